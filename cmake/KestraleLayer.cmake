@@ -1,0 +1,33 @@
+# kestrale_layer(<name> <link targets...>)
+# Builds every source under src/<name>/ into the static library kestrale_<name>.
+# Sources are globbed so that adding a file to a layer needs no edit here.
+function(kestrale_layer name)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp
+       ${PROJECT_SOURCE_DIR}/src/${name}/*.h
+       ${PROJECT_SOURCE_DIR}/src/${name}/*.qrc)
+  set(_cpp ${_sources})
+  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  if(_cpp)
+    add_library(kestrale_${name} STATIC ${_sources})
+    target_include_directories(kestrale_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(kestrale_${name} PUBLIC ${ARGN})
+  else()
+    add_library(kestrale_${name} INTERFACE)
+    target_include_directories(kestrale_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(kestrale_${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# kestrale_tests(<name> <link targets...>)
+# Builds every test source under tests/<name>/ into test_<name> and registers its cases with ctest.
+function(kestrale_tests name)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
+  if(NOT _sources)
+    return()
+  endif()
+  add_executable(test_${name} ${_sources})
+  target_link_libraries(test_${name} PRIVATE kestrale_test_support ${ARGN})
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

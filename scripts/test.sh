@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds Kestrale and runs the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset default
+cmake --build --preset default -j "$(nproc)"
+ctest --preset default
