@@ -1,0 +1,87 @@
+#include "platform/Paths.h"
+
+#include <QStringList>
+
+namespace Paths {
+
+QString lastPathComponent(const QString& path) {
+    if (path.isEmpty()) return QString();
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == u'/') --end;
+    if (end == 1 && path.at(0) == u'/') return QStringLiteral("/");
+    const qsizetype slash = path.lastIndexOf(u'/', end - 1);
+    return path.mid(slash + 1, end - slash - 1);
+}
+
+QString pathExtension(const QString& path) {
+    const QString last = lastPathComponent(path);
+    if (last == QLatin1String("/")) return QString();
+    const qsizetype dot = last.lastIndexOf(u'.');
+    if (dot < 0) return QString();
+    return last.mid(dot + 1);
+}
+
+QString standardizedPath(const QString& path) {
+    if (path.isEmpty()) return path;
+    const bool absolute = path.startsWith(u'/');
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    QStringList out;
+    out.reserve(parts.size());
+    for (const QString& part : parts) {
+        if (part == QLatin1String(".")) continue;
+        if (part == QLatin1String("..")) {
+            if (!out.isEmpty() && out.last() != QLatin1String("..")) {
+                out.removeLast();
+            } else if (!absolute) {
+                out.append(part);
+            }
+            continue;
+        }
+        out.append(part);
+    }
+    QString joined = out.join(u'/');
+    if (absolute) return QLatin1Char('/') + joined;
+    return joined.isEmpty() ? QStringLiteral(".") : joined;
+}
+
+bool isSameOrInside(const QString& path, const QString& ancestor) {
+    const QString p = standardizedPath(path);
+    const QString a = standardizedPath(ancestor);
+    if (p.isEmpty() || a.isEmpty()) return false;
+    if (p == a) return true;
+    if (a == QLatin1String("/")) return p.startsWith(u'/');
+    return p.size() > a.size() && p.startsWith(a) && p.at(a.size()) == u'/';
+}
+
+QString abbreviatingHome(const QString& path, const QString& home) {
+    if (home.isEmpty() || home == QLatin1String("/")) return path;
+    QString h = home;
+    while (h.size() > 1 && h.endsWith(u'/')) h.chop(1);
+    if (path == h) return QStringLiteral("~");
+    if (path.size() > h.size() && path.startsWith(h) && path.at(h.size()) == u'/') {
+        return QLatin1Char('~') + path.mid(h.size());
+    }
+    return path;
+}
+
+QString parentPath(const QString& path) {
+    const QString p = standardizedPath(path);
+    const qsizetype slash = p.lastIndexOf(u'/');
+    if (slash <= 0) return p.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
+    return p.left(slash);
+}
+
+QString appending(const QString& folder, const QString& component) {
+    if (folder.endsWith(u'/')) return folder + component;
+    return folder + u'/' + component;
+}
+
+QString urlText(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
+
+std::optional<QUrl> parseUrlText(const QString& text) {
+    QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
+    return url;
+}
+
+}  // namespace Paths

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+// Path helpers shared by every layer. Paths are absolute POSIX paths held as QString;
+// locations travel as QUrl built with QUrl::fromLocalFile.
+namespace Paths {
+
+// Last component of a path: "/a/b" -> "b", "/a/b/" -> "b", "/" -> "/", "" -> "".
+QString lastPathComponent(const QString& path);
+
+// Text after the last dot of the last component; "" when there is none.
+// ".bashrc" -> "bashrc", "name." -> "", "archive.tar.gz" -> "gz".
+QString pathExtension(const QString& path);
+
+// "." and ".." resolved lexically, repeated slashes collapsed, no trailing "/" (except for "/").
+// Symbolic links are not resolved.
+QString standardizedPath(const QString& path);
+
+// True when `path` equals `ancestor` or lies below it, on a "/" boundary.
+// Both are compared in standardised form: "/home/al" does not contain "/home/alice".
+bool isSameOrInside(const QString& path, const QString& ancestor);
+
+// The path with a leading home folder shown as "~" ("/home/u/x" -> "~/x", "/home/u" -> "~").
+// Only a leading home path on a "/" boundary is replaced.
+QString abbreviatingHome(const QString& path, const QString& home);
+
+// Parent folder path ("/a/b" -> "/a", "/a" -> "/", "/" -> "/").
+QString parentPath(const QString& path);
+
+// Joins a folder path and a relative component.
+QString appending(const QString& folder, const QString& component);
+
+// A file URL for a local path.
+inline QUrl fileUrl(const QString& path) { return QUrl::fromLocalFile(path); }
+
+// The percent-encoded absolute URL text of a location ("file:///a%20b/c").
+QString urlText(const QUrl& url);
+
+// Parses an absolute URL text; none when it is not a valid URL with a scheme.
+std::optional<QUrl> parseUrlText(const QString& text);
+
+}  // namespace Paths

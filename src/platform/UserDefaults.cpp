@@ -1,0 +1,91 @@
+#include "platform/UserDefaults.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+namespace UserDefaults {
+namespace {
+
+QMutex& pathMutex() {
+    static QMutex m;
+    return m;
+}
+
+QString& overridePath() {
+    static QString p;
+    return p;
+}
+
+}  // namespace
+
+QString filePath() {
+    QMutexLocker lock(&pathMutex());
+    if (!overridePath().isEmpty()) return overridePath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kestrale/Kestrale.ini");
+}
+
+void setFilePath(const QString& path) {
+    QMutexLocker lock(&pathMutex());
+    overridePath() = path;
+}
+
+std::unique_ptr<QSettings> open() { return std::make_unique<QSettings>(filePath(), QSettings::IniFormat); }
+
+bool contains(const QString& key) { return open()->contains(key); }
+
+std::optional<QVariant> value(const QString& key) {
+    auto s = open();
+    if (!s->contains(key)) return std::nullopt;
+    return s->value(key);
+}
+
+std::optional<QString> string(const QString& key) {
+    auto v = value(key);
+    if (!v || !v->canConvert<QString>()) return std::nullopt;
+    return v->toString();
+}
+
+std::optional<bool> boolean(const QString& key) {
+    auto v = value(key);
+    if (!v) return std::nullopt;
+    if (v->typeId() == QMetaType::Bool) return v->toBool();
+    const QString text = v->toString().trimmed();
+    if (text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 ||
+        text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    if (text.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0 ||
+        text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        return false;
+    }
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (ok) return number != 0.0;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> data(const QString& key) {
+    auto v = value(key);
+    if (!v) return std::nullopt;
+    return v->toByteArray();
+}
+
+void setValue(const QString& key, const QVariant& v) {
+    auto s = open();
+    s->setValue(key, v);
+    s->sync();
+}
+
+void setString(const QString& key, const QString& v) { setValue(key, v); }
+void setBool(const QString& key, bool v) { setValue(key, v); }
+
+void remove(const QString& key) {
+    auto s = open();
+    s->remove(key);
+    s->sync();
+}
+
+}  // namespace UserDefaults

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <map>
+
+#include "HomeFixture.h"
+#include "platform/Cancellation.h"
+#include "platform/Date.h"
+#include "platform/PreferredLanguages.h"
+#include "platform/RealHome.h"
+#include "platform/UserDefaults.h"
+
+TEST(Date, UnixConversionKeepsPrecision) {
+    const Date d = Date::fromUnixSeconds(978307200.0 + 123.456789);
+    EXPECT_NEAR(d.secondsSince2001, 123.456789, 1e-6);
+    EXPECT_DOUBLE_EQ(Date::fromUnix(978307200, 500'000'000).secondsSince2001, 0.5);
+    EXPECT_LT(Date{1.0}, Date{2.0});
+    EXPECT_GT(Date::now().secondsSince2001, 7.0e8);
+}
+
+TEST(UserDefaults, ReadsBooleansLikeUserDefaults) {
+    const std::pair<QVariant, std::optional<bool>> cases[] = {
+        {QVariant(true), true},         {QVariant(false), false},        {QVariant("YES"), true},
+        {QVariant("yes"), true},        {QVariant("NO"), false},         {QVariant("true"), true},
+        {QVariant("false"), false},     {QVariant("1"), true},           {QVariant("0"), false},
+        {QVariant(2), true},            {QVariant("maybe"), std::nullopt},
+    };
+    for (const auto& [stored, expected] : cases) {
+        UserDefaults::setValue("Test.Bool", stored);
+        EXPECT_EQ(UserDefaults::boolean("Test.Bool"), expected) << stored.toString().toStdString();
+    }
+    UserDefaults::remove("Test.Bool");
+    EXPECT_FALSE(UserDefaults::boolean("Test.Bool").has_value());
+    EXPECT_FALSE(UserDefaults::contains("Test.Bool"));
+}
+
+TEST(UserDefaults, UsesTheFileTestsSet) {
+    QTemporaryDir dir;
+    const QString previous = UserDefaults::filePath();
+    UserDefaults::setFilePath(dir.path() + "/x.ini");
+    UserDefaults::setString("Kestrale.Key", "value");
+    EXPECT_TRUE(QFile::exists(dir.path() + "/x.ini"));
+    EXPECT_EQ(UserDefaults::string("Kestrale.Key"), QString("value"));
+    UserDefaults::setFilePath(previous);
+    EXPECT_FALSE(UserDefaults::string("Kestrale.Key").has_value());
+}
+
+TEST(Cancellation, ScopeInstallsTokenForThisThreadOnly) {
+    EXPECT_FALSE(isTaskCancelled());
+    std::stop_source source;
+    {
+        CancellationScope scope(source.get_token());
+        EXPECT_FALSE(isTaskCancelled());
+        source.request_stop();
+        EXPECT_TRUE(isTaskCancelled());
+        {
+            std::stop_source inner;
+            CancellationScope nested(inner.get_token());
+            EXPECT_FALSE(isTaskCancelled());
+        }
+        EXPECT_TRUE(isTaskCancelled());
+    }
+    EXPECT_FALSE(isTaskCancelled());
+}
+
+TEST(Cancellation, RunOffSeesItsToken) {
+    std::stop_source source;
+    source.request_stop();
+    auto future = runOff(source.get_token(), [] { return isTaskCancelled(); });
+    EXPECT_TRUE(future.result());
+    std::stop_source fresh;
+    EXPECT_FALSE(runOff(fresh.get_token(), [] { return isTaskCancelled(); }).result());
+}
+
+TEST(PreferredLanguages, ParsesLocaleVariables) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{{"LANG", "zh_TW.UTF-8"}}, {"zh-TW"}},
+        {{{"LANGUAGE", "ja_JP:en"}, {"LANG", "de_DE.UTF-8"}}, {"ja-JP", "en", "de-DE"}},
+        {{{"LC_ALL", "fr_FR@euro"}, {"LANG", "en_US"}}, {"fr-FR"}},
+        {{{"LANG", "C"}}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto got = PreferredLanguages::fromEnvironment([&](const char* name) {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? QByteArray() : QByteArray::fromStdString(it->second);
+        });
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(RealHome, IsAnAbsolutePath) { EXPECT_TRUE(RealHome::path().startsWith('/')); }
+
+TEST(HomeFixture, BuildsMacShapedHomeWithRealBytes) {
+    HomeFixture fx;
+    const QString file = fx.writeFile("Library/Caches/a/data.bin", 10000);
+    EXPECT_GE(HomeFixture::allocatedSize(file), 10000);
+    fx.hardLink("Library/Caches/a/data.bin", "Library/Caches/a/link.bin");
+    fx.symlink(file, "Desktop/alias");
+    const QString app = fx.makeAppBundle("Applications/Foo.app", "com.example.foo", "Foo");
+    EXPECT_TRUE(QFile::exists(app + "/Contents/Info.plist"));
+    EXPECT_TRUE(QFile::exists(fx.trashFiles()));
+    EXPECT_FALSE(fx.home().startsWith(RealHome::path() + "/"));
+}
