@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Date.h"
+
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+
+// One copy inside a duplicate group.
+struct DuplicateFileMember {
+    QString id;  // the file's path
+    QUrl url;
+    QString name;
+    QString folderName;  // the containing folder as shown; rewritten by the keep policy
+    qint64 sizeBytes = 0;
+    Date modifiedDate;
+    bool isLockedOriginal = false;     // this copy stays
+    bool isSelectedForDelete = false;  // this copy is marked for removal
+
+    bool operator==(const DuplicateFileMember&) const = default;
+};
+
+size_t qHash(const DuplicateFileMember& member, size_t seed = 0);

@@ -1,0 +1,16 @@
+#include "core/models/LargeFileItem.h"
+
+#include "platform/Paths.h"
+
+#include <QHashFunctions>
+
+bool LargeFileItem::isPlayableMedia() const {
+    static const QStringList playable = {QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("m4v"),
+                                         QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("m4a")};
+    return playable.contains(Paths::pathExtension(url.path()).toLower());
+}
+
+size_t qHash(const LargeFileItem& i, size_t seed) {
+    return qHashMulti(seed, i.id, i.url, i.name, i.displayPath, i.category, i.categoryTag, i.verificationBadge,
+                      i.verificationReason, i.sizeBytes, i.modifiedDate, i.isCloneCandidate, i.isSelected);
+}
