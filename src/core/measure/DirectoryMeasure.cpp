@@ -1,0 +1,162 @@
+#include "core/measure/DirectoryMeasure.h"
+
+#include <QFile>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/text/DiskFormat.h"
+#include "core/text/MacDefaultLocale.h"
+#include "platform/Cancellation.h"
+#include "platform/Paths.h"
+
+namespace DirectoryMeasure {
+namespace {
+
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+struct FileIdentityHash {
+    size_t operator()(const FileIdentity& id) const noexcept {
+        return std::hash<unsigned long long>()(static_cast<unsigned long long>(id.inode) * 0x9E3779B97F4A7C15ULL ^
+                                               static_cast<unsigned long long>(id.device));
+    }
+};
+
+qint64 allocatedBytes(const struct stat& st) { return static_cast<qint64>(st.st_blocks) * 512; }
+
+bool isDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// Walks the folder open on `rootFd` (taking ownership) down to `maxDepth` levels. One open
+// directory per level being walked; names stay bytes; only multiply-linked files are remembered.
+qint64 walkFolder(int rootFd, int maxDepth) {
+    qint64 total = 0;
+    std::unordered_set<FileIdentity, FileIdentityHash> linkedFiles;
+    std::vector<DIR*> stack;  // stack[i] lists the entries at level i + 1
+
+    if (DIR* root = fdopendir(rootFd)) {
+        stack.push_back(root);
+    } else {
+        close(rootFd);
+        return 0;
+    }
+
+    while (!stack.empty()) {
+        DIR* dir = stack.back();
+        const int level = static_cast<int>(stack.size());
+        const dirent* entry = readdir(dir);
+        if (entry == nullptr) {
+            closedir(dir);
+            stack.pop_back();
+            continue;
+        }
+        if (isDotOrDotDot(entry->d_name)) continue;
+        if (isTaskCancelled()) break;
+
+        const unsigned char type = entry->d_type;
+        if (type == DT_LNK) continue;  // never counted, never followed
+        if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN) continue;  // devices, sockets, pipes
+
+        const int dirFd = dirfd(dir);
+        if (type == DT_DIR) {
+            // A folder's own size never counts; its entries are one level deeper.
+            if (level >= maxDepth) continue;
+            const int childFd = openat(dirFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (childFd < 0) continue;  // unreadable: contributes nothing
+            if (DIR* child = fdopendir(childFd)) stack.push_back(child);
+            else close(childFd);
+            continue;
+        }
+
+        struct stat st {};
+        if (fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished
+        if (S_ISDIR(st.st_mode)) {
+            if (level >= maxDepth) continue;
+            const int childFd = openat(dirFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (childFd < 0) continue;
+            if (DIR* child = fdopendir(childFd)) stack.push_back(child);
+            else close(childFd);
+            continue;
+        }
+        if (!S_ISREG(st.st_mode)) continue;
+        if (st.st_nlink >= 2 && !linkedFiles.insert(FileIdentity{st.st_dev, st.st_ino}).second) continue;
+        total += allocatedBytes(st);
+    }
+
+    for (DIR* dir : stack) closedir(dir);
+    return total;
+}
+
+// Measures a location given as file-system bytes, so names that are not valid UTF-8 still work.
+qint64 sizeOfPath(const QByteArray& path, int maxDepth) {
+    if (path.isEmpty()) return 0;
+    // The location itself is looked at through a final symbolic link, as a user would open it.
+    struct stat st {};
+    if (stat(path.constData(), &st) != 0) return 0;
+    if (!S_ISDIR(st.st_mode)) return allocatedBytes(st);
+    if (maxDepth <= 0) return 0;
+    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    return walkFolder(fd, maxDepth);
+}
+
+}  // namespace
+
+qint64 directorySize(const QUrl& url, int maxDepth) {
+    return sizeOfPath(QFile::encodeName(url.toLocalFile()), maxDepth);
+}
+
+QStringList buildTopContentPreview(const QUrl& url) {
+    const QString path = url.toLocalFile();
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat st {};
+    if (encoded.isEmpty() || stat(encoded.constData(), &st) != 0) return {};
+
+    if (!S_ISDIR(st.st_mode)) {
+        // Only the label is translated; the file's name is shown exactly as it is on disk.
+        const QString zhHans = QStringLiteral("单文件：");
+        const QString label =
+            MacDefaultLocale::bi(QStringLiteral("Single file: "), zhHans, MacDefaultLocale::toTraditional(zhHans));
+        return {label + Paths::lastPathComponent(path)};
+    }
+
+    constexpr int kChildrenLooked = 12;
+    constexpr int kChildDepth = 4;
+    constexpr qint64 kThresholdBytes = 100'000;
+    constexpr int kLines = 4;
+
+    DIR* dir = opendir(encoded.constData());
+    if (dir == nullptr) return {};
+    QList<QByteArray> children;
+    while (children.size() < kChildrenLooked) {
+        const dirent* entry = readdir(dir);
+        if (entry == nullptr) break;
+        if (!isDotOrDotDot(entry->d_name)) children.append(QByteArray(entry->d_name));
+    }
+    closedir(dir);
+
+    QList<std::pair<QString, qint64>> kept;
+    for (const QByteArray& child : children) {
+        const qint64 size = sizeOfPath(encoded + '/' + child, kChildDepth);
+        if (size > kThresholdBytes) kept.append({QFile::decodeName(child), size});
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+
+    QStringList lines;
+    for (qsizetype i = 0; i < kept.size() && i < kLines; ++i) {
+        lines.append(kept[i].first + QStringLiteral(" (") + DiskFormat::bytes(kept[i].second) + u')');
+    }
+    return lines;
+}
+
+}  // namespace DirectoryMeasure

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+// Folder measurement: every size the program shows rests on directorySize.
+namespace DirectoryMeasure {
+
+// Allocated bytes (st_blocks * 512) of the file at `url`, or of the regular files of the folder at
+// `url` down to `maxDepth` levels below it (1 = its direct files; 0 or less = nothing). Symbolic
+// links inside the tree are neither counted nor followed (a link given as `url` itself is followed);
+// a file with several hard links counts once per call; hidden files and bundle contents count;
+// unreadable folders contribute nothing. 0 when nothing exists at `url`. Polls isTaskCancelled()
+// before every entry and returns the total reached so far when the job is cancelled.
+qint64 directorySize(const QUrl& url, int maxDepth);
+
+// Up to four lines "name (size)" for the largest of the first 12 listed children of a folder that
+// are above 100,000 bytes (each measured to depth 4), largest first; one "Single file: name" line in
+// the active language for a file; empty when nothing exists or the folder cannot be listed.
+QStringList buildTopContentPreview(const QUrl& url);
+
+}  // namespace DirectoryMeasure
