@@ -1,0 +1,154 @@
+#include "rules/cards/PackageAndAICachesCard.h"
+
+#include "platform/Paths.h"
+#include "rules/conventions/ChildListing.h"
+#include "rules/conventions/FixedRule.h"
+#include "rules/conventions/SafetyVocabulary.h"
+#include "rules/conventions/SubItemMaker.h"
+
+namespace {
+
+// For model weights the safety label and the note are the same words.
+constexpr RuleText localAIModelWeights{"Local AI Model Weights (Manual Confirmation Required)",
+                                       "本地 AI 模型权重（需手动确认）"};
+
+// Children of ~/.cache: measured 11 levels deep, kept above 3 MiB.
+constexpr int dotCacheDepth = 11;
+constexpr int dotCacheKeepAboveMiB = 3;
+
+constexpr RuleText aiWeightsName{"Local AI Model Weights (~/.cache/", "本地 AI 模型权重 (~/.cache/"};
+constexpr RuleText aiWeightsVerification{
+    "Multi-GB local LLM/vision weights; unchecked by default so offline models stay ready.",
+    "本地大容量 AI 模型权重，默认不勾选保护。"};
+constexpr RuleText uvName{"Python uv Wheel & HTTP Cache (~/.cache/uv)", "Python uv 下载缓存池 (~/.cache/uv)"};
+constexpr RuleText toolchainName{"Developer Toolchain Cache (~/.cache/", "开发工具链缓存 (~/.cache/"};
+constexpr RuleText toolchainNote{"Rebuildable package/compiler cache; virtualenvs & source untouched",
+                                 "可自动重拉的工具链缓存，不影响虚拟环境与源码"};
+constexpr RuleText toolchainVerification{"Standard ~/.cache directory; re-fetched on demand.",
+                                         "标准 ~/.cache 目录，按需自动重新拉取。"};
+
+// Playwright's browser builds are offered, unselected, by the developer-extras card; listing them here
+// too would tick them and count their bytes twice.
+constexpr const char* leftToDeveloperExtras = "ms-playwright";
+
+// Fixed locations below the home folder, measured 11 levels deep, kept above 2 MiB.
+constexpr std::array<FixedRule, 13> fixedRules{{
+    {"Library/pnpm/store", 11, 2, true,
+     {"pnpm Content-Addressable Store", "pnpm 全局内容寻址缓存池"},
+     {"Cached pnpm package store (~/Library/pnpm/store)", "pnpm 全局包存储池，项目重装可按需拉取"},
+     SafetyVocabulary::rebuildable,
+     {"~/Library/pnpm/store tarball/CAS cache; active project source untouched.", "pnpm 标准全局缓存目录，不改动项目源码。"}},
+    {".npm", 11, 2, true,
+     {"npm Global Tarball Cache (~/.npm)", "npm 全局压缩包缓存 (~/.npm)"},
+     {"Downloaded npm registry tarballs", "npm 下载归档缓存"},
+     SafetyVocabulary::rebuildable,
+     {"~/.npm registry cache; installed node_modules remain intact.", "~/.npm 下载缓冲，不影响现有 node_modules。"}},
+    {".cargo/registry/cache", 11, 2, true,
+     {"Rust Cargo Crate Registry Cache", "Rust Cargo 依赖包下载缓存"},
+     {"Cached .crate archives in ~/.cargo/registry/cache", "Cargo 历史 crate 归档缓存"},
+     SafetyVocabulary::rebuildable,
+     {"~/.cargo/registry/cache; re-downloaded automatically on cargo build.", "Cargo 标准注册表缓存，编译时按需重拉。"}},
+    {".cargo/git/db", 11, 2, true,
+     {"Rust Cargo Git Dependency DB", "Rust Cargo Git 仓库裸库缓存"},
+     {"Cloned git crate repositories in ~/.cargo/git/db", "Cargo Git 依赖裸仓库缓存"},
+     SafetyVocabulary::rebuildable,
+     {"~/.cargo/git/db bare clones; re-fetched automatically by Cargo.", "Cargo Git 依赖缓存，下次构建自动拉取。"}},
+    {"Library/Caches/Yarn", 11, 2, true,
+     {"Yarn Global Package Cache", "Yarn 全局包下载缓存"},
+     {"Cached Yarn berry/classic archives", "Yarn 离线包归档缓冲"},
+     SafetyVocabulary::rebuildable,
+     {"~/Library/Caches/Yarn package cache.", "~/Library/Caches/Yarn 标准缓存。"}},
+    {".gradle/caches", 11, 2, true,
+     {"Gradle Build & Dependency Cache", "Gradle 构建与依赖缓存"},
+     {"Cached JVM/Android artifacts (~/.gradle/caches)", "JVM 与 Android 构建依赖缓存"},
+     SafetyVocabulary::rebuildable,
+     {"~/.gradle/caches; Gradle wrapper & project sources remain intact.", "~/.gradle/caches 标准缓存，不碰源码。"}},
+    {"Library/Caches/pip", 11, 2, true,
+     {"Python pip Wheel Cache", "Python pip 安装包缓存"},
+     {"Cached Python HTTP/wheel downloads", "pip 历史下载的 wheel 缓存"},
+     SafetyVocabulary::rebuildable,
+     {"~/Library/Caches/pip wheel cache; active virtualenvs stay intact.", "~/Library/Caches/pip 缓存，不影响虚拟环境。"}},
+    {"Library/Caches/Homebrew", 11, 2, true,
+     {"Homebrew Bottle & Formula Downloads", "Homebrew 安装包下载缓存"},
+     {"Downloaded .bottle.tar.gz installers (~/Library/Caches/Homebrew)", "已安装完成的 Homebrew 下载包缓存"},
+     SafetyVocabulary::rebuildable,
+     {"~/Library/Caches/Homebrew downloads; installed CLI tools in /opt/homebrew stay intact.", "仅清理下载缓存包，不影响 /opt/homebrew 已装工具。"}},
+    {"Library/Caches/org.swift.swiftpm", 11, 2, true,
+     {"Swift Package Manager Repo Cache", "SwiftPM 远程仓库克隆缓存"},
+     {"Cloned SwiftPM git mirrors (~/Library/Caches/org.swift.swiftpm)", "SwiftPM 依赖镜像缓存"},
+     SafetyVocabulary::rebuildable,
+     {"org.swift.swiftpm repository cache; Xcode resolves again when needed.", "SwiftPM 仓库缓存，需要时自动重新解析。"}},
+    {"Library/Application Support/Cursor/CachedData", 11, 2, true,
+     {"Cursor IDE Cached Extensions & Shaders", "Cursor 编辑器插件包与着色器缓存"},
+     {"Cached VSIX installers; settings, rules & prompts preserved", "插件安装包缓存，保留全部编辑器配置与规则"},
+     SafetyVocabulary::rebuildable,
+     {"Cursor/CachedData only; User settings & workspace history stay intact.", "仅清理 Cursor/CachedData，不触碰用户配置。"}},
+    {".ollama/models", 11, 2, false,
+     {"Ollama Local LLM Weights (~/.ollama/models)", "Ollama 本地模型权重 (~/.ollama/models)"},
+     {"Local AI Model Weights (Manual Confirmation Required)", "本地 AI 模型权重（需手动确认）"},
+     localAIModelWeights,
+     {"Local GGUF model blobs; unchecked by default — restore via `ollama pull`.", "本地 GGUF 模型权重，默认保护不勾选。"}},
+    {".lmstudio/models", 11, 2, false,
+     {"LM Studio Local Model Weights (~/.lmstudio/models)", "LM Studio 本地模型权重 (~/.lmstudio/models)"},
+     {"Local AI Model Weights (Manual Confirmation Required)", "本地 AI 模型权重（需手动确认）"},
+     localAIModelWeights,
+     {"Downloaded GGUF/MLX weights in ~/.lmstudio/models; unchecked by default.", "LM Studio 本地大模型文件，默认不勾选保护。"}},
+    {".codex/sessions", 11, 2, false,
+     {"Codex Agent Session Archive (~/.codex/sessions)", "Codex 历史会话记录 (~/.codex/sessions)"},
+     {"Historical coding agent transcripts (Manual Confirmation Required — non-regenerable)", "历史编程会话记录（删除后不可重建，需手动确认）"},
+     SafetyVocabulary::protectedManualCheck,
+     {"Unchecked by default because past session logs cannot be regenerated once deleted.", "历史会话日志删除后无法重建，默认不勾选保护。"}},
+}};
+
+bool isAIModelFolder(const QString& lowerName) {
+    for (const char* keyword : MacExtendedRulesEngine::aiModelFolderKeywords) {
+        if (lowerName.contains(QLatin1String(keyword))) return true;
+    }
+    return false;
+}
+
+struct DotCacheClass {
+    SubItemTexts texts;
+    bool defaultOn;
+};
+
+// The texts and default of a kept child of ~/.cache, decided by its lower-cased name.
+DotCacheClass classifyDotCacheChild(const QString& folder) {
+    const QString lower = folder.toLower();
+    if (isAIModelFolder(lower)) {
+        return {{BiText::around(aiWeightsName, folder), localAIModelWeights, localAIModelWeights,
+                 aiWeightsVerification},
+                false};
+    }
+    // The uv name is fixed, whatever the folder's case.
+    const BiText name = lower == QLatin1String("uv") ? BiText(uvName) : BiText::around(toolchainName, folder);
+    return {{name, toolchainNote, SafetyVocabulary::rebuildable, toolchainVerification}, true};
+}
+
+void appendDotCacheChildren(QList<CacheSubItem>& items, const QString& home, const PreviewBuilder& preview) {
+    const QString dotCache = Paths::appending(home, QStringLiteral(".cache"));
+    for (const QString& folder : listChildNames(dotCache)) {
+        if (folder.startsWith(u'.')) continue;
+        if (folder.toLower() == QLatin1String(leftToDeveloperExtras)) continue;
+        const QUrl location = QUrl::fromLocalFile(Paths::appending(dotCache, folder));
+        const std::optional<qint64> size = keptSize(location, dotCacheDepth, dotCacheKeepAboveMiB);
+        if (!size) continue;
+        const DotCacheClass kind = classifyDotCacheChild(folder);
+        items.append(makeSubItem(location, *size, kind.texts, kind.defaultOn, preview));
+    }
+}
+
+}  // namespace
+
+namespace MacExtendedRulesEngine {
+
+QList<CacheSubItem> scanPackageAndAIItems(const QUrl& home, const PreviewBuilder& previewBuilder) {
+    const QString homePath = home.toLocalFile();
+    QList<CacheSubItem> items;
+    appendDotCacheChildren(items, homePath, previewBuilder);
+    appendFixedRules(items, homePath, fixedRules, previewBuilder);
+    stableSortBySizeDesc(items);
+    return items;
+}
+
+}  // namespace MacExtendedRulesEngine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <span>
+
+#include "core/models/CacheSubItem.h"
+#include "rules/conventions/PreviewBuilder.h"
+#include "rules/conventions/RuleText.h"
+
+// One row of a card's table of fixed locations. Tables are constexpr arrays of these; a builder
+// walks its table in order with appendFixedRules, so the table order is the build order that
+// settles ties of equal size.
+struct FixedRule {
+    const char* relativePath;  // appended to the builder's base folder, never "~"-expanded
+    int depth;                 // maxDepth handed to DirectoryMeasure::directorySize
+    int keepAboveMiB;          // kept only when strictly larger than this many MiB
+    bool defaultOn;            // safe by default, and so selected
+    RuleText name;
+    RuleText note;
+    RuleText safety;
+    RuleText verification;
+};
+
+// For each row in order: base folder + relative path, measured and kept as appendIfKept does.
+void appendFixedRules(QList<CacheSubItem>& items, const QString& baseFolder, std::span<const FixedRule> rules,
+                      const PreviewBuilder& preview);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+// Gives the content-preview lines of a kept cache location. The scan hands every builder
+// DirectoryMeasure::buildTopContentPreview; tests hand a recorder. Builders call it once per kept
+// candidate, never for a dropped one, and never look at the lines.
+using PreviewBuilder = std::function<QStringList(const QUrl& location)>;

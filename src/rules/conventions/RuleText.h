@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the rule cards. Every engine text exists in English and Simplified Chinese; a few card
+// titles also carry their own Traditional Chinese and Japanese. The choice of language is made when
+// an item is built (see pick), so texts built after a language change come out in the new language.
+
+// A text of a static rule table: UTF-8 literals, so whole tables can be constexpr data. zhHant and ja
+// are null when the text has no version of its own in that language.
+struct RuleText {
+    const char* en;
+    const char* zhHans;
+    const char* zhHant = nullptr;
+    const char* ja = nullptr;
+};
+
+// A text made at run time, usually a table text with a folder name put in. Composite texts are
+// assembled in each language before the pick, so in Traditional Chinese the inserted name goes
+// through the conversion along with the rest.
+struct BiText {
+    QString en;
+    QString zhHans;
+
+    BiText() = default;
+    BiText(QString english, QString simplified) : en(std::move(english)), zhHans(std::move(simplified)) {}
+    // The English and Simplified Chinese of a table text (its other languages are not kept).
+    BiText(const RuleText& text);  // NOLINT(google-explicit-constructor): tables convert freely
+
+    // `prefix` + middle + `suffix` in each language, the same middle in both.
+    static BiText around(const RuleText& prefix, const QString& middle, const char* suffix = ")");
+};
+
+// The text for the active language, chosen as MacDefaultLocale::bi chooses: Japanese falls back to
+// English, Traditional Chinese to the converted Simplified text.
+QString pick(const RuleText& text);
+QString pick(const BiText& text);

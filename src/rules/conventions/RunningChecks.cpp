@@ -1,0 +1,22 @@
+#include "rules/conventions/RunningChecks.h"
+
+namespace RunningChecks {
+
+bool isAnyRunning(const MacRunningAppGuard::RunningAppsSnapshot& snapshot,
+                  std::initializer_list<const char*> bundleIds, std::initializer_list<const char*> namesLower) {
+    for (const char* id : bundleIds) {
+        if (snapshot.bundleIDs.contains(QString::fromUtf8(id))) return true;
+    }
+    for (const char* name : namesLower) {
+        if (snapshot.appNamesLower.contains(QString::fromUtf8(name))) return true;
+    }
+    return false;
+}
+
+bool folderNamesRunningApp(const MacRunningAppGuard::RunningAppsSnapshot& snapshot, const QString& name) {
+    const QString lower = name.toLower();
+    return snapshot.bundleIDs.contains(name) || snapshot.bundleIDs.contains(lower) ||
+           snapshot.appNamesLower.contains(lower);
+}
+
+}  // namespace RunningChecks
