@@ -109,8 +109,8 @@ void appendProfileCaches(QList<CacheSubItem>& items, const QString& home, const 
             for (const char* folder : profileCacheFolders) {
                 const QString sub = QString::fromUtf8(folder);
                 const SubItemTexts texts{
-                    BiText(label + u" [" + profile + u"] Cache (" + sub + u')',
-                           label + u" 账号 [" + profile + u"] 缓存 (" + sub + u')'),
+                    BiText(label + QStringLiteral(" [") + profile + QStringLiteral("] Cache (") + sub + u')',
+                           label + QStringLiteral(" 账号 [") + profile + QStringLiteral("] 缓存 (") + sub + u')'),
                     profileNote, SafetyVocabulary::sessionSafe, profileVerification};
                 appendIfKept(items, Paths::appending(profilePath, sub), profileDepth, profileKeepAboveMiB, texts,
                              true, preview);

@@ -1,0 +1,50 @@
+#include "RuleTestSupport.h"
+
+#include "core/text/MacDefaultLocale.h"
+#include "platform/Paths.h"
+#include "platform/UserDefaults.h"
+
+namespace RuleTest {
+
+namespace {
+QString languageKey() { return QString::fromLatin1(MacDefaultLocale::languageSettingKey); }
+}  // namespace
+
+LanguageScope::LanguageScope(const char* language) {
+    UserDefaults::setString(languageKey(), QString::fromLatin1(language));
+}
+
+LanguageScope::~LanguageScope() { UserDefaults::remove(languageKey()); }
+
+PreviewBuilder PreviewRecorder::builder() const {
+    return [asked = asked](const QUrl& location) {
+        asked->append(location.toLocalFile());
+        return QStringList{QStringLiteral("preview of ") + Paths::lastPathComponent(location.toLocalFile())};
+    };
+}
+
+QString fill(HomeFixture& home, const QString& relative, qint64 bytes) { return home.writeFile(relative, bytes); }
+
+QUrl homeUrl(const HomeFixture& home) { return QUrl::fromLocalFile(home.home()); }
+
+std::optional<CacheSubItem> itemAt(const QList<CacheSubItem>& items, const HomeFixture& home,
+                                   const QString& relative) {
+    const QString path = home.path(relative);
+    for (const CacheSubItem& item : items) {
+        if (item.url.toLocalFile() == path) return item;
+    }
+    return std::nullopt;
+}
+
+QStringList relativePaths(const QList<CacheSubItem>& items, const HomeFixture& home) {
+    QStringList paths;
+    const QString prefix = home.home() + u'/';
+    for (const CacheSubItem& item : items) {
+        QString path = item.url.toLocalFile();
+        if (path.startsWith(prefix)) path = path.mid(prefix.size());
+        paths.append(path);
+    }
+    return paths;
+}
+
+}  // namespace RuleTest

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+#include "HomeFixture.h"
+#include "core/models/CacheSubItem.h"
+#include "rules/conventions/PreviewBuilder.h"
+
+// Shared helpers of the rule-card tests.
+namespace RuleTest {
+
+inline constexpr qint64 MiB = 1'048'576;
+
+// Stores a language choice ("en", "zh-Hans", "zh-Hant", "ja") for the lifetime of the object and
+// removes it afterwards, so the next test sees the default English system language again.
+class LanguageScope {
+public:
+    explicit LanguageScope(const char* language);
+    ~LanguageScope();
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+};
+
+// A preview function that records every location it is asked about and answers one line
+// "preview of <last component>".
+struct PreviewRecorder {
+    std::shared_ptr<QStringList> asked = std::make_shared<QStringList>();
+    PreviewBuilder builder() const;
+};
+
+// Writes one file of `bytes` bytes at `relative` inside the fixture home. On 4,096-byte blocks a
+// multiple of 4,096 allocates exactly that many bytes, and one byte more allocates a whole block more.
+QString fill(HomeFixture& home, const QString& relative, qint64 bytes);
+
+QUrl homeUrl(const HomeFixture& home);
+
+// The item whose location is the fixture path `relative`, if any.
+std::optional<CacheSubItem> itemAt(const QList<CacheSubItem>& items, const HomeFixture& home,
+                                   const QString& relative);
+
+// The path of each item's location relative to the fixture home, in list order.
+QStringList relativePaths(const QList<CacheSubItem>& items, const HomeFixture& home);
+
+}  // namespace RuleTest
