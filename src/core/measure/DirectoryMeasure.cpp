@@ -98,14 +98,15 @@ qint64 walkFolder(int rootFd, int maxDepth) {
 }
 
 // Measures a location given as file-system bytes, so names that are not valid UTF-8 still work.
+// A symbolic link is not followed even when it is the location itself: moving it away frees only
+// the link, so its target's size would overstate what cleaning it gives back.
 qint64 sizeOfPath(const QByteArray& path, int maxDepth) {
     if (path.isEmpty()) return 0;
-    // The location itself is looked at through a final symbolic link, as a user would open it.
     struct stat st {};
-    if (stat(path.constData(), &st) != 0) return 0;
+    if (lstat(path.constData(), &st) != 0 || S_ISLNK(st.st_mode)) return 0;
     if (!S_ISDIR(st.st_mode)) return allocatedBytes(st);
     if (maxDepth <= 0) return 0;
-    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return 0;
     return walkFolder(fd, maxDepth);
 }
@@ -120,7 +121,7 @@ QStringList buildTopContentPreview(const QUrl& url) {
     const QString path = url.toLocalFile();
     const QByteArray encoded = QFile::encodeName(path);
     struct stat st {};
-    if (encoded.isEmpty() || stat(encoded.constData(), &st) != 0) return {};
+    if (encoded.isEmpty() || lstat(encoded.constData(), &st) != 0) return {};
 
     if (!S_ISDIR(st.st_mode)) {
         // Only the label is translated; the file's name is shown exactly as it is on disk.
@@ -135,8 +136,12 @@ QStringList buildTopContentPreview(const QUrl& url) {
     constexpr qint64 kThresholdBytes = 100'000;
     constexpr int kLines = 4;
 
-    DIR* dir = opendir(encoded.constData());
-    if (dir == nullptr) return {};
+    const int fd = open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? fdopendir(fd) : nullptr;
+    if (dir == nullptr) {
+        if (fd >= 0) close(fd);
+        return {};
+    }
     QList<QByteArray> children;
     while (children.size() < kChildrenLooked) {
         const dirent* entry = readdir(dir);

@@ -8,15 +8,16 @@ namespace DirectoryMeasure {
 
 // Allocated bytes (st_blocks * 512) of the file at `url`, or of the regular files of the folder at
 // `url` down to `maxDepth` levels below it (1 = its direct files; 0 or less = nothing). Symbolic
-// links inside the tree are neither counted nor followed (a link given as `url` itself is followed);
+// links are neither counted nor followed, also when `url` itself is one (it measures 0);
 // a file with several hard links counts once per call; hidden files and bundle contents count;
 // unreadable folders contribute nothing. 0 when nothing exists at `url`. Polls isTaskCancelled()
 // before every entry and returns the total reached so far when the job is cancelled.
 qint64 directorySize(const QUrl& url, int maxDepth);
 
 // Up to four lines "name (size)" for the largest of the first 12 listed children of a folder that
-// are above 100,000 bytes (each measured to depth 4), largest first; one "Single file: name" line in
-// the active language for a file; empty when nothing exists or the folder cannot be listed.
+// are above 100,000 bytes (each measured to depth 4, links measuring 0), largest first; one
+// "Single file: name" line in the active language for anything that is not a folder (a symbolic link
+// included); empty when nothing exists or the folder cannot be listed.
 QStringList buildTopContentPreview(const QUrl& url);
 
 }  // namespace DirectoryMeasure
