@@ -37,6 +37,15 @@ bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// Opens a sub-folder for listing and puts it on the walk's stack; an unreadable folder (or one that
+// was replaced by a link meanwhile) is left out.
+void descend(std::vector<DIR*>& stack, int parentFd, const char* name) {
+    const int fd = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    if (DIR* child = fdopendir(fd)) stack.push_back(child);
+    else close(fd);
+}
+
 // Walks the folder open on `rootFd` (taking ownership) down to `maxDepth` levels. One open
 // directory per level being walked; names stay bytes; only multiply-linked files are remembered.
 qint64 walkFolder(int rootFd, int maxDepth) {
@@ -70,22 +79,14 @@ qint64 walkFolder(int rootFd, int maxDepth) {
         const int dirFd = dirfd(dir);
         if (type == DT_DIR) {
             // A folder's own size never counts; its entries are one level deeper.
-            if (level >= maxDepth) continue;
-            const int childFd = openat(dirFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (childFd < 0) continue;  // unreadable: contributes nothing
-            if (DIR* child = fdopendir(childFd)) stack.push_back(child);
-            else close(childFd);
+            if (level < maxDepth) descend(stack, dirFd, entry->d_name);
             continue;
         }
 
         struct stat st {};
         if (fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished
         if (S_ISDIR(st.st_mode)) {
-            if (level >= maxDepth) continue;
-            const int childFd = openat(dirFd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (childFd < 0) continue;
-            if (DIR* child = fdopendir(childFd)) stack.push_back(child);
-            else close(childFd);
+            if (level < maxDepth) descend(stack, dirFd, entry->d_name);
             continue;
         }
         if (!S_ISREG(st.st_mode)) continue;
