@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QUrl>
+#include <QtGlobal>
+
+#include "explorer/values/RerudOzadNode.h"
+
+namespace MacRerudOzadEngine {
+
+// Entries smaller than this (512 KiB) are neither listed nor counted.
+inline constexpr qint64 kMinimumEntryBytes = 524288;
+// How deep a sub-folder is measured below itself.
+inline constexpr int kFolderMeasureDepth = 7;
+
+// One folder's listing: the total of every kept entry and the largest of them.
+struct DirectoryInspection {
+    qint64 totalBytes = 0;
+    QList<RerudOzadNode> children;
+
+    bool operator==(const DirectoryInspection&) const = default;
+};
+
+// Lists the direct entries of the folder at `dir` (hidden ones included) and measures each: a file
+// by its allocated size, a sub-folder by its tree down to seven levels (hard links once, symbolic
+// links skipped). Skips entries named exactly ".Trash" or ".DS_Store", symbolic links, entries that
+// cannot be read, and entries below 512 KiB. Returns the total of all kept entries and the first
+// `maxEntries` of them by size, largest first (equal sizes keep listing order), each with its share
+// of that total. A folder that cannot be listed gives (0, nothing).
+//
+// Sub-folders are measured in parallel on the thread pool; the result equals a one-by-one run.
+// Polls isTaskCancelled() before each entry and hands the job's stop token to every measurement;
+// a cancelled listing returns what it kept so far, still sorted. Blocking.
+DirectoryInspection inspectDirectory(const QUrl& dir, int maxEntries);
+
+}  // namespace MacRerudOzadEngine

@@ -1,0 +1,84 @@
+#include "explorer/engine/ShellMaintenance.h"
+
+#include <QProcess>
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
+#include <QtConcurrent/QtConcurrentRun>
+#include <charconv>
+
+namespace MacRerudOzadEngine {
+namespace {
+
+QString decimal(int value) {
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+}  // namespace
+
+std::optional<QString> decodeStrictUtf8(const QByteArray& bytes) {
+    // Stateless, so a multi-byte sequence cut off at the end is an error instead of waiting for more
+    // input; a leading byte-order mark is kept as the character it encodes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    return text;
+}
+
+QString firstGraphemes(const QString& text, int count) {
+    if (count <= 0) return QString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (int taken = 0; taken < count; ++taken) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0) return text;
+        end = next;
+    }
+    return text.left(end);
+}
+
+MacMaintenanceResult maintenanceResultFromOutput(const QString& title, const QByteArray& standardOutput,
+                                                 const QByteArray& standardError, int status) {
+    const QString joined = (decodeStrictUtf8(standardOutput).value_or(QString()) + u'\n' +
+                            decodeStrictUtf8(standardError).value_or(QString()))
+                               .trimmed();
+    if (!joined.isEmpty()) return {title, firstGraphemes(joined, kMaintenanceDetailLength), status == 0};
+    if (status != 0) return {title, QStringLiteral("Exit code ") + decimal(status), false};
+    return {title, QStringLiteral("Completed successfully"), true};
+}
+
+MacMaintenanceResult runShellMaintenanceBlocking(const QString& executable, const QStringList& arguments,
+                                                 const QString& title) {
+    QProcess process;
+    process.setProgram(executable);
+    process.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), QString::fromLatin1(kMaintenanceSearchPath));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    // An empty standard input: a command that unexpectedly asks a question reads end-of-file and
+    // goes on (or fails) instead of waiting for an answer nobody can give.
+    process.setStandardInputFile(QProcess::nullDevice());
+
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) return {title, process.errorString(), false};
+
+    // QProcess drains both pipes while it waits, so a child writing megabytes cannot stall.
+    process.waitForFinished(-1);
+    const QByteArray standardOutput = process.readAllStandardOutput();
+    const QByteArray standardError = process.readAllStandardError();
+    // A child killed by a signal reports the signal number as its status, never 0.
+    int status = process.exitCode();
+    if (process.exitStatus() == QProcess::CrashExit && status == 0) status = -1;
+    return maintenanceResultFromOutput(title, standardOutput, standardError, status);
+}
+
+QFuture<MacMaintenanceResult> runShellMaintenance(const QString& executable, const QStringList& arguments,
+                                                  const QString& title) {
+    return QtConcurrent::run([executable, arguments, title] {
+        return runShellMaintenanceBlocking(executable, arguments, title);
+    });
+}
+
+}  // namespace MacRerudOzadEngine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The three maintenance commands of the power tools and their texts. Each title is chosen in the
+// interface language active when it is asked for.
+namespace MaintenanceCommands {
+
+struct Command {
+    QString executable;
+    QStringList arguments;
+};
+
+Command simulatorPrune();
+Command dnsFlush();
+// Docker's arguments; its executable is the first candidate that is an executable file.
+QStringList dockerPruneArguments();
+
+QString simulatorTitle();
+QString dockerTitle();
+QString dnsTitle();
+QString dockerMissingTitle();
+QString dockerMissingDetail();
+
+// The confirm button of the folder chooser.
+QString inspectFolderButton();
+
+// Where a Docker command-line tool is looked for, in order: the usual macOS installs, then
+// Debian's own package location.
+QStringList defaultDockerCandidates();
+
+// An existing regular file (symbolic links followed) the user may execute.
+bool isExecutableFile(const QString& path);
+
+// The first of `candidates` for which `isExecutable` holds.
+std::optional<QString> firstExecutable(const QStringList& candidates,
+                                       const std::function<bool(const QString&)>& isExecutable);
+
+}  // namespace MaintenanceCommands

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <numeric>
+
+#include "HomeFixture.h"
+#include "explorer/engine/FolderListing.h"
+#include "platform/Cancellation.h"
+
+using MacRerudOzadEngine::DirectoryInspection;
+using MacRerudOzadEngine::inspectDirectory;
+
+namespace {
+
+constexpr qint64 KiB = 1024;
+constexpr qint64 MiB = 1024 * KiB;
+
+// Names of the direct entries in the order the file system lists them.
+QStringList listingOrder(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Unsorted);
+}
+
+QMap<QString, qint64> sizesByName(const DirectoryInspection& inspection) {
+    QMap<QString, qint64> sizes;
+    for (const RerudOzadNode& node : inspection.children) sizes.insert(node.name, node.sizeBytes);
+    return sizes;
+}
+
+}  // namespace
+
+// One folder holding every kind of entry the listing has to decide about.
+TEST(FolderListing, KeepsMeasuresAndSkipsEntries) {
+    HomeFixture home;
+    const QString root = home.mkdir("Root");
+    home.writeFile("Root/big.bin", 3 * MiB);
+    home.writeFile("Root/edge.bin", 524288);          // exactly 128 blocks of 4 KiB: kept
+    home.writeFile("Root/under.bin", 524288 - 4096);  // one block short: dropped
+    {
+        // A sparse 10 MiB file occupies no blocks and is dropped.
+        QFile sparse(home.path("Root/sparse.img"));
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(10 * MiB));
+    }
+    home.writeFile("Root/.Trash/inside", 2 * MiB);    // skipped by name
+    home.writeFile("Root/.DS_Store", MiB);            // skipped by name
+    home.writeFile("Root/.trash/inside", MiB + 4096); // other case: an ordinary hidden folder
+    home.writeFile("Root/.cache/blob", 2 * MiB + 8192);
+    home.writeFile("Elsewhere/huge", 5 * MiB);
+    home.symlink(home.path("Elsewhere"), "Root/linked-folder");
+    home.symlink(home.path("Elsewhere/huge"), "Root/linked-file");
+    // Depth: a folder is measured down to seven levels below itself.
+    home.writeFile("Root/deep/1/2/3/4/5/6/seventh", 600 * KiB);
+    home.writeFile("Root/deep/1/2/3/4/5/6/7/eighth", 4 * MiB);
+    // Hard links count once inside one folder, but in each sibling folder that holds one.
+    home.writeFile("Root/linked/a", 700 * KiB);
+    home.hardLink("Root/linked/a", "Root/linked/b");
+    home.hardLink("Root/linked/a", "Root/sibling/c");
+    home.writeFile("Root/café/x", 900 * KiB);
+    home.setModified("Root/big.bin", Date{700000000.0});
+
+    const auto alloc = [&home](const QString& relative) { return HomeFixture::allocatedSize(home.path(relative)); };
+    ASSERT_EQ(alloc("Root/edge.bin"), 524288) << "the fixture assumes 4 KiB blocks";
+    ASSERT_EQ(alloc("Root/sparse.img"), 0);
+
+    const QMap<QString, qint64> expected = {
+        {"big.bin", alloc("Root/big.bin")},
+        {"edge.bin", 524288},
+        {".trash", alloc("Root/.trash/inside")},
+        {".cache", alloc("Root/.cache/blob")},
+        {"deep", alloc("Root/deep/1/2/3/4/5/6/seventh")},
+        {"linked", alloc("Root/linked/a")},
+        {"sibling", alloc("Root/linked/a")},
+        {"café", alloc("Root/café/x")},
+    };
+
+    const DirectoryInspection result = inspectDirectory(QUrl::fromLocalFile(root), 32);
+    EXPECT_EQ(sizesByName(result), expected);
+    EXPECT_EQ(result.totalBytes, std::accumulate(expected.cbegin(), expected.cend(), qint64{0}));
+
+    for (qsizetype i = 1; i < result.children.size(); ++i) {
+        EXPECT_GE(result.children[i - 1].sizeBytes, result.children[i].sizeBytes);
+    }
+    for (const RerudOzadNode& node : result.children) {
+        EXPECT_EQ(node.id, root + "/" + node.name);
+        EXPECT_EQ(node.url, QUrl::fromLocalFile(node.id));
+        EXPECT_EQ(node.isDirectory, !node.name.endsWith(".bin")) << node.name.toStdString();
+        EXPECT_DOUBLE_EQ(node.fractionOfParent, double(node.sizeBytes) / double(result.totalBytes));
+    }
+    EXPECT_EQ(result.children.first().name, "big.bin");
+    EXPECT_DOUBLE_EQ(result.children.first().modifiedDate.secondsSince2001, 700000000.0);
+}
+
+TEST(FolderListing, CutsToMaxEntriesButTotalsEveryKeptEntry) {
+    HomeFixture home;
+    const QString root = home.mkdir("Many");
+    qint64 total = 0;
+    for (int i = 0; i < 40; ++i) {
+        // Distinct sizes so that the order is fixed: 512 KiB plus i blocks.
+        const QString name = QStringLiteral("f%1").arg(i, 2, 10, QLatin1Char('0'));
+        home.writeFile("Many/" + name, 524288 + i * 4096);
+        total += HomeFixture::allocatedSize(home.path("Many/" + name));
+    }
+
+    const DirectoryInspection result = inspectDirectory(QUrl::fromLocalFile(root), 32);
+    EXPECT_EQ(result.totalBytes, total);
+    ASSERT_EQ(result.children.size(), 32);
+    EXPECT_EQ(result.children.first().name, "f39");
+    EXPECT_EQ(result.children.last().name, "f08");
+    double sum = 0;
+    for (const RerudOzadNode& node : result.children) sum += node.fractionOfParent;
+    EXPECT_LT(sum, 1.0);
+
+    for (int maxEntries : {0, -1}) {
+        const DirectoryInspection none = inspectDirectory(QUrl::fromLocalFile(root), maxEntries);
+        EXPECT_EQ(none.totalBytes, total);
+        EXPECT_TRUE(none.children.isEmpty());
+    }
+}
+
+TEST(FolderListing, EqualSizesKeepListingOrder) {
+    HomeFixture home;
+    const QString root = home.mkdir("Ties");
+    for (const char* name : {"m", "c", "x", "a", "q"}) home.writeFile(QStringLiteral("Ties/") + name, MiB);
+    home.writeFile("Ties/sub/inner", MiB);  // a folder of the same size ties with the files
+
+    QStringList names;
+    for (const RerudOzadNode& node : inspectDirectory(QUrl::fromLocalFile(root), 32).children) names << node.name;
+    EXPECT_EQ(names, listingOrder(root));
+}
+
+TEST(FolderListing, ManySubFoldersGiveTheSameResultEveryRun) {
+    // Measured in parallel, the folders must still come out as a one-by-one run gives them.
+    HomeFixture home;
+    const QString root = home.mkdir("Par");
+    QMap<QString, qint64> expected;
+    for (int i = 0; i < 24; ++i) {
+        const QString folder = QStringLiteral("Par/d%1").arg(i);
+        home.writeFile(folder + "/one", 512 * KiB + (i % 6) * 4096);  // sizes repeat: ties across folders
+        home.writeFile(folder + "/nested/two", 64 * KiB);
+        expected.insert(QStringLiteral("d%1").arg(i), HomeFixture::allocatedSize(home.path(folder + "/one")) +
+                                                          HomeFixture::allocatedSize(home.path(folder + "/nested/two")));
+    }
+    const DirectoryInspection first = inspectDirectory(QUrl::fromLocalFile(root), 32);
+    EXPECT_EQ(sizesByName(first), expected);
+
+    // Ties keep listing order.
+    QStringList order = listingOrder(root);
+    std::stable_sort(order.begin(), order.end(),
+                     [&expected](const QString& a, const QString& b) { return expected[a] > expected[b]; });
+    QStringList names;
+    for (const RerudOzadNode& node : first.children) names << node.name;
+    EXPECT_EQ(names, order);
+
+    for (int run = 0; run < 5; ++run) EXPECT_EQ(inspectDirectory(QUrl::fromLocalFile(root), 32), first);
+}
+
+TEST(FolderListing, NothingToListGivesAnEmptyResult) {
+    HomeFixture home;
+    home.writeFile("Small/a", 4096);
+    home.writeFile("Small/b/c", 500 * KiB);
+    home.writeFile("plain-file", MiB);
+    const QString cases[] = {home.path("Small"), home.path("missing"), home.path("plain-file")};
+    for (const QString& folder : cases) {
+        EXPECT_EQ(inspectDirectory(QUrl::fromLocalFile(folder), 32), DirectoryInspection{}) << folder.toStdString();
+    }
+}
+
+TEST(FolderListing, ACancelledListingStopsEarly) {
+    HomeFixture home;
+    home.writeFile("Root/file", 2 * MiB);
+    home.writeFile("Root/folder/inner", 2 * MiB);
+    std::stop_source source;
+    source.request_stop();
+    CancellationScope scope(source.get_token());
+    EXPECT_EQ(inspectDirectory(QUrl::fromLocalFile(home.path("Root")), 32), DirectoryInspection{});
+}
