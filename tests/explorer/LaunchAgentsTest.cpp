@@ -74,7 +74,9 @@ TEST(LaunchAgents, ReadsLabelAndProgramFromXmlAndBinaryPropertyLists) {
         for (const AgentCase& c : cases) {
             const bool convertible = c.content.startsWith("<?xml");
             const QByteArray content = binary && convertible ? toBinary(c.content) : c.content;
-            if (binary && convertible) ASSERT_TRUE(content.startsWith("bplist00")) << c.fileName;
+            if (binary && convertible) {
+                ASSERT_TRUE(content.startsWith("bplist00")) << c.fileName;
+            }
             home.writeFile(kAgents + c.fileName, content);
         }
         const QList<LaunchAgentEntry> agents = scanLaunchAgents(QUrl::fromLocalFile(home.home()), {});

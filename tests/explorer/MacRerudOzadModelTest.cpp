@@ -6,6 +6,7 @@
 #include <QPromise>
 #include <QThread>
 #include <future>
+#include <map>
 #include <memory>
 
 #include "core/text/MacDefaultLocale.h"
@@ -70,14 +71,15 @@ DirectoryInspection inspectionOf(const QString& name, qint64 size) {
     return {size, {node}};
 }
 
-// Scripted engine calls. Every listing call gets a gate of its own, in call order.
+// Scripted engine calls. Workers start in any order, so every call waits on the gate of its folder
+// (or home), which the test opens; a listing names its one entry after the folder, marked "stale"
+// when it saw the stop request of a superseded listing.
 struct FakeEngine {
     QMutex mutex;
-    std::vector<std::shared_ptr<Gate>> listingGates;
-    std::vector<QUrl> listedFolders;
-    std::vector<bool> listingSawStop;
-    std::vector<std::shared_ptr<Gate>> agentGates;
-    std::vector<QUrl> agentHomes;
+    std::map<QString, std::shared_ptr<Gate>> gates;
+    QStringList listedFolders;
+    QStringList stoppedFolders;
+    QStringList agentHomes;
     QUrl home = QUrl::fromLocalFile("/home/tester");
 
     struct Run {
@@ -91,16 +93,25 @@ struct FakeEngine {
     std::vector<std::pair<QUrl, QString>> chooserCalls;
     std::optional<QUrl> chosen;
 
-    ~FakeEngine() { openAll(); }
-
-    std::shared_ptr<Gate> listingGate(size_t i) {
+    ~FakeEngine() {
         QMutexLocker lock(&mutex);
-        return listingGates.at(i);
+        for (auto& [key, gate] : gates) gate->open();
     }
-    void openAll() {
+
+    std::shared_ptr<Gate> gate(const QString& key) {
         QMutexLocker lock(&mutex);
-        for (auto& g : listingGates) g->open();
-        for (auto& g : agentGates) g->open();
+        auto& slot = gates[key];
+        if (!slot) slot = std::make_shared<Gate>();
+        return slot;
+    }
+    void open(const QString& key) { gate(key)->open(); }
+    qsizetype listingCalls() {
+        QMutexLocker lock(&mutex);
+        return listedFolders.size();
+    }
+    qsizetype agentCalls() {
+        QMutexLocker lock(&mutex);
+        return agentHomes.size();
     }
 
     MacRerudOzadServices services() {
@@ -108,34 +119,30 @@ struct FakeEngine {
         s.realHome = [this] { return home; };
         s.inspectDirectory = [this](const QUrl& dir, int maxEntries) {
             EXPECT_EQ(maxEntries, 32);
-            std::shared_ptr<Gate> gate;
-            size_t index;
+            const QString folder = dir.toLocalFile();
+            const std::shared_ptr<Gate> g = gate(folder);
             {
                 QMutexLocker lock(&mutex);
-                index = listingGates.size();
-                gate = listingGates.emplace_back(std::make_shared<Gate>());
-                listedFolders.push_back(dir);
-                listingSawStop.push_back(false);
+                listedFolders << folder;
             }
-            gate->wait();
+            g->wait();
             const bool stopped = isTaskCancelled();
-            QMutexLocker lock(&mutex);
-            listingSawStop[index] = stopped;
-            return inspectionOf(QStringLiteral("call%1").arg(index), 1000 + qint64(index));
+            if (stopped) {
+                QMutexLocker lock(&mutex);
+                stoppedFolders << folder;
+            }
+            return inspectionOf(folder.mid(1) + (stopped ? "-stale" : ""), 1000 * folder.size());
         };
         s.scanLaunchAgents = [this](const QUrl& home) {
-            std::shared_ptr<Gate> gate;
-            size_t index;
+            const std::shared_ptr<Gate> g = gate(home.toLocalFile());
             {
                 QMutexLocker lock(&mutex);
-                index = agentGates.size();
-                gate = agentGates.emplace_back(std::make_shared<Gate>());
-                agentHomes.push_back(home);
+                agentHomes << home.toLocalFile();
             }
-            gate->wait();
+            g->wait();
             LaunchAgentEntry entry;
-            entry.id = QStringLiteral("read%1").arg(index);
-            entry.label = entry.id;
+            entry.id = home.toLocalFile() + "/Library/LaunchAgents/a.plist";
+            entry.label = home.toLocalFile();
             return QList<LaunchAgentEntry>{entry};
         };
         s.runShellMaintenance = [this](const QString& exe, const QStringList& args, const QString& title) {
@@ -151,15 +158,6 @@ struct FakeEngine {
             return chosen;
         };
         return s;
-    }
-
-    size_t listingCalls() {
-        QMutexLocker lock(&mutex);
-        return listingGates.size();
-    }
-    size_t agentCalls() {
-        QMutexLocker lock(&mutex);
-        return agentGates.size();
     }
 };
 
@@ -189,50 +187,63 @@ TEST(MacRerudOzadModel, StartsIdleAtTheRealHome) {
     EXPECT_FALSE(model.maintenanceResult().has_value());
     EXPECT_FALSE(model.isRunningMaintenance());
     settle();
-    EXPECT_EQ(engine.listingCalls(), 0u);
-    EXPECT_EQ(engine.agentCalls(), 0u);
+    EXPECT_EQ(engine.listingCalls(), 0);
+    EXPECT_EQ(engine.agentCalls(), 0);
 }
 
 TEST(MacRerudOzadModel, TheLatestListingWinsWhicheverFinishesFirst) {
-    const QUrl a = QUrl::fromLocalFile("/a"), b = QUrl::fromLocalFile("/b");
+    const QUrl a = QUrl::fromLocalFile("/a"), b = QUrl::fromLocalFile("/b"), c = QUrl::fromLocalFile("/c");
     for (const bool latestFirst : {true, false}) {
         FakeEngine engine;
         MacRerudOzadModel model(engine.services());
         const auto published = countEmissions(model, &MacRerudOzadModel::nodesChanged);
 
         model.browseFolder(a);
-        ASSERT_TRUE(waitUntil([&] { return engine.listingCalls() == 1; }));
-        engine.listingGate(0)->open();
+        EXPECT_TRUE(model.isScanningFolder());
+        engine.open("/a");
         ASSERT_TRUE(waitUntil([&] { return !model.isScanningFolder(); }));
-        ASSERT_EQ(model.nodes().first().name, "call0");
+        ASSERT_EQ(model.nodes().first().name, "a");
 
-        model.browseFolder(a);  // listing 1, superseded
-        model.browseFolder(b);  // listing 2
-        EXPECT_EQ(model.currentRootURL(), b);
+        model.browseFolder(b);  // superseded before it completes
+        model.browseFolder(c);
+        EXPECT_EQ(model.currentRootURL(), c);
         EXPECT_TRUE(model.isScanningFolder());
         ASSERT_TRUE(waitUntil([&] { return engine.listingCalls() == 3; }));
 
-        engine.listingGate(latestFirst ? 2 : 1)->open();
+        engine.open(latestFirst ? "/c" : "/b");
         settle();
         if (latestFirst) {
             EXPECT_FALSE(model.isScanningFolder());
-            EXPECT_EQ(model.nodes().first().name, "call2");
+            EXPECT_EQ(model.nodes().first().name, "c");
         } else {
-            // Meanwhile the previous folder's entries stay.
+            // Until the latest listing completes the previous folder's entries stay.
             EXPECT_TRUE(model.isScanningFolder());
-            EXPECT_EQ(model.nodes().first().name, "call0");
+            EXPECT_EQ(model.nodes().first().name, "a");
+            EXPECT_EQ(model.currentTotalBytes(), 2000);
         }
-        engine.listingGate(latestFirst ? 1 : 2)->open();
+        engine.open(latestFirst ? "/b" : "/c");
         ASSERT_TRUE(waitUntil([&] { return !model.isScanningFolder(); }));
         settle();
-        EXPECT_EQ(model.currentRootURL(), b);
-        EXPECT_EQ(model.nodes().first().name, "call2");
-        EXPECT_EQ(model.currentTotalBytes(), 1002);
+        EXPECT_EQ(model.currentRootURL(), c);
+        EXPECT_EQ(model.nodes().first().name, "c");
+        EXPECT_EQ(model.currentTotalBytes(), 2000);
         EXPECT_EQ(*published, 2);  // the first listing and the latest one
-        EXPECT_EQ(engine.listedFolders, (std::vector<QUrl>{a, a, b}));
-        EXPECT_TRUE(engine.listingSawStop[1]) << "a superseded listing is asked to stop";
-        EXPECT_FALSE(engine.listingSawStop[2]);
+        EXPECT_EQ(engine.stoppedFolders, QStringList{"/b"}) << "a superseded listing is asked to stop";
     }
+}
+
+TEST(MacRerudOzadModel, TheSameFolderTwicePublishesOnlyTheSecondListing) {
+    FakeEngine engine;
+    MacRerudOzadModel model(engine.services());
+    const auto published = countEmissions(model, &MacRerudOzadModel::nodesChanged);
+    model.browseFolder(QUrl::fromLocalFile("/same"));
+    model.browseFolder(QUrl::fromLocalFile("/same"));
+    ASSERT_TRUE(waitUntil([&] { return engine.listingCalls() == 2; }));
+    engine.open("/same");
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanningFolder(); }));
+    settle();
+    EXPECT_EQ(*published, 1);
+    EXPECT_EQ(model.nodes().first().name, "same");
 }
 
 TEST(MacRerudOzadModel, AListingStillRunningWhenTheModelGoesIsDropped) {
@@ -242,10 +253,10 @@ TEST(MacRerudOzadModel, AListingStillRunningWhenTheModelGoesIsDropped) {
         model.browseFolder(QUrl::fromLocalFile("/slow"));
         ASSERT_TRUE(waitUntil([&] { return engine.listingCalls() == 1; }));
     }
-    engine.listingGate(0)->open();
+    engine.open("/slow");
     settle();  // nothing is delivered to the destroyed model
     QMutexLocker lock(&engine.mutex);
-    EXPECT_TRUE(engine.listingSawStop[0]);
+    EXPECT_EQ(engine.stoppedFolders, QStringList{"/slow"});
 }
 
 TEST(MacRerudOzadModel, TheFolderChooserStartsHereAndBrowsesTheChoice) {
@@ -265,7 +276,8 @@ TEST(MacRerudOzadModel, TheFolderChooserStartsHereAndBrowsesTheChoice) {
     EXPECT_EQ(model.currentRootURL(), *engine.chosen);
     EXPECT_TRUE(model.isScanningFolder());
     ASSERT_TRUE(waitUntil([&] { return engine.listingCalls() == 1; }));
-    EXPECT_EQ(engine.listedFolders.at(0), *engine.chosen);
+    QMutexLocker lock(&engine.mutex);
+    EXPECT_EQ(engine.listedFolders, QStringList{"/picked"});
 }
 
 TEST(MacRerudOzadModel, LaunchAgentReadsOverlapAndEachPublishes) {
@@ -277,14 +289,19 @@ TEST(MacRerudOzadModel, LaunchAgentReadsOverlapAndEachPublishes) {
     engine.home = QUrl::fromLocalFile("/home/other");  // the home is read at each call
     model.refreshLaunchAgents();
     ASSERT_TRUE(waitUntil([&] { return engine.agentCalls() == 2; }));
-    EXPECT_EQ(engine.agentHomes, (std::vector<QUrl>{QUrl::fromLocalFile("/home/tester"), engine.home}));
+    {
+        QMutexLocker lock(&engine.mutex);
+        QStringList homes = engine.agentHomes;
+        homes.sort();
+        EXPECT_EQ(homes, (QStringList{"/home/other", "/home/tester"}));
+    }
 
-    engine.agentGates[1]->open();
+    engine.open("/home/other");
     ASSERT_TRUE(waitUntil([&] { return *published == 1; }));
-    EXPECT_EQ(model.launchAgents().first().label, "read1");
-    engine.agentGates[0]->open();
+    EXPECT_EQ(model.launchAgents().first().label, "/home/other");
+    engine.open("/home/tester");
     ASSERT_TRUE(waitUntil([&] { return *published == 2; }));
-    EXPECT_EQ(model.launchAgents().first().label, "read0");  // the one that finished last stays
+    EXPECT_EQ(model.launchAgents().first().label, "/home/tester");  // the read that finished last stays
 }
 
 TEST(MacRerudOzadModel, OneMaintenanceCommandAtATime) {
