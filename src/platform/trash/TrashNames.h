@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Names for items moved into the Trash. A name is free only when both files/NAME and
+// info/NAME.trashinfo are, so a taken name is retried with a number.
+namespace TrashNames {
+
+// The n-th name to try for an item called `name`: n = 1 is the name itself, then "report (2).pdf",
+// "report (3).pdf", "Photos (2)", ".bashrc (2)". The result, with ".trashinfo" appended, fits within the
+// file system's 255-byte name limit; a long name is shortened before its number and extension.
+QString candidate(const QString& name, int n);
+
+}  // namespace TrashNames
