@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a file's whole content so that a reader sees either the old file or the new one, never a part:
+// the data goes to a temporary file in the same folder, is flushed to disk and renamed over the file. Every
+// write is checked, a short one included (a full disk), and on any failure the temporary file is removed and
+// the old file is left untouched.
+namespace AtomicFile {
+
+// 0 on success, else the errno of the step that failed. The new file is readable by its owner only.
+int write(const QString& path, const QByteArray& data);
+
+}  // namespace AtomicFile

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/history/MacPurgeHistoryStore.h"
+
+using namespace MacPurgeHistoryStore;
+
+namespace {
+
+// Batch k gets a fixed identity, so expectations can name batches by number.
+QUuid batch(int k) { return QUuid(static_cast<uint>(k), 1, 2, 3, 4, 5, 6, 7, 8, 9, 10); }
+
+PurgeHistoryRecord record(int k, const QString& id) {
+    return PurgeHistoryRecord{id,
+                              batch(k),
+                              id,
+                              QUrl::fromLocalFile("/home/u/Downloads/" + id),
+                              QUrl::fromLocalFile("/home/u/.local/share/Trash/files/" + id),
+                              4096,
+                              Date{7.0e8 + k},
+                              "Large files"};
+}
+
+// "1a 2a 1b" -> records of batches 1, 2, 1 with ids "1a", "2a", "1b".
+QList<PurgeHistoryRecord> records(const QStringList& ids) {
+    QList<PurgeHistoryRecord> list;
+    for (const QString& id : ids) list.append(record(id.left(id.size() - 1).toInt(), id));
+    return list;
+}
+
+QStringList ids(const QList<PurgeHistoryRecord>& list) {
+    QStringList out;
+    for (const auto& r : list) out << r.id;
+    return out;
+}
+
+QList<PurgeHistoryRecord> batches(int count) {
+    QList<PurgeHistoryRecord> list;
+    for (int k = 1; k <= count; ++k) list << record(k, QString::number(k) + "a") << record(k, QString::number(k) + "b");
+    return list;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+}  // namespace
+
+TEST(PurgeHistoryRetention, KeepsOrDropsWholeBatchesInListOrder) {
+    const struct {
+        QStringList in;
+        int limit;
+        QStringList out;
+    } cases[] = {
+        {{"1a", "2a", "1b", "3a", "2b", "3b"}, 2, {"1a", "2a", "1b", "2b"}},
+        {{"1a", "2a", "1b", "3a", "2b", "3b"}, 3, {"1a", "2a", "1b", "3a", "2b", "3b"}},
+        {{"1a", "1b", "1c", "1d", "2a"}, 1, {"1a", "1b", "1c", "1d"}},
+        {{"1a", "2a"}, 0, {}},
+        {{}, 25, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ids(retainCompleteBatches(records(c.in), c.limit)), c.out) << c.in.join(' ').toStdString();
+    }
+}
+
+TEST(PurgeHistoryFile, SavesTheNewest25BatchesAndLoadsThemBack) {
+    QTemporaryDir root;
+    const QList<PurgeHistoryRecord> thirty = batches(30);
+    saveRecords(thirty, root.path());
+    const QString file = root.path() + "/Kestrale/purge-history.json";
+    EXPECT_EQ(historyFilePath(root.path()), file);
+    const QByteArray text = readAll(file);
+    EXPECT_TRUE(text.startsWith("[{")) << text.left(40).constData();
+    EXPECT_FALSE(text.contains('\n'));
+    EXPECT_FALSE(text.contains(": "));
+    EXPECT_TRUE(text.contains("\\/home\\/u"));
+    EXPECT_EQ(loadRecords(root.path()), thirty.mid(0, 50));
+
+    // A file holding more batches than kept (written by hand) also loads as 25.
+    write(file, encodeHistory(thirty));
+    EXPECT_EQ(loadRecords(root.path()), thirty.mid(0, 50));
+}
+
+TEST(PurgeHistoryFile, AnEmptyListIsWrittenAsAnEmptyArray) {
+    QTemporaryDir root;
+    saveRecords(batches(2), root.path());
+    saveRecords({}, root.path());
+    EXPECT_EQ(readAll(root.path() + "/Kestrale/purge-history.json"), "[]");
+    EXPECT_TRUE(loadRecords(root.path()).isEmpty());
+}
+
+TEST(PurgeHistoryFile, AnUnreadableHistoryLoadsEmptyAndStaysUntilTheNextSave) {
+    const QByteArray good = encodeHistory(batches(1));
+    QByteArray wrongType = good;
+    wrongType.replace("\"name\":\"1a\"", "\"name\":5");
+    ASSERT_NE(wrongType, good);
+    const QByteArray bad[] = {"", "not json", "{}", "[1]", good.left(good.size() - 3), wrongType};
+    for (const QByteArray& content : bad) {
+        QTemporaryDir root;
+        ASSERT_TRUE(historyFilePath(root.path()).has_value());
+        write(root.path() + "/Kestrale/purge-history.json", content);
+        EXPECT_TRUE(loadRecords(root.path()).isEmpty()) << content.constData();
+        EXPECT_EQ(readAll(root.path() + "/Kestrale/purge-history.json"), content);
+        saveRecords(batches(1), root.path());
+        EXPECT_EQ(loadRecords(root.path()), batches(1));
+    }
+}
+
+TEST(PurgeHistoryFile, NoRootMeansNothingReadOrWritten) {
+    EXPECT_FALSE(historyFilePath(QString()).has_value());
+    EXPECT_TRUE(loadRecords(QString()).isEmpty());
+    saveRecords(batches(1), QString());  // nothing to check but that it does nothing harmful
+    QTemporaryDir root;
+    EXPECT_TRUE(loadRecords(root.path()).isEmpty());  // no file yet
+}
+
+TEST(PurgeHistoryFile, AFailedWriteLeavesTheOldFile) {
+    QTemporaryDir root;
+    saveRecords(batches(1), root.path());
+    const QString file = root.path() + "/Kestrale/purge-history.json";
+    const QByteArray before = readAll(file);
+    ASSERT_FALSE(before.isEmpty());
+
+    // A file-size limit makes the write fail part way, for any user; the signal it raises is ignored.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(before.size() + 10);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    saveRecords(batches(20), root.path());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(readAll(file).size(), before.size());
+    EXPECT_EQ(readAll(file), before);
+    EXPECT_EQ(QDir(root.path() + "/Kestrale").entryList(QDir::Files), QStringList{"purge-history.json"});
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+
+#include "platform/files/AtomicFile.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElse) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/state.json";
+    EXPECT_EQ(AtomicFile::write(path, QByteArray(10000, 'a')), 0);
+    EXPECT_EQ(AtomicFile::write(path, "short"), 0);
+    EXPECT_EQ(readAll(path), "short");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"state.json"});
+    EXPECT_EQ(AtomicFile::write(dir.path() + "/missing/state.json", "x"), ENOENT);
+}
+
+// A write that stops part way (a full disk) must not replace the old file with the part.
+TEST(AtomicFile, AShortWriteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/state.json";
+    ASSERT_EQ(AtomicFile::write(path, "old content"), 0);
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int error = AtomicFile::write(path, QByteArray(5000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(readAll(path), "old content");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"state.json"});
+}
