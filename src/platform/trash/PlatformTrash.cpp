@@ -13,6 +13,7 @@
 
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
+#include "platform/files/CopyTree.h"
 #include "platform/files/NoReplaceMove.h"
 #include "platform/files/RemoveTree.h"
 #include "platform/trash/TrashNames.h"
@@ -151,10 +152,14 @@ TrashMoveResult PlatformTrash::moveToTrash(const QString& path, Date deletionDat
 }
 
 int PlatformTrash::restore(const QString& trashedPath, const QString& targetPath) const {
-    const int error = NoReplaceMove::move(trashedPath, targetPath);
+    int error = NoReplaceMove::move(trashedPath, targetPath);
+    // The original place is on another file system (a mounted folder): copy, then remove the trashed item.
+    if (error == EXDEV) error = CopyTree::moveAcrossDevices(trashedPath, targetPath);
     if (error != 0) return error;
     const QString trashed = Paths::standardizedPath(trashedPath);
-    if (Paths::parentPath(trashed) == filesDir()) {
+    struct stat st {};
+    const bool itemGone = ::lstat(QFile::encodeName(trashed).constData(), &st) != 0 && errno == ENOENT;
+    if (itemGone && Paths::parentPath(trashed) == filesDir()) {
         const QString infoFile = Paths::appending(infoDir(), infoNameFor(Paths::lastPathComponent(trashed)));
         ::unlink(QFile::encodeName(infoFile).constData());
     }

@@ -60,7 +60,8 @@ public:
     TrashMoveResult moveToTrash(const QString& path, Date deletionDate = Date::now()) const;
 
     // Moves a trashed item to `targetPath` without ever replacing what is there (EEXIST then), and removes the
-    // item's .trashinfo once it is out. 0 on success, else the errno of the failed move.
+    // item's .trashinfo once it is out. A target on another file system gets a complete copy before the
+    // trashed item is removed. 0 on success, else the errno of the failed move.
     int restore(const QString& trashedPath, const QString& targetPath) const;
 
     // The top-level items of files/, hidden ones included, in listing order; empty when it cannot be listed.
