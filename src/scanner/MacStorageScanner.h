@@ -1,0 +1,237 @@
+#pragma once
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+#include "core/guard/MacRunningAppGuard.h"
+#include "core/models/Models.h"
+#include "platform/Cancellation.h"
+#include "scanner/MacStorageScannerEnvironment.h"
+
+// The engine object of the main window: the results of the last scan, the progress of the running scan
+// and purge, the purge history, the session's byte counts and the two stored settings. It lives on the
+// main thread; every change of a published field is followed by changed(). Heavy work runs on pool
+// workers that get copies and hand values back; a worker never touches the scanner.
+//
+// The class is split by concern over several source files:
+//   MacStorageScannerState.cpp  construction, published fields, stored settings
+//   ScanRun.cpp                 start, cancel, restart, clear, the phases of a scan
+//   DiskOverviewRefresh.cpp     the volume figures outside a scan
+//   Totals.cpp                  scanned totals and the reclaimable total
+//   and, on the cleaning side: Purge.cpp, UndoRestore.cpp, TrashEmptying.cpp, Selection.cpp.
+class MacStorageScanner : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isScanning READ isScanning NOTIFY changed)
+    Q_PROPERTY(double scanProgress READ scanProgress NOTIFY changed)
+    Q_PROPERTY(QString currentScanningPath READ currentScanningPath NOTIFY changed)
+    Q_PROPERTY(QString scanStatusText READ scanStatusText NOTIFY changed)
+    Q_PROPERTY(bool isPurgingAnimation READ isPurgingAnimation NOTIFY changed)
+    Q_PROPERTY(double purgeProgress READ purgeProgress NOTIFY changed)
+    Q_PROPERTY(bool moveToTrashByDefault READ moveToTrashByDefault WRITE setMoveToTrashByDefault NOTIFY changed)
+
+public:
+    using RunningAppsSnapshot = MacRunningAppGuard::RunningAppsSnapshot;
+
+    // Settings keys.
+    static inline const QString dupKeepPolicyKey = QStringLiteral("Kestrale.DupKeepPolicy");
+    static inline const QString useTrashByDefaultKey = QStringLiteral("Kestrale.UseTrashByDefault");
+    // How many purge batches the history keeps.
+    static constexpr int historyBatchLimit = 25;
+
+    // This user's real home, Trash, settings and history.
+    explicit MacStorageScanner(QObject* parent = nullptr);
+    // Everything taken from `environment` (tests hand a fixture home). Reads the two settings (writing
+    // the Trash setting back) and loads the purge history; starts no scan.
+    explicit MacStorageScanner(MacStorageScannerEnvironment environment, QObject* parent = nullptr);
+    ~MacStorageScanner() override;
+
+    // ---- Published fields ------------------------------------------------------------------------
+    const DiskOverview& overview() const { return overview_; }
+    const QList<SafeCacheRuleCard>& ruleCards() const { return ruleCards_; }
+    const QList<ProjectBloatItem>& projectBloats() const { return projectBloats_; }
+    const QList<DuplicateFileGroup>& duplicateGroups() const { return duplicateGroups_; }
+    const QList<SunburstSlice>& sunburstSlices() const { return sunburstSlices_; }
+    const QList<LargeFileItem>& largeFiles() const { return largeFiles_; }
+    const QList<InstalledAppItem>& installedApps() const { return installedApps_; }
+    const QList<PurgeHistoryRecord>& recentPurgeRecords() const { return recentPurgeRecords_; }
+    bool isScanning() const { return isScanning_; }
+    double scanProgress() const { return scanProgress_; }
+    const QString& currentScanningPath() const { return currentScanningPath_; }
+    const QString& scanStatusText() const { return scanStatusText_; }
+    const std::optional<QString>& lastPurgeBanner() const { return lastPurgeBanner_; }
+    bool isPurgingAnimation() const { return isPurgingAnimation_; }
+    double purgeProgress() const { return purgeProgress_; }
+    const QString& purgeCurrentItemName() const { return purgeCurrentItemName_; }
+    int purgeProcessedCount() const { return purgeProcessedCount_; }
+    int purgeTotalCount() const { return purgeTotalCount_; }
+    qint64 purgeFreedSoFarBytes() const { return purgeFreedSoFarBytes_; }
+    qint64 lastFreedBytes() const { return lastFreedBytes_; }
+    int lastSkippedCount() const { return lastSkippedCount_; }
+    qint64 sessionTotalFreedBytes() const { return sessionTotalFreedBytes_; }
+    DupKeepPolicy dupKeepPolicy() const { return dupKeepPolicy_; }
+    bool moveToTrashByDefault() const { return moveToTrashByDefault_; }
+
+    // Every published field can be assigned; an assignment that changes the value emits changed().
+    void setOverview(const DiskOverview& value);
+    void setRuleCards(const QList<SafeCacheRuleCard>& value);
+    void setProjectBloats(const QList<ProjectBloatItem>& value);
+    void setDuplicateGroups(const QList<DuplicateFileGroup>& value);
+    void setSunburstSlices(const QList<SunburstSlice>& value);
+    void setLargeFiles(const QList<LargeFileItem>& value);
+    void setInstalledApps(const QList<InstalledAppItem>& value);
+    void setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value);
+    void setIsScanning(bool value);
+    void setScanProgress(double value);
+    void setCurrentScanningPath(const QString& value);
+    void setScanStatusText(const QString& value);
+    void setLastPurgeBanner(const std::optional<QString>& value);
+    void setIsPurgingAnimation(bool value);
+    void setPurgeProgress(double value);
+    void setPurgeCurrentItemName(const QString& value);
+    void setPurgeProcessedCount(int value);
+    void setPurgeTotalCount(int value);
+    void setPurgeFreedSoFarBytes(qint64 value);
+    void setLastFreedBytes(qint64 value);
+    void setLastSkippedCount(int value);
+    void setSessionTotalFreedBytes(qint64 value);
+    // The two stored settings: every assignment writes the setting, also when the value is unchanged.
+    void setDupKeepPolicy(DupKeepPolicy value);
+    void setMoveToTrashByDefault(bool value);
+
+    // The user's real home folder (fixed at construction).
+    const QUrl& homeURL() const { return homeURL_; }
+    // The machine this scanner works on.
+    const MacStorageScannerEnvironment& environment() const { return environment_; }
+
+    // ---- Scan (ScanRun.cpp) ---------------------------------------------------------------------
+    // Starts a scan unless a scan or a purge runs (then nothing happens); returns at once.
+    void startInstantScan();
+    // Cancels the running scan, if any; isScanning false and the cancel text in the status line.
+    void cancelScan();
+    // Cancels and starts again so every text is rebuilt in the language now active; not during a purge.
+    void restartScanForLanguageSwitch();
+    // Empties every result list and the banner; nothing else.
+    void clearAllResults();
+
+    // ---- Overview (DiskOverviewRefresh.cpp) -----------------------------------------------------
+    // Measures the volume and the real home's Trash on a worker and publishes overview; not cancellable.
+    void refreshDiskOverviewAsync();
+
+    // ---- Totals (Totals.cpp) ----------------------------------------------------------------------
+    // Sizes of every actionable (non-guidance) sub-item of every card.
+    qint64 totalScannedSafeBytes() const;
+    // Sizes of every build folder.
+    qint64 totalScannedBloatBytes() const;
+    // Sizes of every copy that is not a locked original.
+    qint64 totalScannedDuplicateBytes() const;
+    // The three totals above plus the large files that lie in none of the cards', build folders' or
+    // duplicate members' places. Applications are not part of it.
+    qint64 grandTotalDiscoverableBytes() const;
+
+    // ---- Static services ----------------------------------------------------------------------------
+    // The active-language text picker.
+    static QString bi(const QString& en, const QString& zhHans, std::optional<QString> zhHant = std::nullopt,
+                      std::optional<QString> ja = std::nullopt);
+    // Allocated size of a file or folder tree down to `maxDepth` (see DirectoryMeasure).
+    static qint64 directorySize(const QUrl& url, int maxDepth);
+    // The content-preview lines of a location (see DirectoryMeasure).
+    static QStringList buildTopContentPreview(const QUrl& url);
+    // The volume figures of "/" and the size of the Trash folder `trashFilesDir`. Blocking.
+    static DiskOverview queryDiskOverview(const QString& trashFilesDir);
+
+signals:
+    // Any published field changed.
+    void changed();
+
+private:
+    // The values a scan captures when it starts; the workers get copies.
+    struct ScanContext {
+        QUrl homeURL;           // the real home: the application survey
+        QString realHomePath;   // shown as "~", and the survey's and build-folder finder's home
+        QUrl rootURL;           // the scanned folder
+        QString rootTrashFilesDir;
+        QSet<QString> cleanedPaths;
+        QSet<QString> ignoredSet;
+        DupKeepPolicy keepPolicy = DupKeepPolicy::preferNonDownloads;
+        RunningAppsSnapshot running;
+    };
+    struct AppsAndFilesResult;
+
+    void loadStoredSettings();
+    void loadPurgeHistory();
+    ScanContext captureScanContext() const;
+    QString trashFilesDirFor(const QUrl& folder) const;
+
+    // The phases of one scan. Each runs its engine on a worker under the scan's stop token and, back on
+    // the main thread, publishes only while that scan has not been stopped.
+    void runScanPhaseVolume(std::shared_ptr<const ScanContext> context, std::stop_source scan);
+    void runScanPhaseCards(std::shared_ptr<const ScanContext> context, std::stop_source scan);
+    void runScanPhaseBloats(std::shared_ptr<const ScanContext> context, std::stop_source scan);
+    void runScanPhaseAppsAndFiles(std::shared_ptr<const ScanContext> context, std::stop_source scan);
+
+    // Runs `work` on a pool worker under `token` and calls `onResult` with its value on the main thread,
+    // unless the scanner is gone by then.
+    template <typename Work, typename OnResult>
+    void runOff(std::stop_token token, Work work, OnResult onResult);
+
+    MacStorageScannerEnvironment environment_;
+    SandboxAccessManager* accessManager_ = nullptr;
+
+    // Published fields, in the order views know them.
+    DiskOverview overview_;
+    QList<SafeCacheRuleCard> ruleCards_;
+    QList<ProjectBloatItem> projectBloats_;
+    QList<DuplicateFileGroup> duplicateGroups_;
+    QList<SunburstSlice> sunburstSlices_;
+    QList<LargeFileItem> largeFiles_;
+    QList<InstalledAppItem> installedApps_;
+    QList<PurgeHistoryRecord> recentPurgeRecords_;
+    bool isScanning_ = false;
+    double scanProgress_ = 0.0;
+    QString currentScanningPath_;
+    QString scanStatusText_;
+    std::optional<QString> lastPurgeBanner_;
+    bool isPurgingAnimation_ = false;
+    double purgeProgress_ = 0.0;
+    QString purgeCurrentItemName_;
+    int purgeProcessedCount_ = 0;
+    int purgeTotalCount_ = 0;
+    qint64 purgeFreedSoFarBytes_ = 0;
+    qint64 lastFreedBytes_ = 0;
+    int lastSkippedCount_ = 0;
+    qint64 sessionTotalFreedBytes_ = 0;
+    DupKeepPolicy dupKeepPolicy_ = DupKeepPolicy::preferNonDownloads;
+    bool moveToTrashByDefault_ = true;
+
+    // Plain members shared by the scan and the cleaning side.
+    QUrl homeURL_;
+    // Paths removed by a purge during this run; later scans leave them out, undo and restore take them back.
+    QSet<QString> sessionCleanedPaths_;
+    // The stop switch of the last started scan; stopped and replaced by a new scan, stopped and cleared
+    // by cancelScan() and restartScanForLanguageSwitch().
+    std::optional<std::stop_source> activeScanTask_;
+};
+
+template <typename Work, typename OnResult>
+void MacStorageScanner::runOff(std::stop_token token, Work work, OnResult onResult) {
+    using Result = decltype(work());
+    // A watcher owned by the scanner delivers the result through the scanner's own event queue, so a
+    // result that arrives after the scanner is gone is dropped with the watcher.
+    auto* watcher = new QFutureWatcher<Result>(this);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, this,
+                     [watcher, onResult = std::move(onResult)]() mutable {
+                         watcher->deleteLater();
+                         onResult(watcher->future().result());
+                     });
+    watcher->setFuture(::runOff(std::move(token), std::move(work)));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+#include "core/guard/MacRunningAppGuard.h"
+#include "scanner/ScanPhases.h"
+
+class SandboxAccessManager;
+
+// Everything the scanner takes from the machine, so that a test can point it at a fixture home.
+// MacStorageScannerEnvironment::current() describes this process and user.
+struct MacStorageScannerEnvironment {
+    // The user's real home folder (never a sandbox container).
+    QUrl homeURL;
+    // The real home's data home: its Trash (<dataHome>/Trash) and the purge history live here.
+    QString dataHome;
+    // Where installed applications are looked for, in search order.
+    QStringList applicationFolders;
+    // Brings the folder-access manager into existence; the constructor calls it once. May give none,
+    // and then scans start from homeURL.
+    std::function<SandboxAccessManager*()> accessManager;
+    // The running applications at this moment; taken once per scan.
+    std::function<MacRunningAppGuard::RunningAppsSnapshot()> captureRunningApps;
+    // Starts rendering the icons of these application paths in the background; may be empty.
+    std::function<void(const QStringList& appPaths)> prewarmIcons;
+    // The engine of every scan phase.
+    ScanPhases phases;
+
+    // <dataHome>/Kestrale/purge-history.json
+    QString historyFilePath() const;
+    // <dataHome>/Trash/files: the Trash folder whose size the overview shows.
+    QString trashFilesDir() const;
+
+    // This process: the real home from the password database, $XDG_DATA_HOME (else
+    // <home>/.local/share), "/Applications", "/System/Applications" and "<home>/Applications", the
+    // shared access manager, /proc for running applications and the standard engines.
+    static MacStorageScannerEnvironment current();
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+#include "core/guard/MacRunningAppGuard.h"
+#include "core/models/Models.h"
+#include "rules/conventions/PreviewBuilder.h"
+
+// What the home-file survey hands back: the chart, the large files and the duplicate groups.
+struct FileSurveyResult {
+    QList<SunburstSlice> slices;
+    QList<LargeFileItem> largeFiles;
+    QList<DuplicateFileGroup> duplicateGroups;
+
+    bool operator==(const FileSurveyResult&) const = default;
+};
+
+// The engines a scan calls, one per phase. Each one blocks, runs on a worker, polls the job's
+// cancellation and returns what it has. The standard set calls the real engines; tests may wrap one
+// to hold a phase back or to count calls.
+struct ScanPhases {
+    using RunningAppsSnapshot = MacRunningAppGuard::RunningAppsSnapshot;
+
+    // Phase 1: the volume figures and the size of the given Trash folder.
+    std::function<DiskOverview(const QString& trashFilesDir)> queryDiskOverview;
+    // Phase 2: the ordered rule cards of the root folder.
+    std::function<QList<SafeCacheRuleCard>(const QUrl& root, const RunningAppsSnapshot& running,
+                                           const PreviewBuilder& previewBuilder)>
+        scanScenarioCards;
+    // Phase 3: build and dependency folders, largest first, ignored ones already left out.
+    std::function<QList<ProjectBloatItem>(const QUrl& root, const QString& realHomePath,
+                                          const QSet<QString>& ignoredSet)>
+        scanDeveloperBloats;
+    // Phase 4a: applications with their leftovers and leftovers-only entries, in final order.
+    std::function<QList<InstalledAppItem>(const QUrl& home, const RunningAppsSnapshot& running)>
+        scanAppsWithOrphans;
+    // Phase 4b: one walk of the personal folders of the root.
+    std::function<FileSurveyResult(const QUrl& root, const QString& realHomePath,
+                                   const QList<SafeCacheRuleCard>& cards, const QList<ProjectBloatItem>& bloats,
+                                   const QSet<QString>& installedAppNames, const QSet<QString>& ignoredSet,
+                                   DupKeepPolicy keepPolicy)>
+        scanSunburstLargeFilesAndDuplicates;
+
+    // The real engines; the application survey looks in `applicationFolders`.
+    static ScanPhases standard(const QStringList& applicationFolders);
+};

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <memory>
+
+#include "ScannerTestSupport.h"
+#include "scanner/MacStorageScanner.h"
+
+namespace {
+
+using ScannerTest::fixtureEnvironment;
+using ScannerTest::SettingsScope;
+using ScannerTest::spinUntil;
+
+TEST(ScannerOverviewRefresh, PublishesTheRealHomesTrashAndTheVolume) {
+    HomeFixture home;
+    SettingsScope settings(home);
+    const QString trashed = home.trashFiles() + "/old.iso";
+    HomeFixture::writeBytes(trashed, QByteArray(20000, 'x'));
+    // A Trash inside the home folder itself is not the one the overview shows.
+    home.writeFile(".local/share/Trash/files/elsewhere.bin", 50000);
+
+    MacStorageScanner scanner(fixtureEnvironment(home));
+    scanner.refreshDiskOverviewAsync();
+    ASSERT_TRUE(spinUntil([&] { return scanner.overview().totalBytes > 0; }));
+    EXPECT_EQ(scanner.overview().trashBytes, HomeFixture::allocatedSize(trashed));
+    EXPECT_FALSE(scanner.isScanning());
+}
+
+TEST(ScannerOverviewRefresh, AResultArrivingAfterTheScannerIsGoneIsDropped) {
+    HomeFixture home;
+    SettingsScope settings(home);
+    auto environment = fixtureEnvironment(home);
+    std::atomic<bool> release = false;
+    environment.phases.queryDiskOverview = [&release](const QString&) {
+        while (!release) QThread::msleep(1);
+        return DiskOverview{QStringLiteral("late"), 1, 1, 1};
+    };
+    auto scanner = std::make_unique<MacStorageScanner>(environment);
+    scanner->refreshDiskOverviewAsync();
+    scanner.reset();
+    release = true;
+    QThreadPool::globalInstance()->waitForDone();
+    ScannerTest::spinFor(50);  // nothing may be delivered to the destroyed scanner
+    SUCCEED();
+}
+
+}  // namespace

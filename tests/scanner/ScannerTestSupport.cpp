@@ -1,0 +1,47 @@
+#include "ScannerTestSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "platform/Paths.h"
+#include "platform/UserDefaults.h"
+
+namespace ScannerTest {
+
+SettingsScope::SettingsScope(const HomeFixture& home) : previous_(UserDefaults::filePath()) {
+    UserDefaults::setFilePath(home.settingsFile());
+}
+
+SettingsScope::~SettingsScope() { UserDefaults::setFilePath(previous_); }
+
+MacStorageScannerEnvironment fixtureEnvironment(const HomeFixture& home) {
+    MacStorageScannerEnvironment environment;
+    environment.homeURL = Paths::fileUrl(home.home());
+    environment.dataHome = home.dataHome();
+    environment.applicationFolders = {home.path(QStringLiteral("Applications"))};
+    environment.captureRunningApps = [] { return MacRunningAppGuard::RunningAppsSnapshot{}; };
+    environment.phases = ScanPhases::standard(environment.applicationFolders);
+    return environment;
+}
+
+bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+    return done();
+}
+
+void spinFor(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
+}  // namespace ScannerTest

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "HomeFixture.h"
+#include "scanner/MacStorageScannerEnvironment.h"
+
+namespace ScannerTest {
+
+// Points the stored settings at the fixture's own file for the lifetime of the object and restores the
+// previous file afterwards; the fixture's settings start empty.
+class SettingsScope {
+public:
+    explicit SettingsScope(const HomeFixture& home);
+    ~SettingsScope();
+    SettingsScope(const SettingsScope&) = delete;
+    SettingsScope& operator=(const SettingsScope&) = delete;
+
+private:
+    QString previous_;
+};
+
+// The fixture home as the scanner's whole world: its home, its data home (Trash, history), its
+// Applications folder, no access manager, nobody running, no icon rendering and the standard engines.
+MacStorageScannerEnvironment fixtureEnvironment(const HomeFixture& home);
+
+// Runs the event loop until `done` holds or `timeoutMs` passes; returns `done()`.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+
+// Runs the event loop for `ms` milliseconds (lets queued deliveries that should not come show up).
+void spinFor(int ms);
+
+}  // namespace ScannerTest
