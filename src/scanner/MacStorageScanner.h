@@ -45,8 +45,6 @@ public:
     // Settings keys.
     static inline const QString dupKeepPolicyKey = QStringLiteral("Kestrale.DupKeepPolicy");
     static inline const QString useTrashByDefaultKey = QStringLiteral("Kestrale.UseTrashByDefault");
-    // How many purge batches the history keeps.
-    static constexpr int historyBatchLimit = 25;
 
     // This user's real home, Trash, settings and history.
     explicit MacStorageScanner(QObject* parent = nullptr);

@@ -29,8 +29,6 @@ struct MacStorageScannerEnvironment {
     // The engine of every scan phase.
     ScanPhases phases;
 
-    // <dataHome>/Kestrale/purge-history.json
-    QString historyFilePath() const;
     // <dataHome>/Trash/files: the Trash folder whose size the overview shows.
     QString trashFilesDir() const;
 

@@ -1,10 +1,10 @@
 #include "scanner/MacStorageScanner.h"
 
+#include "core/history/MacPurgeHistoryStore.h"
 #include "core/measure/DirectoryMeasure.h"
 #include "core/text/MacDefaultLocale.h"
 #include "platform/UserDefaults.h"
 #include "scan/overview/DiskOverviewQuery.h"
-#include "scanner/PurgeHistoryLoading.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ void MacStorageScanner::loadStoredSettings() {
 }
 
 void MacStorageScanner::loadPurgeHistory() {
-    recentPurgeRecords_ = PurgeHistoryLoading::load(environment_.historyFilePath(), historyBatchLimit);
+    // The history file lives in the real home's data home, next to its Trash.
+    recentPurgeRecords_ = MacPurgeHistoryStore::loadRecords(environment_.dataHome);
 }
 
 QString MacStorageScanner::bi(const QString& en, const QString& zhHans, std::optional<QString> zhHant,

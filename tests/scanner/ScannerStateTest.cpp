@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include "ScannerTestSupport.h"
+#include "core/history/MacPurgeHistoryStore.h"
 #include "core/text/MacDefaultLocale.h"
 #include "platform/UserDefaults.h"
 #include "scan/overview/DiskOverviewQuery.h"
@@ -169,7 +170,7 @@ TEST(ScannerState, HistoryKeepsTheFirst25BatchesWhole) {
     stored.append(straggler);
     expected.append(straggler);
 
-    HomeFixture::writeBytes(fixtureEnvironment(home).historyFilePath(), encodeHistory(stored));
+    HomeFixture::writeBytes(*MacPurgeHistoryStore::historyFilePath(home.dataHome()), encodeHistory(stored));
     MacStorageScanner scanner(fixtureEnvironment(home));
     EXPECT_EQ(scanner.recentPurgeRecords(), expected);
 }
@@ -178,7 +179,7 @@ TEST(ScannerState, UnreadableHistoryGivesNoneAndStaysOnDisk) {
     const QByteArray broken = "[{\"id\": \"x\"";
     HomeFixture home;
     SettingsScope settings(home);
-    const QString file = fixtureEnvironment(home).historyFilePath();
+    const QString file = *MacPurgeHistoryStore::historyFilePath(home.dataHome());
     HomeFixture::writeBytes(file, broken);
     MacStorageScanner scanner(fixtureEnvironment(home));
     EXPECT_TRUE(scanner.recentPurgeRecords().isEmpty());
