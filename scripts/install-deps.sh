@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth fonts-noto-cjk fonts-material-design-icons-iconfont sound-theme-freedesktop
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   locales
+  qt6-image-formats-plugins
 )
 
 missing=()

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMetaObject>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+#include "core/icons/MacAppIconCache.h"
+#include "platform/Cancellation.h"
+
+namespace {
+
+// Runs the main thread's events until `done` holds; false when it never does (a generous limit, so a
+// hang fails instead of blocking the suite).
+bool runUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 20000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
+QImage solid(QColor colour) {
+    QImage image(MacAppIconCache::kPixels, MacAppIconCache::kPixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+// A renderer whose answer per path a test chooses, recording how often and on which thread each
+// path was drawn.
+class ScriptedRenderer : public FileIconRenderer {
+public:
+    enum class Behaviour { image, fail, mainThreadImage, mainThreadFail };
+
+    void set(const QString& path, Behaviour b) {
+        std::lock_guard lock(mutex_);
+        behaviour_[path] = b;
+    }
+    int offMainCount(const QString& path) const {
+        std::lock_guard lock(mutex_);
+        return offMain_.value(path);
+    }
+    int onMainCount(const QString& path) const {
+        std::lock_guard lock(mutex_);
+        return onMain_.value(path);
+    }
+    bool offMainRanOnMainThread() const { return offMainOnMainThread_; }
+
+    // Called inside the worker's render, before it answers.
+    std::function<void(const QString&)> whileRendering;
+    // Called inside each main-thread render.
+    std::function<void(const QString&)> whileRenderingOnMain;
+
+    IconRender renderOffMainThread(const QString& path, int pixels) const override {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) offMainOnMainThread_ = true;
+        Behaviour b;
+        {
+            std::lock_guard lock(mutex_);
+            ++offMain_[path];
+            b = behaviour_.value(path, Behaviour::image);
+        }
+        if (whileRendering) whileRendering(path);
+        switch (b) {
+        case Behaviour::image: return IconRender::drawn(solid(Qt::blue).scaled(pixels, pixels));
+        case Behaviour::fail: return IconRender::failure();
+        default: return IconRender::mainThread();
+        }
+    }
+
+    std::optional<QImage> renderOnMainThread(const QString& path, int) const override {
+        Behaviour b;
+        {
+            std::lock_guard lock(mutex_);
+            ++onMain_[path];
+            b = behaviour_.value(path, Behaviour::image);
+        }
+        if (whileRenderingOnMain) whileRenderingOnMain(path);
+        if (b == Behaviour::mainThreadFail) return std::nullopt;
+        return solid(Qt::green);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QHash<QString, Behaviour> behaviour_;
+    mutable QHash<QString, int> offMain_;
+    mutable QHash<QString, int> onMain_;
+    mutable std::atomic<bool> offMainOnMainThread_{false};
+};
+
+QPixmap placeholder() {
+    QPixmap p(8, 8);
+    p.fill(Qt::red);
+    return p;
+}
+
+bool isPlaceholder(const QPixmap& p) { return p.size() == QSize(8, 8); }
+
+}  // namespace
+
+TEST(MacAppIconCache, FirstRequestStartsOneRenderAndLaterRequestsGetTheIcon) {
+    auto renderer = std::make_shared<ScriptedRenderer>();
+    MacAppIconCache cache(renderer, placeholder());
+    QStringList ready;
+    QObject::connect(&cache, &MacAppIconCache::iconReady, [&](const QString& p) { ready << p; });
+
+    EXPECT_TRUE(isPlaceholder(cache.icon("/a")));
+    EXPECT_TRUE(cache.isInFlight("/a"));
+    EXPECT_TRUE(isPlaceholder(cache.icon("/a")));
+    ASSERT_TRUE(runUntil([&] { return cache.isCached("/a"); }));
+
+    EXPECT_EQ(renderer->offMainCount("/a"), 1);
+    EXPECT_FALSE(cache.isInFlight("/a"));
+    EXPECT_EQ(ready, QStringList{"/a"});
+    const QPixmap icon = cache.icon("/a");
+    EXPECT_EQ(icon.size(), QSize(72, 72));
+    EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(36, 36));
+    EXPECT_EQ(icon.toImage().pixelColor(36, 36), QColor(Qt::blue));
+    EXPECT_EQ(renderer->offMainCount("/a"), 1);
+    EXPECT_FALSE(renderer->offMainRanOnMainThread());
+}
+
+TEST(MacAppIconCache, AFailedRenderLeavesNoEntryAndIsRetriedOnTheNextRequest) {
+    auto renderer = std::make_shared<ScriptedRenderer>();
+    renderer->set("/bad", ScriptedRenderer::Behaviour::fail);
+    renderer->set("/main-bad", ScriptedRenderer::Behaviour::mainThreadFail);
+    MacAppIconCache cache(renderer, placeholder());
+    for (const QString path : {"/bad", "/main-bad"}) {
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            EXPECT_TRUE(isPlaceholder(cache.icon(path)));
+            ASSERT_TRUE(runUntil([&] { return !cache.isInFlight(path); }));
+            EXPECT_FALSE(cache.isCached(path));
+            EXPECT_EQ(renderer->offMainCount(path), attempt) << path.toStdString();
+        }
+    }
+    EXPECT_EQ(renderer->onMainCount("/main-bad"), 2);
+}
+
+TEST(MacAppIconCache, PrewarmSkipsWhatIsCachedOrInFlight) {
+    auto renderer = std::make_shared<ScriptedRenderer>();
+    MacAppIconCache cache(renderer, placeholder());
+    cache.prewarm({"/a", "/b"});
+    cache.prewarm({"/a", "/b"});  // both in flight: nothing new
+    ASSERT_TRUE(runUntil([&] { return cache.isCached("/a") && cache.isCached("/b"); }));
+    cache.prewarm({"/a", "/b"});  // both cached: nothing new
+    cache.prewarm({"/c", "/c"});  // judged before the call: drawn twice, harmlessly
+    ASSERT_TRUE(runUntil([&] { return cache.isCached("/c") && !cache.isInFlight("/c"); }));
+    QThread::msleep(20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(renderer->offMainCount("/a"), 1);
+    EXPECT_EQ(renderer->offMainCount("/b"), 1);
+    EXPECT_EQ(renderer->offMainCount("/c"), 2);
+}
+
+TEST(MacAppIconCache, OneWorkersResultsArriveTogether) {
+    auto renderer = std::make_shared<ScriptedRenderer>();
+    MacAppIconCache cache(renderer, placeholder());
+    int changes = 0;
+    QObject::connect(&cache, &MacAppIconCache::changed, [&] { ++changes; });
+    std::vector<int> cachedAtChange;
+    QObject::connect(&cache, &MacAppIconCache::changed, [&] {
+        cachedAtChange.push_back(int(cache.isCached("/1")) + int(cache.isCached("/2")) + int(cache.isCached("/3")));
+    });
+    cache.prewarm({"/1", "/2", "/3"});
+    ASSERT_TRUE(runUntil([&] { return changes > 0; }));
+    EXPECT_EQ(cachedAtChange, std::vector<int>{3});
+}
+
+TEST(MacAppIconCache, TheMainThreadStaysFreeWhileIconsAreDrawn) {
+    auto renderer = std::make_shared<ScriptedRenderer>();
+    std::atomic<bool> release{false};
+    std::atomic<bool> entered{false};
+    renderer->whileRendering = [&](const QString&) {
+        entered = true;
+        while (!release) QThread::msleep(1);
+    };
+    MacAppIconCache cache(renderer, placeholder());
+    cache.prewarm({"/slow"});
+    ASSERT_TRUE(runUntil([&] { return entered.load(); }));
+
+    // The worker is stuck in the middle of a render; the main thread still answers and runs its events.
+    bool eventRan = false;
+    QMetaObject::invokeMethod(&cache, [&] { eventRan = true; }, Qt::QueuedConnection);
+    ASSERT_TRUE(runUntil([&] { return eventRan; }));
+    EXPECT_TRUE(isPlaceholder(cache.icon("/slow")));
+    EXPECT_FALSE(cache.isCached("/slow"));
+
+    release = true;
+    ASSERT_TRUE(runUntil([&] { return cache.isCached("/slow"); }));
+    EXPECT_FALSE(renderer->offMainRanOnMainThread());
+}
+
+TEST(MacAppIconCache, MainThreadDrawingIsDoneInSmallBatches) {
+    auto renderer = std::make_shared<ScriptedRenderer>();
+    QStringList paths;
+    for (int i = 0; i < 3 * MacAppIconCache::kMainThreadBatch; ++i) {
+        paths << QStringLiteral("/m%1").arg(i);
+        renderer->set(paths.last(), ScriptedRenderer::Behaviour::mainThreadImage);
+    }
+    MacAppIconCache cache(renderer, placeholder());
+    // On the first main-thread drawing, queue an event and note how many drawings happened before it ran.
+    int drawn = 0;
+    int drawnBeforeOtherEvent = -1;
+    renderer->whileRenderingOnMain = [&](const QString&) {
+        if (drawn++ == 0) {
+            QMetaObject::invokeMethod(&cache, [&] { drawnBeforeOtherEvent = drawn; }, Qt::QueuedConnection);
+        }
+    };
+    cache.prewarm(paths);
+    ASSERT_TRUE(runUntil([&] {
+        return std::all_of(paths.cbegin(), paths.cend(), [&](const QString& p) { return cache.isCached(p); });
+    }));
+    EXPECT_GE(drawnBeforeOtherEvent, 1);
+    EXPECT_LE(drawnBeforeOtherEvent, MacAppIconCache::kMainThreadBatch);
+    EXPECT_EQ(cache.icon(paths.first()).toImage().pixelColor(36, 36), QColor(Qt::green));
+    for (const QString& p : paths) EXPECT_FALSE(cache.isInFlight(p));
+}
+
+TEST(MacAppIconCache, ClosingStopsWorkersBetweenIcons) {
+    auto renderer = std::make_shared<ScriptedRenderer>();
+    std::atomic<bool> entered{false};
+    // The first render lasts until the cache asks its workers to stop.
+    renderer->whileRendering = [&](const QString&) {
+        entered = true;
+        QElapsedTimer clock;
+        clock.start();
+        while (!isTaskCancelled() && clock.elapsed() < 20000) QThread::msleep(1);
+    };
+    auto cache = std::make_unique<MacAppIconCache>(renderer, placeholder());
+    cache->prewarm({"/1", "/2", "/3"});
+    ASSERT_TRUE(runUntil([&] { return entered.load(); }));
+    cache.reset();
+    QCoreApplication::processEvents();  // a late result for a closed cache is dropped
+    EXPECT_EQ(renderer->offMainCount("/1"), 1);
+    EXPECT_EQ(renderer->offMainCount("/2"), 0);
+    EXPECT_EQ(renderer->offMainCount("/3"), 0);
+}
+
+TEST(MacAppIconCache, TheDefaultPlaceholderIsAnImage) {
+    EXPECT_FALSE(MacAppIconCache::defaultFallbackIcon().isNull());
+}
