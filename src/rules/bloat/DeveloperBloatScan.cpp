@@ -1,0 +1,89 @@
+#include "rules/bloat/DeveloperBloatScan.h"
+
+#include <QFile>
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "core/ignore/MacIgnoreListManager.h"
+#include "core/measure/DirectoryMeasure.h"
+#include "platform/Cancellation.h"
+#include "platform/Paths.h"
+#include "rules/bloat/ArtifactWalk.h"
+#include "rules/bloat/BloatRules.h"
+#include "rules/bloat/BloatVerdict.h"
+#include "rules/bloat/ProjectActivity.h"
+
+namespace MacScanRulesEngine {
+
+namespace {
+
+class BloatCollector {
+public:
+    BloatCollector(const QSet<QString>& ignoredSet, QString displayHome, Date now)
+        : ignoredSet_(ignoredSet), displayHome_(std::move(displayHome)), now_(now) {}
+
+    void consider(const ArtifactWalk::FoundArtifact& found) {
+        const QUrl url = QUrl::fromLocalFile(found.path);
+        if (MacIgnoreListManager::isIgnored(url, ignoredSet_)) return;
+        const QString id = Paths::standardizedPath(found.path);
+        if (seenPaths_.contains(id)) return;
+        seenPaths_.insert(id);
+        // The same entry met again under another name (a root that links to another root, or one
+        // folder reached as both "Projects" and "projects") is measured and offered once.
+        if (!seenEntries_.emplace(found.device, found.inode).second) return;
+
+        // Removing a linked artefact removes only the link, so only the link itself is measured.
+        const qint64 size = found.isSymbolicLink ? found.ownAllocatedBytes
+                                                 : DirectoryMeasure::directorySize(url, BloatRules::measuringDepth);
+        if (size < BloatRules::keepThresholdBytes) return;
+
+        const QString name = Paths::lastPathComponent(id);
+        const QString projectPath = Paths::parentPath(id);
+        const MacExtendedRulesEngine::ProjectActivity activity =
+            MacExtendedRulesEngine::evaluateProjectActivity(QUrl::fromLocalFile(projectPath), name, now_);
+        const DeveloperBloatText::BloatVerdict verdict = DeveloperBloatText::verdictFor(name, activity);
+        items_.emplace_back(id, Paths::lastPathComponent(projectPath), name, url,
+                            Paths::abbreviatingHome(id, displayHome_), size, activity.days, activity.cmd,
+                            verdict.badge, verdict.reason, activity.autoSelect);
+    }
+
+    std::vector<ProjectBloatItem> takeSorted() {
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const ProjectBloatItem& a, const ProjectBloatItem& b) { return a.sizeBytes > b.sizeBytes; });
+        return std::move(items_);
+    }
+
+private:
+    const QSet<QString>& ignoredSet_;
+    QString displayHome_;
+    Date now_;
+    QSet<QString> seenPaths_;
+    std::set<std::pair<dev_t, ino_t>> seenEntries_;
+    std::vector<ProjectBloatItem> items_;
+};
+
+}  // namespace
+
+std::vector<ProjectBloatItem> scanDeveloperBloats(const QUrl& home, const std::optional<QString>& realHomePath,
+                                                  const QSet<QString>& ignoredSet, Date now) {
+    const QString homePath = Paths::standardizedPath(home.toLocalFile());
+    BloatCollector collector(ignoredSet, realHomePath ? *realHomePath : home.toLocalFile(), now);
+    const ArtifactWalk::IgnoredFolders ignoredFolders(ignoredSet);
+    const auto consider = [&collector](const ArtifactWalk::FoundArtifact& found) { collector.consider(found); };
+
+    for (const char* rootName : BloatRules::searchRoots) {
+        if (homePath.isEmpty()) break;
+        if (isTaskCancelled()) break;
+        const QString root = Paths::appending(homePath, QString::fromLatin1(rootName));
+        if (!ArtifactWalk::walk(root, ignoredFolders, consider)) break;
+    }
+    return collector.takeSorted();
+}
+
+std::vector<ProjectBloatItem> scanDeveloperBloats(const QUrl& home, const std::optional<QString>& realHomePath,
+                                                  const QSet<QString>& ignoredSet) {
+    return scanDeveloperBloats(home, realHomePath, ignoredSet, Date::now());
+}
+
+}  // namespace MacScanRulesEngine

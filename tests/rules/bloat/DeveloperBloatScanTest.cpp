@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <stop_token>
+
+#include "HomeFixture.h"
+#include "platform/Cancellation.h"
+#include "rules/bloat/DeveloperBloatScan.h"
+
+using MacScanRulesEngine::scanDeveloperBloats;
+
+namespace {
+
+constexpr qint64 kMiB = 1024 * 1024;
+constexpr double kDay = 86400.0;
+
+class DeveloperBloatScanTest : public ::testing::Test {
+protected:
+    HomeFixture home;
+    const Date now = Date::now();
+
+    Date ago(double seconds) const { return Date{now.secondsSince2001 - seconds}; }
+
+    // An artefact folder holding one file of `bytes` bytes.
+    QString artifact(const QString& relative, qint64 bytes) {
+        home.writeFile(relative + QStringLiteral("/blob"), bytes);
+        return home.path(relative);
+    }
+
+    std::vector<ProjectBloatItem> scan(const QSet<QString>& ignored = {},
+                                       std::optional<QString> realHome = std::nullopt) {
+        return scanDeveloperBloats(QUrl::fromLocalFile(home.home()), realHome, ignored, now);
+    }
+
+    static QStringList ids(const std::vector<ProjectBloatItem>& items) {
+        QStringList out;
+        for (const ProjectBloatItem& item : items) out << item.id;
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(DeveloperBloatScanTest, BuildsOneItemPerArtifact) {
+    const QString modules = artifact(QStringLiteral("Projects/web/node_modules"), 16 * kMiB);
+    home.writeFile(QStringLiteral("Projects/web/package.json"), 100, 'x', ago(30 * kDay));
+    home.writeFile(QStringLiteral("Projects/web/pnpm-lock.yaml"), 100, 'x', ago(20 * kDay + 60));
+
+    const std::vector<ProjectBloatItem> items = scan();
+    ASSERT_EQ(items.size(), 1u);
+    const ProjectBloatItem expected(
+        modules, QStringLiteral("web"), QStringLiteral("node_modules"), QUrl::fromLocalFile(modules),
+        QStringLiteral("~/Projects/web/node_modules"), HomeFixture::allocatedSize(modules + QStringLiteral("/blob")), 20,
+        QStringLiteral("pnpm install"), QStringLiteral("Idle 20d (≥14d) · Rebuildable"),
+        QStringLiteral("Git/manifest untouched for 20d. Restore anytime via `pnpm install`."), true);
+    EXPECT_EQ(items[0], expected);
+}
+
+TEST_F(DeveloperBloatScanTest, KeepsArtifactsFromFifteenMebibytes) {
+    const QString exact = artifact(QStringLiteral("Developer/a/target"), 15 * kMiB);
+    artifact(QStringLiteral("Developer/b/target"), 15 * kMiB - 4096);
+    // A file with an artefact's name counts like a folder.
+    const QString file = home.writeFile(QStringLiteral("Developer/c/target"), 20 * 1000 * 1000);
+    if (HomeFixture::allocatedSize(exact + QStringLiteral("/blob")) != 15 * kMiB) {
+        GTEST_SKIP() << "this file system does not allocate in 4 KiB blocks";
+    }
+    QStringList got = ids(scan());
+    got.sort();
+    EXPECT_EQ(got, (QStringList{exact, file}));
+}
+
+TEST_F(DeveloperBloatScanTest, LargestFirstAndEqualSizesInDiscoveryOrder) {
+    // Roots are searched Developer, Projects, projects, Code, Documents, Desktop.
+    const QString desktop = artifact(QStringLiteral("Desktop/d/dist"), 16 * kMiB);
+    const QString documents = artifact(QStringLiteral("Documents/c/.venv"), 16 * kMiB);
+    const QString code = artifact(QStringLiteral("Code/b/Pods"), 18 * kMiB);
+    const QString lower = artifact(QStringLiteral("projects/x/.build"), 16 * kMiB);
+    const QString developer = artifact(QStringLiteral("Developer/a/.pytest_cache"), 16 * kMiB);
+    EXPECT_EQ(ids(scan()), (QStringList{code, developer, lower, documents, desktop}));
+}
+
+TEST_F(DeveloperBloatScanTest, LeavesOutIgnoredArtifactsAndWhatIgnoredFoldersHold) {
+    artifact(QStringLiteral("Projects/old/node_modules"), 16 * kMiB);
+    artifact(QStringLiteral("Projects/archive/rust/target"), 16 * kMiB);
+    const QString kept = artifact(QStringLiteral("Projects/archive2/target"), 16 * kMiB);
+    const QSet<QString> ignored{home.path(QStringLiteral("Projects/old/node_modules")),
+                                home.path(QStringLiteral("Projects/archive"))};
+    EXPECT_EQ(ids(scan(ignored)), QStringList{kept});
+}
+
+TEST_F(DeveloperBloatScanTest, ShowsTheHomeFolderAsTildeOnlyOnAFolderBoundary) {
+    const QString modules = artifact(QStringLiteral("Developer/web/node_modules"), 16 * kMiB);
+    const QString homePath = home.home();
+    struct Case {
+        std::optional<QString> realHome;
+        QString displayPath;
+    };
+    const Case cases[] = {
+        {std::nullopt, QStringLiteral("~/Developer/web/node_modules")},
+        {homePath + u'/', QStringLiteral("~/Developer/web/node_modules")},
+        {home.root(), QStringLiteral("~/home/Developer/web/node_modules")},
+        {homePath.chopped(2), modules},  // a name prefix of the home folder, not the home folder
+        {QStringLiteral("/nowhere/else"), modules},
+    };
+    for (const Case& c : cases) {
+        const std::vector<ProjectBloatItem> items = scan({}, c.realHome);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].displayPath, c.displayPath) << c.realHome.value_or(QStringLiteral("none")).toStdString();
+    }
+}
+
+TEST_F(DeveloperBloatScanTest, OffersEachEntryOnceAndNeverThroughALink) {
+    const QString modules = artifact(QStringLiteral("Projects/web/node_modules"), 16 * kMiB);
+    // A root that is a link to another root leads to the same folders under a second name.
+    home.symlink(home.path(QStringLiteral("Projects")), QStringLiteral("Code"));
+    // An artefact that is itself a link: cleaning it would remove only the link.
+    artifact(QStringLiteral("Shared/big"), 16 * kMiB);
+    home.symlink(home.path(QStringLiteral("Shared/big")), QStringLiteral("Developer/app/node_modules"));
+    EXPECT_EQ(ids(scan()), QStringList{modules});
+}
+
+TEST_F(DeveloperBloatScanTest, CancelledBeforeTheFirstRootFindsNothing) {
+    artifact(QStringLiteral("Projects/web/node_modules"), 16 * kMiB);
+    std::stop_source source;
+    source.request_stop();
+    CancellationScope scope(source.get_token());
+    EXPECT_TRUE(scan().empty());
+}
