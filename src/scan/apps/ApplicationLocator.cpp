@@ -1,0 +1,86 @@
+#include "scan/apps/ApplicationLocator.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "platform/Cancellation.h"
+#include "platform/Paths.h"
+#include "platform/bundles/BundleInfo.h"
+
+namespace {
+
+std::optional<QString> resolved(const QString& path) {
+    char buffer[PATH_MAX];
+    if (::realpath(QFile::encodeName(path).constData(), buffer) == nullptr) return std::nullopt;
+    return QFile::decodeName(buffer);
+}
+
+bool isRealFolder(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Bundles at `folder` and, for plain sub-folders, below it, down to `levelsLeft` levels.
+void collectBundles(const QString& folder, int levelsLeft, QStringList& bundles) {
+    if (levelsLeft <= 0 || isTaskCancelled()) return;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (dir == nullptr) return;
+    QStringList subFolders;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        const QString path = Paths::appending(folder, name);
+        if (Paths::pathExtension(name) == QLatin1String("app")) {
+            bundles.append(path);
+        } else if (isRealFolder(path)) {
+            subFolders.append(path);
+        }
+    }
+    ::closedir(dir);
+    for (const QString& sub : subFolders) collectBundles(sub, levelsLeft - 1, bundles);
+}
+
+}  // namespace
+
+ApplicationLocator::ApplicationLocator(QStringList applicationFolders, QStringList trashFolders)
+    : applicationFolders_(std::move(applicationFolders)), trashFolders_(std::move(trashFolders)) {}
+
+void ApplicationLocator::buildIndex() {
+    QHash<QString, QStringList> index;
+    for (const QString& folder : applicationFolders_) {
+        QStringList bundles;
+        collectBundles(folder, searchDepth + 1, bundles);
+        for (const QString& bundle : bundles) {
+            if (const auto identifier = BundleInfo::bundleIdentifier(bundle)) {
+                index[identifier->toLower()].append(bundle);
+            }
+        }
+    }
+    bundlesByIdentifier_ = std::move(index);
+}
+
+bool ApplicationLocator::isInTrash(const QString& resolvedPath) const {
+    if (resolvedPath.contains(QLatin1String("/.Trash/"))) return true;
+    for (const QString& trash : trashFolders_) {
+        if (Paths::isSameOrInside(resolvedPath, trash)) return true;
+        const auto realTrash = resolved(trash);
+        if (realTrash && Paths::isSameOrInside(resolvedPath, *realTrash)) return true;
+    }
+    return false;
+}
+
+QStringList ApplicationLocator::applicationLocationsForIdentifier(const QString& identifier) {
+    if (!bundlesByIdentifier_) buildIndex();
+    QStringList locations;
+    for (const QString& bundle : bundlesByIdentifier_->value(identifier.toLower())) {
+        const auto real = resolved(bundle);
+        if (real && !isInTrash(*real)) locations.append(bundle);
+    }
+    return locations;
+}

@@ -1,0 +1,26 @@
+#include "scan/apps/ApplicationRoots.h"
+
+#include <QStandardPaths>
+
+#include "platform/Paths.h"
+#include "rules/conventions/ChildListing.h"
+
+ApplicationRoots ApplicationRoots::standard(const QUrl& home) {
+    const QString homePath = home.toLocalFile();
+    ApplicationRoots roots;
+    roots.applicationsFolder = QStringLiteral("/Applications");
+    roots.installedApplicationFolders = {QStringLiteral("/Applications"), QStringLiteral("/System/Applications"),
+                                         Paths::appending(homePath, QStringLiteral("Applications"))};
+    roots.trashFolders = {Paths::appending(homePath, QStringLiteral(".Trash"))};
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!dataHome.isEmpty()) roots.trashFolders.append(Paths::appending(dataHome, QStringLiteral("Trash")));
+    return roots;
+}
+
+QStringList topLevelAppBundles(const QString& folder) {
+    QStringList bundles;
+    for (const QString& name : listChildNames(folder)) {
+        if (Paths::pathExtension(name) == QLatin1String("app")) bundles.append(Paths::appending(folder, name));
+    }
+    return bundles;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// The folders the application scan reads besides the home folder. The scan passes the system's;
+// tests pass fixture trees.
+struct ApplicationRoots {
+    // Its top level is listed for the installed applications ("/Applications").
+    QString applicationsFolder;
+    // Bundles at the top level of these count as installed when judging leftovers
+    // ("/Applications", "/System/Applications", the home's "Applications"), in this order.
+    QStringList installedApplicationFolders;
+    // An application found inside one of these (or inside any ".Trash" folder) is not installed.
+    QStringList trashFolders;
+
+    // The system's folders for `home`: the three Applications folders above; the home's ".Trash"
+    // and the freedesktop Trash of the data home.
+    static ApplicationRoots standard(const QUrl& home);
+};
+
+// The bundles at the top level of `folder`: entries whose extension is exactly "app" (a name such as
+// "Tool.APP" is not a bundle), as absolute paths in listing order. A folder that cannot be listed has none.
+QStringList topLevelAppBundles(const QString& folder);

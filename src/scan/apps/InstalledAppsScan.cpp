@@ -1,0 +1,68 @@
+#include "scan/apps/InstalledAppsScan.h"
+
+#include <algorithm>
+
+#include "core/measure/DirectoryMeasure.h"
+#include "platform/Cancellation.h"
+#include "platform/Paths.h"
+#include "platform/bundles/BundleInfo.h"
+#include "rules/conventions/ChildListing.h"
+#include "scan/apps/AppLeftovers.h"
+#include "scan/apps/CacheFolderFallback.h"
+#include "scan/apps/OwnIdentity.h"
+#include "scan/apps/UninstalledAppOrphans.h"
+
+namespace AppScan {
+namespace {
+
+constexpr qint64 appKeptAbove = 5'242'880;
+constexpr int measureDepth = 6;
+
+bool isLeftOut(const QString& name) {
+    return name.startsWith(QLatin1String("Safari")) || name == QLatin1String("Xcode") ||
+           name == OwnIdentity::applicationName();
+}
+
+}  // namespace
+
+QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const MacRunningAppGuard::RunningAppsSnapshot& running,
+                                            const ApplicationRoots& roots) {
+    const QStringList entries = listChildNames(roots.applicationsFolder);
+    if (entries.isEmpty()) return CacheFolderFallback::scan(home, running);
+
+    const QString homePath = home.toLocalFile();
+    QList<InstalledAppItem> items;
+    for (const QString& entry : entries) {
+        if (Paths::pathExtension(entry) != QLatin1String("app")) continue;
+        if (isTaskCancelled()) break;
+        const QString name = entry.chopped(4);
+        if (isLeftOut(name)) continue;
+        const QString bundlePath = Paths::appending(roots.applicationsFolder, entry);
+        const QString id = BundleInfo::bundleIdentifier(bundlePath).value_or(name);
+        const QUrl bundleUrl = QUrl::fromLocalFile(bundlePath);
+        const qint64 size = DirectoryMeasure::directorySize(bundleUrl, measureDepth);
+        if (size <= appKeptAbove) continue;
+        const AppLeftovers::Found leftovers = AppLeftovers::measuredLeftovers(homePath, id, name);
+        InstalledAppItem item;
+        item.id = bundlePath;
+        item.appURL = bundleUrl;
+        item.name = name;
+        item.bundleId = id;
+        item.appSizeBytes = size;
+        item.orphanURLs = leftovers.urls;
+        item.orphanSizeBytes = leftovers.totalBytes;
+        items.append(item);
+    }
+
+    items += MacExtendedRulesEngine::scanUninstalledAppOrphans(home, running, roots);
+    std::stable_sort(items.begin(), items.end(), [](const InstalledAppItem& a, const InstalledAppItem& b) {
+        return a.totalSizeBytes() > b.totalSizeBytes();
+    });
+    return items;
+}
+
+QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const MacRunningAppGuard::RunningAppsSnapshot& running) {
+    return scanAppsWithOrphans(home, running, ApplicationRoots::standard(home));
+}
+
+}  // namespace AppScan

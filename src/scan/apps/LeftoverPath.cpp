@@ -1,0 +1,46 @@
+#include "scan/apps/LeftoverPath.h"
+
+#include <QFile>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/Paths.h"
+
+namespace LeftoverPath {
+namespace {
+
+std::optional<QString> resolved(const QString& path) {
+    char buffer[PATH_MAX];
+    if (::realpath(QFile::encodeName(path).constData(), buffer) == nullptr) return std::nullopt;
+    return QFile::decodeName(buffer);
+}
+
+bool strictlyInside(const QString& path, const QString& folder) {
+    return Paths::isSameOrInside(path, folder) &&
+           Paths::standardizedPath(path) != Paths::standardizedPath(folder);
+}
+
+}  // namespace
+
+bool isSafeComponent(const QString& component) {
+    return !component.isEmpty() && component != QLatin1String(".") && component != QLatin1String("..") &&
+           !component.contains(u'/');
+}
+
+std::optional<QString> existingInside(const QString& base, const QStringList& relative) {
+    if (relative.isEmpty()) return std::nullopt;
+    QString path = base;
+    for (const QString& component : relative) {
+        if (!isSafeComponent(component)) return std::nullopt;
+        path = Paths::appending(path, component);
+    }
+    if (!strictlyInside(path, base)) return std::nullopt;
+    // A link on the way (a container folder pointing at the home folder, say) must not carry the
+    // location out of its folder: whatever is offered here may be moved to the Trash.
+    const auto realPath = resolved(path);
+    const auto realBase = resolved(base);
+    if (!realPath || !realBase || !strictlyInside(*realPath, *realBase)) return std::nullopt;
+    return path;
+}
+
+}  // namespace LeftoverPath

@@ -1,0 +1,82 @@
+#include "AppsFixture.h"
+
+#include <plist/plist.h>
+
+#include <QDir>
+#include <cstdlib>
+
+#include "core/text/MacDefaultLocale.h"
+#include "platform/UserDefaults.h"
+
+namespace AppsTest {
+
+QString applicationsFolder(const HomeFixture& home) {
+    const QString path = home.root() + QStringLiteral("/Applications");
+    QDir().mkpath(path);
+    return path;
+}
+
+QString systemApplicationsFolder(const HomeFixture& home) {
+    const QString path = home.root() + QStringLiteral("/System/Applications");
+    QDir().mkpath(path);
+    return path;
+}
+
+ApplicationRoots rootsFor(const HomeFixture& home) {
+    ApplicationRoots roots;
+    roots.applicationsFolder = applicationsFolder(home);
+    roots.installedApplicationFolders = {applicationsFolder(home), systemApplicationsFolder(home),
+                                         home.path(QStringLiteral("Applications"))};
+    roots.trashFolders = {home.path(QStringLiteral(".Trash")), home.dataHome() + QStringLiteral("/Trash")};
+    return roots;
+}
+
+QUrl homeUrl(const HomeFixture& home) { return QUrl::fromLocalFile(home.home()); }
+
+QString fillBlocks(HomeFixture& home, const QString& relative, qint64 blocks) {
+    return home.writeFile(relative, blocks * block);
+}
+
+QString makeBinaryAppBundle(const QString& bundlePath, const QString& bundleId, qint64 payloadBlocks) {
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "CFBundleIdentifier", plist_new_string(bundleId.toUtf8().constData()));
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(dict, &bytes, &length);
+    HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/Info.plist"),
+                            QByteArray(bytes, static_cast<qsizetype>(length)));
+    std::free(bytes);
+    plist_free(dict);
+    HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/MacOS/exe"),
+                            QByteArray(static_cast<qsizetype>(payloadBlocks * block), 'b'));
+    return bundlePath;
+}
+
+QString makeSizedAppBundle(const QString& bundlePath, const QString& bundleId, qint64 totalBytes) {
+    const QString plist = QStringLiteral(
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                              "  <key>CFBundleIdentifier</key>\n  <string>%1</string>\n</dict>\n</plist>\n")
+                              .arg(bundleId.toHtmlEscaped());
+    HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/Info.plist"), plist.toUtf8());
+    HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/MacOS/exe"),
+                            QByteArray(static_cast<qsizetype>(totalBytes - block), 'b'));
+    return bundlePath;
+}
+
+MacRunningAppGuard::RunningAppsSnapshot runningSnapshot(const QStringList& bundleIds, const QStringList& names) {
+    MacRunningAppGuard::RunningAppsSnapshot snapshot;
+    for (const QString& id : bundleIds) {
+        snapshot.bundleIDs.insert(id);
+        snapshot.bundleIDs.insert(id.toLower());
+    }
+    for (const QString& name : names) snapshot.appNamesLower.insert(name.toLower());
+    return snapshot;
+}
+
+LanguageScope::LanguageScope(const char* language) {
+    UserDefaults::setString(QString::fromLatin1(MacDefaultLocale::languageSettingKey), QString::fromLatin1(language));
+}
+
+LanguageScope::~LanguageScope() { UserDefaults::remove(QString::fromLatin1(MacDefaultLocale::languageSettingKey)); }
+
+}  // namespace AppsTest

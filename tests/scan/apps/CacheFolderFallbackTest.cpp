@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "AppsFixture.h"
+#include "scan/apps/CacheFolderFallback.h"
+
+namespace {
+
+TEST(CacheFolderFallback, DisplayNameIsTheLastPartCapitalised) {
+    struct Case {
+        const char* folder;
+        const char* name;
+    } cases[] = {
+        {"com.example.client", "Client"},
+        {"com.example.CLIENT", "Client"},
+        {"Music Box", "Music Box"},
+        {"org.example.my tool", "My Tool"},
+        {"plain", "Plain"},
+        {"trailing.", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CacheFolderFallback::displayName(QString::fromUtf8(c.folder)), QString::fromUtf8(c.name)) << c.folder;
+    }
+}
+
+TEST(CacheFolderFallback, ListsLargeCacheFoldersThatNoRuleOrRunningAppClaims) {
+    HomeFixture home;
+    for (const char* name : {".hidden", "COM.APPLE.Music", "org.kestrale.Kestrale", "MyKestraleCache", "Homebrew",
+                             "io.runner.app", "Music Box", "com.small.app"}) {
+        AppsTest::fillBlocks(home, QStringLiteral("Library/Caches/") + name + "/a",
+                             QByteArrayView(name) == "com.small.app" ? 244 : 400);  // 244 blocks: 999,424 bytes
+    }
+    AppsTest::fillBlocks(home, "Library/Caches/com.example.client/a", 245);  // 1,003,520 bytes
+    AppsTest::fillBlocks(home, "Library/Caches/Homebrew2/a", 400);
+
+    const auto items =
+        CacheFolderFallback::scan(AppsTest::homeUrl(home), AppsTest::runningSnapshot({"io.Runner.App"}, {"Music Box"}));
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].name, "Homebrew2");
+    const InstalledAppItem& client = items[1];
+    const QUrl url = QUrl::fromLocalFile(home.path("Library/Caches/com.example.client"));
+    EXPECT_EQ(client.id, url.toLocalFile());
+    EXPECT_EQ(client.appURL, url);
+    EXPECT_EQ(client.name, "Client");
+    EXPECT_EQ(client.bundleId, "com.example.client");
+    EXPECT_EQ(client.appSizeBytes, 0);
+    EXPECT_EQ(client.orphanURLs, QList<QUrl>{url});
+    EXPECT_EQ(client.orphanSizeBytes, 245 * AppsTest::block);
+    EXPECT_FALSE(client.isUninstalledOrphan);
+}
+
+}  // namespace
