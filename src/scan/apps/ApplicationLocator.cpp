@@ -4,22 +4,14 @@
 #include <sys/stat.h>
 
 #include <QFile>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <utility>
 
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
 #include "platform/bundles/BundleInfo.h"
+#include "scan/apps/ResolvedPath.h"
 
 namespace {
-
-std::optional<QString> resolved(const QString& path) {
-    char buffer[PATH_MAX];
-    if (::realpath(QFile::encodeName(path).constData(), buffer) == nullptr) return std::nullopt;
-    return QFile::decodeName(buffer);
-}
 
 bool isRealFolder(const QString& path) {
     struct stat st {};
@@ -65,12 +57,12 @@ void ApplicationLocator::buildIndex() {
     bundlesByIdentifier_ = std::move(index);
 }
 
-bool ApplicationLocator::isInTrash(const QString& resolvedPath) const {
-    if (resolvedPath.contains(QLatin1String("/.Trash/"))) return true;
+bool ApplicationLocator::isInTrash(const QString& realPath) const {
+    if (realPath.contains(QLatin1String("/.Trash/"))) return true;
     for (const QString& trash : trashFolders_) {
-        if (Paths::isSameOrInside(resolvedPath, trash)) return true;
-        const auto realTrash = resolved(trash);
-        if (realTrash && Paths::isSameOrInside(resolvedPath, *realTrash)) return true;
+        if (Paths::isSameOrInside(realPath, trash)) return true;
+        const auto realTrash = resolvedPath(trash);
+        if (realTrash && Paths::isSameOrInside(realPath, *realTrash)) return true;
     }
     return false;
 }
@@ -79,7 +71,7 @@ QStringList ApplicationLocator::applicationLocationsForIdentifier(const QString&
     if (!bundlesByIdentifier_) buildIndex();
     QStringList locations;
     for (const QString& bundle : bundlesByIdentifier_->value(identifier.toLower())) {
-        const auto real = resolved(bundle);
+        const auto real = resolvedPath(bundle);
         if (real && !isInTrash(*real)) locations.append(bundle);
     }
     return locations;

@@ -22,7 +22,7 @@ public:
 
 private:
     void buildIndex();
-    bool isInTrash(const QString& resolvedPath) const;
+    bool isInTrash(const QString& realPath) const;
 
     QStringList applicationFolders_;
     QStringList trashFolders_;

@@ -1,8 +1,7 @@
 #include "scan/apps/ApplicationRoots.h"
 
-#include <QStandardPaths>
-
 #include "platform/Paths.h"
+#include "platform/trash/PlatformTrash.h"
 #include "rules/conventions/ChildListing.h"
 
 ApplicationRoots ApplicationRoots::standard(const QUrl& home) {
@@ -11,9 +10,8 @@ ApplicationRoots ApplicationRoots::standard(const QUrl& home) {
     roots.applicationsFolder = QStringLiteral("/Applications");
     roots.installedApplicationFolders = {QStringLiteral("/Applications"), QStringLiteral("/System/Applications"),
                                          Paths::appending(homePath, QStringLiteral("Applications"))};
-    roots.trashFolders = {Paths::appending(homePath, QStringLiteral(".Trash"))};
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!dataHome.isEmpty()) roots.trashFolders.append(Paths::appending(dataHome, QStringLiteral("Trash")));
+    roots.trashFolders = {Paths::appending(homePath, QStringLiteral(".Trash")),
+                          PlatformTrash(PlatformTrash::defaultDataHome()).trashDir()};
     return roots;
 }
 

@@ -1,19 +1,10 @@
 #include "scan/apps/LeftoverPath.h"
 
-#include <QFile>
-#include <climits>
-#include <cstdlib>
-
 #include "platform/Paths.h"
+#include "scan/apps/ResolvedPath.h"
 
 namespace LeftoverPath {
 namespace {
-
-std::optional<QString> resolved(const QString& path) {
-    char buffer[PATH_MAX];
-    if (::realpath(QFile::encodeName(path).constData(), buffer) == nullptr) return std::nullopt;
-    return QFile::decodeName(buffer);
-}
 
 bool strictlyInside(const QString& path, const QString& folder) {
     return Paths::isSameOrInside(path, folder) &&
@@ -37,8 +28,8 @@ std::optional<QString> existingInside(const QString& base, const QStringList& re
     if (!strictlyInside(path, base)) return std::nullopt;
     // A link on the way (a container folder pointing at the home folder, say) must not carry the
     // location out of its folder: whatever is offered here may be moved to the Trash.
-    const auto realPath = resolved(path);
-    const auto realBase = resolved(base);
+    const auto realPath = resolvedPath(path);
+    const auto realBase = resolvedPath(base);
     if (!realPath || !realBase || !strictlyInside(*realPath, *realBase)) return std::nullopt;
     return path;
 }
