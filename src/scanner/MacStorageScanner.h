@@ -13,6 +13,7 @@
 #include <optional>
 #include <stop_token>
 
+#include "clean/purge/PurgeItem.h"
 #include "core/guard/MacRunningAppGuard.h"
 #include "core/models/Models.h"
 #include "platform/Cancellation.h"
@@ -28,7 +29,8 @@
 //   ScanRun.cpp                 start, cancel, restart, clear, the phases of a scan
 //   DiskOverviewRefresh.cpp     the volume figures outside a scan
 //   Totals.cpp                  scanned totals and the reclaimable total
-//   and, on the cleaning side: Purge.cpp, UndoRestore.cpp, TrashEmptying.cpp, Selection.cpp.
+//   and, on the cleaning side: Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp,
+//   Selection.cpp, PurgeCommands.cpp, Pruning.cpp.
 class MacStorageScanner : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isScanning READ isScanning NOTIFY changed)
@@ -135,6 +137,18 @@ public:
     // The three totals above plus the large files that lie in none of the cards', build folders' or
     // duplicate members' places. Applications are not part of it.
     qint64 grandTotalDiscoverableBytes() const;
+
+    // ---- Cleaning: purge, item actions, undo and restore, emptying the Trash ---------------------
+    // (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp)
+
+    // The one way anything leaves the disk. Refused, with nothing published and no callback, when the
+    // batch is empty, a purge or an emptying of the Trash runs, or a scan runs. Otherwise publishes the
+    // start state and returns at once; a worker moves each item to the Trash (or deletes it when the
+    // Trash setting is off or the item is temporary), records every moved item in the history under one
+    // batch, and at the end calls `onItemCleaned` once, on the main thread, with the paths (as given,
+    // not standardized) of the items that are gone, then sets the banner. Cannot be cancelled.
+    void executeAnimatedPurge(QList<PurgeItem> items, QString label,
+                              std::function<void(QSet<QString>)> onItemCleaned);
 
     // ---- Static services ----------------------------------------------------------------------------
     // The active-language text picker.

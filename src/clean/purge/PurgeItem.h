@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+
+// One thing a purge is asked to remove: where it is, the size the scan measured for it (the engine
+// never measures again) and the name the progress and the history show. A batch is an ordered list of
+// them; its order is the processing order and the order of the history records.
+struct PurgeItem {
+    QUrl url;
+    qint64 sizeBytes = 0;
+    QString name;
+
+    bool operator==(const PurgeItem&) const = default;
+};
+
+using PurgeBatch = QList<PurgeItem>;
