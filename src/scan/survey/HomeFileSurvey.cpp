@@ -1,0 +1,94 @@
+#include "scan/survey/HomeFileSurvey.h"
+
+#include "core/ignore/MacIgnoreListManager.h"
+#include "platform/Paths.h"
+#include "scan/duplicates/DuplicateCollector.h"
+#include "scan/survey/CloneHint.h"
+#include "scan/survey/LargeFileFilter.h"
+#include "scan/survey/LargeFileRules.h"
+#include "scan/survey/Sunburst.h"
+#include "scan/survey/SurveyRoots.h"
+#include "scan/survey/SurveyWalk.h"
+
+#include <QFile>
+#include <string>
+#include <unordered_set>
+
+namespace HomeFileSurvey {
+namespace {
+
+// The extension of a name in ASCII lower case, as the candidate rule compares it.
+std::string lowerExtension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return {};
+    std::string extension(name.substr(dot + 1));
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return extension;
+}
+
+LargeFileItem makeLargeFile(const SurveyWalk::WalkedFile& file, const QString& rootLabel,
+                            const QSet<QString>& installedAppNames, Date cutoff) {
+    const QString path = QFile::decodeName(QByteArray(file.path.data(), static_cast<qsizetype>(file.path.size())));
+    const QString name = Paths::lastPathComponent(path);
+    const QString extension = Paths::pathExtension(name).toLower();
+    const bool isInstaller = extension == QLatin1String("dmg") || extension == QLatin1String("pkg");
+    const bool match = isInstaller && LargeFileRules::isInstalledAppMatch(path, installedAppNames, file.modified, cutoff);
+    LargeFileRules::Verdict verdict = LargeFileRules::classifyLargeFile(extension, match);
+    const std::string nativePath(file.path);
+    return LargeFileItem{path,
+                         QUrl::fromLocalFile(path),
+                         name,
+                         rootLabel + QStringLiteral(" · ") + Paths::lastPathComponent(Paths::parentPath(path)),
+                         verdict.category,
+                         rawValue(verdict.category),
+                         std::move(verdict.badge),
+                         std::move(verdict.reason),
+                         file.allocatedSize,
+                         file.modified,
+                         CloneHint::mayShareStorage(nativePath.c_str()),
+                         verdict.selected};
+}
+
+}  // namespace
+
+SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString& realHomePath,
+                                                 const QList<SafeCacheRuleCard>& cards,
+                                                 const QList<ProjectBloatItem>& bloats,
+                                                 const QSet<QString>& installedAppNames,
+                                                 const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy,
+                                                 unsigned hashThreads) {
+    const Date cutoff{Date::now().secondsSince2001 - LargeFileRules::kInstallerAgeSeconds};
+
+    SurveyWalk::Options options;
+    if (!ignoredSet.isEmpty()) {
+        options.isIgnored = [&ignoredSet](const QString& path) {
+            return MacIgnoreListManager::isIgnored(QUrl::fromLocalFile(path), ignoredSet);
+        };
+    }
+
+    DuplicateCollector collector;
+    QList<LargeFileItem> rawLargeFiles;
+    // A large file met again under the same identity (a hard link, or a folder walked twice when the
+    // home folder itself is a root) is listed once.
+    std::unordered_set<FileIdentity> largeIdentities;
+    for (const SurveyRoots::Root& root : SurveyRoots::surveyRoots(home.toLocalFile())) {
+        const bool finished = SurveyWalk::walkRoot(
+            QFile::encodeName(root.path).toStdString(), options, [&](const SurveyWalk::WalkedFile& file) {
+                if (collector.offer(file.path, file.logicalSize, lowerExtension(file.name), file.identity)) return;
+                if (file.allocatedSize < LargeFileRules::kLargeFileBytes) return;
+                if (!largeIdentities.insert(file.identity).second) return;
+                rawLargeFiles.append(makeLargeFile(file, root.label, installedAppNames, cutoff));
+            });
+        if (!finished) break;
+    }
+
+    SurveyResult result;
+    result.duplicateGroups = collector.buildGroups(realHomePath, keepPolicy, hashThreads);
+    result.largeFiles = LargeFileFilter::filterLargeFiles(std::move(rawLargeFiles), result.duplicateGroups, cards, bloats);
+    result.slices = Sunburst::buildSunburst(cards, bloats, result.duplicateGroups, result.largeFiles);
+    return result;
+}
+
+}  // namespace HomeFileSurvey

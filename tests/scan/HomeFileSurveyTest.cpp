@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "HomeFixture.h"
+#include "platform/Cancellation.h"
+#include "scan/survey/HomeFileSurvey.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace {
+
+constexpr qint64 kLarge = 25'000'000;
+
+QByteArray patterned(qint64 size, char seed) {
+    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i) data[i] = static_cast<char>(seed + (i * 13) % 241);
+    return data;
+}
+
+Date daysAgo(double days) { return Date{Date::now().secondsSince2001 - days * 86'400.0}; }
+
+HomeFileSurvey::SurveyResult survey(const HomeFixture& home, const QSet<QString>& installed = {},
+                                    const QSet<QString>& ignored = {}, const QList<SafeCacheRuleCard>& cards = {},
+                                    const QList<ProjectBloatItem>& bloats = {}) {
+    return HomeFileSurvey::scanSunburstLargeFilesAndDuplicates(QUrl::fromLocalFile(home.home()), home.home(), cards,
+                                                               bloats, installed, ignored,
+                                                               DupKeepPolicy::preferNonDownloads);
+}
+
+QStringList ids(const QList<LargeFileItem>& files) {
+    QStringList list;
+    for (const auto& f : files) list.append(f.id);
+    return list;
+}
+
+QStringList ids(const QList<SunburstSlice>& slices) {
+    QStringList list;
+    for (const auto& s : slices) list.append(s.id);
+    return list;
+}
+
+}  // namespace
+
+TEST(HomeFileSurvey, LargeFilesDuplicatesAndChartFromOneWalk) {
+    HomeFixture home;
+    const QByteArray twin = patterned(kLarge, 't');
+    home.writeFile("Downloads/Slack-4.33.73-macOS.dmg", kLarge + 8192, 'd', daysAgo(20));
+    home.writeFile("Desktop/Slack.dmg", kLarge, 'e', daysAgo(20));
+    home.writeFile("Movies/twin.mov", twin, daysAgo(3));
+    home.writeFile("Downloads/twin.mov", twin, daysAgo(9));
+    home.writeFile("Documents/small-a.pdf", patterned(3'000'000, 's'));
+    home.writeFile("Documents/sub/small-b.pdf", patterned(3'000'000, 's'));
+    home.writeFile("Documents/notes.txt", 5'000);
+
+    const auto result = survey(home, {QStringLiteral("slack")});
+
+    ASSERT_EQ(result.duplicateGroups.size(), 2);
+    const DuplicateFileGroup& twins = result.duplicateGroups[0];
+    EXPECT_EQ(twins.members[0].id, home.path("Movies/twin.mov"));  // outside Downloads stays
+    EXPECT_EQ(twins.members[0].folderName, QStringLiteral("~/Movies"));
+    EXPECT_EQ(twins.reclaimableBytes(), kLarge);
+    EXPECT_EQ(result.duplicateGroups[1].eachSizeBytes, 3'000'000);
+
+    // Duplicate copies are not listed again as large files; the installer on the Desktop is no match.
+    ASSERT_EQ(ids(result.largeFiles),
+              (QStringList{home.path("Downloads/Slack-4.33.73-macOS.dmg"), home.path("Desktop/Slack.dmg")}));
+    const LargeFileItem& match = result.largeFiles[0];
+    EXPECT_TRUE(match.isSelected);
+    EXPECT_EQ(match.verificationBadge, QStringLiteral("Installed App Match (>14d in Downloads)"));
+    EXPECT_EQ(match.category, LargeFileCategory::installerArchive);
+    EXPECT_EQ(match.categoryTag, QStringLiteral("Installers & Archives"));
+    EXPECT_EQ(match.displayPath, QStringLiteral("Downloads · Downloads"));
+    EXPECT_EQ(match.sizeBytes, HomeFixture::allocatedSize(home.path("Downloads/Slack-4.33.73-macOS.dmg")));
+    EXPECT_EQ(match.url, QUrl::fromLocalFile(match.id));
+    EXPECT_EQ(match.name, QStringLiteral("Slack-4.33.73-macOS.dmg"));
+    EXPECT_FALSE(match.isCloneCandidate);
+    EXPECT_FALSE(result.largeFiles[1].isSelected);
+    EXPECT_EQ(result.largeFiles[1].verificationBadge, QStringLiteral("Disk Image / Installer (Manual Check)"));
+
+    EXPECT_EQ(ids(result.slices), (QStringList{"sunburst-dups", "sunburst-large"}));
+    EXPECT_EQ(result.slices[0].url, QUrl::fromLocalFile(home.path("Movies/twin.mov")));
+    EXPECT_EQ(result.slices[1].sizeBytes, result.largeFiles[0].sizeBytes + result.largeFiles[1].sizeBytes);
+}
+
+TEST(HomeFileSurvey, WithoutDownloadsTheHomeIsWalkedFirstAndFilesCountOnce) {
+    HomeFixture home;
+    QDir(home.path("Downloads")).removeRecursively();
+    // A font inside a projects folder is no duplicate candidate; it is met from the home root and
+    // again from Desktop, and listed once, under the first root that met it.
+    home.writeFile("Desktop/projects/site/Big.ttf", kLarge, 'f');
+    const QByteArray content = patterned(3'100'000, 'c');
+    home.writeFile("Documents/a.bin", content);
+    home.writeFile("Documents/b.bin", content);
+    home.writeFile("loose.iso", kLarge, 'i');
+
+    const auto result = survey(home);
+    ASSERT_EQ(ids(result.largeFiles), (QStringList{home.path("Desktop/projects/site/Big.ttf"), home.path("loose.iso")}));
+    EXPECT_EQ(result.largeFiles[0].displayPath, QStringLiteral("home · site"));
+    EXPECT_EQ(result.largeFiles[1].displayPath, QStringLiteral("home · home"));
+    ASSERT_EQ(result.duplicateGroups.size(), 1);
+    EXPECT_EQ(result.duplicateGroups[0].members.size(), 2);
+}
+
+TEST(HomeFileSurvey, HardLinksAndIgnoredPlacesAreLeftOut) {
+    HomeFixture home;
+    const QByteArray content = patterned(3'200'000, 'h');
+    home.writeFile("Documents/a.bin", content);
+    home.hardLink("Documents/a.bin", "Desktop/a-link.bin");
+    home.writeFile("Documents/private/b.bin", content);
+    home.writeFile("Movies/c.bin", content);
+
+    const auto all = survey(home);
+    ASSERT_EQ(all.duplicateGroups.size(), 1);
+    EXPECT_EQ(all.duplicateGroups[0].members.size(), 3);  // the link counts as the file it links
+
+    const auto ignoring = survey(home, {}, {home.path("Documents/private"), home.path("Movies/c.bin")});
+    EXPECT_TRUE(ignoring.duplicateGroups.isEmpty());
+}
+
+TEST(HomeFileSurvey, CardsAndBloatShapeTheChartAndHideTheirFiles) {
+    HomeFixture home;
+    home.writeFile("Documents/cache/blob.bin", kLarge, 'b');
+    SafeCacheRuleCard card;
+    card.id = QStringLiteral("card-docs");
+    card.title = QStringLiteral("Docs");
+    card.accentHex = QStringLiteral("#123456");
+    card.subItems = {CacheSubItem(QStringLiteral("cache"), {}, QUrl::fromLocalFile(home.path("Documents/cache")),
+                                  900, {}, {}, {}, {}, true, false)};
+    ProjectBloatItem bloat;
+    bloat.url = QUrl::fromLocalFile(home.path("Documents/app/node_modules"));
+    bloat.sizeBytes = 100;
+
+    const auto result = survey(home, {}, {}, {card}, {bloat});
+    EXPECT_TRUE(result.largeFiles.isEmpty());
+    ASSERT_EQ(ids(result.slices), (QStringList{"card-docs", "sunburst-bloat"}));
+    EXPECT_DOUBLE_EQ(result.slices[0].fraction, 0.9);
+    EXPECT_EQ(result.slices[0].colorHex, QStringLiteral("#123456"));
+}
+
+TEST(HomeFileSurvey, ACancelledJobStopsBeforeWalking) {
+    HomeFixture home;
+    home.writeFile("Desktop/big.iso", kLarge, 'i');
+    std::stop_source stop;
+    stop.request_stop();
+    CancellationScope scope(stop.get_token());
+    const auto result = survey(home);
+    EXPECT_TRUE(result.largeFiles.isEmpty());
+    EXPECT_TRUE(result.duplicateGroups.isEmpty());
+}
