@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "HomeFixture.h"
 #include "core/text/MacDefaultLocale.h"
 #include "explorer/model/MacRerudOzadModel.h"
 #include "platform/Cancellation.h"
@@ -389,4 +390,29 @@ TEST(MacRerudOzadModel, AResultArrivingAfterTheModelIsGoneIsDropped) {
     model.reset();
     finish(engine.runs.at(0), "late", true);
     settle();
+}
+
+TEST(MacRerudOzadModel, WorksWithTheRealEngineOnAFixtureHome) {
+    HomeFixture home;
+    for (int i = 0; i < 6; ++i) home.writeFile(QStringLiteral("Big/sub%1/data").arg(i), (i + 1) * 300 * 1024);
+    home.writeFile("Big/file.bin", 2 * 1024 * 1024);
+    home.writeFile("Library/LaunchAgents/com.example.sync.plist", QByteArray("?"));
+
+    MacRerudOzadServices services = MacRerudOzadServices::platform();
+    services.realHome = [&home] { return QUrl::fromLocalFile(home.home()); };
+    services.chooseFolder = [](const QUrl&, const QString&) { return std::optional<QUrl>(); };
+    MacRerudOzadModel model(std::move(services));
+    EXPECT_EQ(model.currentRootURL(), QUrl::fromLocalFile(home.home()));
+
+    model.browseFolder(QUrl::fromLocalFile(home.path("Big")));
+    model.refreshLaunchAgents();
+    ASSERT_TRUE(waitUntil([&] { return !model.isScanningFolder() && !model.launchAgents().isEmpty(); }));
+
+    QStringList names;
+    for (const RerudOzadNode& node : model.nodes()) names << node.name;
+    EXPECT_EQ(names, (QStringList{"file.bin", "sub5", "sub4", "sub3", "sub2", "sub1"}));  // sub0 is below 512 KiB
+    qint64 total = 0;
+    for (const RerudOzadNode& node : model.nodes()) total += node.sizeBytes;
+    EXPECT_EQ(model.currentTotalBytes(), total);
+    EXPECT_EQ(model.launchAgents().first().label, "com.example.sync");
 }
