@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QPromise>
 #include <QThread>
+#include <QThreadPool>
 #include <future>
 #include <map>
 #include <memory>
@@ -77,6 +78,7 @@ DirectoryInspection inspectionOf(const QString& name, qint64 size) {
 // when it saw the stop request of a superseded listing.
 struct FakeEngine {
     QMutex mutex;
+    bool closing = false;
     std::map<QString, std::shared_ptr<Gate>> gates;
     QStringList listedFolders;
     QStringList stoppedFolders;
@@ -94,15 +96,21 @@ struct FakeEngine {
     std::vector<std::pair<QUrl, QString>> chooserCalls;
     std::optional<QUrl> chosen;
 
+    // Workers still waiting are let go and finished before the fake they use goes away.
     ~FakeEngine() {
-        QMutexLocker lock(&mutex);
-        for (auto& [key, gate] : gates) gate->open();
+        {
+            QMutexLocker lock(&mutex);
+            closing = true;
+            for (auto& [key, gate] : gates) gate->open();
+        }
+        QThreadPool::globalInstance()->waitForDone();
     }
 
     std::shared_ptr<Gate> gate(const QString& key) {
         QMutexLocker lock(&mutex);
         auto& slot = gates[key];
         if (!slot) slot = std::make_shared<Gate>();
+        if (closing) slot->open();
         return slot;
     }
     void open(const QString& key) { gate(key)->open(); }
