@@ -1,0 +1,212 @@
+#include "rules/cards/OfficeAndDevExtrasCards.h"
+
+#include <array>
+#include <optional>
+
+#include "platform/Paths.h"
+#include "rules/conventions/CardSpec.h"
+#include "rules/conventions/FixedRule.h"
+#include "rules/conventions/SafetyVocabulary.h"
+#include "rules/conventions/SubItemMaker.h"
+
+namespace {
+
+constexpr CardSpec officeCard{
+    "card-power-office",
+    CleanCategoryFilter::browserOffice,
+    {"Feishu / Lark, WPS, Obsidian & Chrome Extras", "飞书、WPS、Obsidian 与办公效率软件深清"},
+    {"Targets non-essential render/image caches while isolating Lark sdk_storage & user vaults",
+     "定向清理飞书、WPS、笔记与浏览器扩展安装包，聊天记录与文档库 0 触碰"},
+    "briefcase.fill",
+    "#0284C7",
+    "#38BDF8",
+    {"Chat history (sdk_storage/persistent_storage), Markdown vaults & logins protected",
+     "飞书聊天库、个人笔记库及账号会话 100% 物理隔离"},
+};
+
+constexpr CardSpec devExtrasCard{
+    "card-power-dev-extras",
+    CleanCategoryFilter::aiAndDev,
+    {"VS Code VSIX, Go/Bun/Pods & MobileSync Backups", "IDE 插件安装包、Go/Bun/Pods 与 iPhone 历史备份"},
+    {"Uncovers massive hidden dev toolchain caches & optional local iOS device backups",
+     "深度扫荡 VS Code 历史 VSIX、Go/Bun 编译缓冲及沉睡的 iPhone 本地大备份"},
+    "terminal.fill",
+    "#6D28D9",
+    "#A78BFA",
+    {"iPhone backups & Playwright binaries unchecked by default — zero accidental loss",
+     "iOS 本地备份与 Playwright 测试内核默认锁定保护，需人工确认"},
+};
+
+// The folder a table location is appended to.
+enum class Base { home, appSupport, caches, containers };
+
+QString baseFolder(const QString& home, Base base) {
+    switch (base) {
+        case Base::appSupport: return Paths::appending(home, QStringLiteral("Library/Application Support"));
+        case Base::caches: return Paths::appending(home, QStringLiteral("Library/Caches"));
+        case Base::containers: return Paths::appending(home, QStringLiteral("Library/Containers"));
+        case Base::home: break;
+    }
+    return home;
+}
+
+// --- Office and note-taking applications -----------------------------------------------------------
+
+struct OfficeEntry {
+    Base base;
+    const char* relativePath;
+    RuleText name;
+};
+
+constexpr int officeDepth = 7;
+constexpr int officeKeepAboveMiB = 2;
+
+constexpr std::array<OfficeEntry, 9> officeEntries{{
+    {Base::caches, "LarkShell", {"Lark / Feishu Web & Image Cache (LarkShell)", "飞书桌面端静态缓存 (LarkShell Caches)"}},
+    {Base::appSupport, "LarkShell/CodeCache", {"Lark Bytecode Cache (CodeCache)", "飞书 V8 字节码编译缓存 (CodeCache)"}},
+    {Base::appSupport, "LarkShell/GraphiteDawnCache", {"Lark WebGPU / Shader Cache", "飞书渲染着色器缓存 (Dawn/Shader)"}},
+    {Base::appSupport, "LarkShell/OptimizeImage", {"Lark Image Optimizer Temp Cache", "飞书图片压缩预览临时缓冲"}},
+    {Base::containers, "com.kingsoft.wpsoffice.mac/Data/Library/Caches", {"WPS Office Container Caches", "WPS 办公沙盒静态缓冲"}},
+    {Base::appSupport, "obsidian/Cache", {"Obsidian GPU & Web Cache", "Obsidian 笔记渲染与图片缓存"}},
+    {Base::appSupport, "obsidian/Code Cache", {"Obsidian Code Cache", "Obsidian 引擎字节码缓存"}},
+    {Base::appSupport, "Notion/Cache", {"Notion Static Cache", "Notion 网页桌面端静态缓存"}},
+    {Base::appSupport, "discord/Cache", {"Discord Media & Code Cache", "Discord 静态媒体与脚本缓存"}},
+}};
+
+constexpr RuleText officeNoteIdle{"Static render/media cache only; chat DB, notes & logins 100% protected",
+                                  "仅静态渲染与图片缓冲，聊天库/笔记/登录态 100% 物理隔离"};
+constexpr RuleText officeVerification{"Excludes persistent_storage, sdk_storage & user databases.",
+                                      "严格排除账号数据库、文档正文与 Cookie。"};
+
+// "<B> is running — quit <B> first or confirm manually", naming the application twice in English.
+BiText officeNoteRunning(const QString& app) {
+    return BiText(app + QStringLiteral(" is running — quit ") + app + QStringLiteral(" first or confirm manually"),
+                  app + QStringLiteral(" 正在运行 — 请先退出软件或确认后再清理"));
+}
+
+// Chrome's downloaded component packages go on the office card; no running test is made for them.
+constexpr std::array<FixedRule, 1> chromeComponentRule{{
+    {"Google/Chrome/component_crx_cache", 5, 2, true,
+     {"Chrome Extension Component Cache (component_crx_cache)", "Chrome 扩展组件安装包缓存 (CRX)"},
+     {"Cached Chrome component downloads; installed extensions untouched", "Chrome 内部组件下载包缓存，不影响已装插件"},
+     SafetyVocabulary::rebuildable,
+     {"Component CRX cache only.", "仅清理 CRX 安装包临时缓存。"}},
+}};
+
+// --- Developer tool chains, device backups and mail attachments ------------------------------------
+
+struct DevEntry {
+    Base base;
+    const char* relativePath;
+    RuleText name;
+    RuleText description;  // shown as the verification text, and as the note while the owner is idle
+    bool defaultOn;
+};
+
+constexpr int devDepth = 9;
+constexpr int devKeepAboveMiB = 2;
+
+// The description of node-gyp names "~/.Library/Caches/node-gyp"; the location measured is the usual one.
+constexpr std::array<DevEntry, 10> devEntries{{
+    {Base::appSupport, "Code/CachedExtensionVSIXs",
+     {"VS Code Cached Extension Installers (CachedExtensionVSIXs)", "VS Code 历史插件安装包缓存 (VSIX)"},
+     {"Old downloaded VSIX installers; installed extensions & settings stay intact", "升级插件后残留的旧版 VSIX 安装包，不影响已装插件"},
+     true},
+    {Base::appSupport, "Code/CachedData",
+     {"VS Code V8 Bytecode & Cache", "VS Code 编译字节码与静态缓存"},
+     {"Rebuildable editor shader/bytecode cache; settings.json untouched", "可自动重建的编辑器缓存，不碰配置与工程"},
+     true},
+    {Base::caches, "go-build",
+     {"Go Build & Module Cache (go-build)", "Go 语言编译缓存池 (go-build)"},
+     {"Rebuilt automatically on `go build` / `go test`", "下次编译自动重建，不影响源码与 go.mod"},
+     true},
+    {Base::caches, "node-gyp",
+     {"Node-GYP Native Header Cache", "Node-GYP C++ 原生编译头文件缓存"},
+     {"Downloaded Node C++ headers (~/.Library/Caches/node-gyp)", "Node 原生模块编译下载的头文件缓存"},
+     true},
+    {Base::caches, "CocoaPods",
+     {"CocoaPods Specs & Pod Cache", "CocoaPods iOS 依赖缓存池"},
+     {"Cached pod archives in ~/Library/Caches/CocoaPods", "iOS 历史 Pod 下载归档缓存"},
+     true},
+    {Base::caches, "ms-playwright",
+     {"Playwright Headless Browsers Cache", "Playwright 无头浏览器二进制缓存"},
+     {"Multi-GB downloaded Chromium/WebKit binaries — re-fetch via `playwright install`", "自动化测试下载的数 GB 浏览器内核，可按需重拉"},
+     false},
+    {Base::home, ".cache/ms-playwright",
+     {"Playwright Cache (~/.cache/ms-playwright)", "Playwright 用户态浏览器内核 (~/.cache)"},
+     {"Multi-GB browser binaries; unchecked by default if actively running tests", "用户目录自动化浏览器缓存，默认保护需手动确认"},
+     false},
+    {Base::home, ".bun/install/cache",
+     {"Bun Global Package Cache (~/.bun/install/cache)", "Bun 全局依赖高速缓存池"},
+     {"Rebuilt automatically on `bun install`", "Bun 依赖包缓存，按需自动重拉"},
+     true},
+    {Base::appSupport, "MobileSync/Backup",
+     {"iOS / iPadOS Local Device Backups (MobileSync)", "iPhone / iPad 本地历史整机备份 (MobileSync)"},
+     {"Protected by default! Contains full iPhone backups — review & check manually to reclaim 10s of GB",
+      "默认保护不勾选！含整机本地备份，确认已改用 iCloud 后手动勾选可省数十 GB"},
+     false},
+    {Base::containers, "com.apple.mail/Data/Library/Mail Downloads",
+     {"Apple Mail Downloaded Attachments Cache", "Apple Mail 邮件本地下载附件缓存"},
+     {"Server copies remain on IMAP/Exchange mail servers", "邮件原文仍保留在邮件服务器"},
+     false},
+}};
+
+// The safety label follows the entry's default alone, whether or not its owner runs.
+constexpr RuleText devSafetyOn{"Rebuildable / Safe Cache", "可重建安全缓存"};
+constexpr RuleText devSafetyOff{"Protected · Manual Review", "默认保护 · 手动确认"};
+
+BiText devNoteRunning(const QString& app) {
+    return BiText(app + QStringLiteral(" is running — quit first"), app + QStringLiteral(" 正在运行中 — 建议退出后再清"));
+}
+
+QList<CacheSubItem> officeItems(const QString& home, const MacRunningAppGuard::RunningAppsSnapshot& running,
+                                const PreviewBuilder& preview) {
+    QList<CacheSubItem> items;
+    for (const OfficeEntry& entry : officeEntries) {
+        const QUrl location =
+            QUrl::fromLocalFile(Paths::appending(baseFolder(home, entry.base), QString::fromUtf8(entry.relativePath)));
+        const std::optional<qint64> size = keptSize(location, officeDepth, officeKeepAboveMiB);
+        if (!size) continue;
+        const std::optional<QString> owner = MacRunningAppGuard::busyOwnerApp(location, running);
+        const SubItemTexts texts{entry.name, owner ? officeNoteRunning(*owner) : BiText(officeNoteIdle),
+                                 owner ? SafetyVocabulary::activeAppQuitFirst : SafetyVocabulary::sessionSafe,
+                                 officeVerification};
+        items.append(makeSubItem(location, *size, texts, !owner, preview));
+    }
+    appendFixedRules(items, baseFolder(home, Base::appSupport), chromeComponentRule, preview);
+    stableSortBySizeDesc(items);
+    return items;
+}
+
+QList<CacheSubItem> devItems(const QString& home, const MacRunningAppGuard::RunningAppsSnapshot& running,
+                             const PreviewBuilder& preview) {
+    QList<CacheSubItem> items;
+    for (const DevEntry& entry : devEntries) {
+        const QUrl location =
+            QUrl::fromLocalFile(Paths::appending(baseFolder(home, entry.base), QString::fromUtf8(entry.relativePath)));
+        const std::optional<qint64> size = keptSize(location, devDepth, devKeepAboveMiB);
+        if (!size) continue;
+        const std::optional<QString> owner = MacRunningAppGuard::busyOwnerApp(location, running);
+        const SubItemTexts texts{entry.name, owner ? devNoteRunning(*owner) : BiText(entry.description),
+                                 entry.defaultOn ? devSafetyOn : devSafetyOff, entry.description};
+        items.append(makeSubItem(location, *size, texts, entry.defaultOn && !owner, preview));
+    }
+    stableSortBySizeDesc(items);
+    return items;
+}
+
+}  // namespace
+
+namespace MacPowerRulesEngine {
+
+QList<SafeCacheRuleCard> scanProductivityAndDevExtras(const QUrl& home,
+                                                      const MacRunningAppGuard::RunningAppsSnapshot& running,
+                                                      const PreviewBuilder& previewBuilder) {
+    const QString homePath = home.toLocalFile();
+    QList<SafeCacheRuleCard> cards;
+    if (auto card = makeCard(officeCard, officeItems(homePath, running, previewBuilder))) cards.append(*card);
+    if (auto card = makeCard(devExtrasCard, devItems(homePath, running, previewBuilder))) cards.append(*card);
+    return cards;
+}
+
+}  // namespace MacPowerRulesEngine
