@@ -1,0 +1,86 @@
+#include "rules/cards/PerAppUserCachesCard.h"
+
+#include <array>
+
+#include "platform/Paths.h"
+#include "rules/conventions/CardSpec.h"
+#include "rules/conventions/ChildListing.h"
+#include "rules/conventions/FixedRule.h"
+#include "rules/conventions/RunningChecks.h"
+#include "rules/conventions/SubItemMaker.h"
+#include "rules/shared/DedicatedCacheExclusions.h"
+
+namespace {
+
+constexpr CardSpec perAppCard{
+    "card-macos-system",
+    CleanCategoryFilter::systemTemp,
+    {"Per-App User Caches & Diagnostics", "独立应用缓存与诊断日志"},
+    {"Enumerates inactive ~/Library/Caches folders individually without touching com.apple.*",
+     "逐项枚举非运行态应用缓存，严格跳过 com.apple.* 与运行中进程"},
+    "macwindow.badge.plus",
+    "#0F766E",
+    "#2DD4BF",
+    {"User-space cache directories only · System daemons & active apps untouched",
+     "仅限用户目录独立应用缓存，绝不触碰系统服务与运行中软件"},
+};
+
+constexpr int appCacheDepth = 7;
+constexpr int appCacheKeepAboveMiB = 2;
+
+constexpr RuleText appCacheName{"App Cache (", "应用运行缓存 ("};
+constexpr RuleText appCacheNote{"Inactive app cache in ~/Library/Caches; running apps skipped",
+                                "非运行态应用标准缓存目录，已自动跳过运行中软件"};
+constexpr RuleText appCacheSafety{"User-Space Cache", "用户级应用缓存"};
+constexpr RuleText appCacheVerification{"Subdirectory of ~/Library/Caches; com.apple.* and active apps excluded.",
+                                        "独立枚举的一级缓存目录，已排除系统与运行中进程。"};
+
+// The same English label as the per-app items, another Chinese one.
+constexpr RuleText standardCacheSafety{"User-Space Cache", "用户级标准缓存"};
+
+// Below the home folder, measured 6 levels deep, kept above 2 MiB; tried whatever the listing gave.
+constexpr std::array<FixedRule, 2> extraRules{{
+    {"Library/Containers/com.apple.CoreDevice.CoreDeviceService/Data/Library/Caches", 6, 2, true,
+     {"iOS CoreDevice Debug Cache", "iOS 真机连接与调试缓存"},
+     {"Cached device pairing logs & debug buffers", "真机连接调试产生的临时缓存"},
+     standardCacheSafety,
+     {"CoreDevice temporary cache directory.", "CoreDevice 临时缓存目录。"}},
+    {"Library/Logs/DiagnosticReports", 6, 2, true,
+     {"User Crash & Diagnostic Reports", "用户应用历史崩溃诊断日志"},
+     {"Archived .ips crash logs in ~/Library/Logs/DiagnosticReports", "~/Library/Logs 下的历史诊断日志"},
+     standardCacheSafety,
+     {"Historical crash log text files; safe to remove.", "历史崩溃文本日志，可安全清理。"}},
+}};
+
+// Children left to the system, to other cards, to this program, or to an application that runs.
+bool isSkipped(const QString& name, const MacRunningAppGuard::RunningAppsSnapshot& running) {
+    const QString lower = name.toLower();
+    return name.startsWith(u'.') || lower.startsWith(QLatin1String("com.apple.")) ||
+           lower.startsWith(QLatin1String("com.adobe.")) || lower.contains(QLatin1String("kestrale")) ||
+           MacExtendedRulesEngine::dedicatedCacheExclusions().contains(lower) ||
+           RunningChecks::folderNamesRunningApp(running, name);
+}
+
+}  // namespace
+
+namespace MacExtendedRulesEngine {
+
+std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const QUrl& home,
+                                                          const MacRunningAppGuard::RunningAppsSnapshot& running,
+                                                          const PreviewBuilder& previewBuilder) {
+    const QString homePath = home.toLocalFile();
+    const QString caches = Paths::appending(homePath, QStringLiteral("Library/Caches"));
+    QList<CacheSubItem> items;
+    for (const QString& child : listChildNames(caches)) {
+        if (isSkipped(child, running)) continue;
+        // A plain file directly in the caches folder is measured and offered like a folder.
+        appendIfKept(items, Paths::appending(caches, child), appCacheDepth, appCacheKeepAboveMiB,
+                     {BiText::around(appCacheName, child), appCacheNote, appCacheSafety, appCacheVerification}, true,
+                     previewBuilder);
+    }
+    appendFixedRules(items, homePath, extraRules, previewBuilder);
+    stableSortBySizeDesc(items);
+    return makeCard(perAppCard, std::move(items));
+}
+
+}  // namespace MacExtendedRulesEngine

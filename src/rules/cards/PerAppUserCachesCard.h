@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QUrl>
+#include <optional>
+
+#include "core/guard/MacRunningAppGuard.h"
+#include "core/models/SafeCacheRuleCard.h"
+#include "rules/conventions/PreviewBuilder.h"
+
+namespace MacExtendedRulesEngine {
+
+// The per-app user caches and system card, "card-macos-system", the catch-all of the cards: each
+// child of ~/Library/Caches (folder or plain file) that belongs to no running application and to no
+// other card, then the CoreDevice service's cache and the user's crash and diagnostic reports.
+// Skipped children: hidden ones, names starting "com.apple." or "com.adobe." (any case), names
+// containing "kestrale" (this program's own, any case), names in dedicatedCacheExclusions() (exact
+// lower-cased), and a name that, as listed or lower-cased, is a running bundle identifier, or
+// lower-cased is a running application's name (exact comparisons). Everything starts selected.
+// Sub-items largest first, equal sizes in build order. None when nothing is large enough.
+std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const QUrl& home,
+                                                          const MacRunningAppGuard::RunningAppsSnapshot& running,
+                                                          const PreviewBuilder& previewBuilder);
+
+}  // namespace MacExtendedRulesEngine
