@@ -1,0 +1,110 @@
+#include "rules/assembly/ScenarioCards.h"
+
+#include <algorithm>
+
+#include "platform/Cancellation.h"
+#include "rules/cards/BrowserCachesCard.h"
+#include "rules/cards/CreatorContainersCard.h"
+#include "rules/cards/OfficeAndDevExtrasCards.h"
+#include "rules/cards/PackageAndAICachesCard.h"
+#include "rules/cards/PerAppUserCachesCard.h"
+#include "rules/cards/UpdaterLeftoversCard.h"
+#include "rules/cards/XcodeAndDockerCard.h"
+#include "rules/conventions/CardSpec.h"
+
+namespace {
+
+// The three cards whose builders hand back sub-items only. Their faces exist in all four languages,
+// written out rather than converted: the conversion of the Simplified text would pick other words.
+constexpr CardSpec browsersCard{
+    "card-browsers",
+    CleanCategoryFilter::browserOffice,
+    {"Multi-Profile Browser Cache Slimmer", "浏览器多账号静态缓存瘦身", "瀏覽器多帳號靜態快取瘦身",
+     "マルチプロファイル・ブラウザキャッシュ整理"},
+    {"Chrome, Arc, Brave, Edge & Safari caches — logins & Keychain untouched",
+     "覆盖 Chrome、Arc、Brave、Edge 与 Safari 静态缓冲，保留登录态",
+     "涵蓋 Chrome、Arc、Brave、Edge 與 Safari 靜態快取，保留登入狀態",
+     "Chrome・Arc・Brave・Edge・Safari の静的キャッシュのみ整理（ログイン維持）"},
+    "safari.fill",
+    "#1D4ED8",
+    "#38BDF8",
+    {"Cookies, saved passwords & active web sessions remain untouched", "全部浏览器 Cookie、密码库与已登录会话完好保留",
+     "全部瀏覽器 Cookie、密碼庫與已登入工作階段完好保留", "Cookie・保存済みパスワード・ログイン状態は一切変更されません"},
+};
+
+constexpr CardSpec aiDevCard{
+    "card-ai-dev",
+    CleanCategoryFilter::aiAndDev,
+    {"Package Managers & Local AI Weights", "包管理器缓存与本地 AI 模型", "套件管理器快取與本機 AI 模型",
+     "パッケージ管理キャッシュ＆ローカルAIモデル"},
+    {"pnpm, Cargo, Gradle, Homebrew, pip, uv & protected LLM weights",
+     "覆盖 pnpm、Cargo、Gradle、Homebrew、pip、uv 与受保护本地模型",
+     "涵蓋 pnpm、Cargo、Gradle、Homebrew、pip、uv 與受保護本機模型",
+     "pnpm・Cargo・Gradle・Homebrew・pip・uv と保護済みローカルLLM重み"},
+    "cpu.fill",
+    "#4338CA",
+    "#818CF8",
+    {"Local AI weights & agent sessions stay unchecked unless confirmed",
+     "本地大模型权重与会话记录默认锁定不勾选，防止误删重拉", "本機大模型權重與工作階段紀錄預設鎖定不勾選，防止誤刪重拉",
+     "ローカルAI重みとセッション履歴は既定で保護（未選択）されます"},
+};
+
+constexpr CardSpec xcodeDockerCard{
+    "card-xcode-docker",
+    CleanCategoryFilter::aiAndDev,
+    {"Xcode, Simulators & Docker Inspector", "Xcode 工具链与 Docker 镜像诊断", "Xcode 工具鏈與 Docker 映像檔診斷",
+     "Xcode・シミュレータ＆Docker診断"},
+    {"DerivedData, iOS/watchOS/tvOS/visionOS symbols, Previews & Archives",
+     "清理 DerivedData、全平台真机符号、SwiftUI 预览及归档检视", "清理 DerivedData、全平台實機符號、SwiftUI 預覽及封存檢視",
+     "DerivedData・各OS実機シンボル・SwiftUIプレビュー・アーカイブ診断"},
+    "hammer.fill",
+    "#0369A1",
+    "#38BDF8",
+    {"Xcode Archives (dSYMs) protected by default · Docker.raw is read-only",
+     "Xcode Archives 默认保护崩溃符号 dSYM；Docker.raw 仅做只读指引",
+     "Xcode Archives 預設保護當機符號 dSYM；Docker.raw 僅作唯讀指引",
+     "Xcode Archives (dSYM) は既定保護・Docker.raw は読み取り専用ガイドのみ"},
+};
+
+void appendIfPresent(QList<SafeCacheRuleCard>& cards, std::optional<SafeCacheRuleCard> card) {
+    if (card) cards.append(std::move(*card));
+}
+
+}  // namespace
+
+namespace MacScanRulesEngine {
+
+QList<SafeCacheRuleCard> scanScenarioCards(const QUrl& home, const MacRunningAppGuard::RunningAppsSnapshot& running,
+                                           const PreviewBuilder& previewBuilder) {
+    QList<SafeCacheRuleCard> cards;
+    if (isTaskCancelled()) return cards;
+
+    appendIfPresent(cards, makeCard(browsersCard, MacExtendedRulesEngine::scanBrowserItems(home, previewBuilder)));
+    if (isTaskCancelled()) return cards;
+
+    appendIfPresent(cards, makeCard(aiDevCard, MacExtendedRulesEngine::scanPackageAndAIItems(home, previewBuilder)));
+    if (isTaskCancelled()) return cards;
+
+    appendIfPresent(cards,
+                    makeCard(xcodeDockerCard, MacExtendedRulesEngine::scanXcodeAndDockerItems(home, previewBuilder)));
+    if (isTaskCancelled()) return cards;
+
+    appendIfPresent(cards, MacPowerRulesEngine::scanUpdaterLeftoversCard(home, previewBuilder));
+    if (isTaskCancelled()) return cards;
+
+    cards.append(MacPowerRulesEngine::scanProductivityAndDevExtras(home, running, previewBuilder));
+    if (isTaskCancelled()) return cards;
+
+    appendIfPresent(cards, MacExtendedRulesEngine::scanCreatorContainersCard(home, running, previewBuilder));
+    if (isTaskCancelled()) return cards;
+
+    // The catch-all comes last and leaves alone what the cards before it cover.
+    appendIfPresent(cards, MacExtendedRulesEngine::scanPerAppUserCachesCard(home, running, previewBuilder));
+
+    std::stable_sort(cards.begin(), cards.end(), [](const SafeCacheRuleCard& a, const SafeCacheRuleCard& b) {
+        return a.displayCardBytes() > b.displayCardBytes();
+    });
+    return cards;
+}
+
+}  // namespace MacScanRulesEngine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QUrl>
+
+#include "core/guard/MacRunningAppGuard.h"
+#include "core/models/SafeCacheRuleCard.h"
+#include "rules/conventions/PreviewBuilder.h"
+
+namespace MacScanRulesEngine {
+
+// The cache rule cards of one scan, the card phase of a scan run. Blocks; call it on a worker.
+//
+// `home` is the folder treated as home (the scan root, a file URL). `running` is the snapshot taken
+// when the scan started, handed unchanged to the cards that test running applications.
+// `previewBuilder` is handed to every card builder; the scan passes
+// DirectoryMeasure::buildTopContentPreview.
+//
+// Runs every card builder once, in this order: browsers, package managers and AI models, Xcode and
+// Docker (these three become "card-browsers", "card-ai-dev" and "card-xcode-docker" when they found
+// anything), updater leftovers, office and developer extras, creator containers, per-app caches.
+// Returns the cards that have sub-items, ordered by SafeCacheRuleCard::displayCardBytes, largest
+// first; cards of equal display size keep that build order. Never a card without sub-items.
+//
+// Cancellation (isTaskCancelled) is checked on entry and after each builder but the last: a job
+// cancelled on entry gets an empty list without a folder being read, and one cancelled later gets
+// the cards built so far, in build order and unsorted, which a cancelled scan does not publish.
+//
+// Leaving out cleaned and ignored sub-items is the caller's job (withoutCleanedOrIgnored).
+QList<SafeCacheRuleCard> scanScenarioCards(const QUrl& home, const MacRunningAppGuard::RunningAppsSnapshot& running,
+                                           const PreviewBuilder& previewBuilder);
+
+}  // namespace MacScanRulesEngine
