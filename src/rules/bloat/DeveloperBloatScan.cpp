@@ -68,7 +68,7 @@ private:
 std::vector<ProjectBloatItem> scanDeveloperBloats(const QUrl& home, const std::optional<QString>& realHomePath,
                                                   const QSet<QString>& ignoredSet, Date now) {
     const QString homePath = Paths::standardizedPath(home.toLocalFile());
-    BloatCollector collector(ignoredSet, realHomePath ? *realHomePath : home.toLocalFile(), now);
+    BloatCollector collector(ignoredSet, realHomePath ? Paths::standardizedPath(*realHomePath) : homePath, now);
     const ArtifactWalk::IgnoredFolders ignoredFolders(ignoredSet);
     const auto consider = [&collector](const ArtifactWalk::FoundArtifact& found) { collector.consider(found); };
 

@@ -98,6 +98,7 @@ TEST_F(DeveloperBloatScanTest, ShowsTheHomeFolderAsTildeOnlyOnAFolderBoundary) {
     const Case cases[] = {
         {std::nullopt, QStringLiteral("~/Developer/web/node_modules")},
         {homePath + u'/', QStringLiteral("~/Developer/web/node_modules")},
+        {homePath + QStringLiteral("/../home/."), QStringLiteral("~/Developer/web/node_modules")},
         {home.root(), QStringLiteral("~/home/Developer/web/node_modules")},
         {homePath.chopped(2), modules},  // a name prefix of the home folder, not the home folder
         {QStringLiteral("/nowhere/else"), modules},
