@@ -177,7 +177,6 @@ private:
         DupKeepPolicy keepPolicy = DupKeepPolicy::preferNonDownloads;
         RunningAppsSnapshot running;
     };
-    struct AppsAndFilesResult;
 
     void loadStoredSettings();
     void loadPurgeHistory();
@@ -185,11 +184,13 @@ private:
     QString trashFilesDirFor(const QUrl& folder) const;
 
     // The phases of one scan. Each runs its engine on a worker under the scan's stop token and, back on
-    // the main thread, publishes only while that scan has not been stopped.
-    void runScanPhaseVolume(std::shared_ptr<const ScanContext> context, std::stop_source scan);
-    void runScanPhaseCards(std::shared_ptr<const ScanContext> context, std::stop_source scan);
-    void runScanPhaseBloats(std::shared_ptr<const ScanContext> context, std::stop_source scan);
-    void runScanPhaseAppsAndFiles(std::shared_ptr<const ScanContext> context, std::stop_source scan);
+    // the main thread, publishes only while that scan has not been stopped; then starts the next phase.
+    using Context = std::shared_ptr<const ScanContext>;
+    void runScanPhaseVolume(Context context, std::stop_source scan);
+    void runScanPhaseCards(Context context, std::stop_source scan);
+    void runScanPhaseBloats(Context context, std::stop_source scan, QList<SafeCacheRuleCard> cards);
+    void runScanPhaseAppsAndFiles(Context context, std::stop_source scan, QList<SafeCacheRuleCard> cards,
+                                  QList<ProjectBloatItem> bloats);
 
     // Runs `work` on a pool worker under `token` and calls `onResult` with its value on the main thread,
     // unless the scanner is gone by then.

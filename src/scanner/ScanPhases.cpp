@@ -2,9 +2,34 @@
 
 #include "scan/overview/DiskOverviewQuery.h"
 
+namespace {
+
+// Phases whose engines are not part of the program yet contribute nothing, so a scan still runs through
+// every phase and publishes what the other phases found.
+QList<SafeCacheRuleCard> cardsPendingAssembly(const QUrl&, const MacRunningAppGuard::RunningAppsSnapshot&,
+                                              const PreviewBuilder&) {
+    return {};
+}
+
+QList<ProjectBloatItem> bloatsPendingFinder(const QUrl&, const QString&, const QSet<QString>&) { return {}; }
+
+QList<InstalledAppItem> appsPendingSurvey(const QUrl&, const MacRunningAppGuard::RunningAppsSnapshot&) { return {}; }
+
+FileSurveyResult filesPendingSurvey(const QUrl&, const QString&, const QList<SafeCacheRuleCard>&,
+                                    const QList<ProjectBloatItem>&, const QSet<QString>&, const QSet<QString>&,
+                                    DupKeepPolicy) {
+    return {};
+}
+
+}  // namespace
+
 ScanPhases ScanPhases::standard(const QStringList& applicationFolders) {
     Q_UNUSED(applicationFolders);
     ScanPhases phases;
     phases.queryDiskOverview = [](const QString& trashFilesDir) { return DiskOverviewQuery::query(trashFilesDir); };
+    phases.scanScenarioCards = cardsPendingAssembly;
+    phases.scanDeveloperBloats = bloatsPendingFinder;
+    phases.scanAppsWithOrphans = appsPendingSurvey;
+    phases.scanSunburstLargeFilesAndDuplicates = filesPendingSurvey;
     return phases;
 }

@@ -19,6 +19,16 @@ struct FileSurveyResult {
     bool operator==(const FileSurveyResult&) const = default;
 };
 
+// What the last phase of a scan publishes, already filtered.
+struct AppsAndFilesResult {
+    QList<InstalledAppItem> installedApps;
+    QList<SunburstSlice> slices;
+    QList<LargeFileItem> largeFiles;
+    QList<DuplicateFileGroup> duplicateGroups;
+
+    bool operator==(const AppsAndFilesResult&) const = default;
+};
+
 // The engines a scan calls, one per phase. Each one blocks, runs on a worker, polls the job's
 // cancellation and returns what it has. The standard set calls the real engines; tests may wrap one
 // to hold a phase back or to count calls.

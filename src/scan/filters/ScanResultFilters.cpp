@@ -1,0 +1,67 @@
+#include "scan/filters/ScanResultFilters.h"
+
+#include "core/ignore/MacIgnoreListManager.h"
+#include "scan/keep/KeepPolicy.h"
+
+namespace ScanResultFilters {
+
+QList<ProjectBloatItem> bloatsWithoutCleaned(QList<ProjectBloatItem> bloats, const QSet<QString>& cleanedPaths) {
+    if (cleanedPaths.isEmpty()) return bloats;
+    bloats.removeIf([&](const ProjectBloatItem& item) { return cleanedPaths.contains(item.url.path()); });
+    return bloats;
+}
+
+QList<InstalledAppItem> appsWithoutCleanedOrIgnored(const QList<InstalledAppItem>& apps,
+                                                    const QSet<QString>& cleanedPaths,
+                                                    const QSet<QString>& ignoredSet) {
+    auto isGone = [&](const QUrl& url) {
+        return cleanedPaths.contains(url.path()) || MacIgnoreListManager::isIgnored(url, ignoredSet);
+    };
+    QList<InstalledAppItem> kept;
+    kept.reserve(apps.size());
+    for (const InstalledAppItem& app : apps) {
+        if (isGone(app.appURL)) continue;
+        InstalledAppItem entry = app;
+        entry.orphanURLs.removeIf(isGone);
+        if (entry.orphanURLs.isEmpty()) {
+            if (entry.isUninstalledOrphan) continue;
+            entry.orphanSizeBytes = 0;
+        }
+        // A size whose folders were partly removed is not measured again: the next scan has the exact one.
+        entry.isSelected = false;
+        kept.append(entry);
+    }
+    return kept;
+}
+
+QSet<QString> installedAppNames(const QList<InstalledAppItem>& apps) {
+    QSet<QString> names;
+    for (const InstalledAppItem& app : apps) {
+        if (!app.isUninstalledOrphan) names.insert(app.name.toLower());
+    }
+    return names;
+}
+
+QList<LargeFileItem> largeFilesWithoutCleaned(QList<LargeFileItem> files, const QSet<QString>& cleanedPaths) {
+    if (cleanedPaths.isEmpty()) return files;
+    files.removeIf([&](const LargeFileItem& file) { return cleanedPaths.contains(file.url.path()); });
+    return files;
+}
+
+QList<DuplicateFileGroup> duplicateGroupsWithoutCleaned(const QList<DuplicateFileGroup>& groups,
+                                                        const QSet<QString>& cleanedPaths, DupKeepPolicy policy,
+                                                        const QString& realHomePath) {
+    QList<DuplicateFileGroup> kept;
+    kept.reserve(groups.size());
+    for (const DuplicateFileGroup& group : groups) {
+        DuplicateFileGroup remaining = group;
+        remaining.members.removeIf(
+            [&](const DuplicateFileMember& member) { return cleanedPaths.contains(member.url.path()); });
+        if (remaining.members.size() < 2) continue;
+        KeepPolicy::sortAndLockMembers(remaining.members, policy, realHomePath);
+        kept.append(remaining);
+    }
+    return kept;
+}
+
+}  // namespace ScanResultFilters

@@ -1,0 +1,169 @@
+#include "scanner/MacStorageScanner.h"
+
+#include "core/access/SandboxAccessManager.h"
+#include "core/ignore/MacIgnoreListManager.h"
+#include "core/text/DiskFormat.h"
+#include "rules/conventions/CardFilter.h"
+#include "scan/filters/ScanResultFilters.h"
+#include "scanner/ScanTexts.h"
+
+namespace {
+
+constexpr double progressStarted = 0.12;
+constexpr double progressVolume = 0.28;
+constexpr double progressCards = 0.56;
+constexpr double progressBloats = 0.76;
+constexpr double progressDone = 1.0;
+
+}  // namespace
+
+void MacStorageScanner::startInstantScan() {
+    // A running scan is never replaced, and no scan starts under a purge or a Trash emptying.
+    if (isScanning_ || isPurgingAnimation_) return;
+    if (activeScanTask_) activeScanTask_->request_stop();
+
+    // The previous results stay visible until each phase replaces them.
+    setIsScanning(true);
+    setScanProgress(progressStarted);
+    setCurrentScanningPath(ScanTexts::startPath());
+    setScanStatusText(ScanTexts::startStatus());
+
+    auto context = std::make_shared<const ScanContext>(captureScanContext());
+    std::stop_source scan;
+    activeScanTask_ = scan;
+    runScanPhaseVolume(std::move(context), std::move(scan));
+}
+
+void MacStorageScanner::cancelScan() {
+    if (activeScanTask_) activeScanTask_->request_stop();
+    activeScanTask_.reset();
+    // Progress, the secondary line and every list keep what the stopped scan last published.
+    setIsScanning(false);
+    setCurrentScanningPath(ScanTexts::cancelledPath());
+}
+
+void MacStorageScanner::restartScanForLanguageSwitch() {
+    if (isPurgingAnimation_) return;
+    if (activeScanTask_) activeScanTask_->request_stop();
+    activeScanTask_.reset();
+    setIsScanning(false);
+    // Also when nothing was running: every result text is rebuilt in the new language.
+    startInstantScan();
+}
+
+void MacStorageScanner::clearAllResults() {
+    setRuleCards({});
+    setProjectBloats({});
+    setDuplicateGroups({});
+    setLargeFiles({});
+    setInstalledApps({});
+    setSunburstSlices({});
+    setLastPurgeBanner(std::nullopt);
+}
+
+MacStorageScanner::ScanContext MacStorageScanner::captureScanContext() const {
+    ScanContext context;
+    context.homeURL = homeURL_;
+    context.realHomePath = accessManager_ ? accessManager_->realHomeURL().path() : homeURL_.path();
+    const std::optional<QUrl> granted = accessManager_ ? accessManager_->grantedHomeURL() : std::nullopt;
+    // A grant of the home folder or of one of its ancestors ("/home", "/") still scans the home folder
+    // itself: every home-relative rule and every shown path assumes it.
+    if (!granted || SandboxAccessManager::isSameOrAncestor(*granted, homeURL_)) {
+        context.rootURL = homeURL_;
+    } else {
+        context.rootURL = *granted;
+    }
+    context.rootTrashFilesDir = trashFilesDirFor(context.rootURL);
+    context.cleanedPaths = sessionCleanedPaths_;
+    context.ignoredSet = MacIgnoreListManager::loadIgnoredSet();
+    context.keepPolicy = dupKeepPolicy_;
+    if (environment_.captureRunningApps) context.running = environment_.captureRunningApps();
+    return context;
+}
+
+void MacStorageScanner::runScanPhaseVolume(Context context, std::stop_source scan) {
+    auto measure = environment_.phases.queryDiskOverview;
+    runOff(scan.get_token(), [measure, context] { return measure(context->rootTrashFilesDir); },
+           [this, context, scan](const DiskOverview& overview) {
+               if (scan.stop_requested()) return;
+               setOverview(overview);
+               setScanProgress(progressVolume);
+               setCurrentScanningPath(ScanTexts::afterVolumePath());
+               runScanPhaseCards(context, scan);
+           });
+}
+
+void MacStorageScanner::runScanPhaseCards(Context context, std::stop_source scan) {
+    auto build = environment_.phases.scanScenarioCards;
+    runOff(
+        scan.get_token(),
+        [build, context] {
+            const PreviewBuilder preview = [](const QUrl& url) { return buildTopContentPreview(url); };
+            return withoutCleanedOrIgnored(build(context->rootURL, context->running, preview), context->cleanedPaths,
+                                           context->ignoredSet);
+        },
+        [this, context, scan](const QList<SafeCacheRuleCard>& cards) {
+            if (scan.stop_requested()) return;
+            setRuleCards(cards);
+            setScanProgress(progressCards);
+            setCurrentScanningPath(ScanTexts::afterCardsPath());
+            runScanPhaseBloats(context, scan, cards);
+        });
+}
+
+void MacStorageScanner::runScanPhaseBloats(Context context, std::stop_source scan, QList<SafeCacheRuleCard> cards) {
+    auto find = environment_.phases.scanDeveloperBloats;
+    runOff(
+        scan.get_token(),
+        [find, context] {
+            return ScanResultFilters::bloatsWithoutCleaned(
+                find(context->rootURL, context->realHomePath, context->ignoredSet), context->cleanedPaths);
+        },
+        [this, context, scan, cards = std::move(cards)](const QList<ProjectBloatItem>& bloats) {
+            if (scan.stop_requested()) return;
+            setProjectBloats(bloats);
+            setScanProgress(progressBloats);
+            setCurrentScanningPath(ScanTexts::afterBloatsPath());
+            runScanPhaseAppsAndFiles(context, scan, cards, bloats);
+        });
+}
+
+void MacStorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source scan,
+                                                 QList<SafeCacheRuleCard> cards, QList<ProjectBloatItem> bloats) {
+    const ScanPhases phases = environment_.phases;
+    runOff(
+        scan.get_token(),
+        [phases, context, cards = std::move(cards), bloats = std::move(bloats)] {
+            const ScanContext& c = *context;
+            AppsAndFilesResult result;
+            // Applications always come from the real home, whatever folder the rest of the scan reads.
+            result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
+                phases.scanAppsWithOrphans(c.homeURL, c.running), c.cleanedPaths, c.ignoredSet);
+            const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
+                c.rootURL, c.realHomePath, cards, bloats, ScanResultFilters::installedAppNames(result.installedApps),
+                c.ignoredSet, c.keepPolicy);
+            result.slices = survey.slices;
+            result.largeFiles = ScanResultFilters::largeFilesWithoutCleaned(survey.largeFiles, c.cleanedPaths);
+            result.duplicateGroups = ScanResultFilters::duplicateGroupsWithoutCleaned(
+                survey.duplicateGroups, c.cleanedPaths, c.keepPolicy, c.realHomePath);
+            return result;
+        },
+        [this, scan](const AppsAndFilesResult& result) {
+            if (scan.stop_requested()) return;
+            setInstalledApps(result.installedApps);
+            if (environment_.prewarmIcons) {
+                QStringList appPaths;
+                appPaths.reserve(result.installedApps.size());
+                for (const InstalledAppItem& app : result.installedApps) appPaths.append(app.appURL.path());
+                environment_.prewarmIcons(appPaths);
+            }
+            setSunburstSlices(result.slices);
+            setLargeFiles(result.largeFiles);
+            setDuplicateGroups(result.duplicateGroups);
+            setScanProgress(progressDone);
+            setIsScanning(false);
+            setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));
+            setScanStatusText(ScanTexts::completedStatus());
+            // The finished scan's switch stays in place; only cancel and restart clear it.
+        });
+}
