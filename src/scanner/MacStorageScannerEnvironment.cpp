@@ -2,6 +2,7 @@
 
 #include "core/access/SandboxAccessManager.h"
 #include "core/guard/MacRunningAppGuard.h"
+#include "core/icons/MacAppIconCache.h"
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
 #include "platform/trash/PlatformTrash.h"
@@ -17,6 +18,7 @@ MacStorageScannerEnvironment MacStorageScannerEnvironment::current() {
                                       home + QStringLiteral("/Applications")};
     environment.accessManager = [] { return &SandboxAccessManager::shared(); };
     environment.captureRunningApps = [] { return MacRunningAppGuard::captureSnapshot(); };
+    environment.prewarmIcons = [](const QStringList& appPaths) { MacAppIconCache::shared().prewarm(appPaths); };
     environment.phases = ScanPhases::standard(environment.applicationFolders);
     return environment;
 }

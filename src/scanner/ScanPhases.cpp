@@ -1,5 +1,6 @@
 #include "scanner/ScanPhases.h"
 
+#include "rules/bloat/DeveloperBloatScan.h"
 #include "scan/overview/DiskOverviewQuery.h"
 
 namespace {
@@ -10,8 +11,6 @@ QList<SafeCacheRuleCard> cardsPendingAssembly(const QUrl&, const MacRunningAppGu
                                               const PreviewBuilder&) {
     return {};
 }
-
-QList<ProjectBloatItem> bloatsPendingFinder(const QUrl&, const QString&, const QSet<QString>&) { return {}; }
 
 QList<InstalledAppItem> appsPendingSurvey(const QUrl&, const MacRunningAppGuard::RunningAppsSnapshot&) { return {}; }
 
@@ -28,7 +27,11 @@ ScanPhases ScanPhases::standard(const QStringList& applicationFolders) {
     ScanPhases phases;
     phases.queryDiskOverview = [](const QString& trashFilesDir) { return DiskOverviewQuery::query(trashFilesDir); };
     phases.scanScenarioCards = cardsPendingAssembly;
-    phases.scanDeveloperBloats = bloatsPendingFinder;
+    phases.scanDeveloperBloats = [](const QUrl& root, const QString& realHomePath, const QSet<QString>& ignoredSet) {
+        const std::vector<ProjectBloatItem> found =
+            MacScanRulesEngine::scanDeveloperBloats(root, realHomePath, ignoredSet);
+        return QList<ProjectBloatItem>(found.begin(), found.end());
+    };
     phases.scanAppsWithOrphans = appsPendingSurvey;
     phases.scanSunburstLargeFilesAndDuplicates = filesPendingSurvey;
     return phases;
