@@ -14,11 +14,10 @@ MacStorageScannerEnvironment MacStorageScannerEnvironment::current() {
     const QString home = RealHome::path();
     environment.homeURL = Paths::fileUrl(home);
     environment.dataHome = PlatformTrash::defaultDataHome();
-    environment.applicationFolders = {QStringLiteral("/Applications"), QStringLiteral("/System/Applications"),
-                                      home + QStringLiteral("/Applications")};
+    environment.applicationRoots = ApplicationRoots::standard(environment.homeURL);
     environment.accessManager = [] { return &SandboxAccessManager::shared(); };
     environment.captureRunningApps = [] { return MacRunningAppGuard::captureSnapshot(); };
     environment.prewarmIcons = [](const QStringList& appPaths) { MacAppIconCache::shared().prewarm(appPaths); };
-    environment.phases = ScanPhases::standard(environment.applicationFolders);
+    environment.phases = ScanPhases::standard(environment.applicationRoots);
     return environment;
 }

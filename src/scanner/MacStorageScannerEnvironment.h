@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/guard/MacRunningAppGuard.h"
+#include "scan/apps/ApplicationRoots.h"
 #include "scanner/ScanPhases.h"
 
 class SandboxAccessManager;
@@ -17,8 +18,8 @@ struct MacStorageScannerEnvironment {
     QUrl homeURL;
     // The real home's data home: its Trash (<dataHome>/Trash) and the purge history live here.
     QString dataHome;
-    // Where installed applications are looked for, in search order.
-    QStringList applicationFolders;
+    // Where installed applications are looked for, and the Trash folders whose applications do not count.
+    ApplicationRoots applicationRoots;
     // Brings the folder-access manager into existence; the constructor calls it once. May give none,
     // and then scans start from homeURL.
     std::function<SandboxAccessManager*()> accessManager;
@@ -33,7 +34,7 @@ struct MacStorageScannerEnvironment {
     QString trashFilesDir() const;
 
     // This process: the real home from the password database, $XDG_DATA_HOME (else
-    // <home>/.local/share), "/Applications", "/System/Applications" and "<home>/Applications", the
-    // shared access manager, /proc for running applications and the standard engines.
+    // <home>/.local/share), the system's Applications folders, the shared access manager, /proc for
+    // running applications, the shared icon cache and the standard engines.
     static MacStorageScannerEnvironment current();
 };

@@ -1,6 +1,7 @@
 #include "scanner/ScanPhases.h"
 
 #include "rules/bloat/DeveloperBloatScan.h"
+#include "scan/apps/InstalledAppsScan.h"
 #include "scan/overview/DiskOverviewQuery.h"
 
 namespace {
@@ -12,8 +13,6 @@ QList<SafeCacheRuleCard> cardsPendingAssembly(const QUrl&, const MacRunningAppGu
     return {};
 }
 
-QList<InstalledAppItem> appsPendingSurvey(const QUrl&, const MacRunningAppGuard::RunningAppsSnapshot&) { return {}; }
-
 FileSurveyResult filesPendingSurvey(const QUrl&, const QString&, const QList<SafeCacheRuleCard>&,
                                     const QList<ProjectBloatItem>&, const QSet<QString>&, const QSet<QString>&,
                                     DupKeepPolicy) {
@@ -22,8 +21,7 @@ FileSurveyResult filesPendingSurvey(const QUrl&, const QString&, const QList<Saf
 
 }  // namespace
 
-ScanPhases ScanPhases::standard(const QStringList& applicationFolders) {
-    Q_UNUSED(applicationFolders);
+ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
     ScanPhases phases;
     phases.queryDiskOverview = [](const QString& trashFilesDir) { return DiskOverviewQuery::query(trashFilesDir); };
     phases.scanScenarioCards = cardsPendingAssembly;
@@ -32,7 +30,10 @@ ScanPhases ScanPhases::standard(const QStringList& applicationFolders) {
             MacScanRulesEngine::scanDeveloperBloats(root, realHomePath, ignoredSet);
         return QList<ProjectBloatItem>(found.begin(), found.end());
     };
-    phases.scanAppsWithOrphans = appsPendingSurvey;
+    phases.scanAppsWithOrphans = [applicationRoots](const QUrl& home,
+                                                    const MacRunningAppGuard::RunningAppsSnapshot& running) {
+        return AppScan::scanAppsWithOrphans(home, running, applicationRoots);
+    };
     phases.scanSunburstLargeFilesAndDuplicates = filesPendingSurvey;
     return phases;
 }

@@ -9,6 +9,7 @@
 #include "core/guard/MacRunningAppGuard.h"
 #include "core/models/Models.h"
 #include "rules/conventions/PreviewBuilder.h"
+#include "scan/apps/ApplicationRoots.h"
 
 // What the home-file survey hands back: the chart, the large files and the duplicate groups.
 struct FileSurveyResult {
@@ -55,6 +56,6 @@ struct ScanPhases {
                                    DupKeepPolicy keepPolicy)>
         scanSunburstLargeFilesAndDuplicates;
 
-    // The real engines; the application survey looks in `applicationFolders`.
-    static ScanPhases standard(const QStringList& applicationFolders);
+    // The real engines; the application survey reads `applicationRoots`.
+    static ScanPhases standard(const ApplicationRoots& applicationRoots);
 };

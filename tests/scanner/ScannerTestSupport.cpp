@@ -19,9 +19,11 @@ MacStorageScannerEnvironment fixtureEnvironment(const HomeFixture& home) {
     MacStorageScannerEnvironment environment;
     environment.homeURL = Paths::fileUrl(home.home());
     environment.dataHome = home.dataHome();
-    environment.applicationFolders = {home.path(QStringLiteral("Applications"))};
+    environment.applicationRoots.applicationsFolder = home.path(QStringLiteral("Applications"));
+    environment.applicationRoots.installedApplicationFolders = {environment.applicationRoots.applicationsFolder};
+    environment.applicationRoots.trashFolders = {home.path(QStringLiteral(".Trash")), home.dataHome() + "/Trash"};
     environment.captureRunningApps = [] { return MacRunningAppGuard::RunningAppsSnapshot{}; };
-    environment.phases = ScanPhases::standard(environment.applicationFolders);
+    environment.phases = ScanPhases::standard(environment.applicationRoots);
     return environment;
 }
 
