@@ -3,6 +3,7 @@
 #include "rules/bloat/DeveloperBloatScan.h"
 #include "scan/apps/InstalledAppsScan.h"
 #include "scan/overview/DiskOverviewQuery.h"
+#include "scan/survey/HomeFileSurvey.h"
 
 namespace {
 
@@ -10,12 +11,6 @@ namespace {
 // every phase and publishes what the other phases found.
 QList<SafeCacheRuleCard> cardsPendingAssembly(const QUrl&, const MacRunningAppGuard::RunningAppsSnapshot&,
                                               const PreviewBuilder&) {
-    return {};
-}
-
-FileSurveyResult filesPendingSurvey(const QUrl&, const QString&, const QList<SafeCacheRuleCard>&,
-                                    const QList<ProjectBloatItem>&, const QSet<QString>&, const QSet<QString>&,
-                                    DupKeepPolicy) {
     return {};
 }
 
@@ -34,6 +29,12 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
                                                     const MacRunningAppGuard::RunningAppsSnapshot& running) {
         return AppScan::scanAppsWithOrphans(home, running, applicationRoots);
     };
-    phases.scanSunburstLargeFilesAndDuplicates = filesPendingSurvey;
+    phases.scanSunburstLargeFilesAndDuplicates =
+        [](const QUrl& root, const QString& realHomePath, const QList<SafeCacheRuleCard>& cards,
+           const QList<ProjectBloatItem>& bloats, const QSet<QString>& installedAppNames,
+           const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy) {
+            return HomeFileSurvey::scanSunburstLargeFilesAndDuplicates(root, realHomePath, cards, bloats,
+                                                                       installedAppNames, ignoredSet, keepPolicy);
+        };
     return phases;
 }

@@ -10,15 +10,10 @@
 #include "core/models/Models.h"
 #include "rules/conventions/PreviewBuilder.h"
 #include "scan/apps/ApplicationRoots.h"
+#include "scan/survey/HomeFileSurvey.h"
 
 // What the home-file survey hands back: the chart, the large files and the duplicate groups.
-struct FileSurveyResult {
-    QList<SunburstSlice> slices;
-    QList<LargeFileItem> largeFiles;
-    QList<DuplicateFileGroup> duplicateGroups;
-
-    bool operator==(const FileSurveyResult&) const = default;
-};
+using FileSurveyResult = HomeFileSurvey::SurveyResult;
 
 // What the last phase of a scan publishes, already filtered.
 struct AppsAndFilesResult {
