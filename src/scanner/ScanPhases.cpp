@@ -1,25 +1,15 @@
 #include "scanner/ScanPhases.h"
 
+#include "rules/assembly/ScenarioCards.h"
 #include "rules/bloat/DeveloperBloatScan.h"
 #include "scan/apps/InstalledAppsScan.h"
 #include "scan/overview/DiskOverviewQuery.h"
 #include "scan/survey/HomeFileSurvey.h"
 
-namespace {
-
-// Phases whose engines are not part of the program yet contribute nothing, so a scan still runs through
-// every phase and publishes what the other phases found.
-QList<SafeCacheRuleCard> cardsPendingAssembly(const QUrl&, const MacRunningAppGuard::RunningAppsSnapshot&,
-                                              const PreviewBuilder&) {
-    return {};
-}
-
-}  // namespace
-
 ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
     ScanPhases phases;
     phases.queryDiskOverview = [](const QString& trashFilesDir) { return DiskOverviewQuery::query(trashFilesDir); };
-    phases.scanScenarioCards = cardsPendingAssembly;
+    phases.scanScenarioCards = MacScanRulesEngine::scanScenarioCards;
     phases.scanDeveloperBloats = [](const QUrl& root, const QString& realHomePath, const QSet<QString>& ignoredSet) {
         const std::vector<ProjectBloatItem> found =
             MacScanRulesEngine::scanDeveloperBloats(root, realHomePath, ignoredSet);

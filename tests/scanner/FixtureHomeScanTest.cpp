@@ -27,6 +27,7 @@ TEST(FixtureHomeScan, AWholeScanPublishesEveryPhaseFromTheRealEngines) {
     home.writeFile("Documents/report.pdf", report, Date{600'000'000.0});
     home.writeFile("Downloads/report.pdf", report, Date{700'000'000.0});
     home.makeAppBundle("Applications/Editor.app", "com.example.editor", "Editor", 6 * MiB);
+    home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
     const QString trashed = home.trashFiles() + "/old.zip";
     HomeFixture::writeBytes(trashed, QByteArray(40000, 'z'));
 
@@ -42,6 +43,14 @@ TEST(FixtureHomeScan, AWholeScanPublishesEveryPhaseFromTheRealEngines) {
     EXPECT_EQ(progressSeen, (QList<double>{0.12, 0.28, 0.56, 0.76, 1.0}));
     EXPECT_EQ(scanner.overview().trashBytes, HomeFixture::allocatedSize(trashed));
     EXPECT_GT(scanner.overview().totalBytes, 0);
+
+    const QUrl chromeCache = QUrl::fromLocalFile(home.path("Library/Caches/Google"));
+    int cacheCards = 0;
+    for (const SafeCacheRuleCard& card : scanner.ruleCards()) {
+        for (const CacheSubItem& item : card.subItems) cacheCards += item.url == chromeCache ? 1 : 0;
+    }
+    EXPECT_EQ(cacheCards, 1);
+    EXPECT_GE(scanner.totalScannedSafeBytes(), 2 * MiB);
 
     ASSERT_EQ(scanner.projectBloats().size(), 1);
     EXPECT_EQ(scanner.projectBloats()[0].url.toLocalFile(), home.path("Projects/web/node_modules"));
