@@ -31,6 +31,10 @@
 //   Totals.cpp                  scanned totals and the reclaimable total
 //   and, on the cleaning side: Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp,
 //   Selection.cpp, PurgeCommands.cpp, Pruning.cpp.
+namespace PurgeBatches {
+struct Batch;
+}
+
 class MacStorageScanner : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isScanning READ isScanning NOTIFY changed)
@@ -150,6 +154,64 @@ public:
     void executeAnimatedPurge(QList<PurgeItem> items, QString label,
                               std::function<void(QSet<QString>)> onItemCleaned);
 
+    // ---- Selection, selected totals, purge commands (Selection.cpp, SelectedTotals.cpp,
+    //      PurgeCommands.cpp, Pruning.cpp) -------------------------------------------------------------
+    // Every operation changes only the selection flags of the published lists and emits changed() when
+    // anything changed. An id that matches nothing changes nothing. Guidance sub-items are never
+    // selected and kept duplicate originals never marked (see clean/selection/SelectionRules.h).
+    bool areAllSafeItemsSelected() const;
+    void setAllSafeCards(bool selected);
+    void toggleCard(const QString& cardID);
+    void toggleSubItem(const QString& cardID, const QString& subItemID);
+    void setAllProjectBloats(bool selected);
+    void toggleProjectBloat(const QString& id);
+    void setAllDuplicates(bool selected);
+    void toggleDuplicateGroup(const QString& groupID);
+    void swapDuplicateLockedOriginal(const QString& groupID, const QString& newOriginalID);
+    void setAllLargeFiles(bool selected, LargeFileCategory category);
+    void toggleLargeFile(const QString& id);
+    void setAllInstalledApps(bool selected, bool onlyCacheMode);
+    void toggleInstalledApp(const QString& id);
+    // Stores the policy (also when unchanged), then re-sorts and re-locks every group by it, which
+    // replaces the user's marks.
+    void applyDuplicateKeepPolicy(DupKeepPolicy policy);
+    // The stored and the standardized path of every kept original, rebuilt on every read.
+    QSet<QString> lockedOriginalPaths() const;
+
+    // Computed from the lists on every read; see clean/totals/ByteTotals.h.
+    qint64 totalScannedLargeFileBytes() const;
+    qint64 totalScannedAppOrphanBytes() const;
+    qint64 totalSelectedSafeBytes() const;
+    qint64 totalSelectedBloatBytes() const;
+    qint64 totalSelectedDuplicateBytes() const;
+    qint64 totalSelectedLargeFileBytes() const;
+    qint64 totalSelectedAppOrphanBytes() const;
+    qint64 totalSelectedUninstallBytes() const;
+    qint64 totalMasterSmartCleanBytes() const;
+
+    // Purge commands: each turns the current selection of its lists into one batch (see
+    // clean/batches/PurgeBatches.h) and hands it to executeAnimatedPurge with its label; when the purge
+    // ends, the lists are pruned of what it cleaned. Nothing selected: no purge, the banner stays.
+    void purgeSelectedSafeCaches();
+    void purgeSelectedProjectBloats();
+    void purgeSelectedDuplicates();
+    void purgeSelectedLargeFiles();
+    // Returns at once only when no entry is selected; an empty batch still reaches the engine.
+    void uninstallSelectedApps(bool cleanOrphansOnly);
+    void purgeAllMasterSmartSelected();
+
+    // Which lists a purge prunes.
+    struct PrunedLists {
+        bool ruleCards = false;
+        bool projectBloats = false;
+        bool duplicateGroups = false;
+        bool largeFiles = false;
+    };
+    // Takes the entries whose URL path is in `cleaned` (exact text) out of the chosen lists; see
+    // clean/pruning/ResultPruning.h.
+    void pruneCleaned(const QSet<QString>& cleaned, PrunedLists lists);
+    void pruneCleanedApps(const QSet<QString>& cleaned, bool cleanOrphansOnly);
+
     // ---- Static services ----------------------------------------------------------------------------
     // The active-language text picker.
     static QString bi(const QString& en, const QString& zhHans, std::optional<QString> zhHant = std::nullopt,
@@ -177,6 +239,11 @@ private:
         DupKeepPolicy keepPolicy = DupKeepPolicy::preferNonDownloads;
         RunningAppsSnapshot running;
     };
+
+    // Hands a command's batch to the engine; `prune` runs with the cleaned paths (plus the left-out
+    // places inside them) when the purge ends and the scanner still exists.
+    void submitPurgeBatch(const PurgeBatches::Batch& batch, const QString& label,
+                          std::function<void(MacStorageScanner&, const QSet<QString>&)> prune);
 
     void loadStoredSettings();
     void loadPurgeHistory();

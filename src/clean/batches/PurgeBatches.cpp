@@ -1,0 +1,136 @@
+#include "clean/batches/PurgeBatches.h"
+
+#include <algorithm>
+
+#include "clean/selection/SelectionRules.h"
+#include "platform/Paths.h"
+
+namespace PurgeBatches {
+
+namespace {
+
+QString bloatName(const ProjectBloatItem& item) { return item.projectName + QLatin1Char('/') + item.artifactType; }
+
+// Keeps the first of equal places and the outermost of nested ones, in candidate order.
+Batch withoutOverlaps(const QList<PurgeItem>& candidates) {
+    QList<QString> standardized;
+    standardized.reserve(candidates.size());
+    for (const PurgeItem& item : candidates) standardized.append(Paths::standardizedPath(item.url.path()));
+
+    // The first candidate at each place. Every ancestor is looked up, so the outermost place covers.
+    QHash<QString, qsizetype> firstAt;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        if (!firstAt.contains(standardized[i])) firstAt.insert(standardized[i], i);
+    }
+
+    Batch batch;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        qsizetype cover = firstAt.value(standardized[i]);
+        for (QString folder = standardized[i];;) {
+            const QString up = Paths::parentPath(folder);
+            if (up == folder) break;
+            folder = up;
+            if (const auto it = firstAt.constFind(folder); it != firstAt.cend()) cover = *it;
+        }
+        if (cover == i) batch.items.append(candidates[i]);
+        else batch.coveredBy.insert(candidates[i].url.path(), candidates[cover].url.path());
+    }
+    return batch;
+}
+
+void appendSafeCaches(QList<PurgeItem>& out, const QList<SafeCacheRuleCard>& cards) {
+    for (const SafeCacheRuleCard& card : cards) {
+        for (const CacheSubItem& item : card.subItems) {
+            if (item.isSelected && !item.isReadOnlyGuidance) out.append({item.url, item.sizeBytes, item.name});
+        }
+    }
+}
+
+void appendBloats(QList<PurgeItem>& out, const QList<ProjectBloatItem>& bloats) {
+    for (const ProjectBloatItem& item : bloats) {
+        if (item.isSelected) out.append({item.url, item.sizeBytes, bloatName(item)});
+    }
+}
+
+void appendDuplicates(QList<PurgeItem>& out, const QList<DuplicateFileGroup>& groups, const IsIntact& isIntact,
+                      const QSet<QString>& locked) {
+    for (const DuplicateFileGroup& group : groups) {
+        // A group whose kept original is gone or changed gives up nothing: the copies may be all that is left.
+        if (!isIntact || !isIntact(group)) continue;
+        for (const DuplicateFileMember& member : group.members) {
+            if (member.isLockedOriginal || !member.isSelectedForDelete) continue;
+            if (SelectionRules::isLocked(member.url, locked)) continue;
+            out.append({member.url, member.sizeBytes, member.name});
+        }
+    }
+}
+
+void appendLargeFiles(QList<PurgeItem>& out, const QList<LargeFileItem>& files, const QSet<QString>& locked) {
+    for (const LargeFileItem& file : files) {
+        if (file.isSelected && !SelectionRules::isLocked(file.url, locked)) {
+            out.append({file.url, file.sizeBytes, file.name});
+        }
+    }
+}
+
+}  // namespace
+
+Batch buildSafeCacheBatch(const QList<SafeCacheRuleCard>& cards) {
+    QList<PurgeItem> candidates;
+    appendSafeCaches(candidates, cards);
+    return withoutOverlaps(candidates);
+}
+
+Batch buildBloatBatch(const QList<ProjectBloatItem>& bloats) {
+    QList<PurgeItem> candidates;
+    appendBloats(candidates, bloats);
+    return withoutOverlaps(candidates);
+}
+
+Batch buildDuplicateBatch(const QList<DuplicateFileGroup>& groups, const IsIntact& isIntact,
+                          const QSet<QString>& locked) {
+    QList<PurgeItem> candidates;
+    appendDuplicates(candidates, groups, isIntact, locked);
+    return withoutOverlaps(candidates);
+}
+
+Batch buildLargeFileBatch(const QList<LargeFileItem>& files, const QSet<QString>& locked) {
+    QList<PurgeItem> candidates;
+    appendLargeFiles(candidates, files, locked);
+    return withoutOverlaps(candidates);
+}
+
+Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly, const QString& residueWord) {
+    QList<PurgeItem> candidates;
+    for (const InstalledAppItem& app : apps) {
+        if (!app.isSelected) continue;
+        if (!cleanOrphansOnly && !app.isUninstalledOrphan) candidates.append({app.appURL, app.appSizeBytes, app.name});
+        const qint64 share = app.orphanSizeBytes / std::max<qint64>(app.orphanURLs.size(), 1);
+        const QString leftoverName = app.name + QLatin1Char(' ') + residueWord;
+        for (const QUrl& url : app.orphanURLs) candidates.append({url, share, leftoverName});
+    }
+    return withoutOverlaps(candidates);
+}
+
+Batch buildMasterBatch(const QList<SafeCacheRuleCard>& cards, const QList<ProjectBloatItem>& bloats,
+                       const QList<DuplicateFileGroup>& groups, const QList<LargeFileItem>& files,
+                       const IsIntact& isIntact, const QSet<QString>& locked) {
+    QList<PurgeItem> candidates;
+    appendSafeCaches(candidates, cards);
+    appendBloats(candidates, bloats);
+    appendDuplicates(candidates, groups, isIntact, locked);
+    appendLargeFiles(candidates, files, locked);
+    // A selected cache folder could hold a kept original's path itself; the locked test covers every list.
+    candidates.removeIf([&locked](const PurgeItem& item) { return SelectionRules::isLocked(item.url, locked); });
+    return withoutOverlaps(candidates);
+}
+
+QSet<QString> withCoveredPaths(const QSet<QString>& cleaned, const Batch& batch) {
+    QSet<QString> result = cleaned;
+    for (auto it = batch.coveredBy.cbegin(); it != batch.coveredBy.cend(); ++it) {
+        if (cleaned.contains(it.value())) result.insert(it.key());
+    }
+    return result;
+}
+
+}  // namespace PurgeBatches

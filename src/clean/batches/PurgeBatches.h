@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <functional>
+
+#include "clean/purge/PurgeItem.h"
+#include "core/models/DuplicateFileGroup.h"
+#include "core/models/InstalledAppItem.h"
+#include "core/models/LargeFileItem.h"
+#include "core/models/ProjectBloatItem.h"
+#include "core/models/SafeCacheRuleCard.h"
+
+// Turns the current selection of the result lists into one purge batch, in list order. Read-only: no
+// selection and no list changes, no disk access (the intact test of a duplicate group is handed in).
+//
+// A batch never holds the same place twice, nor a place inside another place of the same batch
+// (standardized paths, "/" boundary): the first of equal places and the outer of nested places stay, the
+// others are left out, so nothing is removed or credited twice. Their paths are kept in `coveredBy`, so
+// that a purge that removed the outer place can take them out of the lists as well.
+namespace PurgeBatches {
+
+struct Batch {
+    QList<PurgeItem> items;
+    // Path (as stored) of every candidate left out for lying at or inside a batch item -> that item's path.
+    QHash<QString, QString> coveredBy;
+
+    bool isEmpty() const { return items.isEmpty(); }
+};
+
+// Whether a duplicate group's kept original is still there unchanged (the real test reads the disk).
+using IsIntact = std::function<bool(const DuplicateFileGroup&)>;
+
+// Selected actionable sub-items of every card: (url, size, name).
+Batch buildSafeCacheBatch(const QList<SafeCacheRuleCard>& cards);
+// Selected build folders, named "project/artifact".
+Batch buildBloatBatch(const QList<ProjectBloatItem>& bloats);
+// Copies marked for delete of intact groups, never a kept original or a locked path.
+Batch buildDuplicateBatch(const QList<DuplicateFileGroup>& groups, const IsIntact& isIntact,
+                          const QSet<QString>& locked);
+// Selected large files, never a locked path.
+Batch buildLargeFileBatch(const QList<LargeFileItem>& files, const QSet<QString>& locked);
+// For each selected entry: its bundle first (unless `cleanOrphansOnly` or a leftovers-only entry), then
+// each leftover folder with an equal integer share of the leftover bytes (the remainder is dropped),
+// named "<name> <residueWord>".
+Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly, const QString& residueWord);
+// Cache sub-items, build folders, duplicate copies of intact groups, then large files; locked paths and
+// places already taken are left out. Applications are never part of it.
+Batch buildMasterBatch(const QList<SafeCacheRuleCard>& cards, const QList<ProjectBloatItem>& bloats,
+                       const QList<DuplicateFileGroup>& groups, const QList<LargeFileItem>& files,
+                       const IsIntact& isIntact, const QSet<QString>& locked);
+
+// The cleaned paths a purge reported, plus every left-out path whose covering item was cleaned.
+QSet<QString> withCoveredPaths(const QSet<QString>& cleaned, const Batch& batch);
+
+}  // namespace PurgeBatches

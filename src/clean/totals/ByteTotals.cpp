@@ -1,0 +1,105 @@
+#include "clean/totals/ByteTotals.h"
+
+#include <QSet>
+#include <algorithm>
+#include <QString>
+
+#include "platform/Paths.h"
+
+namespace ByteTotals {
+
+namespace {
+
+template <typename T, typename Value>
+qint64 sum(const QList<T>& list, Value value) {
+    qint64 total = 0;
+    for (const T& item : list) total += value(item);
+    return total;
+}
+
+QString standardized(const QUrl& url) { return Paths::standardizedPath(url.path()); }
+
+// Equal, or inside on a "/" boundary: a claimed "cache" does not hold a sibling "cache2".
+bool isAtOrUnder(const QString& path, const QString& place) {
+    if (path == place) return true;
+    return path.size() > place.size() && path.startsWith(place) && path.at(place.size()) == QLatin1Char('/');
+}
+
+}  // namespace
+
+qint64 scannedSafeBytes(const QList<SafeCacheRuleCard>& cards) {
+    return sum(cards, [](const SafeCacheRuleCard& card) { return card.totalScannedBytes(); });
+}
+
+qint64 scannedBloatBytes(const QList<ProjectBloatItem>& bloats) {
+    return sum(bloats, [](const ProjectBloatItem& item) { return item.sizeBytes; });
+}
+
+qint64 scannedDuplicateBytes(const QList<DuplicateFileGroup>& groups) {
+    return sum(groups, [](const DuplicateFileGroup& group) { return group.totalDuplicateCopiesBytes(); });
+}
+
+qint64 scannedLargeFileBytes(const QList<LargeFileItem>& files) {
+    return sum(files, [](const LargeFileItem& file) { return file.sizeBytes; });
+}
+
+qint64 scannedAppOrphanBytes(const QList<InstalledAppItem>& apps) {
+    return sum(apps, [](const InstalledAppItem& app) { return app.orphanSizeBytes; });
+}
+
+qint64 selectedSafeBytes(const QList<SafeCacheRuleCard>& cards) {
+    return sum(cards, [](const SafeCacheRuleCard& card) { return card.selectedBytes(); });
+}
+
+qint64 selectedBloatBytes(const QList<ProjectBloatItem>& bloats) {
+    return sum(bloats, [](const ProjectBloatItem& item) { return item.isSelected ? item.sizeBytes : 0; });
+}
+
+qint64 selectedDuplicateBytes(const QList<DuplicateFileGroup>& groups) {
+    return sum(groups, [](const DuplicateFileGroup& group) { return group.reclaimableBytes(); });
+}
+
+qint64 selectedLargeFileBytes(const QList<LargeFileItem>& files) {
+    return sum(files, [](const LargeFileItem& file) { return file.isSelected ? file.sizeBytes : 0; });
+}
+
+qint64 selectedAppOrphanBytes(const QList<InstalledAppItem>& apps) {
+    return sum(apps, [](const InstalledAppItem& app) { return app.isSelected ? app.orphanSizeBytes : 0; });
+}
+
+qint64 selectedUninstallBytes(const QList<InstalledAppItem>& apps) {
+    return sum(apps, [](const InstalledAppItem& app) {
+        return app.isSelected ? app.appSizeBytes + app.orphanSizeBytes : 0;
+    });
+}
+
+qint64 masterSmartCleanBytes(const QList<SafeCacheRuleCard>& cards, const QList<ProjectBloatItem>& bloats,
+                             const QList<DuplicateFileGroup>& groups, const QList<LargeFileItem>& files) {
+    QSet<QString> claimed;
+    for (const SafeCacheRuleCard& card : cards) {
+        for (const CacheSubItem& item : card.subItems) {
+            if (item.isSelected && !item.isReadOnlyGuidance) claimed.insert(standardized(item.url));
+        }
+    }
+    for (const ProjectBloatItem& item : bloats) {
+        if (item.isSelected) claimed.insert(standardized(item.url));
+    }
+    for (const DuplicateFileGroup& group : groups) {
+        for (const DuplicateFileMember& member : group.members) {
+            if (member.isSelectedForDelete && !member.isLockedOriginal) claimed.insert(standardized(member.url));
+        }
+    }
+
+    // At most 60 large files: walking the claimed places for each one costs little.
+    qint64 unclaimedLargeFiles = 0;
+    for (const LargeFileItem& file : files) {
+        if (!file.isSelected) continue;
+        const QString path = standardized(file.url);
+        const bool isClaimed = std::any_of(claimed.cbegin(), claimed.cend(),
+                                           [&path](const QString& place) { return isAtOrUnder(path, place); });
+        if (!isClaimed) unclaimedLargeFiles += file.sizeBytes;
+    }
+    return selectedSafeBytes(cards) + selectedBloatBytes(bloats) + selectedDuplicateBytes(groups) + unclaimedLargeFiles;
+}
+
+}  // namespace ByteTotals

@@ -1,0 +1,95 @@
+#include "scanner/MacStorageScanner.h"
+
+#include "clean/selection/SelectionRules.h"
+#include "core/access/SandboxAccessManager.h"
+#include "scan/keep/KeepPolicy.h"
+
+// Each operation edits a copy of one list and publishes it through its setter, which emits changed()
+// only when something really changed.
+
+bool MacStorageScanner::areAllSafeItemsSelected() const { return SelectionRules::areAllSafeItemsSelected(ruleCards_); }
+
+void MacStorageScanner::setAllSafeCards(bool selected) {
+    QList<SafeCacheRuleCard> cards = ruleCards_;
+    SelectionRules::setAllSafeCards(cards, selected);
+    setRuleCards(cards);
+}
+
+void MacStorageScanner::toggleCard(const QString& cardID) {
+    QList<SafeCacheRuleCard> cards = ruleCards_;
+    SelectionRules::toggleCard(cards, cardID);
+    setRuleCards(cards);
+}
+
+void MacStorageScanner::toggleSubItem(const QString& cardID, const QString& subItemID) {
+    QList<SafeCacheRuleCard> cards = ruleCards_;
+    SelectionRules::toggleSubItem(cards, cardID, subItemID);
+    setRuleCards(cards);
+}
+
+void MacStorageScanner::setAllProjectBloats(bool selected) {
+    QList<ProjectBloatItem> bloats = projectBloats_;
+    SelectionRules::setAllProjectBloats(bloats, selected);
+    setProjectBloats(bloats);
+}
+
+void MacStorageScanner::toggleProjectBloat(const QString& id) {
+    QList<ProjectBloatItem> bloats = projectBloats_;
+    SelectionRules::toggleProjectBloat(bloats, id);
+    setProjectBloats(bloats);
+}
+
+void MacStorageScanner::setAllDuplicates(bool selected) {
+    QList<DuplicateFileGroup> groups = duplicateGroups_;
+    SelectionRules::setAllDuplicates(groups, selected);
+    setDuplicateGroups(groups);
+}
+
+void MacStorageScanner::toggleDuplicateGroup(const QString& groupID) {
+    QList<DuplicateFileGroup> groups = duplicateGroups_;
+    SelectionRules::toggleDuplicateGroup(groups, groupID);
+    setDuplicateGroups(groups);
+}
+
+void MacStorageScanner::swapDuplicateLockedOriginal(const QString& groupID, const QString& newOriginalID) {
+    QList<DuplicateFileGroup> groups = duplicateGroups_;
+    SelectionRules::swapDuplicateLockedOriginal(groups, groupID, newOriginalID);
+    setDuplicateGroups(groups);
+}
+
+void MacStorageScanner::setAllLargeFiles(bool selected, LargeFileCategory category) {
+    QList<LargeFileItem> files = largeFiles_;
+    SelectionRules::setAllLargeFiles(files, selected, category);
+    setLargeFiles(files);
+}
+
+void MacStorageScanner::toggleLargeFile(const QString& id) {
+    QList<LargeFileItem> files = largeFiles_;
+    SelectionRules::toggleLargeFile(files, id);
+    setLargeFiles(files);
+}
+
+void MacStorageScanner::setAllInstalledApps(bool selected, bool onlyCacheMode) {
+    QList<InstalledAppItem> apps = installedApps_;
+    SelectionRules::setAllInstalledApps(apps, selected, onlyCacheMode);
+    setInstalledApps(apps);
+}
+
+void MacStorageScanner::toggleInstalledApp(const QString& id) {
+    QList<InstalledAppItem> apps = installedApps_;
+    SelectionRules::toggleInstalledApp(apps, id);
+    setInstalledApps(apps);
+}
+
+QSet<QString> MacStorageScanner::lockedOriginalPaths() const {
+    return SelectionRules::lockedOriginalPaths(duplicateGroups_);
+}
+
+void MacStorageScanner::applyDuplicateKeepPolicy(DupKeepPolicy policy) {
+    // Stored even when unchanged; every group is re-sorted and re-locked, replacing the user's marks.
+    setDupKeepPolicy(policy);
+    const QString realHomePath = accessManager_ ? accessManager_->realHomeURL().path() : homeURL_.path();
+    QList<DuplicateFileGroup> groups = duplicateGroups_;
+    for (DuplicateFileGroup& group : groups) KeepPolicy::sortAndLockMembers(group.members, policy, realHomePath);
+    setDuplicateGroups(groups);
+}
