@@ -26,7 +26,7 @@ TEST(SelectionCards, CardDefault) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"safe-default items only", mixedCard(none, selected), {"/h/c/safe"}},
+        {"safe-default items only", mixedCard(safe, selected), {"/h/c/safe"}},
         {"nothing safe: every actionable item", archivesCard(), {"/h/a/one", "/h/a/two"}},
         {"guidance only: nothing", card("card-g", {sub("/h/g", 5, guidance | selected)}), {}},
     };
@@ -82,7 +82,7 @@ TEST(SelectionCards, ToggleCardDecidesByBytes) {
          {"/h/z1"}},
     };
     for (const Case& c : cases) {
-        QList<SafeCacheRuleCard> cards{archivesCard(selected), c.card};
+        QList<SafeCacheRuleCard> cards{card("card-n", {sub("/h/n", 5, selected)}), c.card};
         const SafeCacheRuleCard untouched = cards[0];
         SR::toggleCard(cards, c.card.id);
         EXPECT_EQ(selectedIDs(cards[1]), c.expected) << c.name;

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "CleanTestValues.h"
+#include "clean/batches/PurgeBatches.h"
+#include "clean/selection/SelectionRules.h"
+
+using namespace CleanTest;
+namespace PB = PurgeBatches;
+
+namespace {
+
+const PB::IsIntact allIntact = [](const DuplicateFileGroup&) { return true; };
+
+PurgeItem item(const QString& path, qint64 size, const QString& name) { return {at(path), size, name}; }
+
+QStringList paths(const PB::Batch& batch) {
+    QStringList result;
+    for (const PurgeItem& i : batch.items) result.append(i.url.path());
+    return result;
+}
+
+TEST(PurgeBatches, SafeCachesTakeSelectedActionableSubItemsInOrder) {
+    const QList<SafeCacheRuleCard> cards{
+        card("card-a", {sub("/h/a1", 10, selected), sub("/h/a2", 20), sub("/h/hint", 99, guidance | selected)}),
+        card("card-b", {sub("/h/b1", 30, safe | selected)})};
+    const PB::Batch batch = PB::buildSafeCacheBatch(cards);
+    EXPECT_EQ(batch.items, (QList<PurgeItem>{item("/h/a1", 10, "a1"), item("/h/b1", 30, "b1")}));
+    EXPECT_TRUE(PB::buildSafeCacheBatch({card("card-g", {sub("/h/g", 9, guidance | selected)})}).isEmpty());
+}
+
+TEST(PurgeBatches, BloatsAreNamedProjectSlashArtifact) {
+    const QList<ProjectBloatItem> bloats{bloat("/p/shop/node_modules", 50, true), bloat("/p/web/dist", 5, false)};
+    EXPECT_EQ(PB::buildBloatBatch(bloats).items, QList<PurgeItem>{item("/p/shop/node_modules", 50, "shop/node_modules")});
+}
+
+TEST(PurgeBatches, DuplicatesOnlyFromIntactGroupsNeverTheOriginal) {
+    DuplicateFileGroup changed = group("dup-gone", {"/d/x", "/d/y"}, 7);
+    DuplicateFileGroup intact = group("dup-ok", {"/d/a", "/d/b", "/d/c"}, 9);
+    intact.members[0].isSelectedForDelete = true;  // a mark on the original is ignored
+    intact.members[2].isSelectedForDelete = false;
+    const PB::IsIntact isIntact = [](const DuplicateFileGroup& g) { return g.id == "dup-ok"; };
+    const QList<DuplicateFileGroup> groups{changed, intact};
+    EXPECT_EQ(PB::buildDuplicateBatch(groups, isIntact, SelectionRules::lockedOriginalPaths(groups)).items,
+              QList<PurgeItem>{item("/d/b", 9, "b")});
+
+    // A copy that is the kept original of another group is left alone.
+    const QList<DuplicateFileGroup> crossed{group("dup-1", {"/d/a", "/d/b"}, 9), group("dup-2", {"/d/x/../b", "/d/a"}, 9)};
+    EXPECT_EQ(paths(PB::buildDuplicateBatch(crossed, allIntact, SelectionRules::lockedOriginalPaths(crossed))),
+              QStringList{});
+}
+
+TEST(PurgeBatches, LargeFilesLeaveLockedOriginalsOut) {
+    const QList<DuplicateFileGroup> groups{group("dup-1", {"/f/./keep.mov", "/f/copy.mov"}, 9)};
+    const QList<LargeFileItem> files{largeFile("/f/a.dmg", 10, true), largeFile("/f/keep.mov", 9, true),
+                                     largeFile("/f/b.iso", 20, true), largeFile("/f/c.iso", 20, false)};
+    EXPECT_EQ(paths(PB::buildLargeFileBatch(files, SelectionRules::lockedOriginalPaths(groups))),
+              (QStringList{"/f/a.dmg", "/f/b.iso"}));
+}
+
+TEST(PurgeBatches, AppBatch) {
+    struct Case {
+        const char* name;
+        InstalledAppItem app;
+        bool cleanOrphansOnly;
+        QList<PurgeItem> expected;
+    };
+    const InstalledAppItem foo = app("/A/Foo.app", 4000, {"/h/L/foo1", "/h/L/foo2"}, 1000001, true);
+    const InstalledAppItem orphan = app("/h/L/old1", 0, {"/h/L/old1", "/h/L/old2", "/h/L/old3"}, 10, true, true);
+    const InstalledAppItem bare = app("/A/Bare.app", 700, {}, 0, true);
+    const Case cases[] = {
+        {"full uninstall: bundle, then equal shares",
+         foo,
+         false,
+         {item("/A/Foo.app", 4000, "Foo"), item("/h/L/foo1", 500000, "Foo cache residue"),
+          item("/h/L/foo2", 500000, "Foo cache residue")}},
+        {"leftovers only: no bundle",
+         foo,
+         true,
+         {item("/h/L/foo1", 500000, "Foo cache residue"), item("/h/L/foo2", 500000, "Foo cache residue")}},
+        {"leftovers-only entry, full mode",
+         orphan,
+         false,
+         {item("/h/L/old1", 3, "old1 cache residue"), item("/h/L/old2", 3, "old1 cache residue"),
+          item("/h/L/old3", 3, "old1 cache residue")}},
+        {"app without leftovers in cache-only mode gives nothing", bare, true, {}},
+        {"unselected entry gives nothing", app("/A/Off.app", 1, {"/h/L/off"}, 1, false), false, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PB::buildAppBatch({c.app}, c.cleanOrphansOnly, "cache residue").items, c.expected) << c.name;
+    }
+}
+
+TEST(PurgeBatches, MasterBatchOrderLocksAndFirstListWins) {
+    const QList<SafeCacheRuleCard> cards{card("card-a", {sub("/h/c/x", 10, selected), sub("/h/hint", 9, guidance | selected)})};
+    const QList<ProjectBloatItem> bloats{bloat("/p/shop/node_modules", 20, true), bloat("/h/c/./x", 99, true)};
+    const QList<DuplicateFileGroup> groups{group("dup-1", {"/d/keep.mov", "/d/copy.mov"}, 30),
+                                           group("dup-2", {"/e/keep", "/e/copy"}, 5)};
+    const QList<LargeFileItem> files{largeFile("/d/keep.mov", 30, true), largeFile("/d/copy.mov", 31, true),
+                                     largeFile("/f/big.iso", 40, true), largeFile("/f/off.iso", 40, false)};
+    const PB::IsIntact isIntact = [](const DuplicateFileGroup& g) { return g.id == "dup-1"; };
+    const QList<InstalledAppItem> apps{app("/A/Foo.app", 1, {"/h/L/foo"}, 1, true)};  // never part of it
+
+    const PB::Batch batch =
+        PB::buildMasterBatch(cards, bloats, groups, files, isIntact, SelectionRules::lockedOriginalPaths(groups));
+    EXPECT_EQ(batch.items, (QList<PurgeItem>{item("/h/c/x", 10, "x"), item("/p/shop/node_modules", 20, "shop/node_modules"),
+                                             item("/d/copy.mov", 30, "copy.mov"), item("/f/big.iso", 40, "big.iso")}));
+}
+
+TEST(PurgeBatches, NothingSelectedGivesEmptyBatches) {
+    const QList<SafeCacheRuleCard> cards{card("card-a", {sub("/h/a", 1)})};
+    const QList<ProjectBloatItem> bloats{bloat("/p/a", 1, false)};
+    QList<DuplicateFileGroup> groups{group("dup-1", {"/d/a", "/d/b"}, 1)};
+    groups[0].members[1].isSelectedForDelete = false;
+    const QList<LargeFileItem> files{largeFile("/f/a", 1, false)};
+    EXPECT_TRUE(PB::buildSafeCacheBatch(cards).isEmpty());
+    EXPECT_TRUE(PB::buildBloatBatch(bloats).isEmpty());
+    EXPECT_TRUE(PB::buildDuplicateBatch(groups, allIntact, {}).isEmpty());
+    EXPECT_TRUE(PB::buildLargeFileBatch(files, {}).isEmpty());
+    EXPECT_TRUE(PB::buildMasterBatch(cards, bloats, groups, files, allIntact, {}).isEmpty());
+}
+
+TEST(PurgeBatches, NestedPlacesKeepTheOuterOnly) {
+    struct Case {
+        const char* name;
+        QStringList candidates;
+        QStringList kept;
+        QHash<QString, QString> coveredBy;
+    };
+    const Case cases[] = {
+        {"inner after outer", {"/h/Caches/app", "/h/Caches/app/updater"}, {"/h/Caches/app"},
+         {{"/h/Caches/app/updater", "/h/Caches/app"}}},
+        {"inner before outer: the outer still stays", {"/h/Caches/app/updater", "/h/Caches/app"}, {"/h/Caches/app"},
+         {{"/h/Caches/app/updater", "/h/Caches/app"}}},
+        {"three levels map to the outermost", {"/h/a/b/c", "/h/a/b", "/h/a"}, {"/h/a"},
+         {{"/h/a/b/c", "/h/a"}, {"/h/a/b", "/h/a"}}},
+        {"same place spelt twice: the first stays", {"/h/x/../a", "/h/a"}, {"/h/x/../a"}, {{"/h/a", "/h/x/../a"}}},
+        {"a shared text prefix is not nesting", {"/h/cache", "/h/cache2"}, {"/h/cache", "/h/cache2"}, {}},
+    };
+    for (const Case& c : cases) {
+        QList<SafeCacheRuleCard> cards{card("card-a", {})};
+        for (const QString& p : c.candidates) cards[0].subItems.append(sub(p, 1, selected));
+        const PB::Batch batch = PB::buildSafeCacheBatch(cards);
+        EXPECT_EQ(paths(batch), c.kept) << c.name;
+        EXPECT_EQ(batch.coveredBy, c.coveredBy) << c.name;
+    }
+}
+
+TEST(PurgeBatches, CoveredPathsCountAsCleanedOnlyWithTheirOuterPlace) {
+    QList<SafeCacheRuleCard> cards{card("card-a", {sub("/h/app/updater", 1, selected)}),
+                                   card("card-b", {sub("/h/app", 5, selected), sub("/h/other", 1, selected)})};
+    const PB::Batch batch = PB::buildSafeCacheBatch(cards);
+    EXPECT_EQ(PB::withCoveredPaths({"/h/app"}, batch), (QSet<QString>{"/h/app", "/h/app/updater"}));
+    EXPECT_EQ(PB::withCoveredPaths({"/h/other"}, batch), QSet<QString>{"/h/other"});
+}
+
+}  // namespace

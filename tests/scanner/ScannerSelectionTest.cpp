@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "../clean/CleanTestValues.h"
+#include "ScannerTestSupport.h"
+#include "platform/UserDefaults.h"
+#include "scanner/MacStorageScanner.h"
+
+using namespace CleanTest;
+using ScannerTest::fixtureEnvironment;
+using ScannerTest::SettingsScope;
+
+namespace {
+
+class ScannerSelection : public ::testing::Test {
+protected:
+    HomeFixture home;
+    SettingsScope settings{home};
+    MacStorageScanner scanner{fixtureEnvironment(home)};
+
+    void fill() {
+        scanner.setRuleCards({card("card-a", {sub("/h/a", 10, safe), sub("/h/hint", 99, guidance)})});
+        scanner.setProjectBloats({bloat("/p/node_modules", 20, false)});
+        scanner.setDuplicateGroups({group("dup-1", {"/d/a", "/d/b"}, 30)});
+        scanner.setLargeFiles({largeFile("/f/a", 40, false, LargeFileCategory::videoMedia)});
+        scanner.setInstalledApps({app("/A/Foo.app", 50, {"/h/L/foo"}, 60, false)});
+    }
+};
+
+TEST_F(ScannerSelection, EveryOperationPublishesOnlyRealChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(MacStorageScanner&)> op;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"select all cards", [](MacStorageScanner& s) { s.setAllSafeCards(true); }, true},
+        {"deselect all cards (none selected)", [](MacStorageScanner& s) { s.setAllSafeCards(false); }, false},
+        {"toggle card", [](MacStorageScanner& s) { s.toggleCard("card-a"); }, true},
+        {"toggle guidance sub-item", [](MacStorageScanner& s) { s.toggleSubItem("card-a", "/h/hint"); }, false},
+        {"toggle sub-item", [](MacStorageScanner& s) { s.toggleSubItem("card-a", "/h/a"); }, true},
+        {"select all build folders", [](MacStorageScanner& s) { s.setAllProjectBloats(true); }, true},
+        {"toggle unknown build folder", [](MacStorageScanner& s) { s.toggleProjectBloat("/p/none"); }, false},
+        {"unmark all copies", [](MacStorageScanner& s) { s.setAllDuplicates(false); }, true},
+        {"toggle group", [](MacStorageScanner& s) { s.toggleDuplicateGroup("dup-1"); }, true},
+        {"swap kept copy", [](MacStorageScanner& s) { s.swapDuplicateLockedOriginal("dup-1", "/d/b"); }, true},
+        {"swap to an unknown member", [](MacStorageScanner& s) { s.swapDuplicateLockedOriginal("dup-1", "/x"); }, false},
+        {"select other category",
+         [](MacStorageScanner& s) { s.setAllLargeFiles(true, LargeFileCategory::installerArchive); }, false},
+        {"select video", [](MacStorageScanner& s) { s.setAllLargeFiles(true, LargeFileCategory::videoMedia); }, true},
+        {"toggle large file", [](MacStorageScanner& s) { s.toggleLargeFile("/f/a"); }, true},
+        {"select apps with leftovers", [](MacStorageScanner& s) { s.setAllInstalledApps(true, true); }, true},
+        {"toggle app", [](MacStorageScanner& s) { s.toggleInstalledApp("/A/Foo.app"); }, true},
+    };
+    for (const Case& c : cases) {
+        fill();
+        int changes = 0;
+        const auto connection = QObject::connect(&scanner, &MacStorageScanner::changed, [&changes] { ++changes; });
+        c.op(scanner);
+        QObject::disconnect(connection);
+        EXPECT_EQ(changes, c.changes ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(ScannerSelection, TotalsFollowTheSelection) {
+    fill();
+    EXPECT_EQ(scanner.totalSelectedSafeBytes(), 0);
+    EXPECT_EQ(scanner.totalSelectedDuplicateBytes(), 30);
+    EXPECT_EQ(scanner.totalMasterSmartCleanBytes(), 30);
+    scanner.setAllSafeCards(true);
+    scanner.setAllProjectBloats(true);
+    scanner.setAllLargeFiles(true, LargeFileCategory::all);
+    scanner.setAllInstalledApps(true, false);
+    EXPECT_EQ(scanner.totalSelectedSafeBytes(), 10);
+    EXPECT_EQ(scanner.totalSelectedBloatBytes(), 20);
+    EXPECT_EQ(scanner.totalSelectedLargeFileBytes(), 40);
+    EXPECT_EQ(scanner.totalScannedLargeFileBytes(), 40);
+    EXPECT_EQ(scanner.totalScannedAppOrphanBytes(), 60);
+    EXPECT_EQ(scanner.totalSelectedAppOrphanBytes(), 60);
+    EXPECT_EQ(scanner.totalSelectedUninstallBytes(), 110);
+    EXPECT_EQ(scanner.totalMasterSmartCleanBytes(), 10 + 20 + 30 + 40);
+    EXPECT_TRUE(scanner.areAllSafeItemsSelected());
+}
+
+TEST_F(ScannerSelection, KeepPolicyIsStoredAndRelocksEveryGroup) {
+    const QString downloads = home.path("Downloads/x.iso");
+    const QString documents = home.path("Documents/x.iso");
+    DuplicateFileGroup g;
+    g.id = "dup-1";
+    g.members = {member(downloads, 9, true, false), member(documents, 9, false, false)};
+    g.members[0].modifiedDate = Date{100};
+    g.members[1].modifiedDate = Date{200};
+    scanner.setDuplicateGroups({g});
+
+    scanner.applyDuplicateKeepPolicy(DupKeepPolicy::preferNonDownloads);
+    ASSERT_EQ(scanner.duplicateGroups().size(), 1);
+    const DuplicateFileGroup& relocked = scanner.duplicateGroups()[0];
+    EXPECT_EQ(relocked.members[0].id, documents);
+    EXPECT_TRUE(relocked.members[0].isLockedOriginal);
+    EXPECT_TRUE(relocked.members[1].isSelectedForDelete);
+    EXPECT_EQ(relocked.members[1].folderName, "~/Downloads");
+    EXPECT_EQ(UserDefaults::string(MacStorageScanner::dupKeepPolicyKey), std::optional<QString>("prefer_non_downloads"));
+
+    // The same policy again still wipes the user's marks.
+    scanner.setAllDuplicates(false);
+    scanner.applyDuplicateKeepPolicy(DupKeepPolicy::preferNonDownloads);
+    EXPECT_TRUE(scanner.duplicateGroups()[0].members[1].isSelectedForDelete);
+
+    scanner.applyDuplicateKeepPolicy(DupKeepPolicy::oldest);
+    EXPECT_EQ(scanner.duplicateGroups()[0].members[0].id, downloads);
+    EXPECT_EQ(UserDefaults::string(MacStorageScanner::dupKeepPolicyKey), std::optional<QString>("oldest"));
+}
+
+TEST_F(ScannerSelection, PruningTouchesOnlyTheChosenLists) {
+    fill();
+    const QSet<QString> cleaned{"/h/a", "/p/node_modules", "/d/b", "/f/a"};
+    scanner.pruneCleaned(cleaned, {.ruleCards = true, .largeFiles = true});
+    EXPECT_EQ(scanner.ruleCards()[0].subItems.size(), 1);  // the guidance item stays
+    EXPECT_TRUE(scanner.largeFiles().isEmpty());
+    EXPECT_EQ(scanner.projectBloats().size(), 1);
+    EXPECT_EQ(scanner.duplicateGroups().size(), 1);
+    scanner.pruneCleaned(cleaned, {.projectBloats = true, .duplicateGroups = true});
+    EXPECT_TRUE(scanner.projectBloats().isEmpty());
+    EXPECT_TRUE(scanner.duplicateGroups().isEmpty());
+}
+
+}  // namespace
