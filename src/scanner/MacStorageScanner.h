@@ -13,10 +13,14 @@
 #include <optional>
 #include <stop_token>
 
+#include "clean/banner/CleaningBanner.h"
 #include "clean/purge/PurgeItem.h"
 #include "core/guard/MacRunningAppGuard.h"
+#include "core/history/SafeRestoreOutcome.h"
 #include "core/models/Models.h"
 #include "platform/Cancellation.h"
+#include "platform/trash/PlatformTrash.h"
+#include "scanner/CleaningWork.h"
 #include "scanner/MacStorageScannerEnvironment.h"
 
 // The engine object of the main window: the results of the last scan, the progress of the running scan
@@ -212,6 +216,38 @@ public:
     void pruneCleaned(const QSet<QString>& cleaned, PrunedLists lists);
     void pruneCleanedApps(const QSet<QString>& cleaned, bool cleanOrphansOnly);
 
+    // ---- Item actions, undo and restore, emptying the Trash (ItemActions.cpp, UndoRestore.cpp,
+    //      TrashEmptying.cpp) -------------------------------------------------------------------------
+    // Adds the locations to the permanent ignore list and takes everything at or under them out of the
+    // current results at once (no rescan), then reports it in the banner. An empty list does nothing.
+    void ignoreBatchAndRemoveFromResults(const QList<QUrl>& urls, const QString& label);
+    // The same for one location, named by its last path component.
+    void ignorePathAndRemoveFromResults(const QUrl& url);
+    // Shows the location in the file manager; opens it in its default application.
+    void revealInFinder(const QUrl& url);
+    void openWithDefaultApp(const QUrl& url);
+    // A purge of one item named `label`; `onCompleted` runs when it has ended, never when it is refused.
+    void trashSingleItem(const QUrl& url, qint64 sizeBytes, const QString& label, std::function<void()> onCompleted);
+
+    // Restores the newest batch of the history (not while a scan, purge or emptying runs).
+    void undoLastPurgeCommand();
+    // Restores every record of the history (not while a scan, purge or emptying runs).
+    void restoreAllRecentPurges();
+    // Restores the record with this id; an unknown id does nothing.
+    void restoreSingleRecord(const QString& id);
+
+    // Removes everything in the Trash for good and clears the history of what is gone (not while a purge,
+    // emptying or scan runs). Returns at once.
+    void emptySystemTrashNow();
+
+    // What the current banner reports, as a value; none when the banner was not set by a cleaning
+    // operation (or was cleared or replaced since).
+    std::optional<CleaningBanner> lastCleaningBanner() const;
+
+    // Waits for a running purge or emptying of the Trash and saves its history records. For quitting:
+    // the finishing step then happens without a banner or a callback.
+    void finishCleaningWorkNow();
+
     // ---- Static services ----------------------------------------------------------------------------
     // The active-language text picker.
     static QString bi(const QString& en, const QString& zhHans, std::optional<QString> zhHant = std::nullopt,
@@ -300,6 +336,18 @@ private:
     // The stop switch of the last started scan; stopped and replaced by a new scan, stopped and cleared
     // by cancelScan() and restartScanForLanguageSwitch().
     std::optional<std::stop_source> activeScanTask_;
+
+    // ---- Cleaning internals (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp) -------
+    void setCleaningBanner(const CleaningBanner& banner);
+    PlatformTrash cleaningTrash() const;
+    void saveHistory();
+    SafeRestoreOutcome restoreRecord(const PurgeHistoryRecord& record);
+    void runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo);
+    std::optional<CleaningBanner> lastCleaningBanner_;
+    QString lastCleaningBannerText_;  // the text it was shown with
+    // Kept last: destroyed first, it waits for a running purge or emptying while everything it saves
+    // into is still there.
+    CleaningWork cleaningWork_;
 };
 
 template <typename Work, typename OnResult>

@@ -19,5 +19,6 @@ MacStorageScannerEnvironment MacStorageScannerEnvironment::current() {
     environment.captureRunningApps = [] { return MacRunningAppGuard::captureSnapshot(); };
     environment.prewarmIcons = [](const QStringList& appPaths) { MacAppIconCache::shared().prewarm(appPaths); };
     environment.phases = ScanPhases::standard(environment.applicationRoots);
+    environment.cleaning = CleaningEnvironment::system();
     return environment;
 }

@@ -7,6 +7,7 @@
 
 #include "core/guard/MacRunningAppGuard.h"
 #include "scan/apps/ApplicationRoots.h"
+#include "scanner/CleaningEnvironment.h"
 #include "scanner/ScanPhases.h"
 
 class SandboxAccessManager;
@@ -29,6 +30,9 @@ struct MacStorageScannerEnvironment {
     std::function<void(const QStringList& appPaths)> prewarmIcons;
     // The engine of every scan phase.
     ScanPhases phases;
+    // Sounds, reveal and open, the pace of a purge and the ignore list; left empty, cleaning is silent
+    // and unpaced.
+    CleaningEnvironment cleaning;
 
     // <dataHome>/Trash/files: the Trash folder whose size the overview shows.
     QString trashFilesDir() const;

@@ -1,9 +1,140 @@
 #include "scanner/MacStorageScanner.h"
 
+#include <QMetaObject>
+#include <QUuid>
+#include <memory>
+
+#include "clean/purge/PurgeFileOps.h"
+#include "clean/purge/PurgeWorker.h"
+#include "core/history/MacPurgeHistoryStore.h"
+#include "platform/Paths.h"
+#include "platform/RealHome.h"
+
+namespace {
+
+// What the worker hands back, read on the main thread once it has posted its end (or been joined).
+struct PurgeShared {
+    PurgeWorker::Outcome outcome;
+    DiskOverview overview;
+};
+
+// The raw and standardized paths of every kept copy of a duplicate group.
+QSet<QString> keptCopyPaths(const QList<DuplicateFileGroup>& groups) {
+    QSet<QString> paths;
+    for (const DuplicateFileGroup& group : groups) {
+        for (const DuplicateFileMember& member : group.members) {
+            if (!member.isLockedOriginal) continue;
+            paths.insert(member.url.path());
+            paths.insert(Paths::standardizedPath(member.url.path()));
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
 void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
                                              std::function<void(QSet<QString>)> onItemCleaned) {
-    // Not wired to the disk yet: refuses every batch, so callers see no callback.
-    Q_UNUSED(items);
-    Q_UNUSED(label);
-    Q_UNUSED(onItemCleaned);
+    if (items.isEmpty() || isPurgingAnimation_ || isScanning_) return;
+
+    const PlatformTrash trash = cleaningTrash();
+    PurgeWorker::Job job;
+    job.moveToTrash = moveToTrashByDefault_;
+    job.rules.trashDir = trash.trashDir();
+    job.rules.homeFolders = {Paths::standardizedPath(homeURL_.path()), RealHome::path()};
+    job.rules.lockedOriginalPaths = keptCopyPaths(duplicateGroups_);
+    job.rules.running = environment_.captureRunningApps ? environment_.captureRunningApps() : RunningAppsSnapshot{};
+    job.trashFilesDir = trash.filesDir();
+    job.temporaryPrefixes = environment_.cleaning.temporaryPrefixes;
+    job.batchID = QUuid::createUuid();
+    job.label = label;
+    job.items = items;
+
+    setIsPurgingAnimation(true);
+    setPurgeTotalCount(static_cast<int>(items.size()));
+    setPurgeProcessedCount(0);
+    setPurgeProgress(0.08);
+    setPurgeFreedSoFarBytes(0);
+    setPurgeCurrentItemName(items.first().name);
+
+    auto shared = std::make_shared<PurgeShared>();
+
+    auto finish = [this, shared, label, trashOn = job.moveToTrash, onItemCleaned = std::move(onItemCleaned)] {
+        const PurgeWorker::Outcome& outcome = shared->outcome;
+        if (environment_.cleaning.playSound) {
+            environment_.cleaning.playSound(outcome.cleanedCount > 0 ? QStringLiteral("Glass") : QStringLiteral("Funk"));
+        }
+        sessionCleanedPaths_.unite(outcome.cleanedPaths);
+        if (onItemCleaned) onItemCleaned(outcome.cleanedPaths);
+        setIsPurgingAnimation(false);
+        setOverview(shared->overview);
+        setLastFreedBytes(outcome.freedBytes);
+        setLastSkippedCount(outcome.skippedCount);
+        setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
+        if (!outcome.records.isEmpty()) {
+            setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
+            saveHistory();
+        }
+        CleaningBanner banner;
+        banner.kind = CleaningBanner::Kind::purge;
+        banner.count = outcome.cleanedCount;
+        banner.skippedCount = outcome.skippedCount;
+        banner.bytes = outcome.freedBytes;
+        banner.movedToTrash = trashOn;
+        banner.busyApplications = outcome.busyApplications;
+        banner.label = label;
+        setCleaningBanner(banner);
+    };
+
+    // The scanner is going away before the finish could run: keep the records of what was moved.
+    auto teardown = [this, shared] {
+        if (shared->outcome.records.isEmpty()) return;
+        recentPurgeRecords_ = shared->outcome.records + recentPurgeRecords_;
+        saveHistory();
+    };
+
+    auto work = [this, job = std::move(job), trash, shared, trashFilesDir = environment_.trashFilesDir(),
+                 measure = environment_.phases.queryDiskOverview, pause = environment_.cleaning.pause](int generation) {
+        SystemPurgeFileOps ops{trash};
+        PurgeWorker::Hooks hooks;
+        hooks.publish = [this, generation](const PurgeWorker::Progress& progress) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, progress] {
+                    if (!cleaningWork_.isCurrent(generation)) return;
+                    setPurgeCurrentItemName(progress.currentItemName);
+                    setPurgeProcessedCount(progress.processedCount);
+                    setPurgeProgress(progress.progress);
+                    setPurgeFreedSoFarBytes(progress.freedSoFarBytes);
+                },
+                Qt::QueuedConnection);
+        };
+        hooks.pause = pause;
+        shared->outcome = PurgeWorker::run(job, ops, hooks);
+        shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+        QMetaObject::invokeMethod(this, [this, generation] { cleaningWork_.runFinish(generation); },
+                                  Qt::QueuedConnection);
+    };
+    cleaningWork_.start(std::move(work), std::move(finish), std::move(teardown));
 }
+
+PlatformTrash MacStorageScanner::cleaningTrash() const { return PlatformTrash(environment_.dataHome); }
+
+void MacStorageScanner::saveHistory() { MacPurgeHistoryStore::saveRecords(recentPurgeRecords_, environment_.dataHome); }
+
+void MacStorageScanner::setCleaningBanner(const CleaningBanner& banner) {
+    lastCleaningBanner_ = banner;
+    lastCleaningBannerText_ = banner.text();
+    if (lastPurgeBanner_ == lastCleaningBannerText_) {
+        emit changed();  // the same words for another outcome
+        return;
+    }
+    setLastPurgeBanner(lastCleaningBannerText_);
+}
+
+std::optional<CleaningBanner> MacStorageScanner::lastCleaningBanner() const {
+    if (!lastCleaningBanner_ || lastPurgeBanner_ != lastCleaningBannerText_) return std::nullopt;
+    return lastCleaningBanner_;
+}
+
+void MacStorageScanner::finishCleaningWorkNow() { cleaningWork_.finishNow(); }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+// What a cleaning operation reports when it ends, as a value: the window can render it in the display
+// language from these fields instead of recognising words in a text that may hold file names. text()
+// gives the banner in the active language.
+struct CleaningBanner {
+    enum class Kind {
+        purge,                 // count cleaned, skippedCount, busyApplications, bytes freed, label, movedToTrash
+        undo,                  // count restored, bytes
+        undoAlreadyGone,       // the newest batch has no copy left in the Trash
+        restoreAll,            // count restored (at least 1), bytes
+        restoreAllNothing,     // restore all brought nothing back
+        restoreSingle,         // name, folder it went back to
+        restoreSingleRenamed,  // name: the new name it came back under
+        restoreSingleGone,     // name: its Trash copy was gone before the attempt
+        restoreSingleMissing,  // name: its Trash copy vanished during the attempt
+        restoreSingleFailed,   // name: permission or other failure
+        ignore,                // label
+        trashEmptied,          // count removed, bytes reclaimed
+        trashAlreadyEmpty,
+        trashUnreadable,       // the Trash could not be listed; nothing was removed
+    };
+    // The broad kind of outcome, for colour and icon choices.
+    enum class Category { purge, restore, ignore, emptying, failure };
+
+    Kind kind = Kind::purge;
+    int count = 0;
+    int skippedCount = 0;
+    qint64 bytes = 0;
+    bool movedToTrash = true;
+    QStringList busyApplications;  // sorted, distinct
+    QString label;
+    QString name;
+    QString folder;
+
+    Category category() const;
+    // The banner in the active language.
+    QString text() const;
+
+    bool operator==(const CleaningBanner&) const = default;
+};
+
+// The progress text shown while the Trash is emptied, in the active language.
+QString trashEmptyingProgressText();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/trash/PlatformTrash.h"
+
+// The file operations a purge makes on one item. The system ones act on the disk; tests substitute their
+// own to make a step fail.
+class PurgeFileOps {
+public:
+    virtual ~PurgeFileOps() = default;
+    // Whether anything is at the path, the path's last component examined itself (a dangling link counts).
+    virtual bool itemExists(const QString& path) = 0;
+    // Removes the item for good, never following a symbolic link: 0 when it is gone, else an errno (what
+    // could be removed may be gone even then).
+    virtual int removeItem(const QString& path) = 0;
+    // Moves the item into the Trash with its .trashinfo; the result says where it landed.
+    virtual TrashMoveResult moveToTrash(const QString& path) = 0;
+    // Creates a folder with its missing parents: 0 or an errno.
+    virtual int createFolder(const QString& path) = 0;
+    // Renames without ever replacing what is at `to`: 0 or an errno (EXDEV across file systems).
+    virtual int moveItem(const QString& from, const QString& to) = 0;
+};
+
+// The disk, with `trash` as the Trash.
+class SystemPurgeFileOps final : public PurgeFileOps {
+public:
+    explicit SystemPurgeFileOps(PlatformTrash trash) : trash_(std::move(trash)) {}
+
+    bool itemExists(const QString& path) override;
+    int removeItem(const QString& path) override;
+    TrashMoveResult moveToTrash(const QString& path) override;
+    int createFolder(const QString& path) override;
+    int moveItem(const QString& from, const QString& to) override;
+
+private:
+    PlatformTrash trash_;
+};

@@ -1,0 +1,42 @@
+#include "clean/purge/PurgeSkipRules.h"
+
+#include "platform/Paths.h"
+
+namespace PurgeSkipRules {
+
+bool isProtectedFolder(const QString& path, const QStringList& anchors) {
+    const QString standardized = Paths::standardizedPath(path);
+    if (!standardized.startsWith(u'/') || standardized == QLatin1String("/")) return true;
+    for (const QString& anchor : anchors) {
+        if (anchor.isEmpty()) continue;
+        // The anchor lies at or below the item: removing the item would take the anchor with it.
+        if (Paths::isSameOrInside(anchor, standardized)) return true;
+    }
+    return false;
+}
+
+std::optional<Reason> skipReason(const QUrl& url, const Context& context, QString* busyApp) {
+    const QString path = url.path();
+    QStringList anchors = context.homeFolders;
+    anchors.append(context.trashDir);
+    if (!url.isLocalFile() || isProtectedFolder(path, anchors)) return Reason::protectedFolder;
+
+    const QString& trash = context.trashDir;
+    if (path == trash || path.startsWith(trash + u'/')) return Reason::insideTrash;
+    // Also by standardized path: "a/../Trash/x" names the same place.
+    if (Paths::isSameOrInside(path, trash)) return Reason::insideTrash;
+
+    if (context.lockedOriginalPaths.contains(path) ||
+        context.lockedOriginalPaths.contains(Paths::standardizedPath(path))) {
+        return Reason::keptOriginal;
+    }
+    if (path.endsWith(QLatin1String("/Docker.raw"))) return Reason::dockerImage;
+    if (path.contains(QLatin1String("/com.docker.docker"))) return Reason::dockerData;
+    if (const auto owner = MacRunningAppGuard::busyOwnerApp(url, context.running)) {
+        if (busyApp) *busyApp = *owner;
+        return Reason::busyApplication;
+    }
+    return std::nullopt;
+}
+
+}  // namespace PurgeSkipRules

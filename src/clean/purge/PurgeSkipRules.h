@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+#include "core/guard/MacRunningAppGuard.h"
+
+// What a purge leaves alone, whatever a batch holds.
+namespace PurgeSkipRules {
+
+enum class Reason {
+    protectedFolder,  // "/", a home folder or a folder above it, the Trash or a folder above it, not a local path
+    insideTrash,      // the Trash folder or something in it
+    keptOriginal,     // the kept copy of a duplicate group
+    dockerImage,      // a path ending in "/Docker.raw"
+    dockerData,       // a path containing "/com.docker.docker"
+    busyApplication,  // a file a running application owns
+};
+
+// The values the rules look at, captured once when a purge starts.
+struct Context {
+    QString trashDir;                    // the Trash folder (holding files/ and info/)
+    QStringList homeFolders;             // the scanned home and the real home: never removed, nor anything above
+    QSet<QString> lockedOriginalPaths;   // raw and standardized paths of every kept original
+    MacRunningAppGuard::RunningAppsSnapshot running;
+};
+
+// The first rule that keeps `url` out of the purge, or none. For busyApplication, `busyApp` receives the
+// name of the application (when given).
+std::optional<Reason> skipReason(const QUrl& url, const Context& context, QString* busyApp = nullptr);
+
+// True for "/", a relative or empty path, and any of `anchors` or a folder above one of them.
+bool isProtectedFolder(const QString& path, const QStringList& anchors);
+
+}  // namespace PurgeSkipRules

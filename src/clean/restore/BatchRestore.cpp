@@ -1,0 +1,37 @@
+#include "clean/restore/BatchRestore.h"
+
+#include <algorithm>
+
+namespace BatchRestore {
+
+Result run(const QList<PurgeHistoryRecord>& history, const std::function<bool(const PurgeHistoryRecord&)>& isIncluded,
+           const RestoreFn& restore, const ExistsFn& exists) {
+    Result result;
+    for (const PurgeHistoryRecord& record : history) {
+        if (!isIncluded(record)) {
+            result.kept.append(record);
+            continue;
+        }
+        const SafeRestoreOutcome outcome = restore(record);
+        if (outcome.kind == SafeRestoreOutcome::Kind::restored) {
+            result.restoredOriginalPaths.insert(record.originalURL.path());
+            ++result.restoredCount;
+            result.restoredBytes += record.sizeBytes;
+        } else if (exists(record.trashedURL.path())) {
+            result.kept.append(record);
+        }
+    }
+    return result;
+}
+
+QList<PurgeHistoryRecord> withTrashCopies(const QList<PurgeHistoryRecord>& history, const ExistsFn& exists) {
+    QList<PurgeHistoryRecord> kept;
+    for (const PurgeHistoryRecord& record : history) {
+        if (exists(record.trashedURL.path())) kept.append(record);
+    }
+    return kept;
+}
+
+qint64 lowered(qint64 total, qint64 restoredBytes) { return std::max<qint64>(total - restoredBytes, 0); }
+
+}  // namespace BatchRestore

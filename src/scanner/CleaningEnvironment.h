@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+class MacIgnoreListManager;
+
+// What the cleaning operations take from outside the scanner: the desktop (sounds, reveal, open), the pace
+// of a purge and the ignore list. A function left empty does nothing (no sound, no pause, no reveal), which
+// is what tests want; system() is the desktop's.
+struct CleaningEnvironment {
+    // Plays a feedback sound by its system name ("Glass", "Funk").
+    std::function<void(const QString& soundName)> playSound;
+    // Shows a location in the file manager, and opens a location in its default application.
+    std::function<void(const QUrl& location)> reveal;
+    std::function<void(const QUrl& location)> open;
+    // Waits between the items of a purge, so the progress can be followed.
+    std::function<void(qint64 nanoseconds)> pause;
+    // Items under these folders are deleted rather than kept in the Trash (they live on temporary storage).
+    QStringList temporaryPrefixes;
+    // The permanent ignore list; empty means the process-wide one.
+    std::function<MacIgnoreListManager*()> ignoreList;
+
+    static CleaningEnvironment system();
+};

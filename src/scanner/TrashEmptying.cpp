@@ -1,0 +1,116 @@
+#include "scanner/MacStorageScanner.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QMetaObject>
+#include <memory>
+
+#include "clean/restore/BatchRestore.h"
+#include "clean/trash/TrashEmptyingRun.h"
+
+namespace {
+
+// What the worker hands back, read on the main thread once it has posted its end (or been joined).
+struct EmptyingShared {
+    TrashEmptyingRun::Listing listing;
+    TrashEmptyingRun::Outcome outcome;
+    DiskOverview overview;
+};
+
+bool existsAt(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+}  // namespace
+
+void MacStorageScanner::emptySystemTrashNow() {
+    if (isPurgingAnimation_ || isScanning_) return;
+    const PlatformTrash trash = cleaningTrash();
+
+    setIsPurgingAnimation(true);
+    setPurgeTotalCount(1);
+    setPurgeProcessedCount(0);
+    setPurgeProgress(0.05);
+    setPurgeCurrentItemName(trashEmptyingProgressText());
+    setPurgeFreedSoFarBytes(0);
+
+    auto shared = std::make_shared<EmptyingShared>();
+    using State = TrashEmptyingRun::Listing::State;
+
+    auto finish = [this, shared] {
+        const TrashEmptyingRun::Listing& listing = shared->listing;
+        if (listing.state == State::unreadable) {
+            // Nothing is known about what the Trash holds: the history stays, and no success is reported.
+            setIsPurgingAnimation(false);
+            setCleaningBanner(CleaningBanner{CleaningBanner::Kind::trashUnreadable});
+            return;
+        }
+        if (listing.isEmpty()) {
+            setIsPurgingAnimation(false);
+            setRecentPurgeRecords({});
+            saveHistory();
+            setCleaningBanner(CleaningBanner{CleaningBanner::Kind::trashAlreadyEmpty});
+            refreshDiskOverviewAsync();
+            return;
+        }
+        if (environment_.cleaning.playSound) environment_.cleaning.playSound(QStringLiteral("Glass"));
+        const qint64 reclaimed = shared->outcome.reclaimedBytes();
+        setIsPurgingAnimation(false);
+        // Only what really left the Trash loses its record; what stayed can still be restored.
+        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, existsAt));
+        saveHistory();
+        setOverview(shared->overview);
+        setLastFreedBytes(reclaimed);
+        setSessionTotalFreedBytes(sessionTotalFreedBytes_ + reclaimed);
+        CleaningBanner banner;
+        banner.kind = CleaningBanner::Kind::trashEmptied;
+        banner.count = shared->outcome.removedCount;
+        banner.bytes = reclaimed;
+        setCleaningBanner(banner);
+    };
+
+    // The scanner is going away before the finish could run: the history must still say what is gone.
+    auto teardown = [this, shared] {
+        if (shared->listing.state == State::unreadable) return;
+        recentPurgeRecords_ = shared->listing.isEmpty() ? QList<PurgeHistoryRecord>{}
+                                                        : BatchRestore::withTrashCopies(recentPurgeRecords_, existsAt);
+        saveHistory();
+    };
+
+    auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(),
+                 measure = environment_.phases.queryDiskOverview](int generation) {
+        auto post = [this, generation](auto step) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, step = std::move(step)] {
+                    if (cleaningWork_.isCurrent(generation)) step();
+                },
+                Qt::QueuedConnection);
+        };
+        auto postFinish = [this, generation] {
+            QMetaObject::invokeMethod(this, [this, generation] { cleaningWork_.runFinish(generation); },
+                                      Qt::QueuedConnection);
+        };
+
+        shared->listing = TrashEmptyingRun::list(trash);
+        if (shared->listing.state == State::unreadable || shared->listing.isEmpty()) {
+            postFinish();
+            return;
+        }
+        const int count = static_cast<int>(shared->listing.entries.size());
+        post([this, count] { setPurgeTotalCount(count); });
+        shared->outcome = TrashEmptyingRun::removeAll(trash, shared->listing, [&](const TrashEmptyingRun::Progress& p) {
+            post([this, p] {
+                setPurgeProcessedCount(p.processedCount);
+                setPurgeProgress(p.progress);
+                setPurgeCurrentItemName(p.currentItemName);
+                setPurgeFreedSoFarBytes(p.freedSoFarBytes);
+            });
+        });
+        shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+        postFinish();
+    };
+    cleaningWork_.start(std::move(work), std::move(finish), std::move(teardown));
+}

@@ -1,0 +1,140 @@
+#include "scanner/MacStorageScanner.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+
+#include "clean/restore/BatchRestore.h"
+#include "core/history/MacPurgeHistoryStore.h"
+#include "platform/Paths.h"
+
+namespace {
+
+// Something is at the path; a dangling link counts.
+bool existsAt(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+}  // namespace
+
+SafeRestoreOutcome MacStorageScanner::restoreRecord(const PurgeHistoryRecord& record) {
+    const PlatformTrash trash = cleaningTrash();
+    // The history file only ever names items this program put into the Trash; a record that points
+    // anywhere else must not move a file of the user's disk.
+    if (!trash.contains(record.trashedURL.path()) || !record.trashedURL.isLocalFile() ||
+        !record.originalURL.isLocalFile()) {
+        return SafeRestoreOutcome::failed();
+    }
+    MacPurgeHistoryStore::TrashFileOps ops(trash);
+    return MacPurgeHistoryStore::safeRestoreItem(record.trashedURL, record.originalURL, ops);
+}
+
+void MacStorageScanner::undoLastPurgeCommand() {
+    if (isScanning_ || isPurgingAnimation_ || recentPurgeRecords_.isEmpty()) return;
+    const QUuid target = recentPurgeRecords_.first().batchID;
+
+    const QList<PurgeHistoryRecord> pruned = BatchRestore::withTrashCopies(recentPurgeRecords_, existsAt);
+    if (pruned.size() != recentPurgeRecords_.size()) {
+        setRecentPurgeRecords(pruned);
+        saveHistory();
+    }
+    QList<PurgeHistoryRecord> batch;
+    for (const PurgeHistoryRecord& record : pruned) {
+        if (record.batchID == target) batch.append(record);
+    }
+    if (batch.isEmpty()) {
+        setCleaningBanner(CleaningBanner{CleaningBanner::Kind::undoAlreadyGone});
+        return;
+    }
+    if (batch.size() == 1) {
+        restoreSingleRecord(batch.first().id);
+        return;
+    }
+    runBatchRestore([target](const PurgeHistoryRecord& record) { return record.batchID == target; }, true);
+}
+
+void MacStorageScanner::restoreAllRecentPurges() {
+    if (isScanning_ || isPurgingAnimation_ || recentPurgeRecords_.isEmpty()) return;
+    runBatchRestore([](const PurgeHistoryRecord&) { return true; }, false);
+}
+
+void MacStorageScanner::runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo) {
+    const BatchRestore::Result result = BatchRestore::run(
+        recentPurgeRecords_, isIncluded, [this](const PurgeHistoryRecord& record) { return restoreRecord(record); },
+        existsAt);
+    for (const QString& path : result.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
+
+    setRecentPurgeRecords(result.kept);
+    saveHistory();
+    setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, result.restoredBytes));
+    CleaningBanner banner;
+    banner.kind = isUndo ? CleaningBanner::Kind::undo
+                         : (result.restoredCount == 0 ? CleaningBanner::Kind::restoreAllNothing
+                                                      : CleaningBanner::Kind::restoreAll);
+    banner.count = result.restoredCount;
+    banner.bytes = result.restoredBytes;
+    setCleaningBanner(banner);
+
+    refreshDiskOverviewAsync();
+    startInstantScan();
+}
+
+void MacStorageScanner::restoreSingleRecord(const QString& id) {
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < recentPurgeRecords_.size(); ++i) {
+        if (recentPurgeRecords_[i].id == id) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0) return;
+    const PurgeHistoryRecord record = recentPurgeRecords_[index];
+
+    CleaningBanner banner;
+    banner.name = record.name;
+    if (!existsAt(record.trashedURL.path())) {
+        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, existsAt));
+        saveHistory();
+        banner.kind = CleaningBanner::Kind::restoreSingleGone;
+        setCleaningBanner(banner);
+        return;
+    }
+
+    const SafeRestoreOutcome outcome = restoreRecord(record);
+    switch (outcome.kind) {
+        case SafeRestoreOutcome::Kind::restored: {
+            sessionCleanedPaths_.remove(record.originalURL.path());
+            QList<PurgeHistoryRecord> history = recentPurgeRecords_;
+            history.removeAt(index);
+            setRecentPurgeRecords(history);
+            saveHistory();
+            setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, record.sizeBytes));
+            if (outcome.wasRenamed) {
+                banner.kind = CleaningBanner::Kind::restoreSingleRenamed;
+                banner.name = Paths::lastPathComponent(outcome.url.path());
+            } else {
+                banner.kind = CleaningBanner::Kind::restoreSingle;
+                banner.folder = Paths::lastPathComponent(Paths::parentPath(record.originalURL.path()));
+            }
+            setCleaningBanner(banner);
+            refreshDiskOverviewAsync();
+            startInstantScan();
+            return;
+        }
+        case SafeRestoreOutcome::Kind::missingFromTrash: {
+            QList<PurgeHistoryRecord> history = recentPurgeRecords_;
+            history.removeAt(index);
+            setRecentPurgeRecords(history);
+            saveHistory();
+            banner.kind = CleaningBanner::Kind::restoreSingleMissing;
+            setCleaningBanner(banner);
+            return;
+        }
+        case SafeRestoreOutcome::Kind::permissionRestricted:
+        case SafeRestoreOutcome::Kind::failed:
+            banner.kind = CleaningBanner::Kind::restoreSingleFailed;
+            setCleaningBanner(banner);
+            return;
+    }
+}

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "clean/restore/BatchRestore.h"
+
+namespace {
+
+const QUuid kOld = QUuid::createUuid();
+const QUuid kNew = QUuid::createUuid();
+
+PurgeHistoryRecord record(const QString& id, const QUuid& batch, qint64 size) {
+    PurgeHistoryRecord r;
+    r.id = id;
+    r.batchID = batch;
+    r.name = id;
+    r.originalURL = QUrl::fromLocalFile(QStringLiteral("/h/u/Docs/") + id);
+    r.trashedURL = QUrl::fromLocalFile(QStringLiteral("/t/files/") + id);
+    r.sizeBytes = size;
+    return r;
+}
+
+}  // namespace
+
+TEST(BatchRestore, RestoresTheIncludedRecordsAndKeepsFailuresWhileTheirCopyExists) {
+    const QList<PurgeHistoryRecord> history = {record("ok", kNew, 100), record("denied", kNew, 200),
+                                               record("vanished", kNew, 300), record("other", kOld, 400),
+                                               record("ok2", kNew, 500)};
+    // "denied" fails but is still in the Trash; "vanished" fails and is gone.
+    auto restore = [](const PurgeHistoryRecord& r) {
+        if (r.id.startsWith(QLatin1String("ok"))) return SafeRestoreOutcome::restored(r.originalURL, false);
+        if (r.id == QLatin1String("denied")) return SafeRestoreOutcome::permissionRestricted();
+        return SafeRestoreOutcome::missingFromTrash();
+    };
+    auto exists = [](const QString& path) { return path.endsWith(QLatin1String("/denied")) || path.endsWith(QLatin1String("/other")); };
+
+    const auto result = BatchRestore::run(history, [](const PurgeHistoryRecord& r) { return r.batchID == kNew; },
+                                          restore, exists);
+    EXPECT_EQ(result.restoredCount, 2);
+    EXPECT_EQ(result.restoredBytes, 600);
+    EXPECT_EQ(result.kept, (QList<PurgeHistoryRecord>{history[1], history[3]}));
+    EXPECT_EQ(result.restoredOriginalPaths,
+              (QSet<QString>{QStringLiteral("/h/u/Docs/ok"), QStringLiteral("/h/u/Docs/ok2")}));
+}
+
+TEST(BatchRestore, PruningKeepsRecordsWithACopyInOrder) {
+    const QList<PurgeHistoryRecord> history = {record("a", kNew, 1), record("b", kNew, 1), record("c", kOld, 1)};
+    const auto kept = BatchRestore::withTrashCopies(history, [](const QString& p) { return !p.endsWith(u'b'); });
+    EXPECT_EQ(kept, (QList<PurgeHistoryRecord>{history[0], history[2]}));
+}
+
+TEST(BatchRestore, TheSessionTotalNeverGoesBelowZero) {
+    EXPECT_EQ(BatchRestore::lowered(1000, 300), 700);
+    EXPECT_EQ(BatchRestore::lowered(100, 300), 0);
+    EXPECT_EQ(BatchRestore::lowered(0, 0), 0);
+}

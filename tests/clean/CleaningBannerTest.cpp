@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "CleanTestSupport.h"
+#include "clean/banner/CleaningBanner.h"
+
+namespace {
+
+using Kind = CleaningBanner::Kind;
+
+CleaningBanner purge(int cleaned, int skipped, qint64 bytes, bool trashOn, QStringList busy = {}) {
+    CleaningBanner b;
+    b.kind = Kind::purge;
+    b.count = cleaned;
+    b.skippedCount = skipped;
+    b.bytes = bytes;
+    b.movedToTrash = trashOn;
+    b.busyApplications = std::move(busy);
+    b.label = QStringLiteral("cache items");
+    return b;
+}
+
+CleaningBanner named(Kind kind, const QString& name, const QString& folder = {}) {
+    CleaningBanner b;
+    b.kind = kind;
+    b.name = name;
+    b.folder = folder;
+    return b;
+}
+
+CleaningBanner counted(Kind kind, int count, qint64 bytes) {
+    CleaningBanner b;
+    b.kind = kind;
+    b.count = count;
+    b.bytes = bytes;
+    return b;
+}
+
+CleaningBanner ignored(const QString& label) {
+    CleaningBanner b;
+    b.kind = Kind::ignore;
+    b.label = label;
+    return b;
+}
+
+struct Case {
+    const char* language;
+    CleaningBanner banner;
+    QString text;
+};
+
+}  // namespace
+
+TEST(CleaningBanner, PurgeTexts) {
+    const Case cases[] = {
+        {"en", purge(3, 0, 2'500'000, true), QStringLiteral("Moved 3 cache items to Trash · Freed 2.5 MB")},
+        {"en", purge(0, 4, 0, true), QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB (4 busy/protected skipped)")},
+        {"en", purge(1, 3, 1000, false, {QStringLiteral("Slack"), QStringLiteral("Xcode")}),
+         QStringLiteral("Permanently Deleted 1 cache items · Freed 1 KB · Skipped active app(s): quit Slack, Xcode first")},
+        {"zh-Hans", purge(2, 1, 1'230'000'000, true),
+         QStringLiteral("已移入废纸篓 2 项cache items · 腾出 1.23 GB（1 项占用或保护已跳过）")},
+        {"zh-Hans", purge(2, 1, 0, false, {QStringLiteral("Xcode")}),
+         QStringLiteral("已永久删除 2 项cache items · 释放 0 KB · 已跳过运行中软件 (Xcode)，请退出后再清")},
+        {"ja", purge(12345, 0, 0, true), QStringLiteral("Moved 12345 cache items to Trash · Freed 0 KB")},
+    };
+    for (const Case& c : cases) {
+        CleanTest::LanguageScope language(QString::fromLatin1(c.language));
+        EXPECT_EQ(c.banner.text(), c.text) << c.language;
+        EXPECT_EQ(c.banner.category(), CleaningBanner::Category::purge);
+    }
+}
+
+TEST(CleaningBanner, RestoreTexts) {
+    const Case cases[] = {
+        {"en", counted(Kind::undo, 2, 3'000'000), QStringLiteral("Undo complete · Restored 2 items (3.0 MB)")},
+        {"en", counted(Kind::undo, 0, 0), QStringLiteral("Undo complete · Restored 0 items (0 KB)")},
+        {"ja", counted(Kind::undo, 2, 3'000'000), QStringLiteral("元に戻しました · 2 件（3.0 MB）を復元")},
+        {"zh-Hans", counted(Kind::undo, 2, 3'000'000), QStringLiteral("已撤销上次清理 · 原路还原 2 项（3.0 MB）")},
+        {"en", counted(Kind::undoAlreadyGone, 0, 0),
+         QStringLiteral("Last cleaned batch was already permanently removed from System Trash.")},
+        {"en", counted(Kind::restoreAll, 5, 12'000), QStringLiteral("Restored 5 items (12 KB) to original folders")},
+        {"zh-Hans", counted(Kind::restoreAll, 5, 12'000), QStringLiteral("已为您原路还原 5 项文件（共 12 KB）")},
+        {"ja", counted(Kind::restoreAllNothing, 0, 0),
+         QStringLiteral("Previous items were already permanently removed from System Trash.")},
+        {"en", named(Kind::restoreSingle, QStringLiteral("a \"b\".txt"), QStringLiteral("Docs")),
+         QStringLiteral("Restored \"a \"b\".txt\" back to Docs")},
+        {"zh-Hans", named(Kind::restoreSingle, QStringLiteral("a.txt"), QStringLiteral("Docs")),
+         QStringLiteral("已将「a.txt」原路还原至 Docs")},
+        {"en", named(Kind::restoreSingleRenamed, QStringLiteral("a (Restored).txt")),
+         QStringLiteral("Restored as \"a (Restored).txt\" (kept existing file intact)")},
+        {"en", named(Kind::restoreSingleGone, QStringLiteral("a.txt")),
+         QStringLiteral("\"a.txt\" was already permanently removed from System Trash and cannot be restored.")},
+        {"zh-Hant", named(Kind::restoreSingleGone, QStringLiteral("a.txt")),
+         QStringLiteral("「a.txt」已從系統廢紙簍永久清空，無法再次還原。")},
+        {"en", named(Kind::restoreSingleMissing, QStringLiteral("a.txt")), QStringLiteral("\"a.txt\" was already emptied from Trash.")},
+        {"en", named(Kind::restoreSingleFailed, QStringLiteral("a.txt")),
+         QStringLiteral("Could not restore \"a.txt\" — check folder permissions or Reveal in Trash.")},
+        {"ja", named(Kind::restoreSingleFailed, QStringLiteral("a.txt")),
+         QStringLiteral("「a.txt」を復元できませんでした。フォルダ権限を確認してください。")},
+    };
+    for (const Case& c : cases) {
+        CleanTest::LanguageScope language(QString::fromLatin1(c.language));
+        EXPECT_EQ(c.banner.text(), c.text) << c.language << " " << c.text.toStdString();
+    }
+}
+
+TEST(CleaningBanner, IgnoreAndTrashTexts) {
+    const Case cases[] = {
+        {"en", ignored(QStringLiteral("My \"Proj\"")), QStringLiteral("Added \"My \"Proj\"\" to Permanent Ignore Whitelist")},
+        {"zh-Hans", ignored(QStringLiteral("node_modules")), QStringLiteral("已将「node_modules」加入永久忽略白名单")},
+        {"zh-Hant", ignored(QStringLiteral("node_modules")), QStringLiteral("已將「node_modules」加入永久忽略白名單")},
+        {"ja", ignored(QStringLiteral("node_modules")), QStringLiteral("「node_modules」を除外リストに追加しました")},
+        {"en", counted(Kind::trashEmptied, 7, 5'000'000'000), QStringLiteral("Permanently Emptied Trash (7 items) · Reclaimed 5.00 GB")},
+        {"zh-Hans", counted(Kind::trashEmptied, 7, 0), QStringLiteral("已永久清空废纸篓 (7 项) · 物理释放 0 KB")},
+        {"ja", counted(Kind::trashAlreadyEmpty, 0, 0), QStringLiteral("ゴミ箱はすでに空です。")},
+        {"en", counted(Kind::trashUnreadable, 0, 0), QStringLiteral("Could not read System Trash. Check folder permissions.")},
+        {"zh-Hans", counted(Kind::trashUnreadable, 0, 0), QStringLiteral("无法读取系统废纸篓，请检查文件夹权限。")},
+    };
+    for (const Case& c : cases) {
+        CleanTest::LanguageScope language(QString::fromLatin1(c.language));
+        EXPECT_EQ(c.banner.text(), c.text) << c.language << " " << c.text.toStdString();
+    }
+    CleanTest::LanguageScope japanese(QStringLiteral("ja"));
+    EXPECT_EQ(trashEmptyingProgressText(), QStringLiteral("ゴミ箱を完全に空にしています..."));
+}
+
+TEST(CleaningBanner, CategoriesSeparateFailuresFromOutcomes) {
+    EXPECT_EQ(counted(Kind::trashUnreadable, 0, 0).category(), CleaningBanner::Category::failure);
+    EXPECT_EQ(named(Kind::restoreSingleFailed, QStringLiteral("x")).category(), CleaningBanner::Category::failure);
+    EXPECT_EQ(counted(Kind::trashAlreadyEmpty, 0, 0).category(), CleaningBanner::Category::emptying);
+    EXPECT_EQ(counted(Kind::undo, 0, 0).category(), CleaningBanner::Category::restore);
+    EXPECT_EQ(ignored(QStringLiteral("x")).category(), CleaningBanner::Category::ignore);
+}

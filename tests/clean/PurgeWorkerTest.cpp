@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "HomeFixture.h"
+#include "clean/purge/PurgeWorker.h"
+#include "platform/Paths.h"
+
+namespace {
+
+bool exists(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+// The disk, with single steps made to fail on demand.
+class ScriptedOps final : public PurgeFileOps {
+public:
+    explicit ScriptedOps(const PlatformTrash& trash) : real_(trash) {}
+
+    bool failTrashMove = false;
+    bool failPlainMove = false;
+    bool failRemove = false;
+    bool trashMoveReportsNothing = false;
+
+    bool itemExists(const QString& path) override { return real_.itemExists(path); }
+    int removeItem(const QString& path) override { return failRemove ? EACCES : real_.removeItem(path); }
+    TrashMoveResult moveToTrash(const QString& path) override {
+        if (failTrashMove) return {std::nullopt, EIO};
+        return real_.moveToTrash(path);
+    }
+    int createFolder(const QString& path) override { return real_.createFolder(path); }
+    int moveItem(const QString& from, const QString& to) override {
+        return failPlainMove ? EXDEV : real_.moveItem(from, to);
+    }
+
+private:
+    SystemPurgeFileOps real_;
+};
+
+class PurgeWorkerTest : public ::testing::Test {
+protected:
+    HomeFixture home;
+    PlatformTrash trash{home.dataHome()};
+    QList<PurgeWorker::Progress> published;
+    QList<qint64> pauses;
+
+    PurgeWorker::Job job(const QList<PurgeItem>& items) const {
+        PurgeWorker::Job j;
+        j.items = items;
+        j.label = QStringLiteral("cache items");
+        j.rules.trashDir = trash.trashDir();
+        j.rules.homeFolders = {home.home()};
+        j.trashFilesDir = trash.filesDir();
+        j.batchID = QUuid::createUuid();
+        return j;
+    }
+
+    PurgeWorker::Hooks hooks() {
+        PurgeWorker::Hooks h;
+        h.publish = [this](const PurgeWorker::Progress& p) { published.append(p); };
+        h.pause = [this](qint64 ns) { pauses.append(ns); };
+        h.now = [] { return Date::fromUnixSeconds(1'700'000'000.75); };
+        return h;
+    }
+
+    PurgeItem item(const QString& relative, qint64 size) const {
+        return PurgeItem{QUrl::fromLocalFile(home.path(relative)), size, Paths::lastPathComponent(relative)};
+    }
+};
+
+}  // namespace
+
+TEST_F(PurgeWorkerTest, MovesEachItemToTheTrashAndRecordsItInBatchOrder) {
+    home.writeFile(QStringLiteral("Library/Caches/a/blob"), 9000);
+    home.writeFile(QStringLiteral("Downloads/b.zip"), 5000);
+    const auto j = job({item(QStringLiteral("Library/Caches/a"), 12288), item(QStringLiteral("Downloads/b.zip"), 8192)});
+    SystemPurgeFileOps ops(trash);
+
+    const auto outcome = PurgeWorker::run(j, ops, hooks());
+
+    EXPECT_EQ(outcome.cleanedCount, 2);
+    EXPECT_EQ(outcome.skippedCount, 0);
+    EXPECT_EQ(outcome.freedBytes, 12288 + 8192);
+    EXPECT_EQ(outcome.cleanedPaths, (QSet<QString>{home.path(QStringLiteral("Library/Caches/a")),
+                                                   home.path(QStringLiteral("Downloads/b.zip"))}));
+    ASSERT_EQ(outcome.records.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const PurgeHistoryRecord& r = outcome.records[i];
+        EXPECT_EQ(r.batchID, j.batchID);
+        EXPECT_EQ(r.originalURL, j.items[i].url);
+        EXPECT_EQ(r.name, j.items[i].name);
+        EXPECT_EQ(r.sizeBytes, j.items[i].sizeBytes);
+        EXPECT_EQ(r.categoryLabel, QStringLiteral("cache items"));
+        EXPECT_EQ(r.id, r.id.toUpper());
+        EXPECT_TRUE(exists(r.trashedURL.path())) << r.trashedURL.path().toStdString();
+        EXPECT_TRUE(trash.contains(r.trashedURL.path()));
+        EXPECT_FALSE(exists(r.originalURL.path()));
+        EXPECT_TRUE(exists(trash.infoDir() + u'/' + Paths::lastPathComponent(r.trashedURL.path()) +
+                           QStringLiteral(".trashinfo")));
+    }
+    EXPECT_NE(outcome.records[0].id, outcome.records[1].id);
+    EXPECT_EQ(published, (QList<PurgeWorker::Progress>{{QStringLiteral("a"), 1, 0.5, 12288},
+                                                       {QStringLiteral("b.zip"), 2, 1.0, 12288 + 8192}}));
+    EXPECT_EQ(pauses, (QList<qint64>{35'000'000, 35'000'000}));
+}
+
+TEST_F(PurgeWorkerTest, DeletesForGoodWhenTheTrashIsOffOrTheItemIsTemporary) {
+    home.writeFile(QStringLiteral("Library/Caches/a/blob"), 9000);
+    home.writeFile(QStringLiteral("tmp/scratch.log"), 100);
+    struct Case {
+        bool trashOn;
+        QStringList temporaryPrefixes;
+        QString relative;
+    };
+    const Case cases[] = {
+        {false, {}, QStringLiteral("Library/Caches/a")},
+        {true, {home.path(QStringLiteral("tmp")) + u'/'}, QStringLiteral("tmp/scratch.log")},
+    };
+    for (const Case& c : cases) {
+        auto j = job({item(c.relative, 4096)});
+        j.moveToTrash = c.trashOn;
+        j.temporaryPrefixes = c.temporaryPrefixes;
+        SystemPurgeFileOps ops(trash);
+        const auto outcome = PurgeWorker::run(j, ops, hooks());
+        EXPECT_EQ(outcome.cleanedCount, 1) << c.relative.toStdString();
+        EXPECT_EQ(outcome.freedBytes, 4096);
+        EXPECT_TRUE(outcome.records.isEmpty());
+        EXPECT_FALSE(exists(home.path(c.relative)));
+        EXPECT_TRUE(trash.entries().isEmpty());
+    }
+}
+
+TEST_F(PurgeWorkerTest, RemovalNeverFollowsALinkOutOfTheItem) {
+    home.writeFile(QStringLiteral("Documents/keep/precious.txt"), 3000);
+    home.mkdir(QStringLiteral("Library/Caches/c"));
+    home.symlink(home.path(QStringLiteral("Documents/keep")), QStringLiteral("Library/Caches/c/link-to-keep"));
+    home.symlink(home.path(QStringLiteral("Documents/keep")), QStringLiteral("Library/Caches/top-link"));
+    home.symlink(home.path(QStringLiteral("nowhere")), QStringLiteral("Library/Caches/dangling"));
+    for (bool trashOn : {false, true}) {
+        auto j = job({item(QStringLiteral("Library/Caches/c"), 0), item(QStringLiteral("Library/Caches/top-link"), 0),
+                      item(QStringLiteral("Library/Caches/dangling"), 0)});
+        j.moveToTrash = trashOn;
+        SystemPurgeFileOps ops(trash);
+        const auto outcome = PurgeWorker::run(j, ops, hooks());
+        EXPECT_EQ(outcome.cleanedCount, 3);
+        EXPECT_FALSE(exists(home.path(QStringLiteral("Library/Caches/dangling")))) << "a dangling link is removed";
+        EXPECT_TRUE(QFileInfo::exists(home.path(QStringLiteral("Documents/keep/precious.txt"))));
+        EXPECT_EQ(outcome.records.size(), trashOn ? 3 : 0);
+        // Put the three back for the second round.
+        home.mkdir(QStringLiteral("Library/Caches/c"));
+        home.symlink(home.path(QStringLiteral("Documents/keep")), QStringLiteral("Library/Caches/c/link-to-keep"));
+        home.symlink(home.path(QStringLiteral("Documents/keep")), QStringLiteral("Library/Caches/top-link"));
+        home.symlink(home.path(QStringLiteral("nowhere")), QStringLiteral("Library/Caches/dangling"));
+    }
+}
+
+TEST_F(PurgeWorkerTest, AGoneItemCountsAsCleanedWithNothingFreed) {
+    home.writeFile(QStringLiteral("Library/Caches/outer/inner.bin"), 5000);
+    // The inner item goes with its folder: counted once in bytes, no second record.
+    const auto j = job({item(QStringLiteral("Library/Caches/outer"), 8192),
+                        item(QStringLiteral("Library/Caches/outer/inner.bin"), 8192),
+                        item(QStringLiteral("Library/Caches/never-there"), 700)});
+    SystemPurgeFileOps ops(trash);
+    const auto outcome = PurgeWorker::run(j, ops, hooks());
+    EXPECT_EQ(outcome.cleanedCount, 3);
+    EXPECT_EQ(outcome.freedBytes, 8192);
+    EXPECT_EQ(outcome.records.size(), 1);
+    EXPECT_EQ(outcome.cleanedPaths.size(), 3);
+    EXPECT_EQ(published.size(), 3);
+}
+
+TEST_F(PurgeWorkerTest, ANegativeSizeFreesNothingAndIsRecordedAsZero) {
+    home.writeFile(QStringLiteral("Downloads/odd.bin"), 10);
+    const auto j = job({item(QStringLiteral("Downloads/odd.bin"), -42)});
+    SystemPurgeFileOps ops(trash);
+    const auto outcome = PurgeWorker::run(j, ops, hooks());
+    EXPECT_EQ(outcome.freedBytes, 0);
+    ASSERT_EQ(outcome.records.size(), 1);
+    EXPECT_EQ(outcome.records[0].sizeBytes, 0);
+}
+
+TEST_F(PurgeWorkerTest, AFailedTrashMoveFallsBackToAPlainMoveElseTheItemIsSkipped) {
+    struct Case {
+        bool plainMoveFails;
+        bool cleaned;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        home.writeFile(QStringLiteral("Downloads/x.dmg"), 5000);
+        home.writeFile(QStringLiteral("Downloads/first.txt"), 10);
+        published.clear();
+        auto j = job({item(QStringLiteral("Library/Caches/none"), 1), item(QStringLiteral("Downloads/x.dmg"), 8192)});
+        ScriptedOps ops(trash);
+        ops.failTrashMove = true;
+        ops.failPlainMove = c.plainMoveFails;
+        const auto outcome = PurgeWorker::run(j, ops, hooks());
+
+        EXPECT_EQ(outcome.cleanedCount, c.cleaned ? 2 : 1);
+        EXPECT_EQ(outcome.skippedCount, c.cleaned ? 0 : 1);
+        EXPECT_EQ(outcome.freedBytes, c.cleaned ? 8192 : 0);
+        EXPECT_EQ(published.size(), 2) << "a failed item still shows its progress";
+        EXPECT_EQ(exists(home.path(QStringLiteral("Downloads/x.dmg"))), !c.cleaned);
+        if (c.cleaned) {
+            ASSERT_EQ(outcome.records.size(), 1);
+            const QString expected = trash.filesDir() + QStringLiteral("/KR-1700000000-1-x.dmg");
+            EXPECT_EQ(outcome.records[0].trashedURL.path(), expected);
+            EXPECT_TRUE(exists(expected));
+        } else {
+            EXPECT_TRUE(outcome.records.isEmpty());
+            EXPECT_FALSE(outcome.cleanedPaths.contains(home.path(QStringLiteral("Downloads/x.dmg"))));
+        }
+    }
+}
+
+TEST_F(PurgeWorkerTest, AFailedDeleteIsSkippedAndNotCountedAsFreed) {
+    home.writeFile(QStringLiteral("Library/Caches/a/blob"), 9000);
+    auto j = job({item(QStringLiteral("Library/Caches/a"), 12288)});
+    j.moveToTrash = false;
+    ScriptedOps ops(trash);
+    ops.failRemove = true;
+    const auto outcome = PurgeWorker::run(j, ops, hooks());
+    EXPECT_EQ(outcome.cleanedCount, 0);
+    EXPECT_EQ(outcome.skippedCount, 1);
+    EXPECT_EQ(outcome.freedBytes, 0);
+    EXPECT_TRUE(outcome.cleanedPaths.isEmpty());
+}
+
+TEST_F(PurgeWorkerTest, AnItemOnAnotherFileSystemIsSkippedAndLeftInPlace) {
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/kestrale-purge-XXXXXX"));
+    struct stat a {}, b {};
+    if (!elsewhere.isValid() || ::stat(QFile::encodeName(elsewhere.path()).constData(), &a) != 0 ||
+        ::stat(QFile::encodeName(home.root()).constData(), &b) != 0 || a.st_dev == b.st_dev) {
+        GTEST_SKIP() << "no second file system to test with";
+    }
+    const QString path = elsewhere.path() + QStringLiteral("/big.iso");
+    HomeFixture::writeBytes(path, QByteArray(5000, 'z'));
+    const auto j = job({PurgeItem{QUrl::fromLocalFile(path), 8192, QStringLiteral("big.iso")}});
+    SystemPurgeFileOps ops(trash);
+    const auto outcome = PurgeWorker::run(j, ops, hooks());
+    EXPECT_EQ(outcome.skippedCount, 1);
+    EXPECT_TRUE(outcome.records.isEmpty());
+    EXPECT_TRUE(exists(path));
+    EXPECT_TRUE(trash.entries().isEmpty());
+}
+
+TEST_F(PurgeWorkerTest, SkippedItemsGetNoProgressNoPauseAndBusyAppsAreNamedOnce) {
+    home.writeFile(QStringLiteral("Library/Developer/Xcode/DerivedData/a"), 10);
+    home.writeFile(QStringLiteral("Library/Developer/Xcode/Archives/b"), 10);
+    home.writeFile(QStringLiteral("Library/Caches/Google/Chrome/c"), 10);
+    home.writeFile(QStringLiteral("Docs/kept.txt"), 10);
+    home.writeFile(QStringLiteral("Docs/copy.txt"), 10);
+    auto j = job({item(QStringLiteral("Library/Developer/Xcode/DerivedData"), 1),
+                  item(QStringLiteral("Library/Developer/Xcode/Archives"), 1),
+                  item(QStringLiteral("Library/Caches/Google/Chrome"), 1), item(QStringLiteral("Docs/kept.txt"), 1),
+                  item(QStringLiteral("Docs/copy.txt"), 4096)});
+    j.rules.lockedOriginalPaths = {home.path(QStringLiteral("Docs/kept.txt"))};
+    j.rules.running.appNamesLower = {QStringLiteral("xcode"), QStringLiteral("google chrome")};
+    j.rules.running.bundleIDs = {QStringLiteral("com.google.Chrome"), QStringLiteral("com.google.chrome")};
+    SystemPurgeFileOps ops(trash);
+    const auto outcome = PurgeWorker::run(j, ops, hooks());
+
+    EXPECT_EQ(outcome.skippedCount, 4);
+    EXPECT_EQ(outcome.cleanedCount, 1);
+    EXPECT_EQ(outcome.busyApplications, (QStringList{QStringLiteral("Google Chrome"), QStringLiteral("Xcode")}));
+    EXPECT_EQ(published, (QList<PurgeWorker::Progress>{{QStringLiteral("copy.txt"), 5, 1.0, 4096}}));
+    EXPECT_EQ(pauses.size(), 1);
+    EXPECT_TRUE(exists(home.path(QStringLiteral("Docs/kept.txt"))));
+    EXPECT_TRUE(exists(home.path(QStringLiteral("Library/Developer/Xcode/DerivedData/a"))));
+}
+
+TEST_F(PurgeWorkerTest, ProtectedFoldersSurviveWhateverTheBatchHolds) {
+    home.writeFile(QStringLiteral("Documents/a.txt"), 10);
+    home.writeFile(QStringLiteral("Documents/b.txt"), 10);
+    SystemPurgeFileOps ops(trash);
+    trash.moveToTrash(home.path(QStringLiteral("Documents/b.txt")));
+    for (bool trashOn : {true, false}) {
+        auto j = job({PurgeItem{QUrl::fromLocalFile(home.home()), 1, QStringLiteral("home")},
+                      PurgeItem{QUrl::fromLocalFile(home.root()), 1, QStringLiteral("above")},
+                      PurgeItem{QUrl::fromLocalFile(QStringLiteral("/")), 1, QStringLiteral("root")},
+                      PurgeItem{QUrl::fromLocalFile(trash.trashDir()), 1, QStringLiteral("Trash")},
+                      PurgeItem{QUrl::fromLocalFile(trash.filesDir()), 1, QStringLiteral("files")},
+                      PurgeItem{QUrl::fromLocalFile(home.dataHome()), 1, QStringLiteral("data home")}});
+        j.moveToTrash = trashOn;
+        const auto outcome = PurgeWorker::run(j, ops, hooks());
+        EXPECT_EQ(outcome.skippedCount, 6);
+        EXPECT_EQ(outcome.cleanedCount, 0);
+        EXPECT_TRUE(exists(home.path(QStringLiteral("Documents/a.txt"))));
+        EXPECT_EQ(trash.entries().size(), 1);
+    }
+    EXPECT_TRUE(published.isEmpty());
+}
+
+TEST_F(PurgeWorkerTest, ProgressAfterTheLastProcessedItemIsItsShareOfTheBatch) {
+    home.writeFile(QStringLiteral("Downloads/a"), 10);
+    home.writeFile(QStringLiteral("Docs/kept.txt"), 10);
+    auto j = job({item(QStringLiteral("Downloads/a"), 1), item(QStringLiteral("Docs/kept.txt"), 1)});
+    j.rules.lockedOriginalPaths = {home.path(QStringLiteral("Docs/kept.txt"))};
+    SystemPurgeFileOps ops(trash);
+    PurgeWorker::run(j, ops, hooks());
+    ASSERT_EQ(published.size(), 1);
+    EXPECT_DOUBLE_EQ(published.last().progress, 0.5);
+}
+
+TEST(PurgeWorkerNames, FallbackNameCarriesTimeIndexAndName) {
+    EXPECT_EQ(PurgeWorker::fallbackName(1700000000, 0, QStringLiteral("a b.txt")), QStringLiteral("KR-1700000000-0-a b.txt"));
+    EXPECT_EQ(PurgeWorker::fallbackName(5, 12, QStringLiteral("x")), QStringLiteral("KR-5-12-x"));
+}

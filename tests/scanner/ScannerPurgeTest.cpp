@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include "CleaningHarness.h"
+#include "core/history/MacPurgeHistoryStore.h"
+
+namespace {
+
+using ScannerTest::CleaningHarness;
+
+DuplicateFileGroup groupKeeping(const QString& keptPath, const QString& copyPath) {
+    DuplicateFileMember kept;
+    kept.url = QUrl::fromLocalFile(keptPath);
+    kept.id = keptPath;
+    kept.isLockedOriginal = true;
+    DuplicateFileMember copy;
+    copy.url = QUrl::fromLocalFile(copyPath);
+    copy.id = copyPath;
+    copy.isSelectedForDelete = true;
+    DuplicateFileGroup group;
+    group.id = QStringLiteral("dup-1");
+    group.members = {kept, copy};
+    return group;
+}
+
+}  // namespace
+
+TEST(ScannerPurge, MovesTheBatchToTheTrashAndRecordsIt) {
+    CleaningHarness h;
+    h.home.writeFile(QStringLiteral("Library/Caches/a/blob"), 5000);
+    h.home.writeFile(QStringLiteral("Library/Caches/b.bin"), 3000);
+    h.scanner->setSessionTotalFreedBytes(100);
+    QList<double> progress;
+    QObject::connect(h.scanner.get(), &MacStorageScanner::changed, [&] { progress.append(h.scanner->purgeProgress()); });
+
+    const auto cleaned = h.purge({h.item(QStringLiteral("Library/Caches/a"), 8192), h.item(QStringLiteral("Library/Caches/b.bin"), 4096)});
+
+    ASSERT_TRUE(cleaned.has_value());
+    EXPECT_EQ(*cleaned, (QSet<QString>{h.home.path(QStringLiteral("Library/Caches/a")), h.home.path(QStringLiteral("Library/Caches/b.bin"))}));
+    EXPECT_FALSE(h.exists(QStringLiteral("Library/Caches/a")));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 2 cache items to Trash · Freed 12 KB"));
+    ASSERT_TRUE(h.scanner->lastCleaningBanner().has_value());
+    EXPECT_EQ(h.scanner->lastCleaningBanner()->kind, CleaningBanner::Kind::purge);
+    EXPECT_EQ(h.scanner->lastCleaningBanner()->bytes, 12288);
+    EXPECT_EQ(h.scanner->lastFreedBytes(), 12288);
+    EXPECT_EQ(h.scanner->lastSkippedCount(), 0);
+    EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 100 + 12288);
+    EXPECT_EQ(h.scanner->overview().volumeName, QStringLiteral("Fixture"));
+    EXPECT_EQ(h.scanner->purgeProcessedCount(), 2);
+    EXPECT_DOUBLE_EQ(h.scanner->purgeProgress(), 1.0);
+    EXPECT_TRUE(progress.contains(0.08));
+    EXPECT_TRUE(progress.contains(0.5));
+    EXPECT_EQ(h.sounds, QStringList{QStringLiteral("Glass")});
+
+    const auto records = h.scanner->recentPurgeRecords();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].name, QStringLiteral("a"));
+    EXPECT_EQ(records[1].name, QStringLiteral("b.bin"));
+    EXPECT_EQ(records[0].batchID, records[1].batchID);
+    EXPECT_EQ(MacPurgeHistoryStore::loadRecords(h.home.dataHome()), records);
+}
+
+TEST(ScannerPurge, NewBatchesGoInFrontOfTheHistory) {
+    CleaningHarness h;
+    h.home.writeFile(QStringLiteral("Downloads/one"), 10);
+    h.home.writeFile(QStringLiteral("Downloads/two"), 10);
+    h.purge({h.item(QStringLiteral("Downloads/one"), 1)});
+    h.purge({h.item(QStringLiteral("Downloads/two"), 1)});
+    const auto records = h.scanner->recentPurgeRecords();
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].name, QStringLiteral("two"));
+    EXPECT_NE(records[0].batchID, records[1].batchID);
+}
+
+TEST(ScannerPurge, PermanentDeleteLeavesTheTrashAndHistoryAlone) {
+    CleaningHarness h;
+    h.home.writeFile(QStringLiteral("Library/Caches/a/blob"), 5000);
+    h.scanner->setMoveToTrashByDefault(false);
+    const auto cleaned = h.purge({h.item(QStringLiteral("Library/Caches/a"), 8192)});
+    ASSERT_TRUE(cleaned.has_value());
+    EXPECT_FALSE(h.exists(QStringLiteral("Library/Caches/a")));
+    EXPECT_TRUE(PlatformTrash(h.home.dataHome()).entries().isEmpty());
+    EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Permanently Deleted 1 cache items · Freed 8 KB"));
+}
+
+TEST(ScannerPurge, SkipsKeptOriginalsTrashContentsAndDockerData) {
+    CleaningHarness h;
+    const QString kept = h.home.writeFile(QStringLiteral("Documents/kept.txt"), 100);
+    const QString copy = h.home.writeFile(QStringLiteral("Downloads/kept.txt"), 100);
+    h.home.writeFile(QStringLiteral("Library/Containers/com.docker.docker/Data/x"), 100);
+    h.home.writeFile(QStringLiteral("VMs/Docker.raw"), 100);
+    h.scanner->setDuplicateGroups({groupKeeping(kept, copy)});
+    PlatformTrash trash(h.home.dataHome());
+    h.home.writeFile(QStringLiteral("Downloads/old"), 10);
+    const QString inTrash = *trash.moveToTrash(h.home.path(QStringLiteral("Downloads/old"))).landedPath;
+
+    const auto cleaned = h.purge({h.item(QStringLiteral("Documents/kept.txt"), 4096),
+                                  PurgeItem{QUrl::fromLocalFile(inTrash), 4096, QStringLiteral("old")},
+                                  h.item(QStringLiteral("Library/Containers/com.docker.docker"), 4096),
+                                  h.item(QStringLiteral("VMs/Docker.raw"), 4096)});
+
+    ASSERT_TRUE(cleaned.has_value());
+    EXPECT_TRUE(cleaned->isEmpty());
+    EXPECT_TRUE(h.exists(QStringLiteral("Documents/kept.txt")));
+    EXPECT_TRUE(h.exists(QStringLiteral("VMs/Docker.raw")));
+    EXPECT_EQ(h.scanner->lastSkippedCount(), 4);
+    EXPECT_DOUBLE_EQ(h.scanner->purgeProgress(), 0.08) << "skipped items publish no progress";
+    EXPECT_EQ(h.sounds, QStringList{QStringLiteral("Funk")});
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB (4 busy/protected skipped)"));
+    EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
+}
+
+TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {
+    CleaningHarness h;
+    h.environment.captureRunningApps = [] {
+        MacRunningAppGuard::RunningAppsSnapshot s;
+        s.appNamesLower = {QStringLiteral("xcode")};
+        return s;
+    };
+    h.rebuild();
+    h.home.writeFile(QStringLiteral("Library/Developer/Xcode/DerivedData/x"), 100);
+    h.home.writeFile(QStringLiteral("Library/Developer/Xcode/Archives/y"), 100);
+    h.purge({h.item(QStringLiteral("Library/Developer/Xcode/DerivedData"), 1),
+             h.item(QStringLiteral("Library/Developer/Xcode/Archives"), 1)});
+    EXPECT_TRUE(h.exists(QStringLiteral("Library/Developer/Xcode/DerivedData/x")));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(),
+              QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB · Skipped active app(s): quit Xcode first"));
+}
+
+TEST(ScannerPurge, RefusesAnEmptyBatchAndASecondPurgeWithoutACallback) {
+    CleaningHarness h;
+    h.home.writeFile(QStringLiteral("Downloads/a"), 10);
+    h.home.writeFile(QStringLiteral("Downloads/b"), 10);
+    int calls = 0;
+    h.scanner->executeAnimatedPurge({}, QStringLiteral("x"), [&](QSet<QString>) { ++calls; });
+    EXPECT_FALSE(h.scanner->isPurgingAnimation());
+
+    h.scanner->executeAnimatedPurge({h.item(QStringLiteral("Downloads/a"), 1)}, QStringLiteral("x"), [&](QSet<QString>) { ++calls; });
+    EXPECT_TRUE(h.scanner->isPurgingAnimation());
+    h.scanner->executeAnimatedPurge({h.item(QStringLiteral("Downloads/b"), 1)}, QStringLiteral("x"), [&](QSet<QString>) { calls += 100; });
+    h.waitUntilIdle();
+    ScannerTest::spinFor(50);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(h.exists(QStringLiteral("Downloads/b")));
+}
+
+TEST(ScannerPurge, TrashSingleItemCompletesOnlyWhenItRan) {
+    CleaningHarness h;
+    h.home.writeFile(QStringLiteral("Downloads/a"), 10);
+    int completed = 0;
+    h.scanner->trashSingleItem(QUrl::fromLocalFile(h.home.path(QStringLiteral("Downloads/a"))), 4096,
+                               QStringLiteral("a"), [&] { ++completed; });
+    h.scanner->trashSingleItem(QUrl::fromLocalFile(h.home.path(QStringLiteral("Downloads/a"))), 4096,
+                               QStringLiteral("a"), [&] { completed += 100; });
+    h.waitUntilIdle();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 1 a to Trash · Freed 4 KB"));
+    ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
+    EXPECT_EQ(h.scanner->recentPurgeRecords()[0].categoryLabel, QStringLiteral("a"));
+}
+
+TEST(ScannerPurge, AScannerDestroyedMidPurgeStillSavesItsRecords) {
+    CleaningHarness h;
+    h.environment.cleaning.pause = [](qint64) { QThread::msleep(20); };
+    h.rebuild();
+    QList<PurgeItem> items;
+    for (int i = 0; i < 5; ++i) {
+        h.home.writeFile(QStringLiteral("Downloads/f%1").arg(i), 10);
+        items.append(h.item(QStringLiteral("Downloads/f%1").arg(i), 4096));
+    }
+    h.scanner->executeAnimatedPurge(items, QStringLiteral("files"), [](QSet<QString>) {});
+    h.scanner.reset();
+    EXPECT_EQ(MacPurgeHistoryStore::loadRecords(h.home.dataHome()).size(), 5);
+    EXPECT_EQ(PlatformTrash(h.home.dataHome()).entries().size(), 5);
+}

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "CleaningHarness.h"
+#include "core/history/MacPurgeHistoryStore.h"
+#include "platform/files/RemoveTree.h"
+
+namespace {
+
+using ScannerTest::CleaningHarness;
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A harness with two purged batches: older {Documents/old.txt}, newer {Documents/a.txt, Documents/b.txt}.
+struct TwoBatches : CleaningHarness {
+    TwoBatches() {
+        home.writeFile(QStringLiteral("Documents/old.txt"), QByteArray("old"));
+        home.writeFile(QStringLiteral("Documents/a.txt"), QByteArray("aaa"));
+        home.writeFile(QStringLiteral("Documents/b.txt"), QByteArray("bbb"));
+        purge({item(QStringLiteral("Documents/old.txt"), 1000)});
+        purge({item(QStringLiteral("Documents/a.txt"), 4096), item(QStringLiteral("Documents/b.txt"), 8192)});
+    }
+    const PurgeHistoryRecord& record(const QString& name) const {
+        for (const auto& r : scanner->recentPurgeRecords()) {
+            if (r.name == name) return r;
+        }
+        static PurgeHistoryRecord none;
+        return none;
+    }
+};
+
+}  // namespace
+
+TEST(ScannerRestore, UndoBringsTheNewestBatchBack) {
+    TwoBatches h;
+    ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 3);
+    h.scanner->undoLastPurgeCommand();
+
+    EXPECT_EQ(contentOf(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("aaa"));
+    EXPECT_TRUE(h.exists(QStringLiteral("Documents/b.txt")));
+    EXPECT_FALSE(h.exists(QStringLiteral("Documents/old.txt")));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Undo complete · Restored 2 items (12 KB)"));
+    ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
+    EXPECT_EQ(h.scanner->recentPurgeRecords()[0].name, QStringLiteral("old.txt"));
+    EXPECT_EQ(MacPurgeHistoryStore::loadRecords(h.home.dataHome()), h.scanner->recentPurgeRecords());
+    EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 1000);
+    EXPECT_TRUE(h.sounds.endsWith(QStringLiteral("Glass"))) << "no sound of its own";
+    EXPECT_EQ(h.sounds.size(), 2);
+}
+
+TEST(ScannerRestore, UndoOfOneRecordSpeaksAsASingleRestore) {
+    CleaningHarness h;
+    h.home.writeFile(QStringLiteral("Documents/only.txt"), 10);
+    h.purge({h.item(QStringLiteral("Documents/only.txt"), 4096)});
+    h.scanner->undoLastPurgeCommand();
+    EXPECT_TRUE(h.exists(QStringLiteral("Documents/only.txt")));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored \"only.txt\" back to Documents"));
+    EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
+    EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 0);
+}
+
+TEST(ScannerRestore, UndoWhenTheBatchIsGoneFromTheTrashOnlySaysSo) {
+    TwoBatches h;
+    RemoveTree::remove(h.record(QStringLiteral("a.txt")).trashedURL.path());
+    RemoveTree::remove(h.record(QStringLiteral("b.txt")).trashedURL.path());
+    h.scanner->undoLastPurgeCommand();
+    EXPECT_EQ(h.scanner->lastPurgeBanner(),
+              QStringLiteral("Last cleaned batch was already permanently removed from System Trash."));
+    ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
+    EXPECT_EQ(MacPurgeHistoryStore::loadRecords(h.home.dataHome()).size(), 1);
+    EXPECT_FALSE(h.exists(QStringLiteral("Documents/old.txt")));
+    EXPECT_FALSE(h.scanner->isScanning());
+}
+
+TEST(ScannerRestore, EmptyHistoryOrABusyScannerMeansNoUndo) {
+    CleaningHarness h;
+    h.scanner->undoLastPurgeCommand();
+    h.scanner->restoreAllRecentPurges();
+    EXPECT_FALSE(h.scanner->lastPurgeBanner().has_value());
+
+    TwoBatches busy;
+    busy.scanner->setIsScanning(true);
+    busy.scanner->undoLastPurgeCommand();
+    busy.scanner->restoreAllRecentPurges();
+    EXPECT_EQ(busy.scanner->recentPurgeRecords().size(), 3);
+    EXPECT_FALSE(busy.exists(QStringLiteral("Documents/a.txt")));
+}
+
+TEST(ScannerRestore, RestoreAllBringsEveryRecordBack) {
+    TwoBatches h;
+    RemoveTree::remove(h.record(QStringLiteral("old.txt")).trashedURL.path());
+    h.scanner->restoreAllRecentPurges();
+    EXPECT_TRUE(h.exists(QStringLiteral("Documents/a.txt")));
+    EXPECT_TRUE(h.exists(QStringLiteral("Documents/b.txt")));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored 2 items (12 KB) to original folders"));
+    EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
+
+    TwoBatches gone;
+    for (const auto& r : gone.scanner->recentPurgeRecords()) RemoveTree::remove(r.trashedURL.path());
+    gone.scanner->restoreAllRecentPurges();
+    EXPECT_EQ(gone.scanner->lastPurgeBanner(),
+              QStringLiteral("Previous items were already permanently removed from System Trash."));
+    EXPECT_TRUE(gone.scanner->recentPurgeRecords().isEmpty());
+}
+
+TEST(ScannerRestore, RestoreOneOntoAnOccupiedPathKeepsTheNewFile) {
+    TwoBatches h;
+    h.home.writeFile(QStringLiteral("Documents/a.txt"), QByteArray("new"));
+    h.scanner->restoreSingleRecord(h.record(QStringLiteral("a.txt")).id);
+    EXPECT_EQ(contentOf(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("new"));
+    EXPECT_EQ(contentOf(h.home.path(QStringLiteral("Documents/a (Restored).txt"))), QByteArray("aaa"));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored as \"a (Restored).txt\" (kept existing file intact)"));
+    EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 2);
+}
+
+TEST(ScannerRestore, RestoreOneWhoseCopyIsGonePrunesEveryGoneRecord) {
+    TwoBatches h;
+    const QString id = h.record(QStringLiteral("a.txt")).id;
+    RemoveTree::remove(h.record(QStringLiteral("a.txt")).trashedURL.path());
+    RemoveTree::remove(h.record(QStringLiteral("old.txt")).trashedURL.path());
+    h.scanner->restoreSingleRecord(id);
+    EXPECT_EQ(h.scanner->lastPurgeBanner(),
+              QStringLiteral("\"a.txt\" was already permanently removed from System Trash and cannot be restored."));
+    ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
+    EXPECT_EQ(h.scanner->recentPurgeRecords()[0].name, QStringLiteral("b.txt"));
+    h.scanner->restoreSingleRecord(QStringLiteral("no such id"));
+    EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 1);
+}
+
+TEST(ScannerRestore, ARecordPointingOutsideTheTrashMovesNothing) {
+    CleaningHarness h;
+    h.home.writeFile(QStringLiteral("Documents/precious.txt"), QByteArray("mine"));
+    PurgeHistoryRecord forged;
+    forged.id = QStringLiteral("forged");
+    forged.batchID = QUuid::createUuid();
+    forged.name = QStringLiteral("precious.txt");
+    forged.trashedURL = QUrl::fromLocalFile(h.home.path(QStringLiteral("Documents/precious.txt")));
+    forged.originalURL = QUrl::fromLocalFile(h.home.path(QStringLiteral("Elsewhere/precious.txt")));
+    h.scanner->setRecentPurgeRecords({forged});
+    h.scanner->restoreSingleRecord(QStringLiteral("forged"));
+    EXPECT_TRUE(h.exists(QStringLiteral("Documents/precious.txt")));
+    EXPECT_FALSE(h.exists(QStringLiteral("Elsewhere/precious.txt")));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(),
+              QStringLiteral("Could not restore \"precious.txt\" — check folder permissions or Reveal in Trash."));
+    EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 1);
+}
