@@ -343,6 +343,10 @@ private:
     void saveHistory();
     SafeRestoreOutcome restoreRecord(const PurgeHistoryRecord& record);
     void runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo);
+    // Starts a purge's or emptying's worker; quitting the application first waits for it to finish.
+    void startCleaningWork(std::function<void(int generation)> work, std::function<void()> finish,
+                           std::function<void()> teardown);
+    bool quitWaitsForCleaning_ = false;
     std::optional<CleaningBanner> lastCleaningBanner_;
     QString lastCleaningBannerText_;  // the text it was shown with
     // Kept last: destroyed first, it waits for a running purge or emptying while everything it saves

@@ -1,5 +1,6 @@
 #include "scanner/MacStorageScanner.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QUuid>
 #include <memory>
@@ -115,7 +116,7 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
         QMetaObject::invokeMethod(this, [this, generation] { cleaningWork_.runFinish(generation); },
                                   Qt::QueuedConnection);
     };
-    cleaningWork_.start(std::move(work), std::move(finish), std::move(teardown));
+    startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }
 
 PlatformTrash MacStorageScanner::cleaningTrash() const { return PlatformTrash(environment_.dataHome); }
@@ -138,3 +139,13 @@ std::optional<CleaningBanner> MacStorageScanner::lastCleaningBanner() const {
 }
 
 void MacStorageScanner::finishCleaningWorkNow() { cleaningWork_.finishNow(); }
+
+void MacStorageScanner::startCleaningWork(std::function<void(int generation)> work, std::function<void()> finish,
+                                          std::function<void()> teardown) {
+    if (!quitWaitsForCleaning_ && QCoreApplication::instance()) {
+        // When the event loop ends, the finish runs at once, with everything still alive.
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { finishCleaningWorkNow(); });
+        quitWaitsForCleaning_ = true;
+    }
+    cleaningWork_.start(std::move(work), std::move(finish), std::move(teardown));
+}

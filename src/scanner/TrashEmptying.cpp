@@ -44,14 +44,14 @@ void MacStorageScanner::emptySystemTrashNow() {
         if (listing.state == State::unreadable) {
             // Nothing is known about what the Trash holds: the history stays, and no success is reported.
             setIsPurgingAnimation(false);
-            setCleaningBanner(CleaningBanner{CleaningBanner::Kind::trashUnreadable});
+            setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashUnreadable));
             return;
         }
         if (listing.isEmpty()) {
             setIsPurgingAnimation(false);
             setRecentPurgeRecords({});
             saveHistory();
-            setCleaningBanner(CleaningBanner{CleaningBanner::Kind::trashAlreadyEmpty});
+            setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashAlreadyEmpty));
             refreshDiskOverviewAsync();
             return;
         }
@@ -112,5 +112,5 @@ void MacStorageScanner::emptySystemTrashNow() {
         shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
         postFinish();
     };
-    cleaningWork_.start(std::move(work), std::move(finish), std::move(teardown));
+    startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }

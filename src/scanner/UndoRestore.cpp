@@ -44,7 +44,7 @@ void MacStorageScanner::undoLastPurgeCommand() {
         if (record.batchID == target) batch.append(record);
     }
     if (batch.isEmpty()) {
-        setCleaningBanner(CleaningBanner{CleaningBanner::Kind::undoAlreadyGone});
+        setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::undoAlreadyGone));
         return;
     }
     if (batch.size() == 1) {

@@ -40,7 +40,8 @@ TEST(PurgeSkipRules, EachRuleKeepsItsItemsOut) {
         {"/h/u/Pics/./a.jpg", Reason::keptOriginal},
         {"/h/u/Library/Containers/com.docker.docker/Data/vms/0/Docker.raw", Reason::dockerImage},
         {"/h/u/VMs/Docker.raw", Reason::dockerImage},
-        {"/h/u/Library/Group Containers/group.com.docker.docker", Reason::dockerData},
+        {"/h/u/Library/Containers/com.docker.docker", Reason::dockerData},
+        {"/h/u/Library/Group Containers/group.com.docker.docker", std::nullopt},
         {"/h/u/Library/Developer/Xcode/DerivedData", Reason::busyApplication},
         {"/h/u2", std::nullopt},
         {"/h/u/.local/share/Trash2", std::nullopt},
@@ -51,7 +52,9 @@ TEST(PurgeSkipRules, EachRuleKeepsItsItemsOut) {
     for (const auto& test : cases) {
         QString owner;
         EXPECT_EQ(PurgeSkipRules::skipReason(at(test.path), c, &owner), test.reason) << test.path.toStdString();
-        if (test.reason == Reason::busyApplication) EXPECT_EQ(owner, QStringLiteral("Xcode"));
+        if (test.reason == Reason::busyApplication) {
+            EXPECT_EQ(owner, QStringLiteral("Xcode"));
+        }
     }
 }
 

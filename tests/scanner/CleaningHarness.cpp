@@ -1,5 +1,6 @@
 #include "CleaningHarness.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QFile>

@@ -175,3 +175,26 @@ TEST(ScannerPurge, AScannerDestroyedMidPurgeStillSavesItsRecords) {
     EXPECT_EQ(MacPurgeHistoryStore::loadRecords(h.home.dataHome()).size(), 5);
     EXPECT_EQ(PlatformTrash(h.home.dataHome()).entries().size(), 5);
 }
+
+TEST(ScannerPurge, FinishingNowForQuittingRunsTheEndOnceWithEverythingSaved) {
+    CleaningHarness h;
+    h.environment.cleaning.pause = [](qint64) { QThread::msleep(10); };
+    h.rebuild();
+    QList<PurgeItem> items;
+    for (int i = 0; i < 4; ++i) {
+        h.home.writeFile(QStringLiteral("Downloads/f%1").arg(i), 10);
+        items.append(h.item(QStringLiteral("Downloads/f%1").arg(i), 4096));
+    }
+    int calls = 0;
+    h.scanner->executeAnimatedPurge(items, QStringLiteral("files"), [&](QSet<QString> paths) {
+        ++calls;
+        EXPECT_EQ(paths.size(), 4);
+    });
+    h.scanner->finishCleaningWorkNow();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(h.scanner->isPurgingAnimation());
+    EXPECT_EQ(MacPurgeHistoryStore::loadRecords(h.home.dataHome()).size(), 4);
+    ScannerTest::spinFor(100);  // the queued end of the same purge must not run a second time
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 4);
+}

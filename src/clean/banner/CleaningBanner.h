@@ -37,6 +37,13 @@ struct CleaningBanner {
     QString name;
     QString folder;
 
+    // A banner of that kind with every figure empty.
+    static CleaningBanner of(Kind kind) {
+        CleaningBanner banner;
+        banner.kind = kind;
+        return banner;
+    }
+
     Category category() const;
     // The banner in the active language.
     QString text() const;
