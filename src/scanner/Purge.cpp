@@ -19,19 +19,6 @@ struct PurgeShared {
     DiskOverview overview;
 };
 
-// The raw and standardized paths of every kept copy of a duplicate group.
-QSet<QString> keptCopyPaths(const QList<DuplicateFileGroup>& groups) {
-    QSet<QString> paths;
-    for (const DuplicateFileGroup& group : groups) {
-        for (const DuplicateFileMember& member : group.members) {
-            if (!member.isLockedOriginal) continue;
-            paths.insert(member.url.path());
-            paths.insert(Paths::standardizedPath(member.url.path()));
-        }
-    }
-    return paths;
-}
-
 }  // namespace
 
 void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
@@ -43,7 +30,7 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
     job.moveToTrash = moveToTrashByDefault_;
     job.rules.trashDir = trash.trashDir();
     job.rules.homeFolders = {Paths::standardizedPath(homeURL_.path()), RealHome::path()};
-    job.rules.lockedOriginalPaths = keptCopyPaths(duplicateGroups_);
+    job.rules.lockedOriginalPaths = lockedOriginalPaths();
     job.rules.running = environment_.captureRunningApps ? environment_.captureRunningApps() : RunningAppsSnapshot{};
     job.trashFilesDir = trash.filesDir();
     job.temporaryPrefixes = environment_.cleaning.temporaryPrefixes;

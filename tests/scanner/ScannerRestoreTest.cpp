@@ -50,6 +50,7 @@ TEST(ScannerRestore, UndoBringsTheNewestBatchBack) {
     EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 1000);
     EXPECT_TRUE(h.sounds.endsWith(QStringLiteral("Glass"))) << "no sound of its own";
     EXPECT_EQ(h.sounds.size(), 2);
+    EXPECT_TRUE(h.scanner->isScanning()) << "a restore rescans";
 }
 
 TEST(ScannerRestore, UndoOfOneRecordSpeaksAsASingleRestore) {
@@ -61,6 +62,7 @@ TEST(ScannerRestore, UndoOfOneRecordSpeaksAsASingleRestore) {
     EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored \"only.txt\" back to Documents"));
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
     EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 0);
+    EXPECT_TRUE(h.scanner->isScanning());
 }
 
 TEST(ScannerRestore, UndoWhenTheBatchIsGoneFromTheTrashOnlySaysSo) {
@@ -129,6 +131,7 @@ TEST(ScannerRestore, RestoreOneWhoseCopyIsGonePrunesEveryGoneRecord) {
     EXPECT_EQ(h.scanner->recentPurgeRecords()[0].name, QStringLiteral("b.txt"));
     h.scanner->restoreSingleRecord(QStringLiteral("no such id"));
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 1);
+    EXPECT_FALSE(h.scanner->isScanning()) << "nothing was restored";
 }
 
 TEST(ScannerRestore, ARecordPointingOutsideTheTrashMovesNothing) {
@@ -147,4 +150,5 @@ TEST(ScannerRestore, ARecordPointingOutsideTheTrashMovesNothing) {
     EXPECT_EQ(h.scanner->lastPurgeBanner(),
               QStringLiteral("Could not restore \"precious.txt\" — check folder permissions or Reveal in Trash."));
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 1);
+    EXPECT_FALSE(h.scanner->isScanning()) << "nothing was restored";
 }
