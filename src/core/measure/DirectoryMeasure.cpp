@@ -13,23 +13,11 @@
 #include "core/text/DiskFormat.h"
 #include "core/text/MacDefaultLocale.h"
 #include "platform/Cancellation.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/Paths.h"
 
 namespace DirectoryMeasure {
 namespace {
-
-struct FileIdentity {
-    dev_t device;
-    ino_t inode;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-struct FileIdentityHash {
-    size_t operator()(const FileIdentity& id) const noexcept {
-        return std::hash<unsigned long long>()(static_cast<unsigned long long>(id.inode) * 0x9E3779B97F4A7C15ULL ^
-                                               static_cast<unsigned long long>(id.device));
-    }
-};
 
 qint64 allocatedBytes(const struct stat& st) { return static_cast<qint64>(st.st_blocks) * 512; }
 
@@ -50,7 +38,7 @@ void descend(std::vector<DIR*>& stack, int parentFd, const char* name) {
 // directory per level being walked; names stay bytes; only multiply-linked files are remembered.
 qint64 walkFolder(int rootFd, int maxDepth) {
     qint64 total = 0;
-    std::unordered_set<FileIdentity, FileIdentityHash> linkedFiles;
+    std::unordered_set<FileIdentity> linkedFiles;
     std::vector<DIR*> stack;  // stack[i] lists the entries at level i + 1
 
     if (DIR* root = fdopendir(rootFd)) {

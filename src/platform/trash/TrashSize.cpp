@@ -5,24 +5,8 @@
 #include <unordered_set>
 
 #include "platform/Cancellation.h"
+#include "platform/files/FileIdentity.h"
 #include "platform/trash/PlatformTrash.h"
-
-namespace {
-
-struct FileIdentity {
-    dev_t device;
-    ino_t inode;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-struct FileIdentityHash {
-    size_t operator()(const FileIdentity& id) const noexcept {
-        return std::hash<unsigned long long>()(static_cast<unsigned long long>(id.inode) * 1000003ULL ^
-                                               static_cast<unsigned long long>(id.device));
-    }
-};
-
-}  // namespace
 
 qint64 PlatformTrash::measureFiles() const {
     QByteArray root = QFile::encodeName(filesDir());
@@ -30,7 +14,7 @@ qint64 PlatformTrash::measureFiles() const {
     FTS* walk = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
     if (!walk) return 0;
     qint64 total = 0;
-    std::unordered_set<FileIdentity, FileIdentityHash> seenLinked;
+    std::unordered_set<FileIdentity> seenLinked;
     while (FTSENT* entry = ::fts_read(walk)) {
         if (isTaskCancelled()) break;
         if (entry->fts_info != FTS_F) continue;

@@ -3,7 +3,7 @@
 #include "core/models/DupKeepPolicy.h"
 #include "core/models/DuplicateFileGroup.h"
 #include "scan/duplicates/ParallelFor.h"
-#include "scan/survey/FileIdentity.h"
+#include "platform/files/FileIdentity.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Date.h"
-#include "scan/survey/FileIdentity.h"
+#include "platform/files/FileIdentity.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <functional>
 
-// File system identity of a file: every hard link of one file shares it.
+// File system identity of a file: every hard link of one file shares it, so walks that must count a
+// file once remember these.
 struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
