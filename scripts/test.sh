@@ -6,3 +6,6 @@ bash scripts/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default
+# The benchmark programs are built (not run) on top of the same build, so they never stop compiling.
+cmake --preset default -DKESTRALE_BUILD_BENCH=ON >/dev/null
+cmake --build --preset default -j "$(nproc)"

@@ -1,0 +1,24 @@
+// Lists one folder with the folder-size explorer's engine (every child measured) and prints each
+// kept child's size and name, largest first. Called by bench/run.sh next to `gdu` and `ncdu`.
+// Usage: bench_ListingDriver <folder>
+#include <QCoreApplication>
+#include <QFile>
+#include <QUrl>
+#include <cstdio>
+
+#include "explorer/engine/FolderListing.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);  // the listing measures sub-folders on the global thread pool
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const auto inspection =
+        MacRerudOzadEngine::inspectDirectory(QUrl::fromLocalFile(QFile::decodeName(argv[1])), 1'000'000);
+    std::printf("%lld total\n", static_cast<long long>(inspection.totalBytes));
+    for (const RerudOzadNode& node : inspection.children) {
+        std::printf("%lld %s\n", static_cast<long long>(node.sizeBytes), QFile::encodeName(node.name).constData());
+    }
+    return 0;
+}

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Times Kestrale's engines against the tools people compare it with, on one synthetic home.
+#
+#   bench/run.sh [--scale F] [--seed N] [--runs N] [--tree DIR]
+#
+# Installs the peers from Debian when they are missing, builds the "bench" preset (Release),
+# generates the tree once (kept between runs; delete it to rebuild), then runs every command once
+# to warm the cache and --runs more times, and prints the median wall time, the median CPU time
+# (user + system), the median peak memory, and our wall time divided by each peer's.
+# The duplicate groups of every tool are compared with ours; a difference fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scale=1
+seed=1
+runs=5
+tree=""
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --scale) scale="$2"; shift 2 ;;
+    --seed) seed="$2"; shift 2 ;;
+    --runs) runs="$2"; shift 2 ;;
+    --tree) tree="$2"; shift 2 ;;
+    *) echo "usage: $0 [--scale F] [--seed N] [--runs N] [--tree DIR]" >&2; exit 2 ;;
+  esac
+done
+tree="${tree:-${TMPDIR:-/tmp}/kestrale-bench/home-seed$seed-scale$scale}"
+mkdir -p "$(dirname "$tree")"
+tree="$(realpath -m "$tree")"
+
+# Peers, from the distribution only.
+missing=()
+for tool in gdu ncdu jdupes rmlint fdupes hyperfine; do
+  command -v "$tool" >/dev/null || missing+=("$tool")
+done
+[[ -x /usr/bin/time ]] || missing+=(time)
+if [[ ${#missing[@]} -gt 0 ]]; then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  $sudo apt-get install -y "${missing[@]}"
+fi
+
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(nproc)" >/dev/null
+bin=build-bench/bench
+
+"$bin/bench_GenerateHome" "$tree" --seed "$seed" --scale "$scale"
+personal=("$tree/Desktop" "$tree/Downloads" "$tree/Movies" "$tree/Documents")
+minimum=3000000
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# time_command NAME CMD...: warm-up run, then $runs timed runs; leaves "wall_ms cpu_ms rss_kb" medians
+# in $work/NAME.
+time_command() {
+  local name="$1"; shift
+  "$@" >"$work/$name.out" 2>/dev/null
+  : >"$work/$name.runs"
+  for ((i = 0; i < runs; i++)); do
+    local start end
+    start=$(date +%s%N)
+    /usr/bin/time -v -o "$work/$name.time" "$@" >"$work/$name.out" 2>/dev/null
+    end=$(date +%s%N)
+    awk -v wall="$(( (end - start) / 1000 ))" '
+      /User time/ { user = $NF } /System time/ { sys = $NF } /Maximum resident/ { rss = $NF }
+      END { printf "%.1f %.1f %d\n", wall / 1000, (user + sys) * 1000, rss }' "$work/$name.time" >>"$work/$name.runs"
+  done
+  local medians=()
+  for column in 1 2 3; do
+    medians+=("$(cut -d' ' -f$column "$work/$name.runs" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')")
+  done
+  echo "${medians[*]}" >"$work/$name"
+}
+
+# Prints one table row; the ratio column is our wall time over the peer's.
+row() {
+  local task="$1" tool="$2" name="$3" ours="$4"
+  read -r wall cpu rss <"$work/$name"
+  local ratio="-"
+  if [[ -n "$ours" ]]; then
+    ratio=$(awk -v a="$(cut -d' ' -f1 "$work/$ours")" -v b="$wall" 'BEGIN { printf "%.2f", a / b }')
+  fi
+  printf "| %-22s | %-26s | %10s | %10s | %10s | %10s |\n" "$task" "$tool" "$wall" "$cpu" \
+    "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')" "$ratio"
+}
+
+# Groups as sorted lines of sorted paths, whatever the tool's order.
+normalize_groups() {
+  local group=()
+  {
+    while IFS= read -r line || [[ -n "$line" ]]; do
+      if [[ -z "$line" ]]; then
+        if [[ ${#group[@]} -gt 0 ]]; then printf '%s\n' "${group[@]}" | sort | paste -sd'|'; fi
+        group=()
+      else
+        group+=("$line")
+      fi
+    done
+    if [[ ${#group[@]} -gt 0 ]]; then printf '%s\n' "${group[@]}" | sort | paste -sd'|'; fi
+  } <"$1" | sort
+}
+
+echo "timing: $runs runs each after one warm-up run (warm cache)" >&2
+time_command measure "$bin/bench_MeasureDriver" "$tree"
+time_command du du -s -B1 "$tree"
+time_command listing "$bin/bench_ListingDriver" "$tree"
+time_command gdu gdu -n -p --no-prefix "$tree"
+time_command ncdu ncdu -0 -o /dev/null "$tree"
+time_command duplicates "$bin/bench_DuplicatesDriver" "${personal[@]}"
+time_command jdupes jdupes -r -q -X "size+=:$minimum" "${personal[@]}"
+cp "$work/jdupes.out" "$work/jdupes.groups"
+time_command rmlint rmlint -T df -o fdupes:stdout -s "$minimum-1000000000000000" "${personal[@]}"
+cp "$work/rmlint.out" "$work/rmlint.groups"
+time_command fdupes fdupes -r -q -G "$minimum" "${personal[@]}"
+cp "$work/fdupes.out" "$work/fdupes.groups"
+cp "$work/duplicates.out" "$work/duplicates.groups"
+
+status=0
+normalize_groups "$work/duplicates.groups" >"$work/ours.sorted"
+agreement=()
+for peer in jdupes rmlint fdupes; do
+  normalize_groups "$work/$peer.groups" >"$work/$peer.sorted"
+  if cmp -s "$work/ours.sorted" "$work/$peer.sorted"; then
+    agreement+=("$peer: same $(wc -l <"$work/ours.sorted") groups")
+  else
+    agreement+=("$peer: DIFFERENT groups")
+    diff "$work/ours.sorted" "$work/$peer.sorted" | head -10 >&2 || true
+    status=1
+  fi
+done
+
+echo
+echo "tree: $tree (scale $scale, seed $seed), $(nproc) cores"
+printf "| %-22s | %-26s | %10s | %10s | %10s | %10s |\n" "task" "tool" "wall ms" "CPU ms" "peak MB" "ours/peer"
+printf "|%s|%s|%s|%s|%s|%s|\n" "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..28})" \
+  "$(printf -- '-%.0s' {1..12})" "$(printf -- '-%.0s' {1..12})" "$(printf -- '-%.0s' {1..12})" "$(printf -- '-%.0s' {1..12})"
+row "folder measurement" "Kestrale directorySize" measure ""
+row "" "du -s -B1" du measure
+row "folder listing" "Kestrale inspectDirectory" listing ""
+row "" "gdu -n" gdu listing
+row "" "ncdu -o /dev/null" ncdu listing
+row "duplicates (>= 3 MB)" "Kestrale duplicate engine" duplicates ""
+row "" "jdupes -r" jdupes duplicates
+row "" "rmlint" rmlint duplicates
+row "" "fdupes -r" fdupes duplicates
+echo
+echo "duplicate groups: ${agreement[*]}"
+echo "sizes: ours $(cat "$work/measure.out") bytes in files, du $(cut -f1 "$work/du.out") bytes (du also counts folders)"
+exit $status
