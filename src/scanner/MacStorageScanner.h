@@ -244,8 +244,9 @@ public:
     // operation (or was cleared or replaced since).
     std::optional<CleaningBanner> lastCleaningBanner() const;
 
-    // Waits for a running purge or emptying of the Trash and saves its history records. For quitting:
-    // the finishing step then happens without a banner or a callback.
+    // Waits for a running purge or emptying of the Trash and runs its end at once: history saved,
+    // callback called, banner set. Quitting the application does this by itself; destroying the scanner
+    // mid-run still saves the history, without callback or banner.
     void finishCleaningWorkNow();
 
     // ---- Static services ----------------------------------------------------------------------------
