@@ -2,7 +2,7 @@
 
 #include "RuleTestSupport.h"
 #include "core/text/MacDefaultLocale.h"
-#include "rules/conventions/CardSpec.h"
+#include "rules/conventions/CardFace.h"
 #include "rules/conventions/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
 #include "rules/conventions/RunningChecks.h"
@@ -206,17 +206,17 @@ TEST(RunningChecks, MatchExactIdentifiersAndLowerCasedNames) {
     EXPECT_FALSE(RunningChecks::isAnyRunning({}, {"com.example.music"}, {"music box"}));
 }
 
-TEST(CardSpec, MakesNoEmptyCardAndPicksItsTexts) {
-    static constexpr CardSpec spec{"card-sample", CleanCategoryFilter::aiAndDev,
+TEST(CardFace, MakesNoEmptyCardAndPicksItsTexts) {
+    static constexpr CardFace face{"card-sample", CleanCategoryFilter::aiAndDev,
                                    {"Title", "标题", "標題", "タイトル"},
                                    {"Subtitle", "副标题"},
                                    "hammer.fill", "#0369A1", "#38BDF8",
                                    {"Promise", "承诺"}};
-    EXPECT_FALSE(makeCard(spec, {}).has_value());
+    EXPECT_FALSE(makeCard(face, {}).has_value());
 
     LanguageScope scope("ja");
     QList<CacheSubItem> items{makeSubItem(QUrl::fromLocalFile("/x"), 7, sampleTexts, true, QStringList{})};
-    const std::optional<SafeCacheRuleCard> card = makeCard(spec, items);
+    const std::optional<SafeCacheRuleCard> card = makeCard(face, items);
     ASSERT_TRUE(card.has_value());
     EXPECT_EQ(card->id, QStringLiteral("card-sample"));
     EXPECT_EQ(card->category, CleanCategoryFilter::aiAndDev);

@@ -3,7 +3,7 @@
 #include "RuleTestSupport.h"
 #include "core/text/MacDefaultLocale.h"
 #include "rules/cards/XcodeAndDockerCard.h"
-#include "rules/conventions/CardSpec.h"
+#include "rules/conventions/CardFace.h"
 
 using namespace RuleTest;
 using MacExtendedRulesEngine::scanXcodeAndDockerItems;
@@ -110,9 +110,9 @@ TEST(XcodeAndDocker, DockerImageIsReadOnlyGuidanceWithItsOwnPreview) {
     EXPECT_EQ(docker.lastModifiedText, QStringLiteral("Safe to rebuild anytime"));
 
     // A card holding only guidance counts it as information, never as cleanable space.
-    static constexpr CardSpec spec{"card-x", CleanCategoryFilter::aiAndDev, {"t", "t"}, {"s", "s"},
+    static constexpr CardFace face{"card-x", CleanCategoryFilter::aiAndDev, {"t", "t"}, {"s", "s"},
                                    "hammer.fill", "#000000", "#FFFFFF", {"p", "p"}};
-    const auto card = makeCard(spec, items);
+    const auto card = makeCard(face, items);
     EXPECT_EQ(card->selectedBytes(), 0);
     EXPECT_EQ(card->totalScannedBytes(), 0);
     EXPECT_EQ(card->informationalBytes(), docker.sizeBytes);

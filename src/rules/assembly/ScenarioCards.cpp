@@ -10,13 +10,13 @@
 #include "rules/cards/PerAppUserCachesCard.h"
 #include "rules/cards/UpdaterLeftoversCard.h"
 #include "rules/cards/XcodeAndDockerCard.h"
-#include "rules/conventions/CardSpec.h"
+#include "rules/conventions/CardFace.h"
 
 namespace {
 
 // The three cards whose builders hand back sub-items only. Their faces exist in all four languages,
 // written out rather than converted: the conversion of the Simplified text would pick other words.
-constexpr CardSpec browsersCard{
+constexpr CardFace browsersCard{
     "card-browsers",
     CleanCategoryFilter::browserOffice,
     {"Multi-Profile Browser Cache Slimmer", "浏览器多账号静态缓存瘦身", "瀏覽器多帳號靜態快取瘦身",
@@ -32,7 +32,7 @@ constexpr CardSpec browsersCard{
      "全部瀏覽器 Cookie、密碼庫與已登入工作階段完好保留", "Cookie・保存済みパスワード・ログイン状態は一切変更されません"},
 };
 
-constexpr CardSpec aiDevCard{
+constexpr CardFace aiDevCard{
     "card-ai-dev",
     CleanCategoryFilter::aiAndDev,
     {"Package Managers & Local AI Weights", "包管理器缓存与本地 AI 模型", "套件管理器快取與本機 AI 模型",
@@ -49,7 +49,7 @@ constexpr CardSpec aiDevCard{
      "ローカルAI重みとセッション履歴は既定で保護（未選択）されます"},
 };
 
-constexpr CardSpec xcodeDockerCard{
+constexpr CardFace xcodeDockerCard{
     "card-xcode-docker",
     CleanCategoryFilter::aiAndDev,
     {"Xcode, Simulators & Docker Inspector", "Xcode 工具链与 Docker 镜像诊断", "Xcode 工具鏈與 Docker 映像檔診斷",

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/Paths.h"
-#include "rules/conventions/CardSpec.h"
+#include "rules/conventions/CardFace.h"
 #include "rules/conventions/ChildListing.h"
 #include "rules/conventions/NamedEntrySearch.h"
 #include "rules/conventions/RunningChecks.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr CardSpec creatorCard{
+constexpr CardFace creatorCard{
     "card-creator-containers",
     CleanCategoryFilter::sandboxContainers,
     {"Creator Media & Workspace Containers", "创作者渲染与办公协同容器缓存"},

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "platform/Paths.h"
-#include "rules/conventions/CardSpec.h"
+#include "rules/conventions/CardFace.h"
 #include "rules/conventions/FixedRule.h"
 #include "rules/conventions/SafetyVocabulary.h"
 #include "rules/conventions/SubItemMaker.h"
 
 namespace {
 
-constexpr CardSpec officeCard{
+constexpr CardFace officeCard{
     "card-power-office",
     CleanCategoryFilter::browserOffice,
     {"Feishu / Lark, WPS, Obsidian & Chrome Extras", "飞书、WPS、Obsidian 与办公效率软件深清"},
@@ -24,7 +24,7 @@ constexpr CardSpec officeCard{
      "飞书聊天库、个人笔记库及账号会话 100% 物理隔离"},
 };
 
-constexpr CardSpec devExtrasCard{
+constexpr CardFace devExtrasCard{
     "card-power-dev-extras",
     CleanCategoryFilter::aiAndDev,
     {"VS Code VSIX, Go/Bun/Pods & MobileSync Backups", "IDE 插件安装包、Go/Bun/Pods 与 iPhone 历史备份"},

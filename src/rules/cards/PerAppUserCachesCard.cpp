@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/Paths.h"
-#include "rules/conventions/CardSpec.h"
+#include "rules/conventions/CardFace.h"
 #include "rules/conventions/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
 #include "rules/conventions/RunningChecks.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr CardSpec perAppCard{
+constexpr CardFace perAppCard{
     "card-macos-system",
     CleanCategoryFilter::systemTemp,
     {"Per-App User Caches & Diagnostics", "独立应用缓存与诊断日志"},

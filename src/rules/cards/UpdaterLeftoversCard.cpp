@@ -6,13 +6,13 @@
 
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
-#include "rules/conventions/CardSpec.h"
+#include "rules/conventions/CardFace.h"
 #include "rules/conventions/ChildListing.h"
 #include "rules/conventions/SubItemMaker.h"
 
 namespace {
 
-constexpr CardSpec updatersCard{
+constexpr CardFace updatersCard{
     "card-app-updaters",
     CleanCategoryFilter::systemTemp,
     {"App Auto-Updater Installers (Sparkle / ShipIt)", "软件自动更新包残余猎手 (Sparkle)"},

@@ -8,8 +8,8 @@
 #include "core/models/SafeCacheRuleCard.h"
 #include "rules/conventions/RuleText.h"
 
-// The fixed face of one rule card. Each card keeps one constexpr CardSpec next to its table.
-struct CardSpec {
+// The fixed face of one rule card. Each card keeps one constexpr CardFace next to its table.
+struct CardFace {
     const char* id;  // "card-" followed by the card's word
     CleanCategoryFilter category;
     RuleText title;
@@ -22,4 +22,4 @@ struct CardSpec {
 
 // The card with its texts picked in the active language, collapsed, holding `subItems` as given
 // (callers sort first). None when there are no sub-items: a card never exists empty.
-std::optional<SafeCacheRuleCard> makeCard(const CardSpec& spec, QList<CacheSubItem> subItems);
+std::optional<SafeCacheRuleCard> makeCard(const CardFace& face, QList<CacheSubItem> subItems);
