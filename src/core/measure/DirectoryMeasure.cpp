@@ -6,14 +6,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "core/measure/SizeWalk.h"
 #include "core/text/DiskFormat.h"
 #include "core/text/MacDefaultLocale.h"
-#include "platform/Cancellation.h"
-#include "platform/files/FileIdentity.h"
 #include "platform/Paths.h"
 
 namespace DirectoryMeasure {
@@ -23,67 +21,6 @@ qint64 allocatedBytes(const struct stat& st) { return static_cast<qint64>(st.st_
 
 bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
-// Opens a sub-folder for listing and puts it on the walk's stack; an unreadable folder (or one that
-// was replaced by a link meanwhile) is left out.
-void descend(std::vector<DIR*>& stack, int parentFd, const char* name) {
-    const int fd = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
-    if (DIR* child = fdopendir(fd)) stack.push_back(child);
-    else close(fd);
-}
-
-// Walks the folder open on `rootFd` (taking ownership) down to `maxDepth` levels. One open
-// directory per level being walked; names stay bytes; only multiply-linked files are remembered.
-qint64 walkFolder(int rootFd, int maxDepth) {
-    qint64 total = 0;
-    std::unordered_set<FileIdentity> linkedFiles;
-    std::vector<DIR*> stack;  // stack[i] lists the entries at level i + 1
-
-    if (DIR* root = fdopendir(rootFd)) {
-        stack.push_back(root);
-    } else {
-        close(rootFd);
-        return 0;
-    }
-
-    while (!stack.empty()) {
-        DIR* dir = stack.back();
-        const int level = static_cast<int>(stack.size());
-        const dirent* entry = readdir(dir);
-        if (entry == nullptr) {
-            closedir(dir);
-            stack.pop_back();
-            continue;
-        }
-        if (isDotOrDotDot(entry->d_name)) continue;
-        if (isTaskCancelled()) break;
-
-        const unsigned char type = entry->d_type;
-        if (type == DT_LNK) continue;  // never counted, never followed
-        if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN) continue;  // devices, sockets, pipes
-
-        const int dirFd = dirfd(dir);
-        if (type == DT_DIR) {
-            // A folder's own size never counts; its entries are one level deeper.
-            if (level < maxDepth) descend(stack, dirFd, entry->d_name);
-            continue;
-        }
-
-        struct stat st {};
-        if (fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished
-        if (S_ISDIR(st.st_mode)) {
-            if (level < maxDepth) descend(stack, dirFd, entry->d_name);
-            continue;
-        }
-        if (!S_ISREG(st.st_mode)) continue;
-        if (st.st_nlink >= 2 && !linkedFiles.insert(FileIdentity{st.st_dev, st.st_ino}).second) continue;
-        total += allocatedBytes(st);
-    }
-
-    for (DIR* dir : stack) closedir(dir);
-    return total;
 }
 
 // Measures a location given as file-system bytes, so names that are not valid UTF-8 still work.
@@ -97,7 +34,7 @@ qint64 sizeOfPath(const QByteArray& path, int maxDepth) {
     if (maxDepth <= 0) return 0;
     const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return 0;
-    return walkFolder(fd, maxDepth);
+    return SizeWalk::sizeOfFolder(fd, maxDepth);
 }
 
 }  // namespace

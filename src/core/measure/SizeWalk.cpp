@@ -1,0 +1,284 @@
+#include "core/measure/SizeWalk.h"
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
+
+#include "core/measure/WalkHelpers.h"
+#include "platform/Cancellation.h"
+#include "platform/files/FileIdentity.h"
+
+namespace SizeWalk {
+namespace {
+
+// Entries a walk goes through alone before it asks for helpers: below this a walk is over sooner
+// than helpers could wake up, and the small folders measured by the thousand never pay for them.
+constexpr std::size_t kEntriesBeforeHelp = 4096;
+// Room for a few hundred names per getdents64 call.
+constexpr std::size_t kListingBufferBytes = 64 * 1024;
+
+qint64 allocatedBytes(const struct stat& st) { return static_cast<qint64>(st.st_blocks) * 512; }
+
+bool isDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// A listed folder stays open while sub-folders found in it wait to be opened relative to it, so
+// every step down goes through openat with O_NOFOLLOW and a folder swapped for a link is not entered.
+struct OpenFolder {
+    explicit OpenFolder(int descriptor) : fd(descriptor) {}
+    ~OpenFolder() { close(fd); }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    const int fd;
+};
+
+struct PendingFolder {
+    std::shared_ptr<OpenFolder> parent;
+    std::string name;
+    int level = 0;  // the level of the folder's own entries
+};
+
+class SharedWalk;
+
+// One thread's share of a walk: a depth-first stack of folders still to list. Only the ancestors of
+// folders on the stack are open, so a thread holds at most one descriptor per level, like a
+// recursive walk.
+class Walker {
+public:
+    Walker(int maxDepth, SharedWalk* shared, std::size_t entriesBeforeHelp = 0)
+        : maxDepth_(maxDepth), entriesBeforeHelp_(entriesBeforeHelp), shared_(shared) {}
+
+    // Lists the folder open on `fd` (taking ownership); false when the job was cancelled meanwhile.
+    bool list(int fd, int level);
+    // Works through the stack, and through what other threads hand over once shared; false when cancelled.
+    bool drain();
+    // The caller's walk, which turns shared once it is big enough.
+    qint64 walkAlone(int rootFd);
+
+    qint64 total() const { return total_; }
+    std::deque<PendingFolder>& pending() { return pending_; }
+
+private:
+    bool firstSighting(const FileIdentity& identity);
+    void startSharing();
+
+    const int maxDepth_;
+    const std::size_t entriesBeforeHelp_;
+    SharedWalk* shared_;
+    std::shared_ptr<SharedWalk> owned_;  // set on the caller's walker once it shares
+    std::deque<PendingFolder> pending_;
+    std::unordered_set<FileIdentity> linkedFiles_;  // until the walk is shared
+    std::unique_ptr<char[]> buffer_{new char[kListingBufferBytes]};
+    qint64 total_ = 0;
+    std::size_t entries_ = 0;
+};
+
+// What the threads of one big walk have in common: folders handed over, the count of folders not
+// yet listed anywhere (the walk is over when it reaches 0), the hard-linked files already counted.
+class SharedWalk : public WalkHelpers::Job {
+public:
+    SharedWalk(int maxDepth, std::stop_token token) : maxDepth_(maxDepth), token_(std::move(token)) {}
+
+    void help() override {
+        const CancellationScope scope(token_);
+        Walker walker(maxDepth_, this);
+        walker.drain();
+        helpersTotal_.fetch_add(walker.total(), std::memory_order_relaxed);
+    }
+
+    void begin(std::size_t pending, std::unordered_set<FileIdentity>&& seen) {
+        outstanding_.store(static_cast<long>(pending), std::memory_order_relaxed);
+        for (const FileIdentity& identity : seen) firstSighting(identity);
+    }
+
+    bool firstSighting(const FileIdentity& identity) {
+        LinkShard& shard = links_[std::hash<FileIdentity>()(identity) % links_.size()];
+        const std::lock_guard lock(shard.mutex);
+        return shard.seen.insert(identity).second;
+    }
+
+    // A folder was listed and `found` sub-folders of it joined the stack of the thread listing it.
+    void listed(std::size_t found) {
+        if (outstanding_.fetch_add(static_cast<long>(found) - 1, std::memory_order_acq_rel) + static_cast<long>(found) - 1 == 0) {
+            wakeAll();
+        }
+    }
+
+    void cancel() {
+        stopped_.store(true, std::memory_order_relaxed);
+        wakeAll();
+    }
+
+    // Hands the shallowest waiting folders of `walker` (the biggest pieces of work) to idle threads.
+    void share(Walker& walker) {
+        if (idle_.load(std::memory_order_relaxed) == 0 || walker.pending().size() < 2) return;
+        std::size_t given = 0;
+        {
+            const std::lock_guard lock(mutex_);
+            const std::size_t wanted = std::min(waiting_, walker.pending().size() / 2);
+            for (; given < wanted; ++given) {
+                handedOver_.push_back(std::move(walker.pending().front()));
+                walker.pending().pop_front();
+            }
+        }
+        if (given == 1) wake_.notify_one();
+        else if (given > 1) wake_.notify_all();
+    }
+
+    // Waits for a folder handed over; false once the walk is over or cancelled.
+    bool take(Walker& walker) {
+        std::unique_lock lock(mutex_);
+        idle_.store(++waiting_, std::memory_order_relaxed);
+        wake_.wait(lock, [this] {
+            return !handedOver_.empty() || stopped_.load(std::memory_order_relaxed) ||
+                   outstanding_.load(std::memory_order_acquire) == 0;
+        });
+        idle_.store(--waiting_, std::memory_order_relaxed);
+        if (handedOver_.empty() || stopped_.load(std::memory_order_relaxed)) return false;
+        walker.pending().push_back(std::move(handedOver_.front()));
+        handedOver_.pop_front();
+        return true;
+    }
+
+    // After every helper has left: the folders nobody listed (cancelled walk) close here.
+    qint64 finish() {
+        WalkHelpers::withdraw(*this);
+        const std::lock_guard lock(mutex_);
+        handedOver_.clear();
+        return helpersTotal_.load(std::memory_order_relaxed);
+    }
+
+private:
+    void wakeAll() {
+        { const std::lock_guard lock(mutex_); }  // a thread between its check and its wait sees the change
+        wake_.notify_all();
+    }
+
+    struct alignas(64) LinkShard {
+        std::mutex mutex;
+        std::unordered_set<FileIdentity> seen;
+    };
+
+    const int maxDepth_;
+    const std::stop_token token_;
+    std::array<LinkShard, 32> links_;
+    std::atomic<long> outstanding_{0};
+    std::atomic<bool> stopped_{false};
+    std::atomic<qint64> helpersTotal_{0};
+    std::atomic<std::size_t> idle_{0};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::size_t waiting_ = 0;
+    std::deque<PendingFolder> handedOver_;
+};
+
+bool Walker::firstSighting(const FileIdentity& identity) {
+    return shared_ ? shared_->firstSighting(identity) : linkedFiles_.insert(identity).second;
+}
+
+bool Walker::list(int fd, int level) {
+    std::shared_ptr<OpenFolder> self;  // opened up to the sub-folders once there is one
+    auto descend = [&](const char* name) {
+        if (!self) self = std::make_shared<OpenFolder>(fd);
+        pending_.push_back(PendingFolder{self, std::string(name), level + 1});
+    };
+    const bool deeper = level < maxDepth_;
+    char* const buffer = buffer_.get();
+    for (;;) {
+        const ssize_t filled = getdents64(fd, buffer, kListingBufferBytes);
+        if (filled <= 0) break;
+        for (ssize_t offset = 0; offset < filled;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + offset);
+            offset += entry->d_reclen;
+            const char* name = entry->d_name;
+            if (isDotOrDotDot(name)) continue;
+            if (isTaskCancelled()) {
+                if (!self) close(fd);
+                return false;
+            }
+            ++entries_;
+
+            const unsigned char type = entry->d_type;
+            if (type == DT_LNK) continue;  // never counted, never followed
+            if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN) continue;  // devices, sockets, pipes
+            if (type == DT_DIR) {
+                // A folder's own size never counts; its entries are one level deeper.
+                if (deeper) descend(name);
+                continue;
+            }
+
+            struct stat st {};
+            if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished
+            if (S_ISDIR(st.st_mode)) {
+                if (deeper) descend(name);
+                continue;
+            }
+            if (!S_ISREG(st.st_mode)) continue;
+            if (st.st_nlink >= 2 && !firstSighting(FileIdentity{st.st_dev, st.st_ino})) continue;
+            total_ += allocatedBytes(st);
+        }
+    }
+    if (!self) close(fd);
+    return true;
+}
+
+bool Walker::drain() {
+    for (;;) {
+        if (pending_.empty() && (shared_ == nullptr || !shared_->take(*this))) return true;
+        PendingFolder folder = std::move(pending_.back());
+        pending_.pop_back();
+        const int fd = openat(folder.parent->fd, folder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        folder.parent.reset();  // the last sub-folder waiting on a folder closes it
+        const std::size_t before = pending_.size();
+        // An unreadable folder (or one replaced by a link meanwhile) is left out.
+        if (fd >= 0 && !list(fd, folder.level)) {
+            if (shared_ != nullptr) shared_->cancel();
+            pending_.clear();
+            return false;
+        }
+        if (shared_ != nullptr) {
+            shared_->listed(pending_.size() - before);
+            shared_->share(*this);
+        } else if (entries_ >= entriesBeforeHelp_ && pending_.size() >= 2 && WalkHelpers::capacity() > 0) {
+            startSharing();
+        }
+    }
+}
+
+void Walker::startSharing() {
+    owned_ = std::make_shared<SharedWalk>(maxDepth_, currentStopToken());
+    owned_->begin(pending_.size(), std::move(linkedFiles_));
+    linkedFiles_.clear();
+    shared_ = owned_.get();
+    WalkHelpers::offer(owned_, WalkHelpers::capacity());
+}
+
+qint64 Walker::walkAlone(int rootFd) {
+    if (list(rootFd, 1)) drain();
+    qint64 sum = total_;
+    if (owned_) sum += owned_->finish();
+    return sum;
+}
+
+}  // namespace
+
+qint64 sizeOfFolder(int folderFd, int maxDepth) { return sizeOfFolder(folderFd, maxDepth, kEntriesBeforeHelp); }
+
+qint64 sizeOfFolder(int folderFd, int maxDepth, std::size_t entriesBeforeHelp) {
+    Walker walker(maxDepth, nullptr, entriesBeforeHelp);
+    return walker.walkAlone(folderFd);
+}
+
+}  // namespace SizeWalk
