@@ -2,6 +2,7 @@
 
 #include "HomeFixture.h"
 #include "scan/duplicates/DuplicateCollector.h"
+#include "scan/duplicates/SharedContentHashing.h"
 
 #include <sys/stat.h>
 
@@ -174,4 +175,34 @@ TEST(DuplicateCollector, ThreadsChangeNothingInTheResult) {
     const auto sequential = c.collector.buildGroups(home.home(), DupKeepPolicy::shortestPath, 1);
     EXPECT_EQ(sequential.size(), 4);
     EXPECT_EQ(c.collector.buildGroups(home.home(), DupKeepPolicy::shortestPath, 4), sequential);
+}
+
+// Sets of equal fingerprints are compared side by side, or hashed file by file when too many to open
+// at once; both must split copies from same-size decoys that differ only in the middle.
+TEST(DuplicateCollector, CopiesAndMiddleDecoysSplitTheSameWayInSmallAndLargeSets) {
+    HomeFixture home;
+    Collector c;
+    const qint64 size = 3'000'000;
+    for (int set = 0; set < 2; ++set) {
+        const int files = set == 0 ? 5 : static_cast<int>(SharedContentHashing::kMaxFilesSideBySide) + 3;
+        const QByteArray content = patterned(size + set, static_cast<char>('p' + set));
+        QByteArray decoy = content;
+        decoy[static_cast<qsizetype>(size / 2)] = '#';
+        for (int i = 0; i < files; ++i) {
+            c.offer(home.writeFile(QStringLiteral("Documents/set%1/f%2").arg(set).arg(i, 2, 10, QLatin1Char('0')),
+                                   i % 2 == 0 ? content : decoy));
+        }
+    }
+    const auto groups = c.collector.buildGroups(home.home(), DupKeepPolicy::oldest);
+    std::vector<std::pair<QString, qsizetype>> found;  // first member's folder and size of each group
+    for (const DuplicateFileGroup& g : groups) {
+        QStringList paths = memberPaths(g);
+        paths.sort();
+        found.push_back({paths.front().section(u'/', -2), g.members.size()});
+    }
+    std::sort(found.begin(), found.end());
+    const std::vector<std::pair<QString, qsizetype>> expected = {
+        {QStringLiteral("set0/f00"), 3}, {QStringLiteral("set0/f01"), 2},
+        {QStringLiteral("set1/f00"), 18}, {QStringLiteral("set1/f01"), 17}};
+    EXPECT_EQ(found, expected);
 }

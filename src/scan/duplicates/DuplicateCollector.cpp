@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "scan/duplicates/DuplicateTexts.h"
 #include "scan/duplicates/FileHashing.h"
+#include "scan/duplicates/SharedContentHashing.h"
 #include "scan/keep/KeepPolicy.h"
 
 #include <sys/stat.h>
@@ -20,19 +21,33 @@ struct Candidate {
     const std::string* path;
 };
 
-// Positions of the values that occur at least twice among `values[begin, end)`.
-std::vector<std::size_t> sharedPositions(const std::vector<std::optional<QString>>& values, std::size_t begin,
-                                         std::size_t end) {
-    QHash<QString, int> counts;
+// The positions of `values[begin, end)` that share their value with another position, one list per
+// value, in the order each value first occurs.
+std::vector<std::vector<std::size_t>> sharedValueClasses(const std::vector<std::optional<QString>>& values,
+                                                         std::size_t begin, std::size_t end) {
+    QHash<QString, std::size_t> classOf;
+    std::vector<std::vector<std::size_t>> classes;
     for (std::size_t i = begin; i < end; ++i) {
-        if (values[i]) ++counts[*values[i]];
+        if (!values[i]) continue;
+        const auto found = classOf.constFind(*values[i]);
+        if (found != classOf.constEnd()) {
+            classes[*found].push_back(i);
+        } else {
+            classOf.insert(*values[i], classes.size());
+            classes.push_back({i});
+        }
     }
-    std::vector<std::size_t> shared;
-    for (std::size_t i = begin; i < end; ++i) {
-        if (values[i] && counts.value(*values[i]) >= 2) shared.push_back(i);
-    }
-    return shared;
+    std::erase_if(classes, [](const std::vector<std::size_t>& positions) { return positions.size() < 2; });
+    return classes;
 }
+
+// One piece of the full-hash stage: a set of files with equal fingerprints read side by side, or, for a
+// set too large for that, one file hashed on its own.
+struct HashTask {
+    std::vector<std::size_t> positions;
+    bool sideBySide;
+    qint64 bytes;  // what the task reads, to start the longest tasks first
+};
 
 DuplicateFileMember makeMember(const Candidate& candidate, const QString& realHomePath) {
     const QString path = QFile::decodeName(QByteArray::fromStdString(*candidate.path));
@@ -95,16 +110,34 @@ QList<DuplicateFileGroup> DuplicateCollector::buildGroups(const QString& realHom
     });
     if (isTaskCancelled()) return groups;
 
-    // Full hashes, only of files whose fingerprint another file of the same size shares.
-    std::vector<std::size_t> toHash;
+    // Full hashes, only of files whose fingerprint another file of the same size shares. Files with
+    // equal fingerprints are mostly copies of each other, so they are compared block by block and each
+    // distinct content is hashed once; a set too large to read side by side is hashed file by file.
+    // Either way equal content gets equal hashes, so the groups below do not depend on the path taken.
+    std::vector<HashTask> tasks;
     for (std::size_t b = 0, begin = 0; b < bucketEnds.size(); begin = bucketEnds[b++]) {
-        const std::vector<std::size_t> shared = sharedPositions(fingerprints, begin, bucketEnds[b]);
-        toHash.insert(toHash.end(), shared.begin(), shared.end());
+        for (std::vector<std::size_t>& positions : sharedValueClasses(fingerprints, begin, bucketEnds[b])) {
+            const qint64 size = candidates[positions.front()].size;
+            if (positions.size() <= SharedContentHashing::kMaxFilesSideBySide) {
+                const qint64 bytes = size * static_cast<qint64>(positions.size());
+                tasks.push_back({std::move(positions), true, bytes});
+            } else {
+                for (std::size_t i : positions) tasks.push_back({{i}, false, size});
+            }
+        }
     }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const HashTask& a, const HashTask& b) { return a.bytes > b.bytes; });
     std::vector<std::optional<QString>> hashes(candidates.size());
-    parallelFor(toHash.size(), hashThreads, [&](std::size_t k) {
-        const std::size_t i = toHash[k];
-        hashes[i] = FileHashing::fullFileSHA256(candidates[i].path->c_str());
+    parallelFor(tasks.size(), hashThreads, [&](std::size_t t) {
+        const HashTask& task = tasks[t];
+        if (!task.sideBySide) {
+            hashes[task.positions.front()] = FileHashing::fullFileSHA256(candidates[task.positions.front()].path->c_str());
+            return;
+        }
+        std::vector<const char*> paths;
+        for (std::size_t i : task.positions) paths.push_back(candidates[i].path->c_str());
+        const std::vector<std::optional<QString>> shared = SharedContentHashing::sharedContentSHA256(paths);
+        for (std::size_t k = 0; k < shared.size(); ++k) hashes[task.positions[k]] = shared[k];
     });
 
     // Groups: within a bucket, one per hash shared by two or more files, in the order the walk met

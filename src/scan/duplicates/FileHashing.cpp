@@ -1,6 +1,7 @@
 #include "scan/duplicates/FileHashing.h"
 
 #include "platform/Cancellation.h"
+#include "scan/duplicates/HashingIO.h"
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -8,60 +9,13 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <memory>
 
 namespace FileHashing {
-namespace {
 
-// Closes the descriptor on every way out.
-struct FileDescriptor {
-    int fd = -1;
-    explicit FileDescriptor(const char* path) : fd(::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY)) {}
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-};
-
-struct DigestContext {
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    ~DigestContext() { EVP_MD_CTX_free(ctx); }
-    DigestContext(const DigestContext&) = delete;
-    DigestContext& operator=(const DigestContext&) = delete;
-    DigestContext() = default;
-    bool init() { return ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1; }
-};
-
-// Reads until `count` bytes arrived or the file ended; -1 when a read fails.
-qint64 readUpTo(int fd, unsigned char* buffer, qint64 count) {
-    qint64 total = 0;
-    while (total < count) {
-        const ssize_t got = ::read(fd, buffer + total, static_cast<size_t>(count - total));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (got == 0) break;
-        total += got;
-    }
-    return total;
-}
-
-QString hex(const unsigned char* bytes, int count) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    QString text(count * 2, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (int i = 0; i < count; ++i) {
-        out[2 * i] = QLatin1Char(kDigits[bytes[i] >> 4]);
-        out[2 * i + 1] = QLatin1Char(kDigits[bytes[i] & 0x0f]);
-    }
-    return text;
-}
-
-}  // namespace
+using HashingIO::FileDescriptor;
+using HashingIO::readUpTo;
 
 std::optional<QString> fastFileFingerprint(const QString& path, qint64 fileSize) {
     return fastFileFingerprint(QFile::encodeName(path).constData(), fileSize);
@@ -90,7 +44,7 @@ std::optional<QString> fastFileFingerprint(const char* nativePath, qint64 fileSi
     }
     char sizeText[24];
     const auto end = std::to_chars(sizeText, sizeText + sizeof sizeText, fileSize).ptr;
-    return QString::fromLatin1(sizeText, end - sizeText) + QLatin1Char('-') + hex(digest, 8);
+    return QString::fromLatin1(sizeText, end - sizeText) + QLatin1Char('-') + HashingIO::hex(digest, 8);
 }
 
 std::optional<QString> fullFileSHA256(const QString& path) {
@@ -103,20 +57,19 @@ std::optional<QString> fullFileSHA256(const char* nativePath) {
     if (file.fd < 0) return std::nullopt;
     ::posix_fadvise(file.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 
-    DigestContext digest;
-    if (!digest.init()) return std::nullopt;
+    HashingIO::Sha256 digest;
+    if (!digest.ok) return std::nullopt;
     const auto block = std::make_unique<unsigned char[]>(kFullHashBlock);
     for (;;) {
         if (isTaskCancelled()) return std::nullopt;
         const qint64 got = readUpTo(file.fd, block.get(), kFullHashBlock);
         if (got < 0) return std::nullopt;
         if (got == 0) break;
-        if (EVP_DigestUpdate(digest.ctx, block.get(), static_cast<size_t>(got)) != 1) return std::nullopt;
+        digest.update(block.get(), got);
     }
-    unsigned char result[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(digest.ctx, result, &length) != 1) return std::nullopt;
-    return hex(result, static_cast<int>(length));
+    QString text = digest.finalHex();
+    if (text.isEmpty()) return std::nullopt;
+    return text;
 }
 
 }  // namespace FileHashing

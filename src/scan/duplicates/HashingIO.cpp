@@ -1,0 +1,66 @@
+#include "scan/duplicates/HashingIO.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace HashingIO {
+
+FileDescriptor::FileDescriptor(const char* path) : fd(::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY)) {}
+
+FileDescriptor::~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+}
+
+Sha256::Sha256() : ctx(EVP_MD_CTX_new()) { ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1; }
+
+Sha256::~Sha256() { EVP_MD_CTX_free(ctx); }
+
+Sha256 Sha256::copy() const {
+    Sha256 twin;
+    twin.ok = ok && twin.ok && EVP_MD_CTX_copy_ex(twin.ctx, ctx) == 1;
+    return twin;
+}
+
+void Sha256::update(const unsigned char* bytes, qint64 count) {
+    if (ok && count > 0) ok = EVP_DigestUpdate(ctx, bytes, static_cast<size_t>(count)) == 1;
+}
+
+QString Sha256::finalHex() {
+    unsigned char result[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!ok || EVP_DigestFinal_ex(ctx, result, &length) != 1) {
+        ok = false;
+        return {};
+    }
+    ok = false;  // a finished digest takes no more data
+    return hex(result, static_cast<int>(length));
+}
+
+qint64 readUpTo(int fd, unsigned char* buffer, qint64 count) {
+    qint64 total = 0;
+    while (total < count) {
+        const ssize_t got = ::read(fd, buffer + total, static_cast<size_t>(count - total));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (got == 0) break;
+        total += got;
+    }
+    return total;
+}
+
+QString hex(const unsigned char* bytes, int count) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    QString text(count * 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < count; ++i) {
+        out[2 * i] = QLatin1Char(kDigits[bytes[i] >> 4]);
+        out[2 * i + 1] = QLatin1Char(kDigits[bytes[i] & 0x0f]);
+    }
+    return text;
+}
+
+}  // namespace HashingIO

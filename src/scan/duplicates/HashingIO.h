@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <openssl/evp.h>
+
+// Small POSIX and digest helpers shared by the content hashes.
+namespace HashingIO {
+
+// A read-only descriptor, closed on every way out; fd < 0 when the file could not be opened.
+struct FileDescriptor {
+    int fd = -1;
+    explicit FileDescriptor(const char* path);
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor&& other) noexcept : fd(other.fd) { other.fd = -1; }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
+};
+
+// A running SHA-256; `ok` is false when the digest could not be set up.
+struct Sha256 {
+    EVP_MD_CTX* ctx = nullptr;
+    bool ok = false;
+    Sha256();
+    ~Sha256();
+    Sha256(Sha256&& other) noexcept : ctx(other.ctx), ok(other.ok) { other.ctx = nullptr; other.ok = false; }
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+    Sha256& operator=(Sha256&&) = delete;
+    // A second digest that has seen exactly what this one has.
+    Sha256 copy() const;
+    void update(const unsigned char* bytes, qint64 count);
+    // Lower-case hex of the whole digest; empty when any step failed.
+    QString finalHex();
+};
+
+// Reads until `count` bytes arrived or the file ended; -1 when a read fails.
+qint64 readUpTo(int fd, unsigned char* buffer, qint64 count);
+
+// Lower-case hex digits of `count` bytes.
+QString hex(const unsigned char* bytes, int count);
+
+}  // namespace HashingIO

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "HomeFixture.h"
+#include "platform/Cancellation.h"
+#include "scan/duplicates/FileHashing.h"
+#include "scan/duplicates/SharedContentHashing.h"
+
+#include <QFile>
+#include <stop_token>
+
+namespace {
+
+constexpr qint64 kSize = 3 * SharedContentHashing::kBlock + 1000;  // four reading steps
+
+QByteArray patterned(qint64 size, char seed) {
+    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
+    for (qsizetype i = 0; i < data.size(); ++i) data[i] = static_cast<char>(seed + (i * 13) % 241);
+    return data;
+}
+
+QByteArray changedAt(QByteArray data, qint64 position) {
+    data[static_cast<qsizetype>(position)] = static_cast<char>(data[static_cast<qsizetype>(position)] ^ 0x5a);
+    return data;
+}
+
+// One file of a case: its content, or none for a path that does not exist.
+struct File {
+    std::optional<QByteArray> content;
+    char label;  // files with the same label must share a hash; '-' must get none
+};
+
+}  // namespace
+
+TEST(SharedContentHashing, EqualContentSharesTheFullHashAndEverythingElseGetsNone) {
+    const QByteArray a = patterned(kSize, 'a');
+    const QByteArray firstBlock = changedAt(a, 10);
+    const QByteArray middle = changedAt(a, kSize / 2);
+    const QByteArray lastByte = changedAt(a, kSize - 1);
+    const QByteArray shorter = a.left(kSize - 1);
+    const QByteArray longer = a + 'x';
+    const QByteArray blockLong = a.left(SharedContentHashing::kBlock);  // ends exactly at a step
+
+    struct Case {
+        const char* name;
+        std::vector<File> files;
+    };
+    const std::vector<Case> cases = {
+        {"three copies", {{a, 'A'}, {a, 'A'}, {a, 'A'}}},
+        {"decoys differ early, in the middle and in the last byte",
+         {{a, 'A'}, {firstBlock, '-'}, {middle, '-'}, {lastByte, '-'}, {a, 'A'}}},
+        {"two contents, interleaved", {{a, 'A'}, {middle, 'M'}, {a, 'A'}, {middle, 'M'}}},
+        {"a set splits late and both halves keep copies",
+         {{a, 'A'}, {a, 'A'}, {lastByte, 'L'}, {lastByte, 'L'}, {middle, '-'}}},
+        {"lengths differ", {{a, 'A'}, {shorter, '-'}, {longer, '-'}, {a, 'A'}}},
+        {"content ending on a step boundary", {{blockLong, 'B'}, {blockLong, 'B'}}},
+        {"empty files", {{QByteArray(), 'E'}, {QByteArray(), 'E'}}},
+        {"no two alike", {{a, '-'}, {middle, '-'}, {lastByte, '-'}}},
+        {"a missing file is left out", {{a, 'A'}, {std::nullopt, '-'}, {a, 'A'}}},
+        {"a missing file leaves its copy alone", {{a, '-'}, {std::nullopt, '-'}}},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HomeFixture home;
+        std::vector<QByteArray> native;
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            const QString relative = QStringLiteral("Desktop/f%1").arg(i);
+            if (c.files[i].content) home.writeFile(relative, *c.files[i].content);
+            native.push_back(QFile::encodeName(home.path(relative)));
+        }
+        std::vector<const char*> paths;
+        for (const QByteArray& path : native) paths.push_back(path.constData());
+
+        const auto hashes = SharedContentHashing::sharedContentSHA256(paths);
+        ASSERT_EQ(hashes.size(), c.files.size());
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (c.files[i].label == '-') {
+                EXPECT_FALSE(hashes[i]);
+                continue;
+            }
+            // The shared hash is the file's own full hash, so both ways of hashing group alike.
+            EXPECT_EQ(hashes[i], FileHashing::fullFileSHA256(paths[i]));
+            for (std::size_t j = 0; j < c.files.size(); ++j) {
+                if (c.files[j].label != '-') {
+                    EXPECT_EQ(hashes[i] == hashes[j], c.files[i].label == c.files[j].label);
+                }
+            }
+        }
+    }
+}
+
+TEST(SharedContentHashing, NothingForACancelledJobOrTooManyFiles) {
+    HomeFixture home;
+    const QByteArray native = QFile::encodeName(home.writeFile("Desktop/a", patterned(kSize, 'c')));
+    {
+        std::stop_source stop;
+        stop.request_stop();
+        CancellationScope scope(stop.get_token());
+        const auto hashes = SharedContentHashing::sharedContentSHA256({native.constData(), native.constData()});
+        EXPECT_FALSE(hashes[0]);
+        EXPECT_FALSE(hashes[1]);
+    }
+    const std::vector<const char*> tooMany(SharedContentHashing::kMaxFilesSideBySide + 1, native.constData());
+    for (const auto& hash : SharedContentHashing::sharedContentSHA256(tooMany)) EXPECT_FALSE(hash);
+}
