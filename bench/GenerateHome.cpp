@@ -1,6 +1,7 @@
 // Builds a large synthetic home folder for the benchmarks, shaped like a real one: caches and
 // application data with many small files, projects with dependency and build folders, personal
-// folders holding large files, duplicate groups with same-size decoys, hard links and symbolic links.
+// folders holding large files, duplicate groups with same-size decoys, hard links and symbolic links,
+// and an Applications folder with a few bundles whose caches are among the ones in Library.
 // Everything follows from the seed and the scale, so two runs build the same tree.
 //
 // Usage: bench_GenerateHome <root> [--seed N] [--scale F]
@@ -46,8 +47,8 @@ struct Random {
 
 struct Totals {
     long files = 0, folders = 0, hardLinks = 0, symlinks = 0, sparseFiles = 0, largeFiles = 0;
-    long groups = 0, copies = 0, decoys = 0;
-    std::int64_t smallBytes = 0, largeBytes = 0, duplicateBytes = 0, sparseApparent = 0;
+    long groups = 0, copies = 0, decoys = 0, appBundles = 0;
+    std::int64_t smallBytes = 0, largeBytes = 0, duplicateBytes = 0, sparseApparent = 0, appBytes = 0;
 };
 
 Totals totals;
@@ -84,6 +85,14 @@ void writeSmall(const std::string& path, std::int64_t size) {
     ::close(fd);
     ++totals.files;
     totals.smallBytes += size;
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("create " + path);
+    if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) fail("write " + path);
+    ::close(fd);
+    ++totals.files;
 }
 
 // Writes the same pseudo-random content (from `seed`) of `size` bytes to every path at once.
@@ -172,6 +181,42 @@ void smallTree(Random& random, const std::string& base, const std::string& prefi
 
 const char* kPersonal[] = {"Desktop", "Downloads", "Movies", "Documents"};
 
+// How many applications the cache folders belong to, and how many of them are installed.
+long cacheOwners(double scale) { return std::max<long>(2, std::lround(120 * scale)); }
+long installedApps(double scale) { return std::max<long>(3, std::lround(12 * scale)); }
+constexpr std::int64_t kMaxAppExecutable = 40 * kMB;
+
+// Bundles in <home>/Applications named and identified like some of the cache folders' owners, so the
+// application scan finds their leftovers; every fourth one is too small to be listed. Built after
+// everything else from a stream of its own, so the rest of the tree is the same as without it.
+void applications(const Config& config) {
+    Random random{config.seed ^ 0xA9911CA7105ULL};
+    const long owners = cacheOwners(config.scale);
+    const long count = std::min(owners, installedApps(config.scale));
+    for (long i = 0; i < count; ++i) {
+        const long a = i * owners / count;
+        const std::string name = "App " + num(a);
+        const std::string contents = config.root + "/Applications/" + name + ".app/Contents";
+        makeFolders(contents + "/MacOS");
+        writeText(contents + "/Info.plist",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                  "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+                  "<plist version=\"1.0\">\n<dict>\n"
+                  "  <key>CFBundleIdentifier</key>\n  <string>com.vendor" + num(a % 17) + ".app" + num(a) + "</string>\n"
+                  "  <key>CFBundleName</key>\n  <string>" + name + "</string>\n"
+                  "  <key>CFBundleExecutable</key>\n  <string>" + name + "</string>\n"
+                  "  <key>CFBundlePackageType</key>\n  <string>APPL</string>\n"
+                  "</dict>\n</plist>\n");
+        const std::int64_t size = i % 4 == 3 ? random.between(kMB / 2, 2 * kMB)
+                                             : freshSize(random, 6 * kMB, kMaxAppExecutable);
+        writeContent({contents + "/MacOS/" + name}, size, random.next());
+        smallTree(random, contents + "/Resources", "r", 40, 2, 1, 16000);
+        ++totals.appBundles;
+        totals.appBytes += size;
+    }
+}
+
 void build(const Config& config) {
     Random random{config.seed};
     const double s = config.scale;
@@ -180,7 +225,7 @@ void build(const Config& config) {
     makeFolders(home);
 
     // Many small files where applications keep theirs.
-    const long apps = std::max<long>(2, std::lround(120 * s));
+    const long apps = cacheOwners(s);
     for (long a = 0; a < apps; ++a) {
         smallTree(random, home + "/Library/Caches/com.vendor" + num(a % 17) + ".app" + num(a), "c",
                   files * 32 / 100 / apps, 4, 2, 4096);
@@ -257,6 +302,8 @@ void build(const Config& config) {
         totals.duplicateBytes += size * static_cast<std::int64_t>(paths.size());
         spent += size * static_cast<std::int64_t>(paths.size());
     }
+
+    applications(config);
 }
 
 std::string mb(std::int64_t bytes) { return num(bytes / kMB) + " MB"; }
@@ -301,7 +348,8 @@ int main(int argc, char** argv) {
     }
 
     // Real data: the large and duplicate files plus the small ones and their blocks, with room to spare.
-    const std::int64_t needed = static_cast<std::int64_t>(config.scale * (5000 + 1800) * kMB) + 500 * kMB;
+    const std::int64_t needed = static_cast<std::int64_t>(config.scale * (5000 + 1800) * kMB) + 500 * kMB +
+                                installedApps(config.scale) * kMaxAppExecutable;
     std::string parent = config.root.substr(0, config.root.rfind('/'));
     if (parent.empty()) parent = "/";
     makeFolders(parent);
@@ -329,5 +377,6 @@ int main(int argc, char** argv) {
                 mb(totals.sparseApparent).c_str());
     std::printf("  duplicate groups: %ld (%ld copies, %ld same-size decoys), %s\n", totals.groups, totals.copies,
                 totals.decoys, mb(totals.duplicateBytes).c_str());
+    std::printf("  applications: %ld bundles, %s in their executables\n", totals.appBundles, mb(totals.appBytes).c_str());
     return 0;
 }

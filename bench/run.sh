@@ -115,6 +115,7 @@ cp "$work/rmlint.out" "$work/rmlint.groups"
 time_command fdupes fdupes -r -q -G "$minimum" "${personal[@]}"
 cp "$work/fdupes.out" "$work/fdupes.groups"
 cp "$work/duplicates.out" "$work/duplicates.groups"
+time_command scan "$bin/bench_ScanDriver" "$tree"
 
 status=0
 normalize_groups "$work/duplicates.groups" >"$work/ours.sorted"
@@ -144,7 +145,10 @@ row "duplicates (>= 3 MB)" "Kestrale duplicate engine" duplicates ""
 row "" "jdupes -r" jdupes duplicates
 row "" "rmlint" rmlint duplicates
 row "" "fdupes -r" fdupes duplicates
+row "whole scan" "Kestrale scan of the home" scan ""
 echo
 echo "duplicate groups: ${agreement[*]}"
 echo "sizes: ours $(cat "$work/measure.out") bytes in files, du $(cut -f1 "$work/du.out") bytes (du also counts folders)"
+echo "whole scan found:"
+sed 's/^/  /' "$work/scan.out"
 exit $status
