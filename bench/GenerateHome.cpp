@@ -168,7 +168,7 @@ void smallTree(Random& random, const std::string& base, const std::string& prefi
                 ++totals.hardLinks;
             }
             if (made % 151 == 5) {
-                if (::symlink(("f" + num(i)).c_str(), (folder + "/l" + num(i)).c_str()) != 0) fail("symlink");
+                if (::symlink(std::string("f").append(num(i)).c_str(), (folder + "/l" + num(i)).c_str()) != 0) fail("symlink");
                 ++totals.symlinks;
             }
         }
