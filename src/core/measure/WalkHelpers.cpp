@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 
 namespace WalkHelpers {
@@ -68,7 +69,15 @@ Pool& pool() {
 }  // namespace
 
 unsigned capacity() {
-    static const unsigned helpers = std::max(std::thread::hardware_concurrency(), 1u) - 1;
+    static const unsigned helpers = [] {
+        // The cores this process may run on, which a container or taskset can make fewer than the machine's.
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                              ? CPU_COUNT(&allowed)
+                              : static_cast<int>(std::thread::hardware_concurrency());
+        return static_cast<unsigned>(std::max(cores, 1)) - 1;
+    }();
     return helpers;
 }
 

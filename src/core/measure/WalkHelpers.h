@@ -4,7 +4,7 @@
 #include <memory>
 
 // A few long-lived threads that lend a hand to big folder walks. There is one set per process, one
-// thread fewer than the machine has cores, shared by every walk running at once: however many
+// thread fewer than the process may use cores, shared by every walk running at once: however many
 // measurements run concurrently, they never add more walker threads than that in total. The threads
 // start the first time a walk asks for help, so small walks never create any.
 namespace WalkHelpers {
