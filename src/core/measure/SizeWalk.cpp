@@ -22,9 +22,10 @@
 namespace SizeWalk {
 namespace {
 
-// Entries a walk goes through alone before it asks for helpers: below this a walk is over sooner
-// than helpers could wake up, and the small folders measured by the thousand never pay for them.
-constexpr std::size_t kEntriesBeforeHelp = 4096;
+// Entries a walk goes through alone (a few milliseconds) before it asks for helpers: the small folders
+// measured by the thousand, often several at once, never wake one, while a walk left alone on its
+// thread with a few thousand entries already finishes sooner with them.
+constexpr std::size_t kEntriesBeforeHelp = 2048;
 // Room for a few hundred names per getdents64 call.
 constexpr std::size_t kListingBufferBytes = 64 * 1024;
 
@@ -111,9 +112,8 @@ public:
 
     // A folder was listed and `found` sub-folders of it joined the stack of the thread listing it.
     void listed(std::size_t found) {
-        if (outstanding_.fetch_add(static_cast<long>(found) - 1, std::memory_order_acq_rel) + static_cast<long>(found) - 1 == 0) {
-            wakeAll();
-        }
+        const long change = static_cast<long>(found) - 1;
+        if (outstanding_.fetch_add(change, std::memory_order_acq_rel) + change == 0) wakeAll();
     }
 
     void cancel() {

@@ -53,8 +53,12 @@ QString buildBigTree(HomeFixture& home) {
         const QString project = QStringLiteral("Big/p%1").arg(p);
         for (int m = 0; m < 8; ++m) {
             const QString module = project + QStringLiteral("/m%1").arg(m);
-            for (int f = 0; f < 6; ++f) home.writeFile(module + QStringLiteral("/f%1").arg(f), 1 + (p * 131 + m * 17 + f * 4099) % 9000);
-            for (int f = 0; f < 4; ++f) home.writeFile(module + QStringLiteral("/a/b/g%1").arg(f), 1 + (f * 5003 + p) % 20000);
+            for (int f = 0; f < 6; ++f) {
+                home.writeFile(module + QStringLiteral("/f%1").arg(f), 1 + (p * 131 + m * 17 + f * 4099) % 9000);
+            }
+            for (int f = 0; f < 4; ++f) {
+                home.writeFile(module + QStringLiteral("/a/b/g%1").arg(f), 1 + (f * 5003 + p) % 20000);
+            }
             home.writeFile(module + QStringLiteral("/a/b/c/deep"), 4097);
         }
         home.mkdir(project + QStringLiteral("/empty/also empty"));
