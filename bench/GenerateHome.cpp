@@ -1,13 +1,17 @@
 // Builds a large synthetic home folder for the benchmarks, shaped like a real one: caches and
 // application data with many small files, projects with dependency and build folders, personal
 // folders holding large files, duplicate groups with same-size decoys, hard links and symbolic links,
-// and an Applications folder with a few bundles whose caches are among the ones in Library.
-// Everything follows from the seed and the scale, so two runs build the same tree.
+// an Applications folder with a few bundles whose caches are among the ones in Library, build folders
+// big and old enough for the project-bloat finder (with decoys it must pass over), and the caches of
+// well-known tools where the rule cards look for them.
+// Everything follows from the seed and the scale, so two runs build the same tree (the dates given to
+// idle projects are fixed ones; only the "active" projects carry the day of generation).
 //
 // Usage: bench_GenerateHome <root> [--seed N] [--scale F]
 //   scale 1 is about 300,000 files and 5 GB of real data in the large and duplicate files.
 // Leaves "<root>.built" holding the seed and scale; a second call with the same ones does nothing.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -15,7 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <ftw.h>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -48,7 +54,10 @@ struct Random {
 struct Totals {
     long files = 0, folders = 0, hardLinks = 0, symlinks = 0, sparseFiles = 0, largeFiles = 0;
     long groups = 0, copies = 0, decoys = 0, appBundles = 0;
+    long idleArtefacts = 0, activeArtefacts = 0, unclaimedArtefacts = 0, smallArtefacts = 0, tooDeepArtefacts = 0;
+    long cacheFolders = 0, cacheDecoys = 0;
     std::int64_t smallBytes = 0, largeBytes = 0, duplicateBytes = 0, sparseApparent = 0, appBytes = 0;
+    std::int64_t artefactBytes = 0, cacheBytes = 0;
 };
 
 Totals totals;
@@ -217,6 +226,236 @@ void applications(const Config& config) {
     }
 }
 
+// Allocated bytes below a folder, links not followed: what the cleaners measure, so the sizes chosen
+// here land on the right side of their minimums.
+std::int64_t walkedBytes = 0;
+std::int64_t allocatedBytes(const std::string& path) {
+    walkedBytes = 0;
+    const auto add = [](const char*, const struct stat* st, int, struct FTW*) {
+        walkedBytes += static_cast<std::int64_t>(st->st_blocks) * 512;
+        return 0;
+    };
+    if (::nftw(path.c_str(), add, 32, FTW_PHYS) != 0) fail("walk " + path);
+    return walkedBytes;
+}
+
+// Below the duplicate finder's minimum (3,000,000 bytes), so filler never joins a group or the
+// large-file list and the duplicate comparison with the other tools stays as it was.
+constexpr std::int64_t kLargestFiller = 2'900'000;
+
+// Fills `folder` with `bytes` of unique content in files of `largest` bytes at most (and an eighth of
+// that at least), spread over `spread` numbered sub-folders when there is more than one.
+std::int64_t fill(Random& random, const std::string& folder, std::int64_t bytes, std::int64_t largest, int spread,
+                  const char* stem, const char* extension) {
+    std::int64_t written = 0;
+    for (long k = 0; written < bytes; ++k) {
+        const std::string here = spread > 1 ? folder + "/" + num(k % spread) : folder;
+        makeFolders(here);
+        const std::int64_t size = std::min(random.between(std::max<std::int64_t>(4096, largest / 8), largest),
+                                           std::max<std::int64_t>(bytes - written, 4096));
+        writeContent({here + "/" + stem + num(k) + extension}, size, random.next());
+        written += size;
+    }
+    return written;
+}
+
+// Dates before 2025, so projects dated with them count as idle on whatever day the tree is scanned.
+constexpr std::int64_t kOldestWork = 1'672'531'200;  // 2023-01-01 UTC
+constexpr std::int64_t kNewestWork = 1'735'689'600;  // 2025-01-01 UTC
+
+void setModified(const std::string& path, std::int64_t seconds) {
+    const struct timespec times[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+    if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) fail("date " + path);
+}
+
+// A rebuildable folder of one tool chain, the manifests that say how to rebuild it, and where in it
+// the bulk of a big one lies.
+struct ArtefactKind {
+    const char* name;
+    const char* bulk;  // relative to the artefact
+    const char* extension;
+    std::array<const char*, 2> manifests;  // nullptr where there is no second one
+};
+
+// The kinds the existing projects already hold, in the order of their folders.
+constexpr std::array<ArtefactKind, 3> kDeveloperKinds{{
+    {"node_modules", ".cache/webpack", ".pack", {"package.json", "package-lock.json"}},
+    {"target", "release/deps", ".rlib", {"Cargo.toml", "Cargo.lock"}},
+    {".venv", "lib/python3.11/site-packages/torch/lib", ".so", {"pyproject.toml", "uv.lock"}},
+}};
+
+// The other kinds, for the projects of ~/Projects.
+constexpr std::array<ArtefactKind, 6> kOtherKinds{{
+    {".next", "cache/webpack", ".pack", {"package.json", "yarn.lock"}},
+    {"Pods", "Vendor", ".a", {"Podfile", nullptr}},
+    {".pytest_cache", "v/cache", ".json", {"pyproject.toml", nullptr}},
+    {"dist", "assets", ".js", {"package.json", "pnpm-lock.yaml"}},
+    {".build", "release", ".o", {"Package.swift", nullptr}},
+    {"venv", "lib/python3.12/site-packages/numpy/core", ".so", {"requirements.txt", nullptr}},
+}};
+
+// The manifests of a kind and a small git folder, all dated `when`.
+void writeManifests(const std::string& project, const ArtefactKind& kind, std::int64_t when) {
+    for (const char* manifest : kind.manifests) {
+        if (manifest == nullptr) continue;
+        const std::string path = project + "/" + manifest;
+        writeText(path, std::string("# ") + manifest + " of " + project.substr(project.rfind('/') + 1) + "\n");
+        setModified(path, when);
+    }
+}
+
+void writeGit(const std::string& project, std::int64_t when) {
+    makeFolders(project + "/.git");
+    writeText(project + "/.git/HEAD", "ref: refs/heads/main\n");
+    writeSmall(project + "/.git/index", 2048);
+    setModified(project + "/.git/HEAD", when);
+    setModified(project + "/.git/index", when);
+}
+
+// Grows the artefact to a random size above the project-bloat minimum (15 MiB allocated).
+void growArtefact(Random& random, const std::string& artefact, const ArtefactKind& kind) {
+    makeFolders(artefact);
+    const std::int64_t target = random.between(17 * kMB, 23 * kMB);
+    const std::int64_t extra = std::max<std::int64_t>(0, target - allocatedBytes(artefact));
+    totals.artefactBytes += fill(random, artefact + "/" + kind.bulk, extra, kLargestFiller, 1, "chunk", kind.extension);
+}
+
+// Makes some projects' build folders worth offering: big ones beside old manifests (idle), big ones
+// in projects worked on today (kept unchecked), big ones with no manifest, and small ones with old
+// manifests that stay under the minimum. Then projects of other tool chains in ~/Projects, one of
+// them nested as deep as the finder looks and one a level deeper, where it is never found.
+// A stream of its own, after everything else, so the rest of the tree is as it was.
+void projectBuildFolders(const Config& config) {
+    Random random{config.seed ^ 0xB10A7F01DE55ULL};
+    const std::string& home = config.root;
+    const long projects = std::max<long>(1, std::lround(40 * config.scale));
+    for (long p = 0; p < projects; ++p) {
+        const std::string project = home + "/Developer/project" + num(p);
+        const ArtefactKind& kind = kDeveloperKinds[static_cast<std::size_t>(random.between(0, 2))];
+        const std::int64_t when = random.between(kOldestWork, kNewestWork);
+        switch (p % 10) {
+        case 0:
+        case 5:
+            growArtefact(random, project + "/" + kind.name, kind);
+            writeManifests(project, kind, when);
+            writeGit(project, when);
+            ++totals.idleArtefacts;
+            break;
+        case 3:  // old manifests, but a commit today; counts as active for two weeks after generation
+            growArtefact(random, project + "/" + kind.name, kind);
+            writeManifests(project, kind, when);
+            writeGit(project, std::time(nullptr));
+            ++totals.activeArtefacts;
+            break;
+        case 8:
+            growArtefact(random, project + "/" + kind.name, kind);
+            ++totals.unclaimedArtefacts;
+            break;
+        case 1:
+        case 6:
+            writeManifests(project, kind, when);
+            writeGit(project, when);
+            ++totals.smallArtefacts;
+            break;
+        default:
+            break;
+        }
+    }
+
+    const long others = std::max<long>(2, std::lround(6 * config.scale));
+    for (long i = 0; i < others; ++i) {
+        const ArtefactKind& kind = kOtherKinds[static_cast<std::size_t>(i) % kOtherKinds.size()];
+        // Every third one five levels down: Projects/clients/cN/apps/<project>/<artefact>.
+        const std::string project = home + "/Projects/" + (i % 3 == 2 ? "clients/c" + num(i) + "/apps/" : "") +
+                                    "app" + num(i);
+        growArtefact(random, project + "/" + kind.name, kind);
+        const std::int64_t when = random.between(kOldestWork, kNewestWork);
+        writeManifests(project, kind, when);
+        writeGit(project, when);
+        ++totals.idleArtefacts;
+    }
+    const ArtefactKind& deep = kDeveloperKinds[0];
+    const std::string project = home + "/Projects/archive/2019/clients/acme/site";
+    growArtefact(random, project + "/" + deep.name, deep);
+    writeManifests(project, deep, kOldestWork);
+    ++totals.tooDeepArtefacts;
+}
+
+// Where the rule cards look for caches; "#" is the copy number, for places that come in several
+// (profiles, accounts, projects, applications). Interleaved by card, so a small tree still has a few
+// of each. Sizes are in thousands of bytes; those marked `under` stay below their card's minimum.
+struct CacheLocation {
+    const char* path;
+    std::int64_t lowKB, highKB, largestKB;
+    const char* singleFile = nullptr;  // the whole size in one file of this name
+    bool under = false;
+};
+
+const CacheLocation kCacheLocations[] = {
+    {"Library/Application Support/Google/Chrome/Profile #/Cache/Cache_Data", 3600, 6400, 256},
+    {".npm/_cacache/content-v2/sha512", 3600, 6400, 512},
+    {"Library/Developer/Xcode/DerivedData/App#-bqzhgdmlefrtxk/Build/Intermediates.noindex", 3600, 6400, 768},
+    {"Library/Caches/net.example.reader#/org.sparkle-project.Sparkle/Installation", 3600, 6400, 2900},
+    {"Library/Caches/go-build", 3600, 6400, 128},
+    {"Library/Group Containers/6N38VWS5BX.ru.keepcoder.Telegram/account-#/postbox/media", 6000, 9000, 1024},
+    {"Library/Caches/LarkShell/Cache_Data", 3600, 6400, 256},
+    {".cache/huggingface/hub/models--example--tiny/blobs", 3600, 6400, 2900},
+    {"Library/Caches/Google/Chrome/Default/Cache", 3600, 6400, 256},
+    {"Library/Caches/Homebrew/downloads", 3600, 6400, 2900},
+    {"Library/Containers/com.tinyspeck.slackmacgap/Data/Library/Application Support/Slack/Cache/Cache_Data", 3600,
+     6400, 256},
+    {"Library/Logs/DiagnosticReports", 3600, 6400, 96},
+    {"Library/Application Support/Code/CachedData/8b3775030ed1", 3600, 6400, 512},
+    {"Library/WebKit/org.example.notes#/NetworkCache/Version 16/Blobs", 3600, 6400, 256},
+    {"Library/Caches/Yarn/v6", 300, 900, 128, nullptr, true},
+    {".cargo/registry/cache/index.crates.io-6f17d22bba15001f", 3600, 6400, 512},
+    {"Library/Containers/com.docker.docker/Data/vms/0/data", 11000, 14000, 14000, "Docker.raw"},
+    {"Library/Application Support/discord/Cache/Cache_Data", 3600, 6400, 256},
+    {"Library/Containers/com.tencent.xinWeChat/Data/Library/Application Support/com.tencent.xinWeChat/2.0b4.0.9/"
+     "5f2c8d41e07b/MessageTemp",
+     3600, 6400, 1024},
+    {"Library/Caches/com.adobe.Lightroom/Previews", 3600, 6400, 512},
+    {".cache/uv/wheels-v1", 3600, 6400, 1024},
+    {"Library/Developer/CoreSimulator/Caches/dyld", 3600, 6400, 2900},
+    {".bun/install/cache", 3600, 6400, 256},
+    {"Library/Caches/node-gyp/20.11.0", 300, 900, 128, nullptr, true},
+    {"Library/Application Support/Google/Chrome/Default/Code Cache/js", 3600, 6400, 128},
+    {"Library/Containers/com.apple.Safari/Data/Library/Caches/com.apple.Safari/WebKitCache", 3600, 6400, 256},
+    {".gradle/caches/modules-2/files-2.1", 3600, 6400, 1024},
+    {"Library/Caches/com.tinyspeck.slackmacgap/ShipIt", 3600, 6400, 2900},
+    {"Library/Application Support/Adobe/Common/Media Cache Files", 3600, 6400, 2900},
+    {"Library/Caches/pip/http-v2", 3600, 6400, 512},
+};
+constexpr long kCacheTableSize = static_cast<long>(sizeof kCacheLocations / sizeof kCacheLocations[0]);
+
+// The caches the rule cards name, about one per table row at scale 1, more copies of the repeatable
+// ones above it. A stream of its own, after everything else.
+void cardCaches(const Config& config) {
+    Random random{config.seed ^ 0xCAC4EDCA7D5ULL};
+    const long count = std::max<long>(10, std::lround(kCacheTableSize * config.scale));
+    for (long i = 0; i < count; ++i) {
+        const CacheLocation& location = kCacheLocations[i % kCacheTableSize];
+        const long copy = i / kCacheTableSize;
+        std::string path = location.path;
+        const std::size_t mark = path.find('#');
+        if (mark == std::string::npos && copy > 0) continue;
+        if (mark != std::string::npos) path.replace(mark, 1, num(copy + 1));
+        path = config.root + "/" + path;
+        const std::int64_t bytes = random.between(location.lowKB, location.highKB) * 1000;
+        if (location.singleFile != nullptr) {
+            makeFolders(path);
+            std::int64_t size = bytes;
+            while (!usedSizes.insert(size).second) ++size;  // big enough to be compared; never a group
+            writeContent({path + "/" + location.singleFile}, size, random.next());
+            totals.cacheBytes += size;
+        } else {
+            totals.cacheBytes += fill(random, path, bytes, location.largestKB * 1000, 4, "e", "");
+        }
+        ++totals.cacheFolders;
+        if (location.under) ++totals.cacheDecoys;
+    }
+}
+
 void build(const Config& config) {
     Random random{config.seed};
     const double s = config.scale;
@@ -304,6 +543,8 @@ void build(const Config& config) {
     }
 
     applications(config);
+    projectBuildFolders(config);
+    cardCaches(config);
 }
 
 std::string mb(std::int64_t bytes) { return num(bytes / kMB) + " MB"; }
@@ -347,8 +588,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // Real data: the large and duplicate files plus the small ones and their blocks, with room to spare.
-    const std::int64_t needed = static_cast<std::int64_t>(config.scale * (5000 + 1800) * kMB) + 500 * kMB +
+    // Real data: the large and duplicate files plus the small ones and their blocks, the big build
+    // folders and the card caches, with room to spare.
+    const std::int64_t needed = static_cast<std::int64_t>(config.scale * (5000 + 1800 + 500) * kMB) + 700 * kMB +
                                 installedApps(config.scale) * kMaxAppExecutable;
     std::string parent = config.root.substr(0, config.root.rfind('/'));
     if (parent.empty()) parent = "/";
@@ -378,5 +620,11 @@ int main(int argc, char** argv) {
     std::printf("  duplicate groups: %ld (%ld copies, %ld same-size decoys), %s\n", totals.groups, totals.copies,
                 totals.decoys, mb(totals.duplicateBytes).c_str());
     std::printf("  applications: %ld bundles, %s in their executables\n", totals.appBundles, mb(totals.appBytes).c_str());
+    std::printf("  project build folders over the minimum: %ld idle, %ld active, %ld without manifest, %ld too deep; "
+                "%ld under it beside old manifests; %s added\n",
+                totals.idleArtefacts, totals.activeArtefacts, totals.unclaimedArtefacts, totals.tooDeepArtefacts,
+                totals.smallArtefacts, mb(totals.artefactBytes).c_str());
+    std::printf("  rule-card caches: %ld folders (%ld under their minimum), %s\n", totals.cacheFolders,
+                totals.cacheDecoys, mb(totals.cacheBytes).c_str());
     return 0;
 }
