@@ -315,7 +315,7 @@ void writeGit(const std::string& project, std::int64_t when) {
 // Grows the artefact to a random size above the project-bloat minimum (15 MiB allocated).
 void growArtefact(Random& random, const std::string& artefact, const ArtefactKind& kind) {
     makeFolders(artefact);
-    const std::int64_t target = random.between(17 * kMB, 23 * kMB);
+    const std::int64_t target = random.between(16'500'000, 20 * kMB);
     const std::int64_t extra = std::max<std::int64_t>(0, target - allocatedBytes(artefact));
     totals.artefactBytes += fill(random, artefact + "/" + kind.bulk, extra, kLargestFiller, 1, "chunk", kind.extension);
 }
