@@ -9,7 +9,7 @@
 //
 // Usage: bench_GenerateHome <root> [--seed N] [--scale F]
 //   scale 1 is about 300,000 files and 5 GB of real data in the large and duplicate files.
-// Leaves "<root>.built" holding the seed and scale; a second call with the same ones does nothing.
+// Leaves "<root>.built" holding the layout, seed and scale; a second call with the same ones does nothing.
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -30,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+// What the generator builds for a seed; raised whenever that changes.
+constexpr std::int64_t kLayout = 2;
 
 constexpr std::int64_t kMB = 1'000'000;
 constexpr std::size_t kChunk = 1 << 20;
@@ -569,7 +572,9 @@ int main(int argc, char** argv) {
     }
     while (config.root.size() > 1 && config.root.back() == '/') config.root.pop_back();
 
-    const std::string stamp = "seed " + num(static_cast<std::int64_t>(config.seed)) + " scale " +
+    // The layout number changes whenever the generator builds something new for the same seed, so a
+    // tree left by an older generator is refused rather than timed as if it were the current one.
+    const std::string stamp = "layout " + num(kLayout) + " seed " + num(static_cast<std::int64_t>(config.seed)) + " scale " +
                               std::to_string(config.scale) + "\n";
     const std::string marker = config.root + ".built";
     if (FILE* f = std::fopen(marker.c_str(), "r")) {
@@ -583,7 +588,7 @@ int main(int argc, char** argv) {
     }
     struct stat existing {};
     if (::lstat(config.root.c_str(), &existing) == 0) {
-        std::fprintf(stderr, "GenerateHome: %s exists but was not built with these settings; remove it first\n",
+        std::fprintf(stderr, "GenerateHome: %s exists but was not built with these settings or by this generator; remove it first\n",
                      config.root.c_str());
         return 1;
     }
