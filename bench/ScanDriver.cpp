@@ -21,8 +21,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
-#include "platform/PreferredLanguages.h"
-#include "platform/UserDefaults.h"
+#include "platform/StoredRoots.h"
 #include "scanner/MacStorageScanner.h"
 
 namespace {
@@ -124,11 +123,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString root = sandbox.path();
-    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toLocal8Bit());
-    UserDefaults::setFilePath(root + QStringLiteral("/settings/Kestrale.ini"));
-    PreferredLanguages::setProvider([] { return QStringList{QStringLiteral("en-US")}; });
+    StoredRoots::redirectTo(root);
 
     QCoreApplication app(argc, argv);
 

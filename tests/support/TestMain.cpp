@@ -5,18 +5,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "platform/PreferredLanguages.h"
-#include "platform/UserDefaults.h"
+#include "platform/StoredRoots.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir sandbox;
-    const QString root = sandbox.path();
-    qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toLocal8Bit());
-    UserDefaults::setFilePath(root + QStringLiteral("/settings/Kestrale.ini"));
-    PreferredLanguages::setProvider([] { return QStringList{QStringLiteral("en-US")}; });
+    StoredRoots::redirectTo(sandbox.path());
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
