@@ -6,6 +6,7 @@
 #include "scan/duplicates/SharedContentHashing.h"
 
 #include <QFile>
+#include <sys/stat.h>
 #include <stop_token>
 
 namespace {
@@ -103,4 +104,32 @@ TEST(SharedContentHashing, NothingForACancelledJobOrTooManyFiles) {
     }
     const std::vector<const char*> tooMany(SharedContentHashing::kMaxFilesSideBySide + 1, native.constData());
     for (const auto& hash : SharedContentHashing::sharedContentSHA256(tooMany)) EXPECT_FALSE(hash);
+}
+
+// Between the walk and the hashing a path can be swapped for a link, a pipe or a folder. None of them
+// is read: a link could lead out of the scanned folders, and opening a pipe would wait for a writer.
+TEST(SharedContentHashing, OnlyRegularFilesAreRead) {
+    HomeFixture home;
+    const QByteArray content = patterned(kSize, 'r');
+    const QString first = home.writeFile("Desktop/first", content);
+    const QString second = home.writeFile("Desktop/second", content);
+    const QString outside = home.writeFile("Elsewhere/copy", content);
+    const QString link = home.symlink(outside, "Desktop/link");
+    const QString pipe = home.path("Desktop/pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = home.path("Desktop");
+
+    std::vector<QByteArray> native;
+    for (const QString& path : {first, link, pipe, folder, second}) native.push_back(QFile::encodeName(path));
+    std::vector<const char*> paths;
+    for (const QByteArray& path : native) paths.push_back(path.constData());
+
+    const auto hashes = SharedContentHashing::sharedContentSHA256(paths);
+    ASSERT_TRUE(hashes[0]);
+    EXPECT_EQ(hashes[4], hashes[0]);
+    for (std::size_t i = 1; i <= 3; ++i) EXPECT_FALSE(hashes[i]) << paths[i];
+    for (const char* path : {paths[1], paths[2], paths[3]}) {
+        EXPECT_FALSE(FileHashing::fastFileFingerprint(path, kSize)) << path;
+        EXPECT_FALSE(FileHashing::fullFileSHA256(path)) << path;
+    }
 }

@@ -94,9 +94,15 @@ public:
 
     void help() override {
         const CancellationScope scope(token_);
-        Walker walker(maxDepth_, this);
-        walker.drain();
-        helpersTotal_.fetch_add(walker.total(), std::memory_order_relaxed);
+        try {
+            Walker walker(maxDepth_, this);
+            walker.drain();
+            helpersTotal_.fetch_add(walker.total(), std::memory_order_relaxed);
+        } catch (...) {
+            // Out of memory on a helper: the folders it held are lost, so the walk cannot end by
+            // itself; stop it rather than leave the others waiting for them.
+            cancel();
+        }
     }
 
     void begin(std::size_t pending, std::unordered_set<FileIdentity>&& seen) {
@@ -266,7 +272,16 @@ void Walker::startSharing() {
 }
 
 qint64 Walker::walkAlone(int rootFd) {
-    if (list(rootFd, 1)) drain();
+    try {
+        if (list(rootFd, 1)) drain();
+    } catch (...) {
+        // Helpers must have left before this walker's folders and shared state go away.
+        if (owned_) {
+            owned_->cancel();
+            owned_->finish();
+        }
+        throw;
+    }
     qint64 sum = total_;
     if (owned_) sum += owned_->finish();
     return sum;

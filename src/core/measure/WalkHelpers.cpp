@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <sched.h>
+#include <system_error>
 #include <thread>
 
 namespace WalkHelpers {
@@ -15,7 +16,15 @@ public:
     explicit Pool(unsigned threads) {
         // Detached and never stopped: a walk still running while the process exits must not find
         // its helpers gone, and an idle helper only sleeps on the condition.
-        for (unsigned i = 0; i < threads; ++i) std::thread([this] { serve(); }).detach();
+        // Where no more threads can be made (a process or container limit), the walks make do with
+        // the ones that started; requests just wait a little longer, and a walk never needs a helper.
+        for (unsigned i = 0; i < threads; ++i) {
+            try {
+                std::thread([this] { serve(); }).detach();
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
     }
 
     void offer(const std::shared_ptr<Job>& job, unsigned count) {

@@ -52,7 +52,7 @@ struct HashTask {
 DuplicateFileMember makeMember(const Candidate& candidate, const QString& realHomePath) {
     const QString path = QFile::decodeName(QByteArray::fromStdString(*candidate.path));
     struct stat info {};
-    const Date modified = ::stat(candidate.path->c_str(), &info) == 0
+    const Date modified = ::lstat(candidate.path->c_str(), &info) == 0
                               ? Date::fromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec)
                               : Date::now();
     return DuplicateFileMember{path,

@@ -1,13 +1,27 @@
 #include "scan/duplicates/HashingIO.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace HashingIO {
 
-FileDescriptor::FileDescriptor(const char* path) : fd(::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY)) {}
+FileDescriptor::FileDescriptor(const char* path)
+    // A path can be swapped for something else between the walk and the hashing: a link is not
+    // followed out of the scanned folders, and a pipe or device must not block the scan (opening a
+    // pipe would wait for a writer, where cancellation cannot reach it). Only regular files are read.
+    : fd(::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK)) {
+    struct stat info {};
+    if (fd < 0) return;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        fd = -1;
+    }
+}
 
 FileDescriptor::~FileDescriptor() {
     if (fd >= 0) ::close(fd);

@@ -8,7 +8,8 @@
 // Small POSIX and digest helpers shared by the content hashes.
 namespace HashingIO {
 
-// A read-only descriptor, closed on every way out; fd < 0 when the file could not be opened.
+// A read-only descriptor of a regular file, closed on every way out; fd < 0 when the path could not be
+// opened or is not a regular file (a link, a folder, a pipe, a device).
 struct FileDescriptor {
     int fd = -1;
     explicit FileDescriptor(const char* path);
