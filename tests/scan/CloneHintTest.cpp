@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -17,6 +18,10 @@ TEST(CloneHint, OnlyReflinkCopiesShareStorage) {
     EXPECT_FALSE(CloneHint::mayShareStorage(original.constData()));
     EXPECT_FALSE(CloneHint::mayShareStorage(copy.constData()));
     EXPECT_FALSE(CloneHint::mayShareStorage(QFile::encodeName(home.path("Movies/missing")).constData()));
+    // A pipe put where a copy was answers at once instead of waiting for a writer.
+    const QByteArray pipe = QFile::encodeName(home.path("Movies/pipe.mov"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    EXPECT_FALSE(CloneHint::mayShareStorage(pipe.constData()));
 
     const QByteArray clone = QFile::encodeName(home.path("Movies/clone.mov"));
     const int source = ::open(original.constData(), O_RDONLY | O_CLOEXEC);

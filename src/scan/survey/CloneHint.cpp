@@ -1,10 +1,10 @@
 #include "scan/survey/CloneHint.h"
 
-#include <fcntl.h>
+#include "scan/duplicates/HashingIO.h"
+
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +18,9 @@ constexpr int kMaxCalls = 64;
 }  // namespace
 
 bool mayShareStorage(const char* nativePath) {
-    const int fd = ::open(nativePath, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Only a regular file is asked, never through a link and never a pipe that would block the scan.
+    const HashingIO::FileDescriptor file(nativePath);
+    const int fd = file.fd;
     if (fd < 0) return false;
 
     const std::size_t bytes = sizeof(struct fiemap) + kExtentsPerCall * sizeof(struct fiemap_extent);
@@ -42,7 +44,6 @@ bool mayShareStorage(const char* nativePath) {
         start = tail.fe_logical + tail.fe_length;
     }
     std::free(map);
-    ::close(fd);
     return shared;
 }
 
