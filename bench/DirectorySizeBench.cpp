@@ -13,14 +13,9 @@
 #include <unistd.h>
 
 #include "core/measure/DirectoryMeasure.h"
+#include "support/BenchText.h"
 
 namespace {
-
-QString number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
 
 // Folders ten wide, files spread over them, some hard links and symbolic links among them.
 void buildTree(const QString& root, int files) {
@@ -37,17 +32,6 @@ void buildTree(const QString& root, int files) {
     }
 }
 
-double bestOf(int runs, const std::function<void()>& fn) {
-    double best = 1e30;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        fn();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,10 +42,10 @@ int main(int argc, char** argv) {
     if (argc <= 2) buildTree(root, files);
 
     qint64 ours = 0;
-    const double oursMs = bestOf(5, [&] { ours = DirectoryMeasure::directorySize(QUrl::fromLocalFile(root), 1000); });
+    const double oursMs = BenchText::bestOfMs(5, [&] { ours = DirectoryMeasure::directorySize(QUrl::fromLocalFile(root), 1000); });
 
     QByteArray duOut;
-    const double duMs = bestOf(5, [&] {
+    const double duMs = BenchText::bestOfMs(5, [&] {
         QProcess du;
         du.start(QStringLiteral("/usr/bin/du"), {QStringLiteral("-s"), QStringLiteral("-B1"), root});
         du.waitForFinished(-1);
@@ -69,9 +53,9 @@ int main(int argc, char** argv) {
     });
 
     std::printf("tree: %s (%d files)\n", qPrintable(root), files);
-    std::printf("directorySize: %lld bytes in %s ms\n", static_cast<long long>(ours), qPrintable(number(oursMs)));
+    std::printf("directorySize: %lld bytes in %s ms\n", static_cast<long long>(ours), qPrintable(BenchText::fixed(oursMs)));
     std::printf("du -s -B1:     %s bytes in %s ms (counts folders too)\n", duOut.split('\t').value(0).constData(),
-                qPrintable(number(duMs)));
-    std::printf("du time / our time: %s\n", qPrintable(number(duMs / oursMs)));
+                qPrintable(BenchText::fixed(duMs)));
+    std::printf("du time / our time: %s\n", qPrintable(BenchText::fixed(duMs / oursMs)));
     return 0;
 }

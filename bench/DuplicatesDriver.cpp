@@ -5,24 +5,9 @@
 // Usage: bench_DuplicatesDriver <folder>...
 #include <QFile>
 #include <cstdio>
-#include <string>
 
 #include "scan/duplicates/DuplicateCollector.h"
 #include "scan/survey/SurveyWalk.h"
-
-namespace {
-
-std::string lowerExtension(std::string_view name) {
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return {};
-    std::string extension(name.substr(dot + 1));
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return extension;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -32,7 +17,7 @@ int main(int argc, char** argv) {
     DuplicateCollector collector;
     for (int i = 1; i < argc; ++i) {
         SurveyWalk::walkRoot(argv[i], {}, [&](const SurveyWalk::WalkedFile& file) {
-            collector.offer(file.path, file.logicalSize, lowerExtension(file.name), file.identity);
+            collector.offer(file.path, file.logicalSize, DuplicateCollector::lowerExtension(file.name), file.identity);
         });
     }
     const auto groups = collector.buildGroups(QString(), DupKeepPolicy::oldest);

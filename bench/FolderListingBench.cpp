@@ -14,15 +14,10 @@
 #include <functional>
 
 #include "core/measure/DirectoryMeasure.h"
+#include "support/BenchText.h"
 #include "explorer/engine/FolderListing.h"
 
 namespace {
-
-QString number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
 
 // Sixteen top-level folders of unequal weight, each a few levels deep.
 void buildTree(const QString& root, int files) {
@@ -34,17 +29,6 @@ void buildTree(const QString& root, int files) {
         QFile f(folder + QStringLiteral("/file%1.bin").arg(i));
         if (f.open(QIODevice::WriteOnly)) f.write(payload.constData(), 2000 + (i % 29) * 2048);
     }
-}
-
-double bestOf(int runs, const std::function<void()>& fn) {
-    double best = 1e30;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        fn();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
 }
 
 // What a one-by-one listing would give: each direct entry measured in turn.
@@ -79,9 +63,9 @@ int main(int argc, char** argv) {
     const QUrl rootUrl = QUrl::fromLocalFile(root);
 
     MacRerudOzadEngine::DirectoryInspection parallel;
-    const double parallelMs = bestOf(5, [&] { parallel = MacRerudOzadEngine::inspectDirectory(rootUrl, 32); });
+    const double parallelMs = BenchText::bestOfMs(5, [&] { parallel = MacRerudOzadEngine::inspectDirectory(rootUrl, 32); });
     MacRerudOzadEngine::DirectoryInspection sequential;
-    const double sequentialMs = bestOf(5, [&] { sequential = sequentialListing(root); });
+    const double sequentialMs = BenchText::bestOfMs(5, [&] { sequential = sequentialListing(root); });
 
     bool same = parallel.totalBytes == sequential.totalBytes;
     for (const RerudOzadNode& node : parallel.children) {
@@ -90,7 +74,7 @@ int main(int argc, char** argv) {
         same = same && match != sequential.children.cend() && match->sizeBytes == node.sizeBytes;
     }
 
-    const double duMs = bestOf(5, [&] {
+    const double duMs = BenchText::bestOfMs(5, [&] {
         QProcess du;
         du.start(QStringLiteral("/usr/bin/du"), {QStringLiteral("-d"), QStringLiteral("1"), QStringLiteral("-B1"), root});
         du.waitForFinished(-1);
@@ -98,13 +82,13 @@ int main(int argc, char** argv) {
 
     std::printf("tree: %s (%d files)\n", qPrintable(root), files);
     std::printf("inspectDirectory (parallel): %lld bytes in %s ms, %lld entries\n",
-                static_cast<long long>(parallel.totalBytes), qPrintable(number(parallelMs)),
+                static_cast<long long>(parallel.totalBytes), qPrintable(BenchText::fixed(parallelMs)),
                 static_cast<long long>(parallel.children.size()));
     std::printf("one by one:                  %lld bytes in %s ms\n", static_cast<long long>(sequential.totalBytes),
-                qPrintable(number(sequentialMs)));
-    std::printf("du -d 1 -B1:                 %s ms\n", qPrintable(number(duMs)));
+                qPrintable(BenchText::fixed(sequentialMs)));
+    std::printf("du -d 1 -B1:                 %s ms\n", qPrintable(BenchText::fixed(duMs)));
     std::printf("same result as one by one: %s\n", same ? "yes" : "NO");
-    std::printf("one-by-one time / parallel time: %s\n", qPrintable(number(sequentialMs / parallelMs)));
-    std::printf("du time / parallel time: %s\n", qPrintable(number(duMs / parallelMs)));
+    std::printf("one-by-one time / parallel time: %s\n", qPrintable(BenchText::fixed(sequentialMs / parallelMs)));
+    std::printf("du time / parallel time: %s\n", qPrintable(BenchText::fixed(duMs / parallelMs)));
     return same ? 0 : 1;
 }

@@ -29,6 +29,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/BenchText.h"
+
 namespace {
 
 // What the generator builds for a seed; raised whenever that changes.
@@ -80,12 +82,6 @@ void makeFolders(const std::string& path) {
         if (at == std::string::npos) return;
         ++at;
     }
-}
-
-std::string num(std::int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 // Small files: content does not matter, only that blocks are really allocated.
@@ -167,20 +163,20 @@ void smallTree(Random& random, const std::string& base, const std::string& prefi
         std::string folder = base;
         long rest = leaf;
         for (int d = 0; d < depth; ++d) {
-            folder += "/" + prefix + num(rest % width);
+            folder += "/" + prefix + BenchText::integer(rest % width);
             rest /= width;
         }
         makeFolders(folder);
         const long here = leaf == leaves - 1 ? count - made : std::min(perLeaf, count - made);
         for (long i = 0; i < here; ++i, ++made) {
-            const std::string path = folder + "/f" + num(i) + (i % 3 == 0 ? ".json" : i % 3 == 1 ? ".dat" : ".js");
+            const std::string path = folder + "/f" + BenchText::integer(i) + (i % 3 == 0 ? ".json" : i % 3 == 1 ? ".dat" : ".js");
             writeSmall(path, random.between(0, maxSize));
             if (made % 199 == 7) {
                 if (::link(path.c_str(), (path + ".hl").c_str()) != 0) fail("link " + path);
                 ++totals.hardLinks;
             }
             if (made % 151 == 5) {
-                if (::symlink(std::string("f").append(num(i)).c_str(), (folder + "/l" + num(i)).c_str()) != 0) fail("symlink");
+                if (::symlink(std::string("f").append(BenchText::integer(i)).c_str(), (folder + "/l" + BenchText::integer(i)).c_str()) != 0) fail("symlink");
                 ++totals.symlinks;
             }
         }
@@ -207,7 +203,7 @@ void applications(const Config& config) {
     const long count = std::min(owners, installedApps(config.scale));
     for (long i = 0; i < count; ++i) {
         const long a = i * owners / count;
-        const std::string name = "App " + num(a);
+        const std::string name = "App " + BenchText::integer(a);
         const std::string contents = config.root + "/Applications/" + name + ".app/Contents";
         makeFolders(contents + "/MacOS");
         writeText(contents + "/Info.plist",
@@ -215,7 +211,7 @@ void applications(const Config& config) {
                   "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                   "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
                   "<plist version=\"1.0\">\n<dict>\n"
-                  "  <key>CFBundleIdentifier</key>\n  <string>com.vendor" + num(a % 17) + ".app" + num(a) + "</string>\n"
+                  "  <key>CFBundleIdentifier</key>\n  <string>com.vendor" + BenchText::integer(a % 17) + ".app" + BenchText::integer(a) + "</string>\n"
                   "  <key>CFBundleName</key>\n  <string>" + name + "</string>\n"
                   "  <key>CFBundleExecutable</key>\n  <string>" + name + "</string>\n"
                   "  <key>CFBundlePackageType</key>\n  <string>APPL</string>\n"
@@ -252,11 +248,11 @@ std::int64_t fill(Random& random, const std::string& folder, std::int64_t bytes,
                   const char* stem, const char* extension) {
     std::int64_t written = 0;
     for (long k = 0; written < bytes; ++k) {
-        const std::string here = spread > 1 ? folder + "/" + num(k % spread) : folder;
+        const std::string here = spread > 1 ? folder + "/" + BenchText::integer(k % spread) : folder;
         makeFolders(here);
         const std::int64_t size = std::min(random.between(std::max<std::int64_t>(4096, largest / 8), largest),
                                            std::max<std::int64_t>(bytes - written, 4096));
-        writeContent({here + "/" + stem + num(k) + extension}, size, random.next());
+        writeContent({here + "/" + stem + BenchText::integer(k) + extension}, size, random.next());
         written += size;
     }
     return written;
@@ -333,7 +329,7 @@ void projectBuildFolders(const Config& config) {
     const std::string& home = config.root;
     const long projects = std::max<long>(1, std::lround(40 * config.scale));
     for (long p = 0; p < projects; ++p) {
-        const std::string project = home + "/Developer/project" + num(p);
+        const std::string project = home + "/Developer/project" + BenchText::integer(p);
         const ArtefactKind& kind = kDeveloperKinds[static_cast<std::size_t>(random.between(0, 2))];
         const std::int64_t when = random.between(kOldestWork, kNewestWork);
         switch (p % 10) {
@@ -369,8 +365,8 @@ void projectBuildFolders(const Config& config) {
     for (long i = 0; i < others; ++i) {
         const ArtefactKind& kind = kOtherKinds[static_cast<std::size_t>(i) % kOtherKinds.size()];
         // Every third one five levels down: Projects/clients/cN/apps/<project>/<artefact>.
-        const std::string project = home + "/Projects/" + (i % 3 == 2 ? "clients/c" + num(i) + "/apps/" : "") +
-                                    "app" + num(i);
+        const std::string project = home + "/Projects/" + (i % 3 == 2 ? "clients/c" + BenchText::integer(i) + "/apps/" : "") +
+                                    "app" + BenchText::integer(i);
         growArtefact(random, project + "/" + kind.name, kind);
         const std::int64_t when = random.between(kOldestWork, kNewestWork);
         writeManifests(project, kind, when);
@@ -442,7 +438,7 @@ void cardCaches(const Config& config) {
         std::string path = location.path;
         const std::size_t mark = path.find('#');
         if (mark == std::string::npos && copy > 0) continue;
-        if (mark != std::string::npos) path.replace(mark, 1, num(copy + 1));
+        if (mark != std::string::npos) path.replace(mark, 1, BenchText::integer(copy + 1));
         path = config.root + "/" + path;
         const std::int64_t bytes = random.between(location.lowKB, location.highKB) * 1000;
         if (location.singleFile != nullptr) {
@@ -469,15 +465,15 @@ void build(const Config& config) {
     // Many small files where applications keep theirs.
     const long apps = cacheOwners(s);
     for (long a = 0; a < apps; ++a) {
-        smallTree(random, home + "/Library/Caches/com.vendor" + num(a % 17) + ".app" + num(a), "c",
+        smallTree(random, home + "/Library/Caches/com.vendor" + BenchText::integer(a % 17) + ".app" + BenchText::integer(a), "c",
                   files * 32 / 100 / apps, 4, 2, 4096);
-        smallTree(random, home + "/Library/Application Support/App " + num(a), "s", files * 25 / 100 / apps, 3, 2,
+        smallTree(random, home + "/Library/Application Support/App " + BenchText::integer(a), "s", files * 25 / 100 / apps, 3, 2,
                   12000);
     }
     // Projects with their dependency and build folders.
     const long projects = std::max<long>(1, std::lround(40 * s));
     for (long p = 0; p < projects; ++p) {
-        const std::string project = home + "/Developer/project" + num(p);
+        const std::string project = home + "/Developer/project" + BenchText::integer(p);
         smallTree(random, project + "/node_modules", "pkg", files * 25 / 100 / projects, 6, 2, 6000);
         smallTree(random, project + "/target/debug", "deps", files * 8 / 100 / projects, 4, 1, 30000);
         smallTree(random, project + "/.venv/lib/python3.11/site-packages", "mod", files * 5 / 100 / projects, 5, 1,
@@ -496,7 +492,7 @@ void build(const Config& config) {
         usedSizes.insert(size);
         const std::string folder = home + "/" + kPersonal[random.between(0, 3)] + "/Large";
         makeFolders(folder);
-        writeContent({folder + "/large" + num(totals.largeFiles) + ".bin"}, size, random.next());
+        writeContent({folder + "/large" + BenchText::integer(totals.largeFiles) + ".bin"}, size, random.next());
         ++totals.largeFiles;
         totals.largeBytes += size;
         spent += size;
@@ -505,7 +501,7 @@ void build(const Config& config) {
     makeFolders(home + "/Movies/Films");
     for (long i = 0; i < sparse; ++i) {
         const std::int64_t size = 1'000'000'000 + random.between(0, 3'000'000'000) * 2 + 1;  // odd: never a group size
-        const std::string path = home + "/Movies/Films/film" + num(i) + ".mov";
+        const std::string path = home + "/Movies/Films/film" + BenchText::integer(i) + ".mov";
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (fd < 0 || ::ftruncate(fd, size) != 0) fail("sparse " + path);
         ::close(fd);
@@ -530,9 +526,9 @@ void build(const Config& config) {
         const std::uint64_t seed = random.next();
         std::vector<std::string> paths;
         for (long c = 0; c < copies + (decoy ? 1 : 0); ++c) {
-            const std::string folder = home + "/" + kPersonal[random.between(0, 3)] + "/Shared/set" + num(totals.groups);
+            const std::string folder = home + "/" + kPersonal[random.between(0, 3)] + "/Shared/set" + BenchText::integer(totals.groups);
             makeFolders(folder);
-            paths.push_back(folder + "/copy" + num(c) + (c % 2 ? ".mp4" : ".zip"));
+            paths.push_back(folder + "/copy" + BenchText::integer(c) + (c % 2 ? ".mp4" : ".zip"));
         }
         writeContent(paths, size, seed);
         if (decoy) {
@@ -550,7 +546,7 @@ void build(const Config& config) {
     cardCaches(config);
 }
 
-std::string mb(std::int64_t bytes) { return num(bytes / kMB) + " MB"; }
+std::string mb(std::int64_t bytes) { return BenchText::integer(bytes / kMB) + " MB"; }
 
 }  // namespace
 
@@ -574,7 +570,7 @@ int main(int argc, char** argv) {
 
     // The layout number changes whenever the generator builds something new for the same seed, so a
     // tree left by an older generator is refused rather than timed as if it were the current one.
-    const std::string stamp = "layout " + num(kLayout) + " seed " + num(static_cast<std::int64_t>(config.seed)) + " scale " +
+    const std::string stamp = "layout " + BenchText::integer(kLayout) + " seed " + BenchText::integer(static_cast<std::int64_t>(config.seed)) + " scale " +
                               std::to_string(config.scale) + "\n";
     const std::string marker = config.root + ".built";
     if (FILE* f = std::fopen(marker.c_str(), "r")) {

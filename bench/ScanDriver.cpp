@@ -23,14 +23,9 @@
 #include "platform/Paths.h"
 #include "platform/StoredRoots.h"
 #include "scanner/MacStorageScanner.h"
+#include "support/BenchText.h"
 
 namespace {
-
-std::string num(qint64 value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 std::string milliseconds(qint64 nanoseconds) {
     char buffer[32];
@@ -64,7 +59,7 @@ void appendEntry(std::string& line, const QString& id, qint64 bytes) {
     line.push_back(' ');
     line.append(text(id));
     line.push_back('=');
-    line.append(num(bytes));
+    line.append(BenchText::integer(bytes));
 }
 
 void printSummary(const MacStorageScanner& scanner) {
@@ -75,21 +70,21 @@ void printSummary(const MacStorageScanner& scanner) {
         cardBytes += card.totalScannedBytes();
     }
     std::printf("rule cards: %lld, %s bytes:%s\n", static_cast<long long>(scanner.ruleCards().size()),
-                num(cardBytes).c_str(), cards.c_str());
+                BenchText::integer(cardBytes).c_str(), cards.c_str());
 
     qint64 bloatBytes = 0;
     for (const ProjectBloatItem& item : scanner.projectBloats()) bloatBytes += item.sizeBytes;
     std::printf("project bloat items: %lld, %s bytes\n", static_cast<long long>(scanner.projectBloats().size()),
-                num(bloatBytes).c_str());
+                BenchText::integer(bloatBytes).c_str());
 
     qint64 copies = 0;
     for (const DuplicateFileGroup& group : scanner.duplicateGroups()) copies += group.members.size();
     std::printf("duplicate groups: %lld, %s files, %s reclaimable bytes\n",
-                static_cast<long long>(scanner.duplicateGroups().size()), num(copies).c_str(),
-                num(scanner.totalScannedDuplicateBytes()).c_str());
+                static_cast<long long>(scanner.duplicateGroups().size()), BenchText::integer(copies).c_str(),
+                BenchText::integer(scanner.totalScannedDuplicateBytes()).c_str());
 
     std::printf("large files: %lld, %s bytes\n", static_cast<long long>(scanner.largeFiles().size()),
-                num(scanner.totalScannedLargeFileBytes()).c_str());
+                BenchText::integer(scanner.totalScannedLargeFileBytes()).c_str());
 
     std::string slices;
     for (const SunburstSlice& slice : scanner.sunburstSlices()) appendEntry(slices, slice.id, slice.sizeBytes);
@@ -98,7 +93,7 @@ void printSummary(const MacStorageScanner& scanner) {
     qint64 appBytes = 0;
     for (const InstalledAppItem& app : scanner.installedApps()) appBytes += app.totalSizeBytes();
     std::printf("installed apps: %lld, %s bytes with leftovers\n", static_cast<long long>(scanner.installedApps().size()),
-                num(appBytes).c_str());
+                BenchText::integer(appBytes).c_str());
 }
 
 }  // namespace

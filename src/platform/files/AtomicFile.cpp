@@ -10,7 +10,6 @@
 #include "platform/Paths.h"
 
 namespace AtomicFile {
-namespace {
 
 int writeAll(int fd, const QByteArray& data) {
     qsizetype done = 0;
@@ -25,8 +24,6 @@ int writeAll(int fd, const QByteArray& data) {
     }
     return 0;
 }
-
-}  // namespace
 
 int write(const QString& path, const QByteArray& data) {
     const QString target = Paths::standardizedPath(path);

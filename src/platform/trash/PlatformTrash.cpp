@@ -13,6 +13,7 @@
 
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/CopyTree.h"
 #include "platform/files/NoReplaceMove.h"
 #include "platform/files/RemoveTree.h"
@@ -42,19 +43,6 @@ private:
 int makeFolder(const QString& path) {
     if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST) return 0;
     return errno;
-}
-
-int writeAll(int fd, const QByteArray& data) {
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t written = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += written;
-    }
-    return 0;
 }
 
 bool existsAt(int dirFd, const QByteArray& name) {
@@ -125,7 +113,7 @@ TrashMoveResult PlatformTrash::moveToTrash(const QString& path, Date deletionDat
             dropReservation();
             continue;
         }
-        const int writeError = writeAll(infoFile, infoText);
+        const int writeError = AtomicFile::writeAll(infoFile, infoText);
         const int closeError = ::close(infoFile) == 0 ? 0 : errno;
         if (writeError != 0 || closeError != 0) {
             dropReservation();

@@ -73,6 +73,16 @@ void sortByReclaimable(QList<DuplicateFileGroup>& groups) {
 
 }  // namespace
 
+std::string DuplicateCollector::lowerExtension(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return {};
+    std::string extension(name.substr(dot + 1));
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return extension;
+}
+
 bool DuplicateCollector::isCandidate(std::string_view nativePath, qint64 logicalSize,
                                      std::string_view lowerExtension) {
     if (logicalSize < kMinimumCandidateSize) return false;

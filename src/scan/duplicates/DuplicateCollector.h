@@ -25,6 +25,10 @@ public:
     // Fonts inside a ".../projects/..." folder never are: projects ship the same fonts on purpose.
     static bool isCandidate(std::string_view nativePath, qint64 logicalSize, std::string_view lowerExtension);
 
+    // The extension of a file name in ASCII lower case ("" when it has none), as the candidate rule
+    // compares it.
+    static std::string lowerExtension(std::string_view name);
+
     // Records a file the walk keeps, in walk order. Returns true when it is a second appearance of a
     // file already recorded (same identity and size: a hard link, or a folder walked twice); the walk
     // then drops it entirely. Files that are no candidates are not recorded and answer false.

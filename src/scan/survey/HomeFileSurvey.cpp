@@ -17,17 +17,6 @@
 namespace HomeFileSurvey {
 namespace {
 
-// The extension of a name in ASCII lower case, as the candidate rule compares it.
-std::string lowerExtension(std::string_view name) {
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return {};
-    std::string extension(name.substr(dot + 1));
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return extension;
-}
-
 LargeFileItem makeLargeFile(const SurveyWalk::WalkedFile& file, const QString& rootLabel,
                             const QSet<QString>& installedAppNames, Date cutoff) {
     const QString path = QFile::decodeName(QByteArray(file.path.data(), static_cast<qsizetype>(file.path.size())));
@@ -76,7 +65,8 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
     for (const SurveyRoots::Root& root : SurveyRoots::surveyRoots(home.toLocalFile())) {
         const bool finished = SurveyWalk::walkRoot(
             QFile::encodeName(root.path).toStdString(), options, [&](const SurveyWalk::WalkedFile& file) {
-                if (collector.offer(file.path, file.logicalSize, lowerExtension(file.name), file.identity)) return;
+                const std::string extension = DuplicateCollector::lowerExtension(file.name);
+                if (collector.offer(file.path, file.logicalSize, extension, file.identity)) return;
                 if (file.allocatedSize < LargeFileRules::kLargeFileBytes) return;
                 if (!largeIdentities.insert(file.identity).second) return;
                 rawLargeFiles.append(makeLargeFile(file, root.label, installedAppNames, cutoff));
