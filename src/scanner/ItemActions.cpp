@@ -1,7 +1,6 @@
 #include "scanner/MacStorageScanner.h"
 
 #include "clean/ignore/IgnoreFromResults.h"
-#include "core/access/SandboxAccessManager.h"
 #include "core/ignore/MacIgnoreListManager.h"
 #include "platform/Paths.h"
 #include "scan/keep/KeepPolicy.h"
@@ -12,7 +11,7 @@ void MacStorageScanner::ignoreBatchAndRemoveFromResults(const QList<QUrl>& urls,
                                                                         : &MacIgnoreListManager::shared();
     if (ignoreList) ignoreList->addIgnoredBatch(urls);
 
-    const QString realHomePath = accessManager_ ? accessManager_->realHomeURL().path() : homeURL_.path();
+    const QString realHomePath = this->realHomePath();
     const DupKeepPolicy policy = dupKeepPolicy_;
     IgnoreFromResults::Lists lists{ruleCards_, projectBloats_, largeFiles_, duplicateGroups_, installedApps_};
     IgnoreFromResults::apply(lists, urls, [&](QList<DuplicateFileMember>& members) {

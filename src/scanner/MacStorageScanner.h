@@ -301,6 +301,9 @@ private:
     template <typename Work, typename OnResult>
     void runOff(std::stop_token token, Work work, OnResult onResult);
 
+    // The path of the user's real home as the access manager knows it (the scanner's own without one).
+    QString realHomePath() const;
+
     MacStorageScannerEnvironment environment_;
     SandboxAccessManager* accessManager_ = nullptr;
 

@@ -1,5 +1,6 @@
 #include "scanner/MacStorageScanner.h"
 
+#include "core/access/SandboxAccessManager.h"
 #include "core/history/MacPurgeHistoryStore.h"
 #include "core/measure/DirectoryMeasure.h"
 #include "core/text/MacDefaultLocale.h"
@@ -151,4 +152,8 @@ void MacStorageScanner::setMoveToTrashByDefault(bool value) {
     const bool differs = assign(moveToTrashByDefault_, value);
     UserDefaults::setBool(useTrashByDefaultKey, value);
     if (differs) emit changed();
+}
+
+QString MacStorageScanner::realHomePath() const {
+    return accessManager_ ? accessManager_->realHomeURL().path() : homeURL_.path();
 }

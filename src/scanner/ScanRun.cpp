@@ -64,7 +64,7 @@ void MacStorageScanner::clearAllResults() {
 MacStorageScanner::ScanContext MacStorageScanner::captureScanContext() const {
     ScanContext context;
     context.homeURL = homeURL_;
-    context.realHomePath = accessManager_ ? accessManager_->realHomeURL().path() : homeURL_.path();
+    context.realHomePath = realHomePath();
     const std::optional<QUrl> granted = accessManager_ ? accessManager_->grantedHomeURL() : std::nullopt;
     // A grant of the home folder or of one of its ancestors ("/home", "/") still scans the home folder
     // itself: every home-relative rule and every shown path assumes it.

@@ -1,7 +1,6 @@
 #include "scanner/MacStorageScanner.h"
 
 #include "clean/selection/SelectionRules.h"
-#include "core/access/SandboxAccessManager.h"
 #include "scan/keep/KeepPolicy.h"
 
 // Each operation edits a copy of one list and publishes it through its setter, which emits changed()
@@ -88,7 +87,7 @@ QSet<QString> MacStorageScanner::lockedOriginalPaths() const {
 void MacStorageScanner::applyDuplicateKeepPolicy(DupKeepPolicy policy) {
     // Stored even when unchanged; every group is re-sorted and re-locked, replacing the user's marks.
     setDupKeepPolicy(policy);
-    const QString realHomePath = accessManager_ ? accessManager_->realHomeURL().path() : homeURL_.path();
+    const QString realHomePath = this->realHomePath();
     QList<DuplicateFileGroup> groups = duplicateGroups_;
     for (DuplicateFileGroup& group : groups) KeepPolicy::sortAndLockMembers(group.members, policy, realHomePath);
     setDuplicateGroups(groups);

@@ -99,10 +99,8 @@ QList<LaunchAgentEntry> scanLaunchAgents(const QUrl& home, const QSet<QString>& 
 }
 
 QList<LaunchAgentEntry> scanLaunchAgents(const QUrl& home) {
-    const MacRunningAppGuard::RunningAppsSnapshot snapshot = MacRunningAppGuard::captureSnapshot();
-    QSet<QString> running;
-    for (const QString& id : snapshot.bundleIDs) running.insert(id.toLower());
-    return scanLaunchAgents(home, running);
+    // The snapshot already holds every identifier lower-cased too.
+    return scanLaunchAgents(home, MacRunningAppGuard::captureSnapshot().bundleIDs);
 }
 
 }  // namespace MacRerudOzadEngine

@@ -11,6 +11,7 @@
 #include "scan/survey/SurveyWalk.h"
 
 #include <QFile>
+#include <QHash>
 #include <string>
 #include <unordered_set>
 
@@ -25,7 +26,6 @@ LargeFileItem makeLargeFile(const SurveyWalk::WalkedFile& file, const QString& r
     const bool isInstaller = extension == QLatin1String("dmg") || extension == QLatin1String("pkg");
     const bool match = isInstaller && LargeFileRules::isInstalledAppMatch(path, installedAppNames, file.modified, cutoff);
     LargeFileRules::Verdict verdict = LargeFileRules::classifyLargeFile(extension, match);
-    const std::string nativePath(file.path);
     return LargeFileItem{path,
                          QUrl::fromLocalFile(path),
                          name,
@@ -36,7 +36,7 @@ LargeFileItem makeLargeFile(const SurveyWalk::WalkedFile& file, const QString& r
                          std::move(verdict.reason),
                          file.allocatedSize,
                          file.modified,
-                         CloneHint::mayShareStorage(nativePath.c_str()),
+                         false,  // asked of the listed files only, once the list is cut
                          verdict.selected};
 }
 
@@ -62,6 +62,8 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
     // A large file met again under the same identity (a hard link, or a folder walked twice when the
     // home folder itself is a root) is listed once.
     std::unordered_set<FileIdentity> largeIdentities;
+    // The native path of each large file, by id, for asking the file system about shared storage.
+    QHash<QString, std::string> largeNativePaths;
     for (const SurveyRoots::Root& root : SurveyRoots::surveyRoots(home.toLocalFile())) {
         const bool finished = SurveyWalk::walkRoot(
             QFile::encodeName(root.path).toStdString(), options, [&](const SurveyWalk::WalkedFile& file) {
@@ -70,6 +72,7 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
                 if (file.allocatedSize < LargeFileRules::kLargeFileBytes) return;
                 if (!largeIdentities.insert(file.identity).second) return;
                 rawLargeFiles.append(makeLargeFile(file, root.label, installedAppNames, cutoff));
+                largeNativePaths.insert(rawLargeFiles.constLast().id, std::string(file.path));
             });
         if (!finished) break;
     }
@@ -77,6 +80,9 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
     SurveyResult result;
     result.duplicateGroups = collector.buildGroups(realHomePath, keepPolicy, hashThreads);
     result.largeFiles = LargeFileFilter::filterLargeFiles(std::move(rawLargeFiles), result.duplicateGroups, cards, bloats);
+    for (LargeFileItem& item : result.largeFiles) {
+        item.isCloneCandidate = CloneHint::mayShareStorage(largeNativePaths.value(item.id).c_str());
+    }
     result.slices = Sunburst::buildSunburst(cards, bloats, result.duplicateGroups, result.largeFiles);
     return result;
 }
