@@ -19,6 +19,7 @@
 #include "core/history/SafeRestoreOutcome.h"
 #include "core/models/Models.h"
 #include "platform/Cancellation.h"
+#include "platform/WhenFinished.h"
 #include "platform/trash/PlatformTrash.h"
 #include "scanner/CleaningWork.h"
 #include "scanner/MacStorageScannerEnvironment.h"
@@ -360,14 +361,8 @@ private:
 
 template <typename Work, typename OnResult>
 void MacStorageScanner::runOff(std::stop_token token, Work work, OnResult onResult) {
-    using Result = decltype(work());
-    // A watcher owned by the scanner delivers the result through the scanner's own event queue, so a
-    // result that arrives after the scanner is gone is dropped with the watcher.
-    auto* watcher = new QFutureWatcher<Result>(this);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, this,
-                     [watcher, onResult = std::move(onResult)]() mutable {
-                         watcher->deleteLater();
-                         onResult(watcher->future().result());
-                     });
-    watcher->setFuture(::runOff(std::move(token), std::move(work)));
+    // Delivered through the scanner's own event queue; a result that arrives after the scanner is gone
+    // is dropped.
+    whenFinished(this, ::runOff(std::move(token), std::move(work)),
+                 [onResult = std::move(onResult)](const auto& done) mutable { onResult(done.result()); });
 }

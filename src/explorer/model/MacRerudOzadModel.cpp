@@ -1,7 +1,7 @@
 #include "explorer/model/MacRerudOzadModel.h"
 
 #include "explorer/model/MaintenanceCommands.h"
-#include "explorer/model/WhenFinished.h"
+#include "platform/WhenFinished.h"
 #include "platform/Cancellation.h"
 
 MacRerudOzadModel::MacRerudOzadModel(QObject* parent)
