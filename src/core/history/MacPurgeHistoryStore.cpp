@@ -1,5 +1,7 @@
 #include "core/history/MacPurgeHistoryStore.h"
 
+#include "platform/text/Decimal.h"
+
 #include <sys/stat.h>
 
 #include <QDir>
@@ -7,7 +9,6 @@
 #include <QSet>
 #include <QUuid>
 #include <cerrno>
-#include <charconv>
 
 #include "platform/Paths.h"
 #include "platform/files/AtomicFile.h"
@@ -17,12 +18,6 @@ namespace MacPurgeHistoryStore {
 namespace {
 
 constexpr int kMaxRestoreNames = 99;
-
-QString decimal(int n) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
 
 }  // namespace
 
@@ -89,7 +84,7 @@ QString restoreCandidateName(const QString& name, int n) {
     // A name whose only dot leads it (".env") is a hidden name without an extension.
     if (extension.size() + 1 >= name.size()) extension.clear();
     const QString stem = extension.isEmpty() ? name : name.left(name.size() - extension.size() - 1);
-    const QString marker = n <= 1 ? QStringLiteral(" (Restored)") : QStringLiteral(" (Restored ") + decimal(n) + u')';
+    const QString marker = n <= 1 ? QStringLiteral(" (Restored)") : QStringLiteral(" (Restored ") + Decimal::text(n) + u')';
     return extension.isEmpty() ? stem + marker : stem + marker + u'.' + extension;
 }
 

@@ -1,25 +1,20 @@
 #include "core/models/ProjectBloatItem.h"
 
+#include "platform/text/Decimal.h"
+
 #include <QHashFunctions>
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace {
 
-QString decimalText(qint64 value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
-
 // A fresh folder is shown as at least one day old; from two weeks on it counts as idle.
 QString defaultBadge(qint64 days) {
     if (days < 14) {
-        return QStringLiteral("Active (") + decimalText(std::max<qint64>(days, 1)) +
+        return QStringLiteral("Active (") + Decimal::text(std::max<qint64>(days, 1)) +
                QStringLiteral("d) \u00B7 Auto-Protected");
     }
-    return QStringLiteral("Idle ") + decimalText(days) + QStringLiteral("d \u00B7 Safe to Reclaim");
+    return QStringLiteral("Idle ") + Decimal::text(days) + QStringLiteral("d \u00B7 Safe to Reclaim");
 }
 
 QString defaultReason(const QString& command) {

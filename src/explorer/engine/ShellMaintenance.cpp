@@ -1,21 +1,13 @@
 #include "explorer/engine/ShellMaintenance.h"
 
+#include "platform/text/Decimal.h"
+
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 #include <QtConcurrent/QtConcurrentRun>
-#include <charconv>
 
 namespace MacRerudOzadEngine {
-namespace {
-
-QString decimal(int value) {
-    char buffer[16];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return QString::fromLatin1(buffer, end - buffer);
-}
-
-}  // namespace
 
 std::optional<QString> decodeStrictUtf8(const QByteArray& bytes) {
     // Stateless, so a multi-byte sequence cut off at the end is an error instead of waiting for more
@@ -44,7 +36,7 @@ MacMaintenanceResult maintenanceResultFromOutput(const QString& title, const QBy
                             decodeStrictUtf8(standardError).value_or(QString()))
                                .trimmed();
     if (!joined.isEmpty()) return {title, firstGraphemes(joined, kMaintenanceDetailLength), status == 0};
-    if (status != 0) return {title, QStringLiteral("Exit code ") + decimal(status), false};
+    if (status != 0) return {title, QStringLiteral("Exit code ") + Decimal::text(status), false};
     return {title, QStringLiteral("Completed successfully"), true};
 }
 

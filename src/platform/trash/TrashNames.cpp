@@ -1,7 +1,8 @@
 #include "platform/trash/TrashNames.h"
 
+#include "platform/text/Decimal.h"
+
 #include <QFile>
-#include <charconv>
 
 #include "platform/Paths.h"
 
@@ -10,12 +11,6 @@ namespace {
 
 constexpr qsizetype kMaxNameBytes = 255 - 10;  // room for ".trashinfo"
 constexpr qsizetype kMaxExtensionChars = 32;
-
-QString decimal(int n) {
-    char buffer[16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
 
 void chopOneCharacter(QString& text) {
     if (text.size() >= 2 && text.back().isLowSurrogate() && text.at(text.size() - 2).isHighSurrogate()) {
@@ -34,7 +29,7 @@ QString candidate(const QString& name, int n) {
     if (extension.size() + 1 >= name.size() || extension.size() > kMaxExtensionChars) extension.clear();
     if (!extension.isEmpty()) stem.chop(extension.size() + 1);
 
-    const QString suffix = (n <= 1 ? QString() : QStringLiteral(" (") + decimal(n) + u')') +
+    const QString suffix = (n <= 1 ? QString() : QStringLiteral(" (") + Decimal::text(n) + u')') +
                            (extension.isEmpty() ? QString() : u'.' + extension);
     const qsizetype suffixBytes = QFile::encodeName(suffix).size();
     while (!stem.isEmpty() && QFile::encodeName(stem).size() + suffixBytes > kMaxNameBytes) chopOneCharacter(stem);

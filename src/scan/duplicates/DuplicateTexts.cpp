@@ -1,15 +1,12 @@
 #include "scan/duplicates/DuplicateTexts.h"
 
 #include "core/text/MacDefaultLocale.h"
-
-#include <charconv>
+#include "platform/text/Decimal.h"
 
 namespace DuplicateTexts {
 
 QString hashSummary(qsizetype copies) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(copies)).ptr;
-    const QString n = QString::fromLatin1(digits, end - digits);
+    const QString n = Decimal::text(copies);
     return MacDefaultLocale::bi(QStringLiteral("SHA-256 100% Byte-Identical · ") + n + QStringLiteral(" exact copies"),
                                 QStringLiteral("SHA-256 100% 字节级一致 · 共 ") + n + QStringLiteral(" 份相同文件"),
                                 QStringLiteral("SHA-256 100% 位元組級一致 · 共 ") + n + QStringLiteral(" 份相同檔案"),

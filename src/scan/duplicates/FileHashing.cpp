@@ -1,6 +1,7 @@
 #include "scan/duplicates/FileHashing.h"
 
 #include "platform/Cancellation.h"
+#include "platform/text/Decimal.h"
 #include "scan/duplicates/HashingIO.h"
 
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <charconv>
 #include <memory>
 
 namespace FileHashing {
@@ -42,9 +42,7 @@ std::optional<QString> fastFileFingerprint(const char* nativePath, qint64 fileSi
     if (EVP_Digest(buffer, static_cast<size_t>(head + tail), digest, &digestLength, EVP_sha256(), nullptr) != 1) {
         return std::nullopt;
     }
-    char sizeText[24];
-    const auto end = std::to_chars(sizeText, sizeText + sizeof sizeText, fileSize).ptr;
-    return QString::fromLatin1(sizeText, end - sizeText) + QLatin1Char('-') + HashingIO::hex(digest, 8);
+    return Decimal::text(fileSize) + QLatin1Char('-') + HashingIO::hex(digest, 8);
 }
 
 std::optional<QString> fullFileSHA256(const QString& path) {
