@@ -2,29 +2,24 @@
 
 #include "clean/pruning/ResultPruning.h"
 
+namespace {
+
 // Each list is edited as a copy and published through its setter, which emits changed() when it differs.
+template <typename T>
+QList<T> prunedCopy(QList<T> list, const QSet<QString>& cleaned, void (*prune)(QList<T>&, const QSet<QString>&)) {
+    prune(list, cleaned);
+    return list;
+}
+
+}  // namespace
 
 void MacStorageScanner::pruneCleaned(const QSet<QString>& cleaned, PrunedLists lists) {
-    if (lists.ruleCards) {
-        QList<SafeCacheRuleCard> cards = ruleCards_;
-        ResultPruning::pruneRuleCards(cards, cleaned);
-        setRuleCards(cards);
-    }
-    if (lists.projectBloats) {
-        QList<ProjectBloatItem> bloats = projectBloats_;
-        ResultPruning::pruneBloats(bloats, cleaned);
-        setProjectBloats(bloats);
-    }
+    if (lists.ruleCards) setRuleCards(prunedCopy(ruleCards_, cleaned, ResultPruning::pruneRuleCards));
+    if (lists.projectBloats) setProjectBloats(prunedCopy(projectBloats_, cleaned, ResultPruning::pruneBloats));
     if (lists.duplicateGroups) {
-        QList<DuplicateFileGroup> groups = duplicateGroups_;
-        ResultPruning::pruneDuplicateGroups(groups, cleaned);
-        setDuplicateGroups(groups);
+        setDuplicateGroups(prunedCopy(duplicateGroups_, cleaned, ResultPruning::pruneDuplicateGroups));
     }
-    if (lists.largeFiles) {
-        QList<LargeFileItem> files = largeFiles_;
-        ResultPruning::pruneLargeFiles(files, cleaned);
-        setLargeFiles(files);
-    }
+    if (lists.largeFiles) setLargeFiles(prunedCopy(largeFiles_, cleaned, ResultPruning::pruneLargeFiles));
 }
 
 void MacStorageScanner::pruneCleanedApps(const QSet<QString>& cleaned, bool cleanOrphansOnly) {

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "rules/conventions/CardFilter.h"
+#include "scan/filters/ScanResultFilters.h"
+
 namespace ResultPruning {
 
 namespace {
-
-template <typename T>
-void removeCleaned(QList<T>& list, const QSet<QString>& cleaned) {
-    list.removeIf([&cleaned](const T& item) { return cleaned.contains(item.url.path()); });
-}
 
 QList<QUrl> remainingLeftovers(const QList<QUrl>& urls, const QSet<QString>& cleaned) {
     QList<QUrl> remaining;
@@ -22,22 +20,22 @@ QList<QUrl> remainingLeftovers(const QList<QUrl>& urls, const QSet<QString>& cle
 }  // namespace
 
 void pruneRuleCards(QList<SafeCacheRuleCard>& cards, const QSet<QString>& cleaned) {
-    for (qsizetype i = cards.size() - 1; i >= 0; --i) {
-        removeCleaned(cards[i].subItems, cleaned);
-        if (cards[i].subItems.isEmpty()) cards.removeAt(i);
-    }
+    // By the location's path; the scan's card filter compares the local file path instead, which differs
+    // for a location with a host.
+    removeSubItems(cards, [&cleaned](const CacheSubItem& item) { return cleaned.contains(item.url.path()); });
 }
 
-void pruneBloats(QList<ProjectBloatItem>& bloats, const QSet<QString>& cleaned) { removeCleaned(bloats, cleaned); }
+void pruneBloats(QList<ProjectBloatItem>& bloats, const QSet<QString>& cleaned) {
+    bloats = ScanResultFilters::bloatsWithoutCleaned(std::move(bloats), cleaned);
+}
 
 void pruneDuplicateGroups(QList<DuplicateFileGroup>& groups, const QSet<QString>& cleaned) {
-    for (qsizetype i = groups.size() - 1; i >= 0; --i) {
-        removeCleaned(groups[i].members, cleaned);
-        if (groups[i].members.size() < 2) groups.removeAt(i);
-    }
+    groups = ScanResultFilters::groupsWithoutCleanedCopies(std::move(groups), cleaned);
 }
 
-void pruneLargeFiles(QList<LargeFileItem>& files, const QSet<QString>& cleaned) { removeCleaned(files, cleaned); }
+void pruneLargeFiles(QList<LargeFileItem>& files, const QSet<QString>& cleaned) {
+    files = ScanResultFilters::largeFilesWithoutCleaned(std::move(files), cleaned);
+}
 
 void pruneInstalledApps(QList<InstalledAppItem>& apps, const QSet<QString>& cleaned, bool cleanOrphansOnly) {
     for (qsizetype i = apps.size() - 1; i >= 0; --i) {

@@ -2,16 +2,17 @@
 
 #include "core/ignore/MacIgnoreListManager.h"
 
+void removeSubItems(QList<SafeCacheRuleCard>& cards, const std::function<bool(const CacheSubItem&)>& isGone) {
+    for (qsizetype i = cards.size() - 1; i >= 0; --i) {
+        cards[i].subItems.removeIf(isGone);
+        if (cards[i].subItems.isEmpty()) cards.removeAt(i);
+    }
+}
+
 QList<SafeCacheRuleCard> withoutCleanedOrIgnored(QList<SafeCacheRuleCard> cards, const QSet<QString>& cleanedPaths,
                                                  const QSet<QString>& ignoredSet) {
-    QList<SafeCacheRuleCard> kept;
-    kept.reserve(cards.size());
-    for (SafeCacheRuleCard& card : cards) {
-        card.subItems.removeIf([&](const CacheSubItem& item) {
-            return cleanedPaths.contains(item.url.toLocalFile()) ||
-                   MacIgnoreListManager::isIgnored(item.url, ignoredSet);
-        });
-        if (!card.subItems.isEmpty()) kept.append(std::move(card));
-    }
-    return kept;
+    removeSubItems(cards, [&](const CacheSubItem& item) {
+        return cleanedPaths.contains(item.url.toLocalFile()) || MacIgnoreListManager::isIgnored(item.url, ignoredSet);
+    });
+    return cards;
 }

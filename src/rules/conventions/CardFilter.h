@@ -3,8 +3,13 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 #include "core/models/SafeCacheRuleCard.h"
+
+// Removes every sub-item `isGone` answers true for; a card left without sub-items is dropped. Every
+// other field, and the order, stays as it was.
+void removeSubItems(QList<SafeCacheRuleCard>& cards, const std::function<bool(const CacheSubItem&)>& isGone);
 
 // What a scan leaves out of freshly built cards: a sub-item whose location path is among the paths
 // cleaned earlier in this run, or that the ignore list covers (MacIgnoreListManager::isIgnored), is

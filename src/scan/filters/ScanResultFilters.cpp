@@ -48,19 +48,21 @@ QList<LargeFileItem> largeFilesWithoutCleaned(QList<LargeFileItem> files, const 
     return files;
 }
 
+QList<DuplicateFileGroup> groupsWithoutCleanedCopies(QList<DuplicateFileGroup> groups,
+                                                     const QSet<QString>& cleanedPaths) {
+    for (qsizetype i = groups.size() - 1; i >= 0; --i) {
+        groups[i].members.removeIf(
+            [&](const DuplicateFileMember& member) { return cleanedPaths.contains(member.url.path()); });
+        if (groups[i].members.size() < 2) groups.removeAt(i);
+    }
+    return groups;
+}
+
 QList<DuplicateFileGroup> duplicateGroupsWithoutCleaned(const QList<DuplicateFileGroup>& groups,
                                                         const QSet<QString>& cleanedPaths, DupKeepPolicy policy,
                                                         const QString& realHomePath) {
-    QList<DuplicateFileGroup> kept;
-    kept.reserve(groups.size());
-    for (const DuplicateFileGroup& group : groups) {
-        DuplicateFileGroup remaining = group;
-        remaining.members.removeIf(
-            [&](const DuplicateFileMember& member) { return cleanedPaths.contains(member.url.path()); });
-        if (remaining.members.size() < 2) continue;
-        KeepPolicy::sortAndLockMembers(remaining.members, policy, realHomePath);
-        kept.append(remaining);
-    }
+    QList<DuplicateFileGroup> kept = groupsWithoutCleanedCopies(groups, cleanedPaths);
+    for (DuplicateFileGroup& group : kept) KeepPolicy::sortAndLockMembers(group.members, policy, realHomePath);
     return kept;
 }
 

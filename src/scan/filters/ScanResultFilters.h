@@ -32,8 +32,13 @@ QSet<QString> installedAppNames(const QList<InstalledAppItem>& apps);
 // Large files whose path was cleaned are removed.
 QList<LargeFileItem> largeFilesWithoutCleaned(QList<LargeFileItem> files, const QSet<QString>& cleanedPaths);
 
-// Cleaned copies leave their group; a group left with fewer than two copies goes; every other group has
-// its copies ordered and locked again by `policy`, keeping its id, title, hash summary and copy size.
+// Cleaned copies leave their group; a group left with fewer than two copies goes. Every other group
+// stays as it was, its copies' order and marks included.
+QList<DuplicateFileGroup> groupsWithoutCleanedCopies(QList<DuplicateFileGroup> groups,
+                                                     const QSet<QString>& cleanedPaths);
+
+// As groupsWithoutCleanedCopies, and every group that stays has its copies ordered and locked again by
+// `policy`, keeping its id, title, hash summary and copy size.
 QList<DuplicateFileGroup> duplicateGroupsWithoutCleaned(const QList<DuplicateFileGroup>& groups,
                                                         const QSet<QString>& cleanedPaths, DupKeepPolicy policy,
                                                         const QString& realHomePath);
