@@ -1,5 +1,6 @@
 #include "clean/purge/PurgeSkipRules.h"
 
+#include "clean/selection/SelectionRules.h"
 #include "platform/Paths.h"
 
 namespace PurgeSkipRules {
@@ -26,10 +27,7 @@ std::optional<Reason> skipReason(const QUrl& url, const Context& context, QStrin
     // Also by standardized path: "a/../Trash/x" names the same place.
     if (Paths::isSameOrInside(path, trash)) return Reason::insideTrash;
 
-    if (context.lockedOriginalPaths.contains(path) ||
-        context.lockedOriginalPaths.contains(Paths::standardizedPath(path))) {
-        return Reason::keptOriginal;
-    }
+    if (SelectionRules::isLocked(url, context.lockedOriginalPaths)) return Reason::keptOriginal;
     if (path.endsWith(QLatin1String("/Docker.raw"))) return Reason::dockerImage;
     if (path.contains(QLatin1String("/com.docker.docker"))) return Reason::dockerData;
     if (const auto owner = MacRunningAppGuard::busyOwnerApp(url, context.running)) {
