@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -18,15 +17,6 @@
 namespace ArtifactWalk {
 
 namespace {
-
-// The record layout getdents64 fills in; glibc does not declare it.
-struct LinuxDirent64 {
-    ino64_t d_ino;
-    off64_t d_off;
-    unsigned short d_reclen;
-    unsigned char d_type;
-    char d_name[1];
-};
 
 constexpr size_t kListingBufferBytes = 32 * 1024;
 
@@ -59,10 +49,10 @@ public:
     bool walkFolder(int dirfd, int level) {
         char* buffer = buffers_[static_cast<size_t>(level - 1)].get();
         for (;;) {
-            const long count = ::syscall(SYS_getdents64, dirfd, buffer, kListingBufferBytes);
+            const ssize_t count = ::getdents64(dirfd, buffer, kListingBufferBytes);
             if (count <= 0) return true;  // end of listing, or a folder that stopped being readable
-            for (long offset = 0; offset < count;) {
-                const auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
+            for (ssize_t offset = 0; offset < count;) {
+                const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + offset);
                 offset += entry->d_reclen;
                 if (isTaskCancelled()) return false;
                 if (!examine(dirfd, entry->d_name, entry->d_type, level)) return false;
@@ -109,8 +99,7 @@ private:
         found.path = QFile::decodeName(path_ + '/' + name);
         found.isSymbolicLink = S_ISLNK(st.st_mode);
         found.ownAllocatedBytes = static_cast<qint64>(st.st_blocks) * 512;
-        found.device = st.st_dev;
-        found.inode = st.st_ino;
+        found.identity = FileIdentity{st.st_dev, st.st_ino};
         onArtifact_(found);
     }
 

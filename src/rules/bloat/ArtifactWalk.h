@@ -4,7 +4,8 @@
 #include <QSet>
 #include <QString>
 #include <functional>
-#include <sys/types.h>
+
+#include "platform/files/FileIdentity.h"
 
 // The one-pass walk of a project folder tree that finds artefact entries (dependency and build
 // folders, see BloatRules). It lists each folder once with getdents64 and takes entry types from the
@@ -17,8 +18,7 @@ struct FoundArtifact {
     QString path;            // the root path joined with the entry names, as walked
     bool isSymbolicLink = false;
     qint64 ownAllocatedBytes = 0;  // of the entry itself (st_blocks * 512), not of what it holds
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileIdentity identity;         // of the entry itself, a link not followed
 };
 
 // Folders whose whole contents are ignored: the standardised paths of the ignore set, each also

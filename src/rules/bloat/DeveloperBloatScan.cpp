@@ -2,13 +2,14 @@
 
 #include <QFile>
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "core/ignore/MacIgnoreListManager.h"
 #include "core/measure/DirectoryMeasure.h"
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
+#include "platform/files/FileIdentity.h"
 #include "rules/bloat/ArtifactWalk.h"
 #include "rules/bloat/BloatRules.h"
 #include "rules/bloat/BloatVerdict.h"
@@ -26,12 +27,10 @@ public:
     void consider(const ArtifactWalk::FoundArtifact& found) {
         const QUrl url = QUrl::fromLocalFile(found.path);
         if (MacIgnoreListManager::isIgnored(url, ignoredSet_)) return;
+        // The same entry met again, also under another name (a root that links to another root, or one
+        // folder reached as both "Projects" and "projects"), is measured and offered once.
+        if (!seenEntries_.insert(found.identity).second) return;
         const QString id = Paths::standardizedPath(found.path);
-        if (seenPaths_.contains(id)) return;
-        seenPaths_.insert(id);
-        // The same entry met again under another name (a root that links to another root, or one
-        // folder reached as both "Projects" and "projects") is measured and offered once.
-        if (!seenEntries_.emplace(found.device, found.inode).second) return;
 
         // Removing a linked artefact removes only the link, so only the link itself is measured.
         const qint64 size = found.isSymbolicLink ? found.ownAllocatedBytes
@@ -58,8 +57,7 @@ private:
     const QSet<QString>& ignoredSet_;
     QString displayHome_;
     Date now_;
-    QSet<QString> seenPaths_;
-    std::set<std::pair<dev_t, ino_t>> seenEntries_;
+    std::unordered_set<FileIdentity> seenEntries_;
     std::vector<ProjectBloatItem> items_;
 };
 
