@@ -1,13 +1,11 @@
 #include "scanner/MacStorageScanner.h"
 
-#include <sys/stat.h>
-
-#include <QFile>
 #include <QMetaObject>
 #include <memory>
 
 #include "clean/restore/BatchRestore.h"
 #include "clean/trash/TrashEmptyingRun.h"
+#include "platform/files/ItemExists.h"
 
 namespace {
 
@@ -17,11 +15,6 @@ struct EmptyingShared {
     TrashEmptyingRun::Outcome outcome;
     DiskOverview overview;
 };
-
-bool existsAt(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
 
 }  // namespace
 
@@ -59,7 +52,7 @@ void MacStorageScanner::emptySystemTrashNow() {
         const qint64 reclaimed = shared->outcome.reclaimedBytes();
         setIsPurgingAnimation(false);
         // Only what really left the Trash loses its record; what stayed can still be restored.
-        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, existsAt));
+        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, ItemExists::at));
         saveHistory();
         setOverview(shared->overview);
         setLastFreedBytes(reclaimed);
@@ -75,7 +68,7 @@ void MacStorageScanner::emptySystemTrashNow() {
     auto teardown = [this, shared] {
         if (shared->listing.state == State::unreadable) return;
         recentPurgeRecords_ = shared->listing.isEmpty() ? QList<PurgeHistoryRecord>{}
-                                                        : BatchRestore::withTrashCopies(recentPurgeRecords_, existsAt);
+                                                        : BatchRestore::withTrashCopies(recentPurgeRecords_, ItemExists::at);
         saveHistory();
     };
 

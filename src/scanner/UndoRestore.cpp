@@ -1,22 +1,9 @@
 #include "scanner/MacStorageScanner.h"
 
-#include <sys/stat.h>
-
-#include <QFile>
-
 #include "clean/restore/BatchRestore.h"
 #include "core/history/MacPurgeHistoryStore.h"
 #include "platform/Paths.h"
-
-namespace {
-
-// Something is at the path; a dangling link counts.
-bool existsAt(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-}  // namespace
+#include "platform/files/ItemExists.h"
 
 SafeRestoreOutcome MacStorageScanner::restoreRecord(const PurgeHistoryRecord& record) {
     const PlatformTrash trash = cleaningTrash();
@@ -34,7 +21,7 @@ void MacStorageScanner::undoLastPurgeCommand() {
     if (isScanning_ || isPurgingAnimation_ || recentPurgeRecords_.isEmpty()) return;
     const QUuid target = recentPurgeRecords_.first().batchID;
 
-    const QList<PurgeHistoryRecord> pruned = BatchRestore::withTrashCopies(recentPurgeRecords_, existsAt);
+    const QList<PurgeHistoryRecord> pruned = BatchRestore::withTrashCopies(recentPurgeRecords_, ItemExists::at);
     if (pruned.size() != recentPurgeRecords_.size()) {
         setRecentPurgeRecords(pruned);
         saveHistory();
@@ -62,7 +49,7 @@ void MacStorageScanner::restoreAllRecentPurges() {
 void MacStorageScanner::runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo) {
     const BatchRestore::Result result = BatchRestore::run(
         recentPurgeRecords_, isIncluded, [this](const PurgeHistoryRecord& record) { return restoreRecord(record); },
-        existsAt);
+        ItemExists::at);
     for (const QString& path : result.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
 
     setRecentPurgeRecords(result.kept);
@@ -93,8 +80,8 @@ void MacStorageScanner::restoreSingleRecord(const QString& id) {
 
     CleaningBanner banner;
     banner.name = record.name;
-    if (!existsAt(record.trashedURL.path())) {
-        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, existsAt));
+    if (!ItemExists::at(record.trashedURL.path())) {
+        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, ItemExists::at));
         saveHistory();
         banner.kind = CleaningBanner::Kind::restoreSingleGone;
         setCleaningBanner(banner);

@@ -1,18 +1,13 @@
 #include "clean/purge/PurgeFileOps.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
-#include <QFile>
 #include <cerrno>
 
+#include "platform/files/ItemExists.h"
 #include "platform/files/NoReplaceMove.h"
 #include "platform/files/RemoveTree.h"
 
-bool SystemPurgeFileOps::itemExists(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
+bool SystemPurgeFileOps::itemExists(const QString& path) { return ItemExists::at(path); }
 
 int SystemPurgeFileOps::removeItem(const QString& path) { return RemoveTree::remove(path); }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/Paths.h"
+#include "platform/files/ItemExists.h"
 
 namespace MacPurgeHistoryStore {
 
@@ -29,10 +30,7 @@ int TrashFileOps::createDirectories(const QString& path) {
     return error;
 }
 
-bool TrashFileOps::itemExists(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
+bool TrashFileOps::itemExists(const QString& path) { return ItemExists::at(path); }
 
 int TrashFileOps::moveItem(const QString& from, const QString& to) { return trash_.restore(from, to); }
 
