@@ -1,23 +1,16 @@
 #include "clean/banner/CleaningBanner.h"
 
-#include <charconv>
-
 #include "core/text/DiskFormat.h"
 #include "core/text/MacDefaultLocale.h"
+#include "platform/text/Decimal.h"
 
 namespace {
-
-QString decimal(qint64 n) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
 
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
 QString corner(const QString& name) { return QStringLiteral("「") + name + QStringLiteral("」"); }
 
 QString purgeText(const CleaningBanner& b) {
-    const QString c = decimal(b.count);
+    const QString c = Decimal::text(b.count);
     const QString bytes = DiskFormat::bytes(b.bytes);
     QString enSuffix;
     QString zhSuffix;
@@ -26,7 +19,7 @@ QString purgeText(const CleaningBanner& b) {
         enSuffix = QStringLiteral(" · Skipped active app(s): quit ") + names + QStringLiteral(" first");
         zhSuffix = QStringLiteral(" · 已跳过运行中软件 (") + names + QStringLiteral(")，请退出后再清");
     } else if (b.skippedCount > 0) {
-        const QString s = decimal(b.skippedCount);
+        const QString s = Decimal::text(b.skippedCount);
         enSuffix = QStringLiteral(" (") + s + QStringLiteral(" busy/protected skipped)");
         zhSuffix = QStringLiteral("（") + s + QStringLiteral(" 项占用或保护已跳过）");
     }
@@ -71,7 +64,7 @@ CleaningBanner::Category CleaningBanner::category() const {
 
 QString CleaningBanner::text() const {
     using MacDefaultLocale::bi;
-    const QString n = decimal(count);
+    const QString n = Decimal::text(count);
     const QString b = DiskFormat::bytes(bytes);
     switch (kind) {
         case Kind::purge:

@@ -1,20 +1,14 @@
 #include "clean/purge/PurgeWorker.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "clean/purge/PurgePacing.h"
 #include "platform/Paths.h"
+#include "platform/text/Decimal.h"
 
 namespace PurgeWorker {
 namespace {
-
-QString decimal(qint64 n) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
 
 // Where one item went.
 struct ItemResult {
@@ -49,7 +43,7 @@ ItemResult processItem(const PurgeItem& item, qsizetype index, const Job& job, P
 }  // namespace
 
 QString fallbackName(qint64 unixSeconds, qsizetype index, const QString& lastComponent) {
-    return QStringLiteral("KR-") + decimal(unixSeconds) + u'-' + decimal(index) + u'-' + lastComponent;
+    return QStringLiteral("KR-") + Decimal::text(unixSeconds) + u'-' + Decimal::text(index) + u'-' + lastComponent;
 }
 
 bool deletesForGood(const QString& path, const Job& job) {
