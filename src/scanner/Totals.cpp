@@ -1,23 +1,12 @@
 #include "scanner/MacStorageScanner.h"
 
+#include "clean/totals/ByteTotals.h"
 #include "platform/Paths.h"
 
-qint64 MacStorageScanner::totalScannedSafeBytes() const {
-    qint64 total = 0;
-    for (const SafeCacheRuleCard& card : ruleCards_) total += card.totalScannedBytes();
-    return total;
-}
-
-qint64 MacStorageScanner::totalScannedBloatBytes() const {
-    qint64 total = 0;
-    for (const ProjectBloatItem& item : projectBloats_) total += item.sizeBytes;
-    return total;
-}
-
+qint64 MacStorageScanner::totalScannedSafeBytes() const { return ByteTotals::scannedSafeBytes(ruleCards_); }
+qint64 MacStorageScanner::totalScannedBloatBytes() const { return ByteTotals::scannedBloatBytes(projectBloats_); }
 qint64 MacStorageScanner::totalScannedDuplicateBytes() const {
-    qint64 total = 0;
-    for (const DuplicateFileGroup& group : duplicateGroups_) total += group.totalDuplicateCopiesBytes();
-    return total;
+    return ByteTotals::scannedDuplicateBytes(duplicateGroups_);
 }
 
 qint64 MacStorageScanner::grandTotalDiscoverableBytes() const {
