@@ -6,9 +6,8 @@
 #include "rules/conventions/CardFace.h"
 #include "rules/conventions/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
-#include "rules/conventions/RunningChecks.h"
 #include "rules/conventions/SubItemMaker.h"
-#include "rules/shared/DedicatedCacheExclusions.h"
+#include "rules/shared/AppCacheFolderSkip.h"
 
 namespace {
 
@@ -52,13 +51,11 @@ constexpr std::array<FixedRule, 2> extraRules{{
      {"Historical crash log text files; safe to remove.", "历史崩溃文本日志，可安全清理。"}},
 }};
 
-// Children left to the system, to other cards, to this program, or to an application that runs.
+// Children left to the system, to other cards, to this program, or to an application that runs; here also
+// Adobe's own "com.adobe." folders, which the creator card offers.
 bool isSkipped(const QString& name, const MacRunningAppGuard::RunningAppsSnapshot& running) {
-    const QString lower = name.toLower();
-    return name.startsWith(u'.') || lower.startsWith(QLatin1String("com.apple.")) ||
-           lower.startsWith(QLatin1String("com.adobe.")) || lower.contains(QLatin1String("kestrale")) ||
-           MacExtendedRulesEngine::dedicatedCacheExclusions().contains(lower) ||
-           RunningChecks::folderNamesRunningApp(running, name);
+    return name.toLower().startsWith(QLatin1String("com.adobe.")) ||
+           MacExtendedRulesEngine::isLeftOutOfAppCaches(name, running);
 }
 
 }  // namespace

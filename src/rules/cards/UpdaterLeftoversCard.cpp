@@ -1,8 +1,6 @@
 #include "rules/cards/UpdaterLeftoversCard.h"
 
-#include <QFile>
 #include <array>
-#include <sys/stat.h>
 
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
@@ -45,12 +43,6 @@ constexpr RuleText sharedName{"Shared Sparkle Updater Cache", "通用 Sparkle �
 constexpr RuleText sharedNote{"Legacy app update downloads", "历史软件更新临时归档"};
 constexpr RuleText sharedVerification{"Sparkle staging downloads only.", "仅限 Sparkle 通用下载目录。"};
 
-// Something is there, following links as an existence test does (a dangling link is nothing).
-bool exists(const QString& path) {
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 }  // namespace
 
 namespace MacPowerRulesEngine {
@@ -64,10 +56,10 @@ std::optional<SafeCacheRuleCard> scanUpdaterLeftoversCard(const QUrl& home, cons
         // Named after the application's folder, so one folder can give two items of the same name.
         const SubItemTexts texts{BiText::around(stagingName, app), stagingNote, safeUpdaterLeftover,
                                  stagingVerification};
+        // A missing folder measures 0 and is never kept, so no existence test is needed first.
         for (const char* updater : updaterFolderNames) {
-            const QString path = Paths::appending(appPath, QString::fromUtf8(updater));
-            if (!exists(path)) continue;
-            appendIfKept(items, path, updaterDepth, updaterKeepAboveMiB, texts, true, previewBuilder);
+            appendIfKept(items, Paths::appending(appPath, QString::fromUtf8(updater)), updaterDepth,
+                         updaterKeepAboveMiB, texts, true, previewBuilder);
         }
     }
     appendIfKept(items, Paths::appending(caches, QString::fromUtf8(sharedSparkleFolder)), updaterDepth,

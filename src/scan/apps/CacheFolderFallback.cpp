@@ -7,22 +7,13 @@
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
 #include "rules/conventions/ChildListing.h"
-#include "rules/conventions/RunningChecks.h"
-#include "rules/shared/DedicatedCacheExclusions.h"
+#include "rules/shared/AppCacheFolderSkip.h"
 
 namespace CacheFolderFallback {
 namespace {
 
 constexpr qint64 keptAbove = 1'000'000;
 constexpr int measureDepth = 5;
-
-bool isSkipped(const QString& name, const MacRunningAppGuard::RunningAppsSnapshot& running) {
-    const QString lower = name.toLower();
-    return name.startsWith(u'.') || lower.startsWith(QLatin1String("com.apple.")) ||
-           lower.contains(QLatin1String("kestrale")) ||
-           MacExtendedRulesEngine::dedicatedCacheExclusions().contains(lower) ||
-           RunningChecks::folderNamesRunningApp(running, name);
-}
 
 }  // namespace
 
@@ -45,7 +36,7 @@ QList<InstalledAppItem> scan(const QUrl& home, const MacRunningAppGuard::Running
     QList<InstalledAppItem> items;
     for (const QString& name : listChildNames(caches)) {
         if (isTaskCancelled()) break;
-        if (isSkipped(name, running)) continue;
+        if (MacExtendedRulesEngine::isLeftOutOfAppCaches(name, running)) continue;
         const QString path = Paths::appending(caches, name);
         const QUrl url = QUrl::fromLocalFile(path);
         const qint64 size = DirectoryMeasure::directorySize(url, measureDepth);
