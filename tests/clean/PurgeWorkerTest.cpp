@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "HomeFixture.h"
+#include "TestFiles.h"
 #include "clean/purge/PurgeWorker.h"
 #include "platform/Paths.h"
 
 namespace {
-
-bool exists(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
 
 // The disk, with single steps made to fail on demand.
 class ScriptedOps final : public PurgeFileOps {
@@ -97,10 +91,10 @@ TEST_F(PurgeWorkerTest, MovesEachItemToTheTrashAndRecordsItInBatchOrder) {
         EXPECT_EQ(r.sizeBytes, j.items[i].sizeBytes);
         EXPECT_EQ(r.categoryLabel, QStringLiteral("cache items"));
         EXPECT_EQ(r.id, r.id.toUpper());
-        EXPECT_TRUE(exists(r.trashedURL.path())) << r.trashedURL.path().toStdString();
+        EXPECT_TRUE(existsNoFollow(r.trashedURL.path())) << r.trashedURL.path().toStdString();
         EXPECT_TRUE(trash.contains(r.trashedURL.path()));
-        EXPECT_FALSE(exists(r.originalURL.path()));
-        EXPECT_TRUE(exists(trash.infoDir() + u'/' + Paths::lastPathComponent(r.trashedURL.path()) +
+        EXPECT_FALSE(existsNoFollow(r.originalURL.path()));
+        EXPECT_TRUE(existsNoFollow(trash.infoDir() + u'/' + Paths::lastPathComponent(r.trashedURL.path()) +
                            QStringLiteral(".trashinfo")));
     }
     EXPECT_NE(outcome.records[0].id, outcome.records[1].id);
@@ -130,7 +124,7 @@ TEST_F(PurgeWorkerTest, DeletesForGoodWhenTheTrashIsOffOrTheItemIsTemporary) {
         EXPECT_EQ(outcome.cleanedCount, 1) << c.relative.toStdString();
         EXPECT_EQ(outcome.freedBytes, 4096);
         EXPECT_TRUE(outcome.records.isEmpty());
-        EXPECT_FALSE(exists(home.path(c.relative)));
+        EXPECT_FALSE(existsNoFollow(home.path(c.relative)));
         EXPECT_TRUE(trash.entries().isEmpty());
     }
 }
@@ -148,7 +142,7 @@ TEST_F(PurgeWorkerTest, RemovalNeverFollowsALinkOutOfTheItem) {
         SystemPurgeFileOps ops(trash);
         const auto outcome = PurgeWorker::run(j, ops, hooks());
         EXPECT_EQ(outcome.cleanedCount, 3);
-        EXPECT_FALSE(exists(home.path(QStringLiteral("Library/Caches/dangling")))) << "a dangling link is removed";
+        EXPECT_FALSE(existsNoFollow(home.path(QStringLiteral("Library/Caches/dangling")))) << "a dangling link is removed";
         EXPECT_TRUE(QFileInfo::exists(home.path(QStringLiteral("Documents/keep/precious.txt"))));
         EXPECT_EQ(outcome.records.size(), trashOn ? 3 : 0);
         // Put the three back for the second round.
@@ -203,12 +197,12 @@ TEST_F(PurgeWorkerTest, AFailedTrashMoveFallsBackToAPlainMoveElseTheItemIsSkippe
         EXPECT_EQ(outcome.skippedCount, c.cleaned ? 0 : 1);
         EXPECT_EQ(outcome.freedBytes, c.cleaned ? 8192 : 0);
         EXPECT_EQ(published.size(), 2) << "a failed item still shows its progress";
-        EXPECT_EQ(exists(home.path(QStringLiteral("Downloads/x.dmg"))), !c.cleaned);
+        EXPECT_EQ(existsNoFollow(home.path(QStringLiteral("Downloads/x.dmg"))), !c.cleaned);
         if (c.cleaned) {
             ASSERT_EQ(outcome.records.size(), 1);
             const QString expected = trash.filesDir() + QStringLiteral("/KR-1700000000-1-x.dmg");
             EXPECT_EQ(outcome.records[0].trashedURL.path(), expected);
-            EXPECT_TRUE(exists(expected));
+            EXPECT_TRUE(existsNoFollow(expected));
         } else {
             EXPECT_TRUE(outcome.records.isEmpty());
             EXPECT_FALSE(outcome.cleanedPaths.contains(home.path(QStringLiteral("Downloads/x.dmg"))));
@@ -231,9 +225,7 @@ TEST_F(PurgeWorkerTest, AFailedDeleteIsSkippedAndNotCountedAsFreed) {
 
 TEST_F(PurgeWorkerTest, AnItemOnAnotherFileSystemIsSkippedAndLeftInPlace) {
     QTemporaryDir elsewhere(QStringLiteral("/dev/shm/kestrale-purge-XXXXXX"));
-    struct stat a {}, b {};
-    if (!elsewhere.isValid() || ::stat(QFile::encodeName(elsewhere.path()).constData(), &a) != 0 ||
-        ::stat(QFile::encodeName(home.root()).constData(), &b) != 0 || a.st_dev == b.st_dev) {
+    if (!elsewhere.isValid() || !onAnotherDevice(elsewhere.path(), home.root())) {
         GTEST_SKIP() << "no second file system to test with";
     }
     const QString path = elsewhere.path() + QStringLiteral("/big.iso");
@@ -243,7 +235,7 @@ TEST_F(PurgeWorkerTest, AnItemOnAnotherFileSystemIsSkippedAndLeftInPlace) {
     const auto outcome = PurgeWorker::run(j, ops, hooks());
     EXPECT_EQ(outcome.skippedCount, 1);
     EXPECT_TRUE(outcome.records.isEmpty());
-    EXPECT_TRUE(exists(path));
+    EXPECT_TRUE(existsNoFollow(path));
     EXPECT_TRUE(trash.entries().isEmpty());
 }
 
@@ -268,8 +260,8 @@ TEST_F(PurgeWorkerTest, SkippedItemsGetNoProgressNoPauseAndBusyAppsAreNamedOnce)
     EXPECT_EQ(outcome.busyApplications, (QStringList{QStringLiteral("Google Chrome"), QStringLiteral("Xcode")}));
     EXPECT_EQ(published, (QList<PurgeWorker::Progress>{{QStringLiteral("copy.txt"), 5, 1.0, 4096}}));
     EXPECT_EQ(pauses.size(), 1);
-    EXPECT_TRUE(exists(home.path(QStringLiteral("Docs/kept.txt"))));
-    EXPECT_TRUE(exists(home.path(QStringLiteral("Library/Developer/Xcode/DerivedData/a"))));
+    EXPECT_TRUE(existsNoFollow(home.path(QStringLiteral("Docs/kept.txt"))));
+    EXPECT_TRUE(existsNoFollow(home.path(QStringLiteral("Library/Developer/Xcode/DerivedData/a"))));
 }
 
 TEST_F(PurgeWorkerTest, ProtectedFoldersSurviveWhateverTheBatchHolds) {
@@ -288,7 +280,7 @@ TEST_F(PurgeWorkerTest, ProtectedFoldersSurviveWhateverTheBatchHolds) {
         const auto outcome = PurgeWorker::run(j, ops, hooks());
         EXPECT_EQ(outcome.skippedCount, 6);
         EXPECT_EQ(outcome.cleanedCount, 0);
-        EXPECT_TRUE(exists(home.path(QStringLiteral("Documents/a.txt"))));
+        EXPECT_TRUE(existsNoFollow(home.path(QStringLiteral("Documents/a.txt"))));
         EXPECT_EQ(trash.entries().size(), 1);
     }
     EXPECT_TRUE(published.isEmpty());

@@ -1,10 +1,8 @@
 #include "CleaningHarness.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <QFile>
-
+#include "TestFiles.h"
 #include "platform/Paths.h"
 
 namespace ScannerTest {
@@ -47,8 +45,7 @@ bool CleaningHarness::waitUntilIdle() {
 }
 
 bool CleaningHarness::exists(const QString& relative) const {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(home.path(relative)).constData(), &st) == 0;
+    return existsNoFollow(home.path(relative));
 }
 
 }  // namespace ScannerTest

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "CleaningHarness.h"
+#include "TestFiles.h"
 #include "core/history/MacPurgeHistoryStore.h"
 #include "platform/files/RemoveTree.h"
 
 namespace {
 
 using ScannerTest::CleaningHarness;
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A harness with two purged batches: older {Documents/old.txt}, newer {Documents/a.txt, Documents/b.txt}.
 struct TwoBatches : CleaningHarness {
@@ -40,7 +34,7 @@ TEST(ScannerRestore, UndoBringsTheNewestBatchBack) {
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 3);
     h.scanner->undoLastPurgeCommand();
 
-    EXPECT_EQ(contentOf(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("aaa"));
+    EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("aaa"));
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/b.txt")));
     EXPECT_FALSE(h.exists(QStringLiteral("Documents/old.txt")));
     EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Undo complete · Restored 2 items (12 KB)"));
@@ -113,8 +107,8 @@ TEST(ScannerRestore, RestoreOneOntoAnOccupiedPathKeepsTheNewFile) {
     TwoBatches h;
     h.home.writeFile(QStringLiteral("Documents/a.txt"), QByteArray("new"));
     h.scanner->restoreSingleRecord(h.record(QStringLiteral("a.txt")).id);
-    EXPECT_EQ(contentOf(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("new"));
-    EXPECT_EQ(contentOf(h.home.path(QStringLiteral("Documents/a (Restored).txt"))), QByteArray("aaa"));
+    EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("new"));
+    EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a (Restored).txt"))), QByteArray("aaa"));
     EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored as \"a (Restored).txt\" (kept existing file intact)"));
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 2);
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QUuid>
 
 #include "ScannerTestSupport.h"
+#include "TestFiles.h"
 #include "core/history/MacPurgeHistoryStore.h"
 #include "core/text/MacDefaultLocale.h"
 #include "platform/UserDefaults.h"
@@ -183,9 +183,7 @@ TEST(ScannerState, UnreadableHistoryGivesNoneAndStaysOnDisk) {
     HomeFixture::writeBytes(file, broken);
     MacStorageScanner scanner(fixtureEnvironment(home));
     EXPECT_TRUE(scanner.recentPurgeRecords().isEmpty());
-    QFile reread(file);
-    ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
-    EXPECT_EQ(reread.readAll(), broken);
+    EXPECT_EQ(readAll(file), broken);
 }
 
 TEST(ScannerState, StaticServicesForwardToTheirEngines) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "TestFiles.h"
 #include "core/history/MacPurgeHistoryStore.h"
 
 using namespace MacPurgeHistoryStore;
@@ -44,11 +45,6 @@ QList<PurgeHistoryRecord> batches(int count) {
     QList<PurgeHistoryRecord> list;
     for (int k = 1; k <= count; ++k) list << record(k, QString::number(k) + "a") << record(k, QString::number(k) + "b");
     return list;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void write(const QString& path, const QByteArray& bytes) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -8,22 +7,13 @@
 #include <functional>
 
 #include "HomeFixture.h"
+#include "TestFiles.h"
 #include "core/history/MacPurgeHistoryStore.h"
 
 using namespace MacPurgeHistoryStore;
 using Kind = SafeRestoreOutcome::Kind;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool existsNoFollow(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
 
 QUrl url(const QString& path) { return QUrl::fromLocalFile(path); }
 

@@ -2,21 +2,12 @@
 #include <sys/resource.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 
+#include "TestFiles.h"
 #include "platform/files/AtomicFile.h"
-
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-}  // namespace
 
 TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElse) {
     QTemporaryDir dir;

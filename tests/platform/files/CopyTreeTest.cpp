@@ -7,32 +7,16 @@
 #include <cerrno>
 
 #include "HomeFixture.h"
+#include "TestFiles.h"
 #include "platform/files/CopyTree.h"
 #include "platform/trash/PlatformTrash.h"
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool existsNoFollow(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
 mode_t modeOf(const QString& path) {
     struct stat st {};
     ::lstat(QFile::encodeName(path).constData(), &st);
     return st.st_mode & 07777;
-}
-
-// A second file system to move to, when the machine has one.
-bool onAnotherDevice(const QString& a, const QString& b) {
-    struct stat sa {}, sb {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
-           sa.st_dev != sb.st_dev;
 }
 
 }  // namespace

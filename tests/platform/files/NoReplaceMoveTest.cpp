@@ -8,22 +8,9 @@
 #include <functional>
 
 #include "HomeFixture.h"
+#include "TestFiles.h"
 #include "platform/files/NoReplaceMove.h"
 #include "platform/files/RemoveTree.h"
-
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool existsNoFollow(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-}  // namespace
 
 // Both the normal move and the fallback used where RENAME_NOREPLACE is missing must refuse every taken place.
 TEST(NoReplaceMove, NeverReplacesATakenPlace) {

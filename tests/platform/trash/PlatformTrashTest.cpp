@@ -9,19 +9,10 @@
 #include <cerrno>
 
 #include "HomeFixture.h"
+#include "TestFiles.h"
 #include "platform/trash/PlatformTrash.h"
 
 namespace {
-
-bool existsNoFollow(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString infoFileOf(const PlatformTrash& trash, const QString& landed) {
     return trash.infoDir() + u'/' + QFileInfo(landed).fileName() + QStringLiteral(".trashinfo");
@@ -160,9 +151,7 @@ TEST(PlatformTrash, RefusesWhatItCannotMoveAndLeavesNoInfoBehind) {
 TEST(PlatformTrash, ReportsAnotherFileSystemAndDropsTheReservation) {
     QTemporaryDir elsewhere(QStringLiteral("/dev/shm/kestrale-trash-XXXXXX"));
     HomeFixture home;
-    struct stat a {}, b {};
-    if (!elsewhere.isValid() || ::stat("/dev/shm", &a) != 0 ||
-        ::stat(QFile::encodeName(home.root()).constData(), &b) != 0 || a.st_dev == b.st_dev) {
+    if (!elsewhere.isValid() || !onAnotherDevice(elsewhere.path(), home.root())) {
         GTEST_SKIP() << "no second file system to move from";
     }
     const PlatformTrash trash(home.dataHome());
