@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "PatternedContent.h"
 #include "scan/duplicates/DuplicateCollector.h"
 #include "scan/duplicates/SharedContentHashing.h"
 
@@ -10,12 +11,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QByteArray patterned(qint64 size, char seed) {
-    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
-    for (qsizetype i = 0; i < data.size(); ++i) data[i] = static_cast<char>(seed + (i * 7) % 253);
-    return data;
-}
 
 FileIdentity identityOf(const QString& path) {
     struct stat info {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "PatternedContent.h"
 #include "platform/Cancellation.h"
 #include "scan/duplicates/FileHashing.h"
 
@@ -9,12 +10,6 @@
 #include <stop_token>
 
 namespace {
-
-QByteArray patterned(qint64 size, char seed) {
-    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
-    for (qsizetype i = 0; i < data.size(); ++i) data[i] = static_cast<char>(seed + (i * 31) % 251);
-    return data;
-}
 
 QString expectedFingerprint(const QByteArray& content, qint64 size, bool withTail) {
     QByteArray hashed = content.left(32'768);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "PatternedContent.h"
 #include "platform/Cancellation.h"
 #include "scan/survey/HomeFileSurvey.h"
 
@@ -10,12 +11,6 @@
 namespace {
 
 constexpr qint64 kLarge = 25'000'000;
-
-QByteArray patterned(qint64 size, char seed) {
-    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
-    for (qsizetype i = 0; i < data.size(); ++i) data[i] = static_cast<char>(seed + (i * 13) % 241);
-    return data;
-}
 
 Date daysAgo(double days) { return Date{Date::now().secondsSince2001 - days * 86'400.0}; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "PatternedContent.h"
 #include "platform/Cancellation.h"
 #include "scan/duplicates/FileHashing.h"
 #include "scan/duplicates/SharedContentHashing.h"
@@ -12,12 +13,6 @@
 namespace {
 
 constexpr qint64 kSize = 3 * SharedContentHashing::kBlock + 1000;  // four reading steps
-
-QByteArray patterned(qint64 size, char seed) {
-    QByteArray data(static_cast<qsizetype>(size), Qt::Uninitialized);
-    for (qsizetype i = 0; i < data.size(); ++i) data[i] = static_cast<char>(seed + (i * 13) % 241);
-    return data;
-}
 
 QByteArray changedAt(QByteArray data, qint64 position) {
     data[static_cast<qsizetype>(position)] = static_cast<char>(data[static_cast<qsizetype>(position)] ^ 0x5a);
