@@ -3,22 +3,14 @@
 #include <plist/plist.h>
 
 #include <QDir>
-#include <cstdlib>
 
 #include "HomeFixture.h"
+#include "PlistBytes.h"
 #include "explorer/engine/LaunchAgents.h"
 
 using MacRerudOzadEngine::scanLaunchAgents;
 
 namespace {
-
-QByteArray xmlPlist(const QByteArray& body) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-           "<plist version=\"1.0\">\n" +
-           body + "\n</plist>\n";
-}
 
 QByteArray dict(const QByteArray& entries) { return xmlPlist("<dict>" + entries + "</dict>"); }
 
@@ -27,12 +19,8 @@ QByteArray toBinary(const QByteArray& xml) {
     plist_t node = nullptr;
     plist_from_xml(xml.constData(), static_cast<uint32_t>(xml.size()), &node);
     if (node == nullptr) return {};
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(node, &bytes, &length);
+    QByteArray out = encodedPlist(node, true);
     plist_free(node);
-    QByteArray out(bytes, static_cast<qsizetype>(length));
-    std::free(bytes);
     return out;
 }
 

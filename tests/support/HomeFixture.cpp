@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "PlistBytes.h"
+
 HomeFixture::HomeFixture() {
     if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder");
     for (const char* folder : {"Library/Caches", "Library/Application Support", "Library/Containers",
@@ -88,19 +90,11 @@ void HomeFixture::setModified(const QString& relative, Date when) {
 QString HomeFixture::makeAppBundle(const QString& relative, const QString& bundleId, const QString& name,
                                    qint64 payload, const QMap<QString, QString>& extraKeys) {
     const QString bundle = mkdir(relative);
-    QString plist = QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n<dict>\n");
-    auto add = [&plist](const QString& key, const QString& value) {
-        plist += QStringLiteral("  <key>%1</key>\n  <string>%2</string>\n")
-                     .arg(key.toHtmlEscaped(), value.toHtmlEscaped());
-    };
-    if (!bundleId.isEmpty()) add(QStringLiteral("CFBundleIdentifier"), bundleId);
-    if (!name.isEmpty()) add(QStringLiteral("CFBundleName"), name);
-    for (auto it = extraKeys.cbegin(); it != extraKeys.cend(); ++it) add(it.key(), it.value());
-    plist += QStringLiteral("</dict>\n</plist>\n");
-    writeBytes(bundle + QStringLiteral("/Contents/Info.plist"), plist.toUtf8());
+    QList<std::pair<QString, QString>> entries;
+    if (!bundleId.isEmpty()) entries.append({QStringLiteral("CFBundleIdentifier"), bundleId});
+    if (!name.isEmpty()) entries.append({QStringLiteral("CFBundleName"), name});
+    for (auto it = extraKeys.cbegin(); it != extraKeys.cend(); ++it) entries.append({it.key(), it.value()});
+    writeBytes(bundle + QStringLiteral("/Contents/Info.plist"), xmlStringDictionaryPlist(entries));
     const QString exe = name.isEmpty() ? QFileInfo(relative).completeBaseName() : name;
     writeBytes(bundle + QStringLiteral("/Contents/MacOS/") + exe, QByteArray(static_cast<qsizetype>(payload), 'b'));
     return bundle;

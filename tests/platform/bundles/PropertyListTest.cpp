@@ -2,10 +2,10 @@
 
 #include <QDateTime>
 #include <QVariantList>
-#include <cstdlib>
 #include <plist/plist.h>
 
 #include "HomeFixture.h"
+#include "PlistBytes.h"
 #include "platform/bundles/BundleInfo.h"
 #include "platform/bundles/PropertyList.h"
 
@@ -29,16 +29,6 @@ plist_t sampleDictionary() {
     return dict;
 }
 
-QByteArray encoded(plist_t node, bool binary) {
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    if (binary) plist_to_bin(node, &bytes, &length);
-    else plist_to_xml(node, &bytes, &length);
-    QByteArray out(bytes, static_cast<qsizetype>(length));
-    std::free(bytes);
-    return out;
-}
-
 }  // namespace
 
 TEST(PropertyList, ReadsXmlAndBinaryFormsAlike) {
@@ -46,7 +36,7 @@ TEST(PropertyList, ReadsXmlAndBinaryFormsAlike) {
     plist_t dict = sampleDictionary();
     for (const bool binary : {false, true}) {
         SCOPED_TRACE(binary ? "binary" : "xml");
-        const QString path = home.writeFile(QStringLiteral("agent.plist"), encoded(dict, binary));
+        const QString path = home.writeFile(QStringLiteral("agent.plist"), encodedPlist(dict, binary));
         const auto read = PropertyList::readDictionary(path);
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(PropertyList::stringValue(*read, QStringLiteral("Label")), QStringLiteral("com.example.agent"));
@@ -76,8 +66,8 @@ TEST(PropertyList, AnythingButADictionaryFileIsNone) {
         {"empty", QByteArray()},
         {"garbage", QByteArray("not a property list at all")},
         {"truncated xml", QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>A</key>")},
-        {"array root", encoded(array, false)},
-        {"truncated binary", encoded(array, true).left(12)},
+        {"array root", encodedPlist(array, false)},
+        {"truncated binary", encodedPlist(array, true).left(12)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +102,7 @@ TEST(BundleInfo, FlatBundleBinaryPlistAndMissingValues) {
     plist_t dict = plist_new_dict();
     plist_dict_set_item(dict, "CFBundleIdentifier", plist_new_string("org.flat.bundle"));
     plist_dict_set_item(dict, "CFBundleName", plist_new_string(""));
-    home.writeFile(QStringLiteral("Flat.app/Info.plist"), encoded(dict, true));
+    home.writeFile(QStringLiteral("Flat.app/Info.plist"), encodedPlist(dict, true));
     plist_free(dict);
     const QString flat = home.path(QStringLiteral("Flat.app"));
     EXPECT_EQ(BundleInfo::bundleIdentifier(flat), QStringLiteral("org.flat.bundle"));

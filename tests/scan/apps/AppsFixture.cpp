@@ -3,8 +3,8 @@
 #include <plist/plist.h>
 
 #include <QDir>
-#include <cstdlib>
 
+#include "PlistBytes.h"
 #include "core/text/MacDefaultLocale.h"
 #include "platform/UserDefaults.h"
 
@@ -40,12 +40,7 @@ QString fillBlocks(HomeFixture& home, const QString& relative, qint64 blocks) {
 QString makeBinaryAppBundle(const QString& bundlePath, const QString& bundleId, qint64 payloadBlocks) {
     plist_t dict = plist_new_dict();
     plist_dict_set_item(dict, "CFBundleIdentifier", plist_new_string(bundleId.toUtf8().constData()));
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(dict, &bytes, &length);
-    HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/Info.plist"),
-                            QByteArray(bytes, static_cast<qsizetype>(length)));
-    std::free(bytes);
+    HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/Info.plist"), encodedPlist(dict, true));
     plist_free(dict);
     HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/MacOS/exe"),
                             QByteArray(static_cast<qsizetype>(payloadBlocks * block), 'b'));
@@ -53,11 +48,8 @@ QString makeBinaryAppBundle(const QString& bundlePath, const QString& bundleId, 
 }
 
 QString makeSizedAppBundle(const QString& bundlePath, const QString& bundleId, qint64 totalBytes) {
-    const QString plist = QStringLiteral(
-                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-                              "  <key>CFBundleIdentifier</key>\n  <string>%1</string>\n</dict>\n</plist>\n")
-                              .arg(bundleId.toHtmlEscaped());
-    HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/Info.plist"), plist.toUtf8());
+    HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/Info.plist"),
+                            xmlStringDictionaryPlist({{QStringLiteral("CFBundleIdentifier"), bundleId}}));
     HomeFixture::writeBytes(bundlePath + QStringLiteral("/Contents/MacOS/exe"),
                             QByteArray(static_cast<qsizetype>(totalBytes - block), 'b'));
     return bundlePath;
