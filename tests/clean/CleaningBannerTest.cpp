@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CleanTestSupport.h"
+#include "LanguageScope.h"
 #include "clean/banner/CleaningBanner.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST(CleaningBanner, PurgeTexts) {
         {"ja", purge(12345, 0, 0, true), QStringLiteral("Moved 12345 cache items to Trash · Freed 0 KB")},
     };
     for (const Case& c : cases) {
-        CleanTest::LanguageScope language(QString::fromLatin1(c.language));
+        LanguageScope language(QString::fromLatin1(c.language));
         EXPECT_EQ(c.banner.text(), c.text) << c.language;
         EXPECT_EQ(c.banner.category(), CleaningBanner::Category::purge);
     }
@@ -98,7 +98,7 @@ TEST(CleaningBanner, RestoreTexts) {
          QStringLiteral("「a.txt」を復元できませんでした。フォルダ権限を確認してください。")},
     };
     for (const Case& c : cases) {
-        CleanTest::LanguageScope language(QString::fromLatin1(c.language));
+        LanguageScope language(QString::fromLatin1(c.language));
         EXPECT_EQ(c.banner.text(), c.text) << c.language << " " << c.text.toStdString();
     }
 }
@@ -116,10 +116,10 @@ TEST(CleaningBanner, IgnoreAndTrashTexts) {
         {"zh-Hans", counted(Kind::trashUnreadable, 0, 0), QStringLiteral("无法读取系统废纸篓，请检查文件夹权限。")},
     };
     for (const Case& c : cases) {
-        CleanTest::LanguageScope language(QString::fromLatin1(c.language));
+        LanguageScope language(QString::fromLatin1(c.language));
         EXPECT_EQ(c.banner.text(), c.text) << c.language << " " << c.text.toStdString();
     }
-    CleanTest::LanguageScope japanese(QStringLiteral("ja"));
+    LanguageScope japanese(QStringLiteral("ja"));
     EXPECT_EQ(trashEmptyingProgressText(), QStringLiteral("ゴミ箱を完全に空にしています..."));
 }
 

@@ -11,10 +11,9 @@
 #include <memory>
 
 #include "HomeFixture.h"
-#include "core/text/MacDefaultLocale.h"
+#include "LanguageScope.h"
 #include "explorer/model/MacRerudOzadModel.h"
 #include "platform/Cancellation.h"
-#include "platform/UserDefaults.h"
 
 using MacRerudOzadEngine::DirectoryInspection;
 
@@ -175,14 +174,6 @@ void finish(FakeEngine::Run& run, const QString& detail, bool succeeded) {
     run.promise->finish();
 }
 
-// Sets the stored interface language for one test.
-class LanguageSetting {
-public:
-    explicit LanguageSetting(const QString& code) { set(code); }
-    ~LanguageSetting() { UserDefaults::remove(MacDefaultLocale::languageSettingKey); }
-    void set(const QString& code) { UserDefaults::setString(MacDefaultLocale::languageSettingKey, code); }
-};
-
 }  // namespace
 
 TEST(MacRerudOzadModel, StartsIdleAtTheRealHome) {
@@ -269,7 +260,7 @@ TEST(MacRerudOzadModel, AListingStillRunningWhenTheModelGoesIsDropped) {
 }
 
 TEST(MacRerudOzadModel, TheFolderChooserStartsHereAndBrowsesTheChoice) {
-    LanguageSetting language("zh-Hant");
+    LanguageScope language("zh-Hant");
     FakeEngine engine;
     MacRerudOzadModel model(engine.services());
 
@@ -381,7 +372,7 @@ TEST(MacRerudOzadModel, AMissingDockerIsReportedAtOnceWithoutTouchingTheBusyFlag
 }
 
 TEST(MacRerudOzadModel, ATitleIsChosenWhenTheCommandStarts) {
-    LanguageSetting language("zh-Hans");
+    LanguageScope language("zh-Hans");
     FakeEngine engine;
     MacRerudOzadModel model(engine.services());
     model.runSimctlPrune();

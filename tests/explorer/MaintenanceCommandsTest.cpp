@@ -3,21 +3,9 @@
 #include <QFile>
 
 #include "HomeFixture.h"
+#include "LanguageScope.h"
 #include "core/text/MacDefaultLocale.h"
 #include "explorer/model/MaintenanceCommands.h"
-#include "platform/UserDefaults.h"
-
-namespace {
-
-class LanguageSetting {
-public:
-    explicit LanguageSetting(const QString& code) {
-        UserDefaults::setString(MacDefaultLocale::languageSettingKey, code);
-    }
-    ~LanguageSetting() { UserDefaults::remove(MacDefaultLocale::languageSettingKey); }
-};
-
-}  // namespace
 
 TEST(MaintenanceCommands, TextsFollowTheActiveLanguage) {
     using namespace MaintenanceCommands;
@@ -42,7 +30,7 @@ TEST(MaintenanceCommands, TextsFollowTheActiveLanguage) {
          QStringLiteral("Docker Desktopを先に起動してください。"), QStringLiteral("フォルダを分析")},
     };
     for (const auto& c : cases) {
-        LanguageSetting language(c.language);
+        LanguageScope language(c.language);
         EXPECT_EQ(simulatorTitle(), c.simulator) << c.language;
         EXPECT_EQ(dockerTitle(), c.docker) << c.language;
         EXPECT_EQ(dnsTitle(), c.dns) << c.language;
@@ -51,7 +39,7 @@ TEST(MaintenanceCommands, TextsFollowTheActiveLanguage) {
         EXPECT_EQ(inspectFolderButton(), c.button) << c.language;
     }
     // The converted texts really are Traditional.
-    LanguageSetting traditional("zh-Hant");
+    LanguageScope traditional("zh-Hant");
     EXPECT_EQ(simulatorTitle(), QStringLiteral("已清理失效 Xcode 模擬器"));
 }
 

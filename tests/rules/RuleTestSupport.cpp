@@ -1,20 +1,8 @@
 #include "RuleTestSupport.h"
 
-#include "core/text/MacDefaultLocale.h"
 #include "platform/Paths.h"
-#include "platform/UserDefaults.h"
 
 namespace RuleTest {
-
-namespace {
-QString languageKey() { return QString::fromLatin1(MacDefaultLocale::languageSettingKey); }
-}  // namespace
-
-LanguageScope::LanguageScope(const char* language) {
-    UserDefaults::setString(languageKey(), QString::fromLatin1(language));
-}
-
-LanguageScope::~LanguageScope() { UserDefaults::remove(languageKey()); }
 
 PreviewBuilder PreviewRecorder::builder() const {
     return [asked = asked](const QUrl& location) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "HomeFixture.h"
+#include "LanguageScope.h"
 #include "core/models/CacheSubItem.h"
 #include "rules/conventions/PreviewBuilder.h"
 
@@ -15,16 +16,6 @@
 namespace RuleTest {
 
 inline constexpr qint64 MiB = 1'048'576;
-
-// Stores a language choice ("en", "zh-Hans", "zh-Hant", "ja") for the lifetime of the object and
-// removes it afterwards, so the next test sees the default English system language again.
-class LanguageScope {
-public:
-    explicit LanguageScope(const char* language);
-    ~LanguageScope();
-    LanguageScope(const LanguageScope&) = delete;
-    LanguageScope& operator=(const LanguageScope&) = delete;
-};
 
 // A preview function that records every location it is asked about and answers one line
 // "preview of <last component>".

@@ -5,8 +5,6 @@
 #include <QDir>
 
 #include "PlistBytes.h"
-#include "core/text/MacDefaultLocale.h"
-#include "platform/UserDefaults.h"
 
 namespace AppsTest {
 
@@ -64,11 +62,5 @@ MacRunningAppGuard::RunningAppsSnapshot runningSnapshot(const QStringList& bundl
     for (const QString& name : names) snapshot.appNamesLower.insert(name.toLower());
     return snapshot;
 }
-
-LanguageScope::LanguageScope(const char* language) {
-    UserDefaults::setString(QString::fromLatin1(MacDefaultLocale::languageSettingKey), QString::fromLatin1(language));
-}
-
-LanguageScope::~LanguageScope() { UserDefaults::remove(QString::fromLatin1(MacDefaultLocale::languageSettingKey)); }
 
 }  // namespace AppsTest

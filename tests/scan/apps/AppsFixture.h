@@ -42,13 +42,4 @@ QString makeSizedAppBundle(const QString& bundlePath, const QString& bundleId, q
 // lower-cased, names lower-cased).
 MacRunningAppGuard::RunningAppsSnapshot runningSnapshot(const QStringList& bundleIds, const QStringList& names = {});
 
-// Stores a language choice for the lifetime of the object.
-class LanguageScope {
-public:
-    explicit LanguageScope(const char* language);
-    ~LanguageScope();
-    LanguageScope(const LanguageScope&) = delete;
-    LanguageScope& operator=(const LanguageScope&) = delete;
-};
-
 }  // namespace AppsTest

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppsFixture.h"
+#include "LanguageScope.h"
 #include "scan/apps/UninstalledAppOrphans.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(UninstalledAppOrphans, NamesGroupsInTheActiveLanguage) {
         {"ja", "tool (Uninstalled Leftovers)"},
     };
     for (const Case& c : cases) {
-        AppsTest::LanguageScope language(c.language);
+        LanguageScope language(c.language);
         const auto items = scan(home);
         ASSERT_EQ(items.size(), 1);
         EXPECT_EQ(items.first().name, QString::fromUtf8(c.name)) << c.language;
