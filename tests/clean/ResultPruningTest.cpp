@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "CleanTestValues.h"
+#include "Ids.h"
 #include "clean/pruning/ResultPruning.h"
 
 using namespace CleanTest;
 namespace RP = ResultPruning;
 
 namespace {
-
-QStringList ids(const auto& list) {
-    QStringList result;
-    for (const auto& item : list) result.append(item.id);
-    return result;
-}
 
 TEST(ResultPruning, RuleCards) {
     QList<SafeCacheRuleCard> cards{card("card-a", {sub("/h/a1", 1, selected), sub("/h/a2", 2)}),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ids.h"
 #include "RuleTestSupport.h"
 #include "rules/conventions/CardFilter.h"
 #include "rules/conventions/SafetyVocabulary.h"
@@ -20,12 +21,6 @@ SafeCacheRuleCard cardWith(const char* id, std::initializer_list<const char*> pa
     card.isExpanded = true;  // left as built
     for (const char* path : paths) card.subItems.append(itemAtPath(path));
     return card;
-}
-
-QStringList ids(const QList<CacheSubItem>& items) {
-    QStringList out;
-    for (const CacheSubItem& item : items) out.append(item.id);
-    return out;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ids.h"
 #include "RuleTestSupport.h"
 #include "core/text/MacDefaultLocale.h"
 #include "rules/conventions/CardFace.h"
@@ -148,9 +149,7 @@ TEST(StableSortBySizeDesc, LargestFirstAndEqualSizesKeepBuildOrder) {
         items.append(makeSubItem(QUrl::fromLocalFile(path), size, sampleTexts, true, QStringList{}));
     }
     stableSortBySizeDesc(items);
-    QStringList order;
-    for (const CacheSubItem& item : items) order.append(item.id);
-    EXPECT_EQ(order, (QStringList{"/b", "/e", "/a", "/c", "/f", "/d"}));
+    EXPECT_EQ(ids(items), (QStringList{"/b", "/e", "/a", "/c", "/f", "/d"}));
 }
 
 TEST(FixedRules, FollowTheTableOrderAndEachRowsOwnDepthAndLimit) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ids.h"
 #include "RuleTestSupport.h"
 #include "core/text/MacDefaultLocale.h"
 #include "rules/cards/OfficeAndDevExtrasCards.h"
@@ -15,12 +16,6 @@ const QString caches = QStringLiteral("Library/Caches/");
 const QString chromeComponents = appSupport + "Google/Chrome/component_crx_cache";
 const QString obsidianCache = appSupport + "obsidian/Cache";
 const QString vsCodeData = appSupport + "Code/CachedData";
-
-QStringList cardIds(const QList<SafeCacheRuleCard>& cards) {
-    QStringList ids;
-    for (const SafeCacheRuleCard& card : cards) ids.append(card.id);
-    return ids;
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ TEST(OfficeAndDevExtras, CardsAppearOnlyWithItemsOfficeFirst) {
         HomeFixture home;
         for (const QString& file : c.files) fill(home, file, 3 * MiB);
         const QList<SafeCacheRuleCard> cards = scanProductivityAndDevExtras(homeUrl(home), {}, {});
-        EXPECT_EQ(cardIds(cards), c.cards) << c.what;
+        EXPECT_EQ(ids(cards), c.cards) << c.what;
     }
 }
 

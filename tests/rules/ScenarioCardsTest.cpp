@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stop_token>
 
+#include "Ids.h"
 #include "RuleTestSupport.h"
 #include "core/text/MacDefaultLocale.h"
 #include "platform/Cancellation.h"
@@ -39,12 +40,6 @@ const struct {
     {"card-power-office", &notionCache},   {"card-power-dev-extras", &goBuild},
     {"card-creator-containers", &slackCache}, {"card-macos-system", &editorCache},
 };
-
-QStringList cardIds(const QList<SafeCacheRuleCard>& cards) {
-    QStringList ids;
-    for (const SafeCacheRuleCard& card : cards) ids.append(card.id);
-    return ids;
-}
 
 // A preview function that asks the running job to stop when it is handed `stopAt`.
 PreviewBuilder stoppingAt(std::stop_source source, const QString& stopAt, std::shared_ptr<QStringList> asked) {
@@ -84,7 +79,7 @@ TEST(ScenarioCards, CardsAreOrderedByDisplaySize) {
     for (const auto& c : cases) {
         HomeFixture home;
         for (const auto& [relative, bytes] : c.files) fill(home, relative, bytes);
-        EXPECT_EQ(cardIds(scanScenarioCards(homeUrl(home), {}, {})), c.order) << c.what;
+        EXPECT_EQ(ids(scanScenarioCards(homeUrl(home), {}, {})), c.order) << c.what;
     }
 }
 
@@ -95,7 +90,7 @@ TEST(ScenarioCards, WrappedCardsCarryTheirFaceAndTheBuilderItems) {
     fill(home, derivedData + "/a", 4 * MiB);
     PreviewRecorder preview;
     const QList<SafeCacheRuleCard> cards = scanScenarioCards(homeUrl(home), {}, preview.builder());
-    ASSERT_EQ(cardIds(cards), (QStringList{"card-browsers", "card-ai-dev", "card-xcode-docker"}));
+    ASSERT_EQ(ids(cards), (QStringList{"card-browsers", "card-ai-dev", "card-xcode-docker"}));
 
     const struct {
         CleanCategoryFilter category;
@@ -182,7 +177,7 @@ TEST(ScenarioCards, EqualDisplaySizesKeepTheBuildOrderOfEveryCard) {
         buildOrder.append(QString::fromUtf8(entry.card));
     }
     const QList<SafeCacheRuleCard> cards = scanScenarioCards(homeUrl(home), {}, {});
-    EXPECT_EQ(cardIds(cards), buildOrder);
+    EXPECT_EQ(ids(cards), buildOrder);
     for (const SafeCacheRuleCard& card : cards) EXPECT_EQ(card.subItems.size(), 1) << card.id.toStdString();
 }
 
@@ -194,7 +189,7 @@ TEST(ScenarioCards, RunningApplicationsReachTheCardsThatAskForThem) {
     const MacRunningAppGuard::RunningAppsSnapshot running{{"com.example.Editor", "com.example.editor"},
                                                           {"obsidian", "final cut pro"}};
     const QList<SafeCacheRuleCard> cards = scanScenarioCards(homeUrl(home), running, {});
-    ASSERT_EQ(cardIds(cards), (QStringList{"card-creator-containers", "card-power-office"}))
+    ASSERT_EQ(ids(cards), (QStringList{"card-creator-containers", "card-power-office"}))
         << "nothing selected: ordered by scanned size; the running editor's cache is not offered";
     EXPECT_FALSE(cards[0].subItems[0].isSelected);
     EXPECT_FALSE(cards[1].subItems[0].isSelected);
@@ -206,14 +201,14 @@ TEST(ScenarioCards, CleanedAndIgnoredItemsLeaveTheOrderAsAssembled) {
     for (int i = 0; i < 8; ++i) fill(home, *oneItemPerCard[i].location + "/blob", sizes[i] * MiB);
     fill(home, ".cargo/registry/cache/index/blob", 3 * MiB);  // a second package-manager item: 12 MiB in all
     const QList<SafeCacheRuleCard> cards = scanScenarioCards(homeUrl(home), {}, {});
-    ASSERT_EQ(cardIds(cards), (QStringList{"card-ai-dev", "card-macos-system", "card-creator-containers",
+    ASSERT_EQ(ids(cards), (QStringList{"card-ai-dev", "card-macos-system", "card-creator-containers",
                                            "card-app-updaters", "card-power-office", "card-xcode-docker",
                                            "card-power-dev-extras", "card-browsers"}));
 
     const QSet<QString> cleaned{home.path(npmCache)};
     const QSet<QString> ignored{home.path(QStringLiteral("Library/Application Support/Notion"))};
     const QList<SafeCacheRuleCard> kept = withoutCleanedOrIgnored(cards, cleaned, ignored);
-    EXPECT_EQ(cardIds(kept), (QStringList{"card-ai-dev", "card-macos-system", "card-creator-containers",
+    EXPECT_EQ(ids(kept), (QStringList{"card-ai-dev", "card-macos-system", "card-creator-containers",
                                           "card-app-updaters", "card-xcode-docker", "card-power-dev-extras",
                                           "card-browsers"}))
         << "the office card lost its only item; the package card keeps its place with one item left";
@@ -240,7 +235,7 @@ TEST(ScenarioCards, CancelledDuringABuilderReturnsTheCardsSoFarUnsorted) {
             scanScenarioCards(homeUrl(home), {}, stoppingAt(source, stopPath, asked));
         QStringList expected = buildOrder.mid(0, stopAt + 1);
         if (stopAt == 7) std::reverse(expected.begin(), expected.end());  // the last builder is not followed by a check
-        EXPECT_EQ(cardIds(cards), expected) << stopPath.toStdString();
+        EXPECT_EQ(ids(cards), expected) << stopPath.toStdString();
         EXPECT_EQ(asked->size(), stopAt + 1) << "nothing is measured after the cancellation";
     }
 }

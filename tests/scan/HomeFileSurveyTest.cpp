@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "Ids.h"
 #include "PatternedContent.h"
 #include "platform/Cancellation.h"
 #include "scan/survey/HomeFileSurvey.h"
@@ -20,18 +21,6 @@ HomeFileSurvey::SurveyResult survey(const HomeFixture& home, const QSet<QString>
     return HomeFileSurvey::scanSunburstLargeFilesAndDuplicates(QUrl::fromLocalFile(home.home()), home.home(), cards,
                                                                bloats, installed, ignored,
                                                                DupKeepPolicy::preferNonDownloads);
-}
-
-QStringList ids(const QList<LargeFileItem>& files) {
-    QStringList list;
-    for (const auto& f : files) list.append(f.id);
-    return list;
-}
-
-QStringList ids(const QList<SunburstSlice>& slices) {
-    QStringList list;
-    for (const auto& s : slices) list.append(s.id);
-    return list;
 }
 
 }  // namespace

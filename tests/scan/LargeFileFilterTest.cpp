@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ids.h"
 #include "scan/survey/LargeFileFilter.h"
 
 #include <QStringList>
@@ -12,12 +13,6 @@ LargeFileItem largeFile(const QString& path, qint64 size) {
     item.url = QUrl::fromLocalFile(path);
     item.sizeBytes = size;
     return item;
-}
-
-QStringList ids(const QList<LargeFileItem>& files) {
-    QStringList list;
-    for (const auto& f : files) list.append(f.id);
-    return list;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Ids.h"
 #include "scan/survey/Sunburst.h"
 
 #include <QStringList>
@@ -9,12 +10,6 @@ namespace {
 Sunburst::Entry entry(const char* id, qint64 bytes) {
     return {QString::fromLatin1(id), QString::fromLatin1(id), bytes, QStringLiteral("#000000"),
             QUrl::fromLocalFile(QStringLiteral("/x"))};
-}
-
-QStringList ids(const QList<SunburstSlice>& slices) {
-    QStringList list;
-    for (const auto& s : slices) list.append(s.id);
-    return list;
 }
 
 CacheSubItem subItem(const char* path, qint64 size, bool selected, bool guidance = false) {

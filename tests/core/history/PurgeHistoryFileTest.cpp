@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Ids.h"
 #include "TestFiles.h"
 #include "core/history/MacPurgeHistoryStore.h"
 
@@ -33,12 +34,6 @@ QList<PurgeHistoryRecord> records(const QStringList& ids) {
     QList<PurgeHistoryRecord> list;
     for (const QString& id : ids) list.append(record(id.left(id.size() - 1).toInt(), id));
     return list;
-}
-
-QStringList ids(const QList<PurgeHistoryRecord>& list) {
-    QStringList out;
-    for (const auto& r : list) out << r.id;
-    return out;
 }
 
 QList<PurgeHistoryRecord> batches(int count) {

@@ -4,6 +4,7 @@
 #include <stop_token>
 
 #include "HomeFixture.h"
+#include "Ids.h"
 #include "platform/Cancellation.h"
 #include "rules/bloat/DeveloperBloatScan.h"
 
@@ -30,12 +31,6 @@ protected:
     std::vector<ProjectBloatItem> scan(const QSet<QString>& ignored = {},
                                        std::optional<QString> realHome = std::nullopt) {
         return scanDeveloperBloats(QUrl::fromLocalFile(home.home()), realHome, ignored, now);
-    }
-
-    static QStringList ids(const std::vector<ProjectBloatItem>& items) {
-        QStringList out;
-        for (const ProjectBloatItem& item : items) out << item.id;
-        return out;
     }
 };
 

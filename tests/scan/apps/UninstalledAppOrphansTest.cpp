@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppsFixture.h"
+#include "Ids.h"
 #include "LanguageScope.h"
 #include "scan/apps/UninstalledAppOrphans.h"
 
@@ -12,12 +13,6 @@ using AppsTest::fillBlocks;
 QList<InstalledAppItem> scan(const HomeFixture& home, const MacRunningAppGuard::RunningAppsSnapshot& running = {}) {
     return MacExtendedRulesEngine::scanUninstalledAppOrphans(AppsTest::homeUrl(home), running,
                                                              AppsTest::rootsFor(home));
-}
-
-QStringList ids(const QList<InstalledAppItem>& items) {
-    QStringList result;
-    for (const auto& item : items) result.append(item.id);
-    return result;
 }
 
 TEST(UninstalledAppOrphans, GroupsTheFoldersAndPreferenceFileOfOneIdentifier) {
