@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QPromise>
 #include <QThread>
@@ -10,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "EventLoopWait.h"
 #include "HomeFixture.h"
 #include "LanguageScope.h"
 #include "explorer/model/MacRerudOzadModel.h"
@@ -18,19 +18,6 @@
 using MacRerudOzadEngine::DirectoryInspection;
 
 namespace {
-
-// Lets events run until `done` holds; the deadline only keeps a broken model from hanging the run.
-template <typename Pred>
-bool waitUntil(Pred done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 10000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // Lets pending results arrive, for checks that something did NOT happen.
 void settle() {
@@ -201,14 +188,14 @@ TEST(MacRerudOzadModel, TheLatestListingWinsWhicheverFinishesFirst) {
         model.browseFolder(a);
         EXPECT_TRUE(model.isScanningFolder());
         engine.open("/a");
-        ASSERT_TRUE(waitUntil([&] { return !model.isScanningFolder(); }));
+        ASSERT_TRUE(spinUntil([&] { return !model.isScanningFolder(); }));
         ASSERT_EQ(model.nodes().first().name, "a");
 
         model.browseFolder(b);  // superseded before it completes
         model.browseFolder(c);
         EXPECT_EQ(model.currentRootURL(), c);
         EXPECT_TRUE(model.isScanningFolder());
-        ASSERT_TRUE(waitUntil([&] { return engine.listingCalls() == 3; }));
+        ASSERT_TRUE(spinUntil([&] { return engine.listingCalls() == 3; }));
 
         engine.open(latestFirst ? "/c" : "/b");
         settle();
@@ -222,7 +209,7 @@ TEST(MacRerudOzadModel, TheLatestListingWinsWhicheverFinishesFirst) {
             EXPECT_EQ(model.currentTotalBytes(), 2000);
         }
         engine.open(latestFirst ? "/b" : "/c");
-        ASSERT_TRUE(waitUntil([&] { return !model.isScanningFolder(); }));
+        ASSERT_TRUE(spinUntil([&] { return !model.isScanningFolder(); }));
         settle();
         EXPECT_EQ(model.currentRootURL(), c);
         EXPECT_EQ(model.nodes().first().name, "c");
@@ -238,9 +225,9 @@ TEST(MacRerudOzadModel, TheSameFolderTwicePublishesOnlyTheSecondListing) {
     const auto published = countEmissions(model, &MacRerudOzadModel::nodesChanged);
     model.browseFolder(QUrl::fromLocalFile("/same"));
     model.browseFolder(QUrl::fromLocalFile("/same"));
-    ASSERT_TRUE(waitUntil([&] { return engine.listingCalls() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return engine.listingCalls() == 2; }));
     engine.open("/same");
-    ASSERT_TRUE(waitUntil([&] { return !model.isScanningFolder(); }));
+    ASSERT_TRUE(spinUntil([&] { return !model.isScanningFolder(); }));
     settle();
     EXPECT_EQ(*published, 1);
     EXPECT_EQ(model.nodes().first().name, "same");
@@ -251,7 +238,7 @@ TEST(MacRerudOzadModel, AListingStillRunningWhenTheModelGoesIsDropped) {
     {
         MacRerudOzadModel model(engine.services());
         model.browseFolder(QUrl::fromLocalFile("/slow"));
-        ASSERT_TRUE(waitUntil([&] { return engine.listingCalls() == 1; }));
+        ASSERT_TRUE(spinUntil([&] { return engine.listingCalls() == 1; }));
     }
     engine.open("/slow");
     settle();  // nothing is delivered to the destroyed model
@@ -275,7 +262,7 @@ TEST(MacRerudOzadModel, TheFolderChooserStartsHereAndBrowsesTheChoice) {
     model.pickCustomDirectoryAndBrowse();
     EXPECT_EQ(model.currentRootURL(), *engine.chosen);
     EXPECT_TRUE(model.isScanningFolder());
-    ASSERT_TRUE(waitUntil([&] { return engine.listingCalls() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return engine.listingCalls() == 1; }));
     QMutexLocker lock(&engine.mutex);
     EXPECT_EQ(engine.listedFolders, QStringList{"/picked"});
 }
@@ -288,7 +275,7 @@ TEST(MacRerudOzadModel, LaunchAgentReadsOverlapAndEachPublishes) {
     model.refreshLaunchAgents();
     engine.home = QUrl::fromLocalFile("/home/other");  // the home is read at each call
     model.refreshLaunchAgents();
-    ASSERT_TRUE(waitUntil([&] { return engine.agentCalls() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return engine.agentCalls() == 2; }));
     {
         QMutexLocker lock(&engine.mutex);
         QStringList homes = engine.agentHomes;
@@ -297,10 +284,10 @@ TEST(MacRerudOzadModel, LaunchAgentReadsOverlapAndEachPublishes) {
     }
 
     engine.open("/home/other");
-    ASSERT_TRUE(waitUntil([&] { return *published == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return *published == 1; }));
     EXPECT_EQ(model.launchAgents().first().label, "/home/other");
     engine.open("/home/tester");
-    ASSERT_TRUE(waitUntil([&] { return *published == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return *published == 2; }));
     EXPECT_EQ(model.launchAgents().first().label, "/home/tester");  // the read that finished last stays
 }
 
@@ -323,7 +310,7 @@ TEST(MacRerudOzadModel, OneMaintenanceCommandAtATime) {
     EXPECT_FALSE(model.maintenanceResult().has_value());
 
     finish(engine.runs[0], "ok", true);
-    ASSERT_TRUE(waitUntil([&] { return !model.isRunningMaintenance(); }));
+    ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
     ASSERT_TRUE(model.maintenanceResult().has_value());
     EXPECT_EQ(model.maintenanceResult()->title, "Unavailable Xcode Simulators Pruned");
     EXPECT_EQ(model.maintenanceResult()->detail, "ok");
@@ -335,7 +322,7 @@ TEST(MacRerudOzadModel, OneMaintenanceCommandAtATime) {
     EXPECT_EQ(engine.runs[1].title, "macOS DNS Cache Flushed");
     EXPECT_EQ(model.maintenanceResult()->detail, "ok") << "the previous result stays while a command runs";
     finish(engine.runs[1], "Exit code 1", false);
-    ASSERT_TRUE(waitUntil([&] { return !model.isRunningMaintenance(); }));
+    ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
     EXPECT_EQ(model.maintenanceResult()->title, "macOS DNS Cache Flushed");
     EXPECT_FALSE(model.maintenanceResult()->succeeded);
 }
@@ -367,7 +354,7 @@ TEST(MacRerudOzadModel, AMissingDockerIsReportedAtOnceWithoutTouchingTheBusyFlag
     EXPECT_EQ(*busy, 0);
 
     finish(engine.runs[0], "flushed", true);
-    ASSERT_TRUE(waitUntil([&] { return !model.isRunningMaintenance(); }));
+    ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
     EXPECT_EQ(model.maintenanceResult()->title, "macOS DNS Cache Flushed");
 }
 
@@ -378,7 +365,7 @@ TEST(MacRerudOzadModel, ATitleIsChosenWhenTheCommandStarts) {
     model.runSimctlPrune();
     language.set("en");
     finish(engine.runs.at(0), "done", true);
-    ASSERT_TRUE(waitUntil([&] { return !model.isRunningMaintenance(); }));
+    ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
     EXPECT_EQ(model.maintenanceResult()->title, QStringLiteral("已清理失效 Xcode 模拟器"));
 }
 
@@ -405,7 +392,7 @@ TEST(MacRerudOzadModel, WorksWithTheRealEngineOnAFixtureHome) {
 
     model.browseFolder(QUrl::fromLocalFile(home.path("Big")));
     model.refreshLaunchAgents();
-    ASSERT_TRUE(waitUntil([&] { return !model.isScanningFolder() && !model.launchAgents().isEmpty(); }));
+    ASSERT_TRUE(spinUntil([&] { return !model.isScanningFolder() && !model.launchAgents().isEmpty(); }));
 
     QStringList names;
     for (const RerudOzadNode& node : model.nodes()) names << node.name;

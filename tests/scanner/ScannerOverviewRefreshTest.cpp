@@ -12,7 +12,6 @@ namespace {
 
 using ScannerTest::fixtureEnvironment;
 using ScannerTest::SettingsScope;
-using ScannerTest::spinUntil;
 
 TEST(ScannerOverviewRefresh, PublishesTheRealHomesTrashAndTheVolume) {
     HomeFixture home;
@@ -43,7 +42,7 @@ TEST(ScannerOverviewRefresh, AResultArrivingAfterTheScannerIsGoneIsDropped) {
     scanner.reset();
     release = true;
     QThreadPool::globalInstance()->waitForDone();
-    ScannerTest::spinFor(50);  // nothing may be delivered to the destroyed scanner
+    spinFor(50);  // nothing may be delivered to the destroyed scanner
     SUCCEED();
 }
 

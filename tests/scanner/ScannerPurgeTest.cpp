@@ -141,7 +141,7 @@ TEST(ScannerPurge, RefusesAnEmptyBatchAndASecondPurgeWithoutACallback) {
     EXPECT_TRUE(h.scanner->isPurgingAnimation());
     h.scanner->executeAnimatedPurge({h.item(QStringLiteral("Downloads/b"), 1)}, QStringLiteral("x"), [&](QSet<QString>) { calls += 100; });
     h.waitUntilIdle();
-    ScannerTest::spinFor(50);
+    spinFor(50);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(h.exists(QStringLiteral("Downloads/b")));
 }
@@ -194,7 +194,7 @@ TEST(ScannerPurge, FinishingNowForQuittingRunsTheEndOnceWithEverythingSaved) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(h.scanner->isPurgingAnimation());
     EXPECT_EQ(MacPurgeHistoryStore::loadRecords(h.home.dataHome()).size(), 4);
-    ScannerTest::spinFor(100);  // the queued end of the same purge must not run a second time
+    spinFor(100);  // the queued end of the same purge must not run a second time
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 4);
 }

@@ -1,9 +1,5 @@
 #include "ScannerTestSupport.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 
@@ -25,25 +21,6 @@ MacStorageScannerEnvironment fixtureEnvironment(const HomeFixture& home) {
     environment.captureRunningApps = [] { return MacRunningAppGuard::RunningAppsSnapshot{}; };
     environment.phases = ScanPhases::standard(environment.applicationRoots);
     return environment;
-}
-
-bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(1);
-    }
-    return done();
-}
-
-void spinFor(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
 }
 
 }  // namespace ScannerTest

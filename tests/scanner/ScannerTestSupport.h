@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
+#include "EventLoopWait.h"
 #include "HomeFixture.h"
 #include "scanner/MacStorageScannerEnvironment.h"
 
@@ -24,11 +24,5 @@ private:
 // The fixture home as the scanner's whole world: its home, its data home (Trash, history), its
 // Applications folder, no access manager, nobody running, no icon rendering and the standard engines.
 MacStorageScannerEnvironment fixtureEnvironment(const HomeFixture& home);
-
-// Runs the event loop until `done` holds or `timeoutMs` passes; returns `done()`.
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = 10000);
-
-// Runs the event loop for `ms` milliseconds (lets queued deliveries that should not come show up).
-void spinFor(int ms);
 
 }  // namespace ScannerTest

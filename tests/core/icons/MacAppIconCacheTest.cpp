@@ -9,23 +9,11 @@
 #include <functional>
 #include <mutex>
 
+#include "EventLoopWait.h"
 #include "core/icons/MacAppIconCache.h"
 #include "platform/Cancellation.h"
 
 namespace {
-
-// Runs the main thread's events until `done` holds; false when it never does (a generous limit, so a
-// hang fails instead of blocking the suite).
-bool runUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 20000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::yieldCurrentThread();
-    }
-    return true;
-}
 
 QImage solid(QColor colour) {
     QImage image(MacAppIconCache::kPixels, MacAppIconCache::kPixels, QImage::Format_ARGB32_Premultiplied);
@@ -113,7 +101,7 @@ TEST(MacAppIconCache, FirstRequestStartsOneRenderAndLaterRequestsGetTheIcon) {
     EXPECT_TRUE(isPlaceholder(cache.icon("/a")));
     EXPECT_TRUE(cache.isInFlight("/a"));
     EXPECT_TRUE(isPlaceholder(cache.icon("/a")));
-    ASSERT_TRUE(runUntil([&] { return cache.isCached("/a"); }));
+    ASSERT_TRUE(spinUntil([&] { return cache.isCached("/a"); }));
 
     EXPECT_EQ(renderer->offMainCount("/a"), 1);
     EXPECT_FALSE(cache.isInFlight("/a"));
@@ -134,7 +122,7 @@ TEST(MacAppIconCache, AFailedRenderLeavesNoEntryAndIsRetriedOnTheNextRequest) {
     for (const QString path : {"/bad", "/main-bad"}) {
         for (int attempt = 1; attempt <= 2; ++attempt) {
             EXPECT_TRUE(isPlaceholder(cache.icon(path)));
-            ASSERT_TRUE(runUntil([&] { return !cache.isInFlight(path); }));
+            ASSERT_TRUE(spinUntil([&] { return !cache.isInFlight(path); }));
             EXPECT_FALSE(cache.isCached(path));
             EXPECT_EQ(renderer->offMainCount(path), attempt) << path.toStdString();
         }
@@ -147,10 +135,10 @@ TEST(MacAppIconCache, PrewarmSkipsWhatIsCachedOrInFlight) {
     MacAppIconCache cache(renderer, placeholder());
     cache.prewarm({"/a", "/b"});
     cache.prewarm({"/a", "/b"});  // both in flight: nothing new
-    ASSERT_TRUE(runUntil([&] { return cache.isCached("/a") && cache.isCached("/b"); }));
+    ASSERT_TRUE(spinUntil([&] { return cache.isCached("/a") && cache.isCached("/b"); }));
     cache.prewarm({"/a", "/b"});  // both cached: nothing new
     cache.prewarm({"/c", "/c"});  // judged before the call: drawn twice, harmlessly
-    ASSERT_TRUE(runUntil([&] { return cache.isCached("/c") && !cache.isInFlight("/c"); }));
+    ASSERT_TRUE(spinUntil([&] { return cache.isCached("/c") && !cache.isInFlight("/c"); }));
     QThread::msleep(20);
     QCoreApplication::processEvents();
     EXPECT_EQ(renderer->offMainCount("/a"), 1);
@@ -168,7 +156,7 @@ TEST(MacAppIconCache, OneWorkersResultsArriveTogether) {
         cachedAtChange.push_back(int(cache.isCached("/1")) + int(cache.isCached("/2")) + int(cache.isCached("/3")));
     });
     cache.prewarm({"/1", "/2", "/3"});
-    ASSERT_TRUE(runUntil([&] { return changes > 0; }));
+    ASSERT_TRUE(spinUntil([&] { return changes > 0; }));
     EXPECT_EQ(cachedAtChange, std::vector<int>{3});
 }
 
@@ -182,17 +170,17 @@ TEST(MacAppIconCache, TheMainThreadStaysFreeWhileIconsAreDrawn) {
     };
     MacAppIconCache cache(renderer, placeholder());
     cache.prewarm({"/slow"});
-    ASSERT_TRUE(runUntil([&] { return entered.load(); }));
+    ASSERT_TRUE(spinUntil([&] { return entered.load(); }));
 
     // The worker is stuck in the middle of a render; the main thread still answers and runs its events.
     bool eventRan = false;
     QMetaObject::invokeMethod(&cache, [&] { eventRan = true; }, Qt::QueuedConnection);
-    ASSERT_TRUE(runUntil([&] { return eventRan; }));
+    ASSERT_TRUE(spinUntil([&] { return eventRan; }));
     EXPECT_TRUE(isPlaceholder(cache.icon("/slow")));
     EXPECT_FALSE(cache.isCached("/slow"));
 
     release = true;
-    ASSERT_TRUE(runUntil([&] { return cache.isCached("/slow"); }));
+    ASSERT_TRUE(spinUntil([&] { return cache.isCached("/slow"); }));
     EXPECT_FALSE(renderer->offMainRanOnMainThread());
 }
 
@@ -213,7 +201,7 @@ TEST(MacAppIconCache, MainThreadDrawingIsDoneInSmallBatches) {
         }
     };
     cache.prewarm(paths);
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(spinUntil([&] {
         return std::all_of(paths.cbegin(), paths.cend(), [&](const QString& p) { return cache.isCached(p); });
     }));
     EXPECT_GE(drawnBeforeOtherEvent, 1);
@@ -234,7 +222,7 @@ TEST(MacAppIconCache, ClosingStopsWorkersBetweenIcons) {
     };
     auto cache = std::make_unique<MacAppIconCache>(renderer, placeholder());
     cache->prewarm({"/1", "/2", "/3"});
-    ASSERT_TRUE(runUntil([&] { return entered.load(); }));
+    ASSERT_TRUE(spinUntil([&] { return entered.load(); }));
     cache.reset();
     QCoreApplication::processEvents();  // a late result for a closed cache is dropped
     EXPECT_EQ(renderer->offMainCount("/1"), 1);
