@@ -22,12 +22,6 @@ QList<CacheSubItem> itemsOf(const HomeFixture& home, const Snapshot& running = {
     return card ? card->subItems : QList<CacheSubItem>{};
 }
 
-QStringList sortedPaths(const QList<CacheSubItem>& items, const HomeFixture& home) {
-    QStringList paths = relativePaths(items, home);
-    paths.sort();
-    return paths;
-}
-
 }  // namespace
 
 TEST(CreatorContainers, EmptyHomeGivesNoCard) {

@@ -35,4 +35,10 @@ QStringList relativePaths(const QList<CacheSubItem>& items, const HomeFixture& h
     return paths;
 }
 
+QStringList sortedPaths(const QList<CacheSubItem>& items, const HomeFixture& home) {
+    QStringList paths = relativePaths(items, home);
+    paths.sort();
+    return paths;
+}
+
 }  // namespace RuleTest

@@ -37,4 +37,7 @@ std::optional<CacheSubItem> itemAt(const QList<CacheSubItem>& items, const HomeF
 // The path of each item's location relative to the fixture home, in list order.
 QStringList relativePaths(const QList<CacheSubItem>& items, const HomeFixture& home);
 
+// The same paths, sorted, for rules whose listing order is not fixed.
+QStringList sortedPaths(const QList<CacheSubItem>& items, const HomeFixture& home);
+
 }  // namespace RuleTest

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ScannerTestSupport.h"
+#include "ScriptedPhases.h"
 #include "scanner/MacStorageScanner.h"
 
 namespace {
 
+using ScannerTest::bloatAt;
 using ScannerTest::fixtureEnvironment;
 using ScannerTest::SettingsScope;
 
@@ -37,14 +39,6 @@ LargeFileItem largeFile(const QString& path, qint64 size) {
     return item;
 }
 
-ProjectBloatItem bloat(const QString& path, qint64 size) {
-    ProjectBloatItem item;
-    item.id = path;
-    item.url = at(path);
-    item.sizeBytes = size;
-    return item;
-}
-
 class ScannerTotals : public ::testing::Test {
 protected:
     HomeFixture home;
@@ -66,7 +60,7 @@ TEST_F(ScannerTotals, ScannedTotalsLeaveOutGuidanceAndKeptOriginals) {
     SafeCacheRuleCard second;
     second.subItems = {subItem("/h/Library/Caches/c", 3)};
     scanner.setRuleCards({first, second});
-    scanner.setProjectBloats({bloat("/h/p/node_modules", 1000), bloat("/h/q/target", 2000)});
+    scanner.setProjectBloats({bloatAt("/h/p/node_modules", 1000), bloatAt("/h/q/target", 2000)});
     DuplicateFileGroup group;
     group.members = {member("/h/Documents/x", 50, true), member("/h/Downloads/x", 50, false),
                      member("/h/Desktop/x", 50, false)};
@@ -82,7 +76,7 @@ TEST_F(ScannerTotals, LargeFilesCountOnlyOutsideClaimedPlaces) {
     SafeCacheRuleCard card;
     card.subItems = {subItem("/h/Library/Caches/app", 10), subItem("/h/Library/Guide", 0, true)};
     scanner.setRuleCards({card});
-    scanner.setProjectBloats({bloat("/h/proj/node_modules", 20)});
+    scanner.setProjectBloats({bloatAt("/h/proj/node_modules", 20)});
     DuplicateFileGroup group;
     group.members = {member("/h/Documents/orig.iso", 30, true), member("/h/Downloads/copy.iso", 30, false)};
     scanner.setDuplicateGroups({group});
