@@ -87,6 +87,19 @@ TEST(IgnoreFromResults, MatchesTheLocationAndWhatLiesBelowItOnly) {
     for (const auto& c : cases) EXPECT_EQ(IgnoreFromResults::matches(at(c.path), entries), c.matches) << c.path;
 }
 
+TEST(IgnoreFromResults, AnEmptyLocationCoversNothing) {
+    const auto entries = IgnoreFromResults::entriesFor({QUrl(), QUrl::fromLocalFile(QString())});
+    EXPECT_TRUE(entries.isEmpty());
+    EXPECT_FALSE(IgnoreFromResults::matches(at("/h/proj"), entries));
+
+    IgnoreFromResults::Lists lists;
+    lists.largeFiles = {withUrl<LargeFileItem>("/h/Movies/m.mov")};
+    lists.projectBloats = {withUrl<ProjectBloatItem>("/h/proj/node_modules")};
+    const IgnoreFromResults::Lists before = lists;
+    IgnoreFromResults::apply(lists, {QUrl()}, {});
+    EXPECT_EQ(lists, before);
+}
+
 TEST(IgnoreFromResults, TakesTheLocationOutOfEveryList) {
     IgnoreFromResults::Lists lists;
     lists.ruleCards = {card("card-a", {sub("/h/proj/.cache", true), sub("/h/proj2/.cache", true)}),

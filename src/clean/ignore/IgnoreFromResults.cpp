@@ -22,6 +22,8 @@ QList<Entry> entriesFor(const QList<QUrl>& urls) {
     QList<Entry> entries;
     for (const QUrl& url : urls) {
         const QString path = Paths::standardizedPath(url.path());
+        // An empty location names nothing; as a prefix it would take every result away.
+        if (path.isEmpty()) continue;
         entries.append(Entry{path, path.endsWith(u'/') ? path : path + u'/'});
     }
     return entries;

@@ -27,6 +27,7 @@ struct Entry {
     QString prefix;
 };
 
+// Empty locations are dropped: they name nothing.
 QList<Entry> entriesFor(const QList<QUrl>& urls);
 
 // The location is one of the entries or lies below one, on a "/" boundary ("/h/proj2" is not under "/h/proj").
