@@ -1,24 +1,13 @@
 #include "rules/bloat/BloatVerdict.h"
 
-#include <charconv>
-
 #include "core/text/MacDefaultLocale.h"
+#include "platform/text/Decimal.h"
 
 namespace DeveloperBloatText {
 
-namespace {
-
-QString decimal(int value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return QString::fromLatin1(digits, static_cast<qsizetype>(end - digits));
-}
-
-}  // namespace
-
 BloatVerdict verdictFor(const QString& artifactName, const MacExtendedRulesEngine::ProjectActivity& activity) {
     using MacDefaultLocale::bi;
-    const QString days = decimal(activity.days);
+    const QString days = Decimal::text(activity.days);
     const QString command = u'`' + activity.cmd + u'`';
 
     if (artifactName == u"dist") {
