@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/text/MacDefaultLocale.h"
-#include "platform/UserDefaults.h"
+#include "LanguageScope.h"
 #include "scan/survey/LargeFileRules.h"
 
 using LargeFileRules::classifyLargeFile;
@@ -37,11 +36,10 @@ TEST(LargeFileRules, CategoryBySelectionAndExtension) {
 }
 
 TEST(LargeFileRules, TextsFollowTheLanguage) {
-    UserDefaults::setString(QString::fromLatin1(MacDefaultLocale::languageSettingKey), QStringLiteral("zh-Hans"));
+    LanguageScope language(QStringLiteral("zh-Hans"));
     const auto chinese = classifyLargeFile(QStringLiteral("mov"), false);
-    UserDefaults::setString(QString::fromLatin1(MacDefaultLocale::languageSettingKey), QStringLiteral("ja"));
+    language.set(QStringLiteral("ja"));
     const auto japanese = classifyLargeFile(QStringLiteral("mov"), false);
-    UserDefaults::remove(QString::fromLatin1(MacDefaultLocale::languageSettingKey));
     EXPECT_EQ(chinese.badge, QStringLiteral("右侧内嵌播放器直接预览"));
     EXPECT_EQ(japanese.badge, QStringLiteral("Inline Video Player Preview"));
 }

@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include "HomeFixture.h"
+#include "LanguageScope.h"
 #include "core/measure/DirectoryMeasure.h"
 #include "core/text/DiskFormat.h"
 #include "core/text/MacDefaultLocale.h"
-#include "platform/UserDefaults.h"
 
 namespace {
 
@@ -30,11 +30,6 @@ QStringList listingOrder(const QString& folder) {
     closedir(dir);
     return names;
 }
-
-class ContentPreviewLanguage : public ::testing::Test {
-protected:
-    void TearDown() override { UserDefaults::remove(QString::fromLatin1(MacDefaultLocale::languageSettingKey)); }
-};
 
 }  // namespace
 
@@ -97,7 +92,7 @@ TEST(ContentPreview, UnlistableFolderGivesNothing) {
     EXPECT_EQ(lines, QStringList{});
 }
 
-TEST_F(ContentPreviewLanguage, SingleFileLineKeepsTheNameAsItIs) {
+TEST(ContentPreviewLanguage, SingleFileLineKeepsTheNameAsItIs) {
     HomeFixture home;
     const QString name = QStringLiteral("文件.txt");
     const QString file = home.writeFile(name, 500000);
@@ -113,7 +108,7 @@ TEST_F(ContentPreviewLanguage, SingleFileLineKeepsTheNameAsItIs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        UserDefaults::setString(QString::fromLatin1(MacDefaultLocale::languageSettingKey), QString::fromUtf8(c.language));
+        LanguageScope language(QString::fromUtf8(c.language));
         EXPECT_EQ(preview(file), QStringList{c.expected});
     }
     EXPECT_NE(MacDefaultLocale::toTraditional(name), name);  // the conversion would have renamed it

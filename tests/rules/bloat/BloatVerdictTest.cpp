@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/text/MacDefaultLocale.h"
-#include "platform/UserDefaults.h"
+#include "LanguageScope.h"
 #include "rules/bloat/BloatVerdict.h"
 
 using DeveloperBloatText::BloatVerdict;
@@ -9,14 +8,6 @@ using DeveloperBloatText::verdictFor;
 using MacExtendedRulesEngine::ProjectActivity;
 
 namespace {
-
-class BloatVerdictTest : public ::testing::Test {
-protected:
-    void TearDown() override { UserDefaults::remove(QString::fromLatin1(MacDefaultLocale::languageSettingKey)); }
-    static void useLanguage(const char* code) {
-        UserDefaults::setString(QString::fromLatin1(MacDefaultLocale::languageSettingKey), QString::fromLatin1(code));
-    }
-};
 
 struct Case {
     const char* artifact;
@@ -43,8 +34,8 @@ const ProjectActivity kDist{40, true, QStringLiteral("npm run build"), false};
 
 }  // namespace
 
-TEST_F(BloatVerdictTest, English) {
-    useLanguage("en");
+TEST(BloatVerdictTest, English) {
+    LanguageScope language("en");
     const Case cases[] = {
         {"node_modules", kIdle, "Idle 21d (≥14d) · Rebuildable",
          "Git/manifest untouched for 21d. Restore anytime via `pnpm install`."},
@@ -60,8 +51,8 @@ TEST_F(BloatVerdictTest, English) {
     expectAll(std::begin(cases), std::end(cases), "en");
 }
 
-TEST_F(BloatVerdictTest, SimplifiedChinese) {
-    useLanguage("zh-Hans");
+TEST(BloatVerdictTest, SimplifiedChinese) {
+    LanguageScope language("zh-Hans");
     const Case cases[] = {
         {"node_modules", kIdle, "闲置 21 天 (≥14天) · 可重建", "Git 索引与清单已闲置 21 天，源码保留，可执行 `pnpm install` 恢复。"},
         {"target", kActive, "近期活跃 (<14天) · 自动保护", "检测到 14 天内 Git 或依赖清单活动，自动跳过勾选。"},
@@ -71,8 +62,8 @@ TEST_F(BloatVerdictTest, SimplifiedChinese) {
     expectAll(std::begin(cases), std::end(cases), "zh-Hans");
 }
 
-TEST_F(BloatVerdictTest, TraditionalChineseHasItsOwnTexts) {
-    useLanguage("zh-Hant");
+TEST(BloatVerdictTest, TraditionalChineseHasItsOwnTexts) {
+    LanguageScope language("zh-Hant");
     const Case cases[] = {
         {"node_modules", kIdle, "閒置 21 天 (≥14天) · 可重建", "Git 索引與清單已閒置 21 天，原始碼保留，可執行 `pnpm install` 恢復。"},
         {"target", kActive, "近期活躍 (<14天) · 自動保護", "偵測到 14 天內 Git 或相依清單活動，自動略過勾選。"},
@@ -82,8 +73,8 @@ TEST_F(BloatVerdictTest, TraditionalChineseHasItsOwnTexts) {
     expectAll(std::begin(cases), std::end(cases), "zh-Hant");
 }
 
-TEST_F(BloatVerdictTest, Japanese) {
-    useLanguage("ja");
+TEST(BloatVerdictTest, Japanese) {
+    LanguageScope language("ja");
     const Case cases[] = {
         {"node_modules", kIdle, "21日間未使用 (≥14日) · 再構築可能",
          "21日間更新なし。ソースは保持され、`pnpm install` でいつでも復元できます。"},
