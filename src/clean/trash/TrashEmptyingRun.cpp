@@ -1,13 +1,8 @@
 #include "clean/trash/TrashEmptyingRun.h"
 
-#include <dirent.h>
-
-#include <QFile>
 #include <cerrno>
-#include <cstring>
 
 #include "core/measure/DirectoryMeasure.h"
-#include "platform/Paths.h"
 
 namespace TrashEmptyingRun {
 namespace {
@@ -33,29 +28,13 @@ qint64 freedSoFar(int done, int entryCount, qint64 bytes) {
 
 Listing list(const PlatformTrash& trash) {
     Listing listing;
-    DIR* dir = ::opendir(QFile::encodeName(trash.filesDir()).constData());
-    if (!dir) {
-        listing.state = errno == ENOENT ? Listing::State::missing : Listing::State::unreadable;
+    TrashListing found = trash.list();
+    if (found.error != 0) {
+        // A listing cut short would empty only part of the Trash while reporting it as done.
+        listing.state = found.error == ENOENT ? Listing::State::missing : Listing::State::unreadable;
         return listing;
     }
-    while (true) {
-        errno = 0;
-        dirent* entry = ::readdir(dir);
-        if (!entry) {
-            // A listing cut short would empty only part of the Trash while reporting it as done.
-            if (errno != 0) listing.state = Listing::State::unreadable;
-            break;
-        }
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-        const QByteArray native(entry->d_name);
-        const QString name = QFile::decodeName(native);
-        listing.entries.append(TrashEntry{native, name, Paths::appending(trash.filesDir(), name)});
-    }
-    ::closedir(dir);
-    if (listing.state == Listing::State::unreadable) {
-        listing.entries.clear();
-        return listing;
-    }
+    listing.entries = std::move(found.entries);
     if (!listing.entries.isEmpty()) listing.bytes = measure(trash);
     return listing;
 }

@@ -154,19 +154,31 @@ int PlatformTrash::restore(const QString& trashedPath, const QString& targetPath
     return 0;
 }
 
-QList<TrashEntry> PlatformTrash::entries() const {
-    QList<TrashEntry> result;
+TrashListing PlatformTrash::list() const {
+    TrashListing listing;
     DIR* dir = ::opendir(QFile::encodeName(filesDir()).constData());
-    if (!dir) return result;
-    while (dirent* entry = ::readdir(dir)) {
+    if (!dir) {
+        listing.error = errno;
+        return listing;
+    }
+    while (true) {
+        errno = 0;
+        dirent* entry = ::readdir(dir);
+        if (!entry) {
+            listing.error = errno;
+            break;
+        }
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
         const QByteArray native(entry->d_name);
         const QString name = QFile::decodeName(native);
-        result.append(TrashEntry{native, name, Paths::appending(filesDir(), name)});
+        listing.entries.append(TrashEntry{native, name, Paths::appending(filesDir(), name)});
     }
     ::closedir(dir);
-    return result;
+    if (listing.error != 0) listing.entries.clear();
+    return listing;
 }
+
+QList<TrashEntry> PlatformTrash::entries() const { return list().entries; }
 
 std::optional<TrashInfo> PlatformTrash::info(const TrashEntry& entry) const {
     // By the raw name: a name that is not valid UTF-8 would not survive a trip through QString.

@@ -35,6 +35,12 @@ struct TrashEmptyResult {
     bool operator==(const TrashEmptyResult&) const = default;
 };
 
+// The top-level items of files/, or why they could not all be listed.
+struct TrashListing {
+    int error = 0;               // 0 when listed whole; ENOENT when there is no files/ folder; else the errno met
+    QList<TrashEntry> entries;   // in listing order, hidden ones included; empty unless error is 0
+};
+
 // The freedesktop home Trash under a data home given from outside: <data home>/Trash/files holds the items,
 // <data home>/Trash/info one NAME.trashinfo per item. Items trashed here show up, and can be restored, in
 // any desktop file manager's Trash. The value holds only its root; every call goes to the file system.
@@ -64,7 +70,10 @@ public:
     // trashed item is removed. 0 on success, else the errno of the failed move.
     int restore(const QString& trashedPath, const QString& targetPath) const;
 
-    // The top-level items of files/, hidden ones included, in listing order; empty when it cannot be listed.
+    // The top-level items of files/, hidden ones included, in listing order. A listing cut short by an error
+    // holds nothing: acting on part of the Trash while believing it whole would be wrong.
+    TrashListing list() const;
+    // The same entries; empty when they cannot all be listed.
     QList<TrashEntry> entries() const;
 
     // The .trashinfo of an item; none when it is missing or unreadable.

@@ -235,6 +235,7 @@ TEST(PlatformTrash, ListsAndMeasuresFilesOnce) {
 TEST(PlatformTrash, AMissingTrashIsEmpty) {
     QTemporaryDir root;
     const PlatformTrash trash(root.path() + "/none");
+    EXPECT_EQ(trash.list().error, ENOENT);
     EXPECT_TRUE(trash.entries().isEmpty());
     EXPECT_EQ(trash.measureFiles(), 0);
     EXPECT_EQ(trash.empty(), (TrashEmptyResult{0, 0}));
