@@ -52,25 +52,26 @@ void appendBloats(QList<PurgeItem>& out, const QList<ProjectBloatItem>& bloats) 
     }
 }
 
-void appendDuplicates(QList<PurgeItem>& out, const QList<DuplicateFileGroup>& groups, const IsIntact& isIntact,
-                      const QSet<QString>& locked) {
+void appendDuplicates(QList<PurgeItem>& out, const QList<DuplicateFileGroup>& groups, const IsIntact& isIntact) {
     for (const DuplicateFileGroup& group : groups) {
         // A group whose kept original is gone or changed gives up nothing: the copies may be all that is left.
         if (!isIntact || !isIntact(group)) continue;
         for (const DuplicateFileMember& member : group.members) {
             if (member.isLockedOriginal || !member.isSelectedForDelete) continue;
-            if (SelectionRules::isLocked(member.url, locked)) continue;
             out.append({member.url, member.sizeBytes, member.name});
         }
     }
 }
 
-void appendLargeFiles(QList<PurgeItem>& out, const QList<LargeFileItem>& files, const QSet<QString>& locked) {
+void appendLargeFiles(QList<PurgeItem>& out, const QList<LargeFileItem>& files) {
     for (const LargeFileItem& file : files) {
-        if (file.isSelected && !SelectionRules::isLocked(file.url, locked)) {
-            out.append({file.url, file.sizeBytes, file.name});
-        }
+        if (file.isSelected) out.append({file.url, file.sizeBytes, file.name});
     }
+}
+
+// Any candidate at a kept original's path goes, whichever list it came from.
+void removeLocked(QList<PurgeItem>& candidates, const QSet<QString>& locked) {
+    candidates.removeIf([&locked](const PurgeItem& item) { return SelectionRules::isLocked(item.url, locked); });
 }
 
 }  // namespace
@@ -90,13 +91,15 @@ Batch buildBloatBatch(const QList<ProjectBloatItem>& bloats) {
 Batch buildDuplicateBatch(const QList<DuplicateFileGroup>& groups, const IsIntact& isIntact,
                           const QSet<QString>& locked) {
     QList<PurgeItem> candidates;
-    appendDuplicates(candidates, groups, isIntact, locked);
+    appendDuplicates(candidates, groups, isIntact);
+    removeLocked(candidates, locked);
     return withoutOverlaps(candidates);
 }
 
 Batch buildLargeFileBatch(const QList<LargeFileItem>& files, const QSet<QString>& locked) {
     QList<PurgeItem> candidates;
-    appendLargeFiles(candidates, files, locked);
+    appendLargeFiles(candidates, files);
+    removeLocked(candidates, locked);
     return withoutOverlaps(candidates);
 }
 
@@ -118,10 +121,10 @@ Batch buildMasterBatch(const QList<SafeCacheRuleCard>& cards, const QList<Projec
     QList<PurgeItem> candidates;
     appendSafeCaches(candidates, cards);
     appendBloats(candidates, bloats);
-    appendDuplicates(candidates, groups, isIntact, locked);
-    appendLargeFiles(candidates, files, locked);
+    appendDuplicates(candidates, groups, isIntact);
+    appendLargeFiles(candidates, files);
     // A selected cache folder could hold a kept original's path itself; the locked test covers every list.
-    candidates.removeIf([&locked](const PurgeItem& item) { return SelectionRules::isLocked(item.url, locked); });
+    removeLocked(candidates, locked);
     return withoutOverlaps(candidates);
 }
 
