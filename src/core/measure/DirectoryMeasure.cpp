@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-#include <vector>
 
+#include "core/measure/ListedEntry.h"
 #include "core/measure/SizeWalk.h"
 #include "core/text/DiskFormat.h"
 #include "core/text/MacDefaultLocale.h"
@@ -17,11 +17,8 @@
 namespace DirectoryMeasure {
 namespace {
 
-qint64 allocatedBytes(const struct stat& st) { return static_cast<qint64>(st.st_blocks) * 512; }
-
-bool isDotOrDotDot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
+using ListedEntry::allocatedBytes;
+using ListedEntry::isDotOrDotDot;
 
 // Measures a location given as file-system bytes, so names that are not valid UTF-8 still work.
 // A symbolic link is not followed even when it is the location itself: moving it away frees only

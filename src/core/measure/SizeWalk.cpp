@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <unordered_set>
 
+#include "core/measure/ListedEntry.h"
 #include "core/measure/WalkHelpers.h"
 #include "platform/Cancellation.h"
 #include "platform/files/FileIdentity.h"
@@ -29,11 +30,8 @@ constexpr std::size_t kEntriesBeforeHelp = 2048;
 // Room for a few hundred names per getdents64 call.
 constexpr std::size_t kListingBufferBytes = 64 * 1024;
 
-qint64 allocatedBytes(const struct stat& st) { return static_cast<qint64>(st.st_blocks) * 512; }
-
-bool isDotOrDotDot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
+using ListedEntry::allocatedBytes;
+using ListedEntry::isDotOrDotDot;
 
 // A listed folder stays open while sub-folders found in it wait to be opened relative to it, so
 // every step down goes through openat with O_NOFOLLOW and a folder swapped for a link is not entered.
