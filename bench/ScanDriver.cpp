@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -28,10 +27,7 @@
 namespace {
 
 std::string milliseconds(qint64 nanoseconds) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(nanoseconds) / 1e6,
-                                      std::chars_format::fixed, 1);
-    return std::string(buffer, result.ptr);
+    return BenchText::fixed(static_cast<double>(nanoseconds) / 1e6, 1).toStdString();
 }
 
 std::string text(const QString& value) { return value.toUtf8().toStdString(); }

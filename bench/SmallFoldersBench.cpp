@@ -4,17 +4,15 @@
 // Usage: bench_SmallFoldersBench <tree> [depth of the folders measured, default 3]
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QtConcurrent/QtConcurrentMap>
-#include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "core/measure/DirectoryMeasure.h"
+#include "support/BenchText.h"
 
 namespace {
 
@@ -40,17 +38,11 @@ int main(int argc, char** argv) {
     collect(QFile::decodeName(argv[1]), argc > 2 ? std::atoi(argv[2]) : 3, folders);
 
     std::atomic<qint64> sum{0};
-    double bestMs = 1e30;
-    for (int round = 0; round < 5; ++round) {
+    const double bestMs = BenchText::bestOfMs(5, [&] {
         sum = 0;
-        QElapsedTimer timer;
-        timer.start();
         QtConcurrent::blockingMap(folders, [&sum](const QUrl& url) { sum += DirectoryMeasure::directorySize(url, 4); });
-        bestMs = std::min(bestMs, timer.nsecsElapsed() / 1e6);
-    }
-    char ms[32];
-    const auto written = std::to_chars(ms, ms + sizeof ms - 1, bestMs, std::chars_format::fixed, 2);
-    *written.ptr = '\0';
-    std::printf("%zu folders, %lld bytes, best %s ms\n", folders.size(), static_cast<long long>(sum.load()), ms);
+    });
+    std::printf("%zu folders, %lld bytes, best %s ms\n", folders.size(), static_cast<long long>(sum.load()),
+                qPrintable(BenchText::fixed(bestMs)));
     return 0;
 }
