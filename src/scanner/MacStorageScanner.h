@@ -348,9 +348,12 @@ private:
     void saveHistory();
     SafeRestoreOutcome restoreRecord(const PurgeHistoryRecord& record);
     void runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo);
-    // Starts a purge's or emptying's worker; quitting the application first waits for it to finish.
+    // Starts a purge's or emptying's worker; once `work` returns, `finish` is posted to the main thread.
+    // Quitting the application first waits for it to finish.
     void startCleaningWork(std::function<void(int generation)> work, std::function<void()> finish,
                            std::function<void()> teardown);
+    // From the worker of `generation`: runs `step` on the main thread, unless a later job has started.
+    void postCleaningStep(int generation, std::function<void()> step);
     bool quitWaitsForCleaning_ = false;
     std::optional<CleaningBanner> lastCleaningBanner_;
     QString lastCleaningBannerText_;  // the text it was shown with

@@ -86,22 +86,16 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
         SystemPurgeFileOps ops{trash};
         PurgeWorker::Hooks hooks;
         hooks.publish = [this, generation](const PurgeWorker::Progress& progress) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, progress] {
-                    if (!cleaningWork_.isCurrent(generation)) return;
-                    setPurgeCurrentItemName(progress.currentItemName);
-                    setPurgeProcessedCount(progress.processedCount);
-                    setPurgeProgress(progress.progress);
-                    setPurgeFreedSoFarBytes(progress.freedSoFarBytes);
-                },
-                Qt::QueuedConnection);
+            postCleaningStep(generation, [this, progress] {
+                setPurgeCurrentItemName(progress.currentItemName);
+                setPurgeProcessedCount(progress.processedCount);
+                setPurgeProgress(progress.progress);
+                setPurgeFreedSoFarBytes(progress.freedSoFarBytes);
+            });
         };
         hooks.pause = pause;
         shared->outcome = PurgeWorker::run(job, ops, hooks);
         shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
-        QMetaObject::invokeMethod(this, [this, generation] { cleaningWork_.runFinish(generation); },
-                                  Qt::QueuedConnection);
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }
@@ -134,5 +128,20 @@ void MacStorageScanner::startCleaningWork(std::function<void(int generation)> wo
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { finishCleaningWorkNow(); });
         quitWaitsForCleaning_ = true;
     }
-    cleaningWork_.start(std::move(work), std::move(finish), std::move(teardown));
+    // Whichever way the work returns, its finish follows on the main thread.
+    auto workThenFinish = [this, work = std::move(work)](int generation) {
+        work(generation);
+        QMetaObject::invokeMethod(this, [this, generation] { cleaningWork_.runFinish(generation); },
+                                  Qt::QueuedConnection);
+    };
+    cleaningWork_.start(std::move(workThenFinish), std::move(finish), std::move(teardown));
+}
+
+void MacStorageScanner::postCleaningStep(int generation, std::function<void()> step) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, step = std::move(step)] {
+            if (cleaningWork_.isCurrent(generation)) step();
+        },
+        Qt::QueuedConnection);
 }

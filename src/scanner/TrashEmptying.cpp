@@ -1,6 +1,5 @@
 #include "scanner/MacStorageScanner.h"
 
-#include <QMetaObject>
 #include <memory>
 
 #include "clean/restore/BatchRestore.h"
@@ -74,28 +73,12 @@ void MacStorageScanner::emptySystemTrashNow() {
 
     auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(),
                  measure = environment_.phases.queryDiskOverview](int generation) {
-        auto post = [this, generation](auto step) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, step = std::move(step)] {
-                    if (cleaningWork_.isCurrent(generation)) step();
-                },
-                Qt::QueuedConnection);
-        };
-        auto postFinish = [this, generation] {
-            QMetaObject::invokeMethod(this, [this, generation] { cleaningWork_.runFinish(generation); },
-                                      Qt::QueuedConnection);
-        };
-
         shared->listing = TrashEmptyingRun::list(trash);
-        if (shared->listing.state == State::unreadable || shared->listing.isEmpty()) {
-            postFinish();
-            return;
-        }
+        if (shared->listing.state == State::unreadable || shared->listing.isEmpty()) return;
         const int count = static_cast<int>(shared->listing.entries.size());
-        post([this, count] { setPurgeTotalCount(count); });
+        postCleaningStep(generation, [this, count] { setPurgeTotalCount(count); });
         shared->outcome = TrashEmptyingRun::removeAll(trash, shared->listing, [&](const TrashEmptyingRun::Progress& p) {
-            post([this, p] {
+            postCleaningStep(generation, [this, p] {
                 setPurgeProcessedCount(p.processedCount);
                 setPurgeProgress(p.progress);
                 setPurgeCurrentItemName(p.currentItemName);
@@ -103,7 +86,6 @@ void MacStorageScanner::emptySystemTrashNow() {
             });
         });
         shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
-        postFinish();
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }
