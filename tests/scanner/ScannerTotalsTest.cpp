@@ -8,6 +8,7 @@ namespace {
 
 using ScannerTest::bloatAt;
 using ScannerTest::fixtureEnvironment;
+using ScannerTest::largeFileAt;
 using ScannerTest::SettingsScope;
 
 QUrl at(const QString& path) { return QUrl::fromLocalFile(path); }
@@ -29,14 +30,6 @@ DuplicateFileMember member(const QString& path, qint64 size, bool locked) {
     m.isLockedOriginal = locked;
     m.isSelectedForDelete = !locked;
     return m;
-}
-
-LargeFileItem largeFile(const QString& path, qint64 size) {
-    LargeFileItem item;
-    item.id = path;
-    item.url = at(path);
-    item.sizeBytes = size;
-    return item;
 }
 
 class ScannerTotals : public ::testing::Test {
@@ -100,7 +93,7 @@ TEST_F(ScannerTotals, LargeFilesCountOnlyOutsideClaimedPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        scanner.setLargeFiles({largeFile(QString::fromUtf8(c.path), 1000)});
+        scanner.setLargeFiles({largeFileAt(QString::fromUtf8(c.path), 1000)});
         EXPECT_EQ(scanner.grandTotalDiscoverableBytes(), base + (c.counts ? 1000 : 0));
     }
 }
