@@ -90,6 +90,11 @@ TEST(ByteTotals, MasterTotalAddsOnlyUnclaimedLargeFiles) {
     }
 }
 
+TEST(ByteTotals, AnEmptyPlaceClaimsNoLargeFile) {
+    const QList<ProjectBloatItem> bloats{bloat("", 200, true)};
+    EXPECT_EQ(BT::masterSmartCleanBytes({}, bloats, {}, {largeFile("/f/x", 40, true)}), 200 + 40);
+}
+
 TEST(ByteTotals, MasterTotalCountsAPlaceSelectedTwiceTwice) {
     // Documented overlap: only large files are tested against the claimed places.
     const QList<SafeCacheRuleCard> cards{card("card-a", {sub("/p/x/build", 100, safe | selected)})};

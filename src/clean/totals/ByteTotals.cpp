@@ -1,7 +1,6 @@
 #include "clean/totals/ByteTotals.h"
 
 #include <QSet>
-#include <algorithm>
 #include <QString>
 
 #include "platform/Paths.h"
@@ -19,10 +18,23 @@ qint64 sum(const QList<T>& list, Value value) {
 
 QString standardized(const QUrl& url) { return Paths::standardizedPath(url.path()); }
 
-// Equal, or inside on a "/" boundary: a claimed "cache" does not hold a sibling "cache2".
-bool isAtOrUnder(const QString& path, const QString& place) {
-    if (path == place) return true;
-    return path.size() > place.size() && path.startsWith(place) && path.at(place.size()) == QLatin1Char('/');
+// The place itself or one of its parent folders is claimed (standardized paths). Walking up the parents
+// keeps "/" boundaries (a claimed "cache" does not hold a sibling "cache2"); an empty place claims
+// nothing, and a claimed "/" claims only itself.
+bool isClaimed(const QString& path, const QSet<QString>& claimed) {
+    if (claimed.contains(path)) return true;
+    for (QString folder = Paths::parentPath(path); folder.size() > 1; folder = Paths::parentPath(folder)) {
+        if (claimed.contains(folder)) return true;
+    }
+    return false;
+}
+
+// The bytes of the large files (all, or only the selected ones) that no claimed place holds.
+qint64 unclaimedLargeFileBytes(const QList<LargeFileItem>& files, const QSet<QString>& claimed, bool selectedOnly) {
+    return sum(files, [&](const LargeFileItem& file) {
+        if (selectedOnly && !file.isSelected) return qint64{0};
+        return isClaimed(standardized(file.url), claimed) ? qint64{0} : file.sizeBytes;
+    });
 }
 
 }  // namespace
@@ -90,16 +102,8 @@ qint64 masterSmartCleanBytes(const QList<SafeCacheRuleCard>& cards, const QList<
         }
     }
 
-    // At most 60 large files: walking the claimed places for each one costs little.
-    qint64 unclaimedLargeFiles = 0;
-    for (const LargeFileItem& file : files) {
-        if (!file.isSelected) continue;
-        const QString path = standardized(file.url);
-        const bool isClaimed = std::any_of(claimed.cbegin(), claimed.cend(),
-                                           [&path](const QString& place) { return isAtOrUnder(path, place); });
-        if (!isClaimed) unclaimedLargeFiles += file.sizeBytes;
-    }
-    return selectedSafeBytes(cards) + selectedBloatBytes(bloats) + selectedDuplicateBytes(groups) + unclaimedLargeFiles;
+    return selectedSafeBytes(cards) + selectedBloatBytes(bloats) + selectedDuplicateBytes(groups) +
+           unclaimedLargeFileBytes(files, claimed, true);
 }
 
 }  // namespace ByteTotals
