@@ -106,4 +106,19 @@ qint64 masterSmartCleanBytes(const QList<SafeCacheRuleCard>& cards, const QList<
            unclaimedLargeFileBytes(files, claimed, true);
 }
 
+qint64 discoverableBytes(const QList<SafeCacheRuleCard>& cards, const QList<ProjectBloatItem>& bloats,
+                         const QList<DuplicateFileGroup>& groups, const QList<LargeFileItem>& files) {
+    // A large file that already lies in a card's, a build folder's or a duplicate's place is counted there.
+    QSet<QString> claimed;
+    for (const SafeCacheRuleCard& card : cards) {
+        for (const CacheSubItem& item : card.subItems) claimed.insert(standardized(item.url));
+    }
+    for (const ProjectBloatItem& item : bloats) claimed.insert(standardized(item.url));
+    for (const DuplicateFileGroup& group : groups) {
+        for (const DuplicateFileMember& member : group.members) claimed.insert(standardized(member.url));
+    }
+    return scannedSafeBytes(cards) + scannedBloatBytes(bloats) + scannedDuplicateBytes(groups) +
+           unclaimedLargeFileBytes(files, claimed, false);
+}
+
 }  // namespace ByteTotals

@@ -37,4 +37,9 @@ qint64 selectedUninstallBytes(const QList<InstalledAppItem>& apps);
 qint64 masterSmartCleanBytes(const QList<SafeCacheRuleCard>& cards, const QList<ProjectBloatItem>& bloats,
                              const QList<DuplicateFileGroup>& groups, const QList<LargeFileItem>& files);
 
+// What the scan found in all: every listed cache, build-folder and duplicate byte, plus each large file
+// that lies neither at nor under one of their listed places (guidance and kept originals included).
+qint64 discoverableBytes(const QList<SafeCacheRuleCard>& cards, const QList<ProjectBloatItem>& bloats,
+                         const QList<DuplicateFileGroup>& groups, const QList<LargeFileItem>& files);
+
 }  // namespace ByteTotals
