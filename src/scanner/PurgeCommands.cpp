@@ -22,7 +22,7 @@ void MacStorageScanner::submitPurgeBatch(const PurgeBatches::Batch& batch, const
     const QHash<QString, QString> coveredBy = batch.coveredBy;
     executeAnimatedPurge(batch.items, label, [self, coveredBy, prune = std::move(prune)](QSet<QString> cleaned) {
         if (!self) return;
-        prune(*self, PurgeBatches::withCoveredPaths(cleaned, PurgeBatches::Batch{{}, coveredBy}));
+        prune(*self, PurgeBatches::withCoveredPaths(cleaned, coveredBy));
     });
 }
 

@@ -149,8 +149,8 @@ TEST(PurgeBatches, CoveredPathsCountAsCleanedOnlyWithTheirOuterPlace) {
     QList<SafeCacheRuleCard> cards{card("card-a", {sub("/h/app/updater", 1, selected)}),
                                    card("card-b", {sub("/h/app", 5, selected), sub("/h/other", 1, selected)})};
     const PB::Batch batch = PB::buildSafeCacheBatch(cards);
-    EXPECT_EQ(PB::withCoveredPaths({"/h/app"}, batch), (QSet<QString>{"/h/app", "/h/app/updater"}));
-    EXPECT_EQ(PB::withCoveredPaths({"/h/other"}, batch), QSet<QString>{"/h/other"});
+    EXPECT_EQ(PB::withCoveredPaths({"/h/app"}, batch.coveredBy), (QSet<QString>{"/h/app", "/h/app/updater"}));
+    EXPECT_EQ(PB::withCoveredPaths({"/h/other"}, batch.coveredBy), QSet<QString>{"/h/other"});
 }
 
 }  // namespace

@@ -128,9 +128,9 @@ Batch buildMasterBatch(const QList<SafeCacheRuleCard>& cards, const QList<Projec
     return withoutOverlaps(candidates);
 }
 
-QSet<QString> withCoveredPaths(const QSet<QString>& cleaned, const Batch& batch) {
+QSet<QString> withCoveredPaths(const QSet<QString>& cleaned, const QHash<QString, QString>& coveredBy) {
     QSet<QString> result = cleaned;
-    for (auto it = batch.coveredBy.cbegin(); it != batch.coveredBy.cend(); ++it) {
+    for (auto it = coveredBy.cbegin(); it != coveredBy.cend(); ++it) {
         if (cleaned.contains(it.value())) result.insert(it.key());
     }
     return result;

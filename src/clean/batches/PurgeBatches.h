@@ -52,7 +52,8 @@ Batch buildMasterBatch(const QList<SafeCacheRuleCard>& cards, const QList<Projec
                        const QList<DuplicateFileGroup>& groups, const QList<LargeFileItem>& files,
                        const IsIntact& isIntact, const QSet<QString>& locked);
 
-// The cleaned paths a purge reported, plus every left-out path whose covering item was cleaned.
-QSet<QString> withCoveredPaths(const QSet<QString>& cleaned, const Batch& batch);
+// The cleaned paths a purge reported, plus every left-out path whose covering item was cleaned
+// (`coveredBy` as a batch holds it).
+QSet<QString> withCoveredPaths(const QSet<QString>& cleaned, const QHash<QString, QString>& coveredBy);
 
 }  // namespace PurgeBatches
