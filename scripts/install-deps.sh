@@ -5,10 +5,10 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-pdf-dev
   libplist++-dev libplist-dev libssl-dev libicu-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-noto-cjk fonts-material-design-icons-iconfont sound-theme-freedesktop
+  xvfb xauth fonts-noto-cjk fonts-noto-color-emoji fonts-material-design-icons-iconfont sound-theme-freedesktop
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   locales
   qt6-image-formats-plugins
