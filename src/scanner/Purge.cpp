@@ -10,6 +10,7 @@
 #include "core/history/MacPurgeHistoryStore.h"
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
+#include "platform/files/ItemExists.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
     job.rules.trashDir = trash.trashDir();
     job.rules.homeFolders = {Paths::standardizedPath(homeURL_.path()), RealHome::path()};
     job.rules.lockedOriginalPaths = lockedOriginalPaths();
+    job.rules.exists = ItemExists::at;
     job.rules.running = environment_.captureRunningApps ? environment_.captureRunningApps() : RunningAppsSnapshot{};
     job.trashFilesDir = trash.filesDir();
     job.temporaryPrefixes = environment_.cleaning.temporaryPrefixes;

@@ -38,6 +38,11 @@ TEST(PurgeSkipRules, EachRuleKeepsItsItemsOut) {
         {"/h/u/Docs/../.local/share/Trash/files/x", Reason::insideTrash},
         {"/h/u/Docs/kept.txt", Reason::keptOriginal},
         {"/h/u/Pics/./a.jpg", Reason::keptOriginal},
+        {"/h/u/Docs", Reason::holdsKeptOriginal},
+        {"/h/u/Pics/", Reason::holdsKeptOriginal},
+        {"/h/u/Docs/../Pics", Reason::holdsKeptOriginal},
+        {"/h/u/Doc", std::nullopt},
+        {"/h/u/Docs/kept", std::nullopt},
         {"/h/u/Library/Containers/com.docker.docker/Data/vms/0/Docker.raw", Reason::dockerImage},
         {"/h/u/VMs/Docker.raw", Reason::dockerImage},
         {"/h/u/Library/Containers/com.docker.docker", Reason::dockerData},
@@ -62,4 +67,11 @@ TEST(PurgeSkipRules, ALocationThatIsNoLocalFileIsNeverTouched) {
     EXPECT_EQ(PurgeSkipRules::skipReason(QUrl(QStringLiteral("https://example.com/h/u/x")), context()),
               Reason::protectedFolder);
     EXPECT_EQ(PurgeSkipRules::skipReason(QUrl(), context()), Reason::protectedFolder);
+}
+
+TEST(PurgeSkipRules, AFolderWhoseKeptCopyHasMovedAwayIsNoLongerHeldBack) {
+    auto c = context();
+    c.exists = [](const QString& path) { return path != QStringLiteral("/h/u/Docs/kept.txt"); };
+    EXPECT_EQ(PurgeSkipRules::skipReason(at("/h/u/Docs"), c), std::nullopt);
+    EXPECT_EQ(PurgeSkipRules::skipReason(at("/h/u/Pics"), c), Reason::holdsKeptOriginal);
 }

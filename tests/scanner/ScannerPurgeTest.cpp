@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QThread>
 
 #include "CleaningHarness.h"
@@ -110,6 +111,35 @@ TEST(ScannerPurge, SkipsKeptOriginalsTrashContentsAndDockerData) {
     EXPECT_EQ(h.sounds, QStringList{QStringLiteral("Funk")});
     EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB (4 busy/protected skipped)"));
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
+}
+
+TEST(ScannerPurge, AFolderHoldingAKeptOriginalIsSkippedWhileTheKeptCopyIsInIt) {
+    const struct {
+        const char* name;
+        int change;  // 0 nothing; 1 the kept copy was moved out on disk; 2 the copy outside is kept instead
+        bool folderGoes;
+    } cases[] = {{"kept copy inside", 0, false}, {"kept copy moved away", 1, true}, {"other copy kept", 2, true}};
+    for (const auto& c : cases) {
+        CleaningHarness h;
+        const QString kept = h.home.writeFile(QStringLiteral("Library/Caches/app/keep.bin"), 100);
+        const QString copy = h.home.writeFile(QStringLiteral("Downloads/keep.bin"), 100);
+        h.home.writeFile(QStringLiteral("Library/Caches/app/blob"), 100);
+        h.scanner->setDuplicateGroups({groupKeeping(kept, copy)});
+        if (c.change == 1) ASSERT_TRUE(QFile::rename(kept, h.home.path(QStringLiteral("Documents/keep.bin"))));
+        if (c.change == 2) h.scanner->swapDuplicateLockedOriginal(QStringLiteral("dup-1"), copy);
+
+        const auto cleaned = h.purge({h.item(QStringLiteral("Library/Caches/app"), 8192)});
+
+        ASSERT_TRUE(cleaned.has_value()) << c.name;
+        EXPECT_EQ(h.exists(QStringLiteral("Library/Caches/app")), !c.folderGoes) << c.name;
+        EXPECT_EQ(cleaned->size(), c.folderGoes ? 1 : 0) << c.name;
+        EXPECT_EQ(h.scanner->lastSkippedCount(), c.folderGoes ? 0 : 1) << c.name;
+        if (!c.folderGoes) {
+            EXPECT_TRUE(h.exists(QStringLiteral("Library/Caches/app/keep.bin")));
+            EXPECT_EQ(h.scanner->lastPurgeBanner(),
+                      QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB (1 busy/protected skipped)"));
+        }
+    }
 }
 
 TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {

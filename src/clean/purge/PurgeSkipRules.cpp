@@ -16,6 +16,17 @@ bool isProtectedFolder(const QString& path, const QStringList& anchors) {
     return false;
 }
 
+bool holdsKeptOriginal(const QString& path, const Context& context) {
+    const QString folder = Paths::standardizedPath(path);
+    const QString prefix = folder == QLatin1String("/") ? folder : folder + u'/';
+    for (const QString& kept : context.lockedOriginalPaths) {
+        // The set holds every kept path in standardized form too, so a prefix test on the text suffices.
+        if (!kept.startsWith(prefix) || kept.size() == prefix.size()) continue;
+        if (!context.exists || context.exists(kept)) return true;
+    }
+    return false;
+}
+
 std::optional<Reason> skipReason(const QUrl& url, const Context& context, QString* busyApp) {
     const QString path = url.path();
     QStringList anchors = context.homeFolders;
@@ -28,6 +39,8 @@ std::optional<Reason> skipReason(const QUrl& url, const Context& context, QStrin
     if (Paths::isSameOrInside(path, trash)) return Reason::insideTrash;
 
     if (SelectionRules::isLocked(url, context.lockedOriginalPaths)) return Reason::keptOriginal;
+    // Removing the folder would take the copy that was chosen to stay with it.
+    if (holdsKeptOriginal(path, context)) return Reason::holdsKeptOriginal;
     if (path.endsWith(QLatin1String("/Docker.raw"))) return Reason::dockerImage;
     if (path.contains(QLatin1String("/com.docker.docker"))) return Reason::dockerData;
     if (const auto owner = MacRunningAppGuard::busyOwnerApp(url, context.running)) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 #include "core/guard/MacRunningAppGuard.h"
@@ -15,6 +16,7 @@ enum class Reason {
     protectedFolder,  // "/", a home folder or a folder above it, the Trash or a folder above it, not a local path
     insideTrash,      // the Trash folder or something in it
     keptOriginal,     // the kept copy of a duplicate group
+    holdsKeptOriginal,  // a folder with the kept copy of a duplicate group somewhere inside it
     dockerImage,      // a path ending in "/Docker.raw"
     dockerData,       // a path containing "/com.docker.docker"
     busyApplication,  // a file a running application owns
@@ -25,12 +27,18 @@ struct Context {
     QString trashDir;                    // the Trash folder (holding files/ and info/)
     QStringList homeFolders;             // the scanned home and the real home: never removed, nor anything above
     QSet<QString> lockedOriginalPaths;   // raw and standardized paths of every kept original
+    // Whether something is at a path now; a folder holds a kept copy only while that copy is still in it
+    // (it may have been moved elsewhere since the scan). Empty: every kept copy counts as still there.
+    std::function<bool(const QString& path)> exists;
     MacRunningAppGuard::RunningAppsSnapshot running;
 };
 
 // The first rule that keeps `url` out of the purge, or none. For busyApplication, `busyApp` receives the
 // name of the application (when given).
 std::optional<Reason> skipReason(const QUrl& url, const Context& context, QString* busyApp = nullptr);
+
+// Whether a kept original lies below `path` (not at it) and, by `exists`, is still there.
+bool holdsKeptOriginal(const QString& path, const Context& context);
 
 // True for "/", a relative or empty path, and any of `anchors` or a folder above one of them.
 bool isProtectedFolder(const QString& path, const QStringList& anchors);
