@@ -156,6 +156,8 @@ public:
     // Trash setting is off or the item is temporary), records every moved item in the history under one
     // batch, and at the end calls `onItemCleaned` once, on the main thread, with the paths (as given,
     // not standardized) of the items that are gone, then sets the banner. Cannot be cancelled.
+    // Each record is journalled as soon as its item is in the Trash, so a killed process loses none (see
+    // PendingHistoryJournal); a history file that cannot be written is said in the banner.
     void executeAnimatedPurge(QList<PurgeItem> items, QString label,
                               std::function<void(QSet<QString>)> onItemCleaned);
 
@@ -345,7 +347,11 @@ private:
     // ---- Cleaning internals (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp) -------
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
-    void saveHistory();
+    // Writes the history file; false when that failed (the list keeps every record for the next save).
+    // Once written, a journal of a purge that is no longer running is discarded.
+    bool saveHistory();
+    // A purge that keeps its records in the journal is running.
+    bool purgeJournalOpen_ = false;
     SafeRestoreOutcome restoreRecord(const PurgeHistoryRecord& record);
     void runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo);
     // Starts a purge's or emptying's worker; once `work` returns, `finish` is posted to the main thread.

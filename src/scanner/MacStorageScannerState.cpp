@@ -2,6 +2,7 @@
 
 #include "core/access/SandboxAccessManager.h"
 #include "core/history/MacPurgeHistoryStore.h"
+#include "core/history/PendingHistoryJournal.h"
 #include "core/measure/DirectoryMeasure.h"
 #include "core/text/MacDefaultLocale.h"
 #include "platform/UserDefaults.h"
@@ -56,6 +57,8 @@ void MacStorageScanner::loadStoredSettings() {
 void MacStorageScanner::loadPurgeHistory() {
     // The history file lives in the real home's data home, next to its Trash.
     recentPurgeRecords_ = MacPurgeHistoryStore::loadRecords(environment_.dataHome);
+    // A purge that never ended left its records in the journal: write them into the history file now.
+    if (PendingHistoryJournal::exists(environment_.dataHome)) saveHistory();
 }
 
 QString MacStorageScanner::bi(const QString& en, const QString& zhHans, std::optional<QString> zhHant,

@@ -8,6 +8,7 @@
 #include "clean/purge/PurgeFileOps.h"
 #include "clean/purge/PurgeWorker.h"
 #include "core/history/MacPurgeHistoryStore.h"
+#include "core/history/PendingHistoryJournal.h"
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
 #include "platform/files/ItemExists.h"
@@ -61,12 +62,15 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
         setLastFreedBytes(outcome.freedBytes);
         setLastSkippedCount(outcome.skippedCount);
         setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
+        purgeJournalOpen_ = false;
+        bool historySaved = true;
         if (!outcome.records.isEmpty()) {
             setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
-            saveHistory();
+            historySaved = saveHistory();
         }
         CleaningBanner banner;
-        banner.kind = CleaningBanner::Kind::purge;
+        // The records stay in the list either way, and the next save writes them.
+        banner.kind = historySaved ? CleaningBanner::Kind::purge : CleaningBanner::Kind::purgeHistoryNotSaved;
         banner.count = outcome.cleanedCount;
         banner.skippedCount = outcome.skippedCount;
         banner.bytes = outcome.freedBytes;
@@ -78,15 +82,22 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
 
     // The scanner is going away before the finish could run: keep the records of what was moved.
     auto teardown = [this, shared] {
+        purgeJournalOpen_ = false;
         if (shared->outcome.records.isEmpty()) return;
         recentPurgeRecords_ = shared->outcome.records + recentPurgeRecords_;
         saveHistory();
     };
 
+    // Until the purge ends, each record is stored in the journal as soon as its item is in the Trash.
+    purgeJournalOpen_ = job.moveToTrash;
     auto work = [this, job = std::move(job), trash, shared, trashFilesDir = environment_.trashFilesDir(),
-                 measure = environment_.phases.queryDiskOverview, pause = environment_.cleaning.pause](int generation) {
+                 dataHome = environment_.dataHome, measure = environment_.phases.queryDiskOverview,
+                 pause = environment_.cleaning.pause](int generation) {
         SystemPurgeFileOps ops{trash};
+        PendingHistoryJournal journal(dataHome);
         PurgeWorker::Hooks hooks;
+        // A record that cannot be journalled is still in the outcome: the end of the purge saves it.
+        hooks.recorded = [&journal](const PurgeHistoryRecord& record) { journal.append(record); };
         hooks.publish = [this, generation](const PurgeWorker::Progress& progress) {
             postCleaningStep(generation, [this, progress] {
                 setPurgeCurrentItemName(progress.currentItemName);
@@ -104,7 +115,13 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
 
 PlatformTrash MacStorageScanner::cleaningTrash() const { return PlatformTrash(environment_.dataHome); }
 
-void MacStorageScanner::saveHistory() { MacPurgeHistoryStore::saveRecords(recentPurgeRecords_, environment_.dataHome); }
+bool MacStorageScanner::saveHistory() {
+    if (MacPurgeHistoryStore::saveRecords(recentPurgeRecords_, environment_.dataHome) != 0) return false;
+    // Every journalled record is in the list now, and so in the file; while a purge still appends to the
+    // journal it stays.
+    if (!purgeJournalOpen_) PendingHistoryJournal::discard(environment_.dataHome);
+    return true;
+}
 
 void MacStorageScanner::setCleaningBanner(const CleaningBanner& banner) {
     lastCleaningBanner_ = banner;

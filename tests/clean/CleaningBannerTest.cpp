@@ -50,6 +50,25 @@ struct Case {
 
 }  // namespace
 
+TEST(CleaningBanner, APurgeWhoseHistoryCouldNotBeSavedSaysSoInEachLanguage) {
+    CleaningBanner b = purge(3, 2, 2'500'000, true);
+    b.kind = Kind::purgeHistoryNotSaved;
+    CleaningBanner busy = b;
+    busy.busyApplications = {QStringLiteral("Xcode")};
+    const Case cases[] = {
+        {"en", b, QStringLiteral("Moved 3 cache items to Trash · Freed 2.5 MB (2 busy/protected skipped) · Could not save the undo record")},
+        {"zh-Hans", b, QStringLiteral("已移入废纸篓 3 项cache items · 腾出 2.5 MB（2 项占用或保护已跳过） · 撤销记录未能保存")},
+        {"zh-Hant", b, QStringLiteral("已移入廢紙簍 3 項cache items · 騰出 2.5 MB（2 項佔用或保護已跳過） · 撤銷記錄未能儲存")},
+        {"ja", b, QStringLiteral("3 件のcache itemsをゴミ箱に移動 · 2.5 MB を解放（使用中または保護された 2 件をスキップ） · 元に戻すための記録を保存できませんでした")},
+        {"ja", busy, QStringLiteral("3 件のcache itemsをゴミ箱に移動 · 2.5 MB を解放 · 実行中のアプリをスキップしました：Xcode を終了してから再度お試しください · 元に戻すための記録を保存できませんでした")},
+    };
+    for (const Case& c : cases) {
+        LanguageScope language(QString::fromLatin1(c.language));
+        EXPECT_EQ(c.banner.text(), c.text) << c.language;
+        EXPECT_EQ(c.banner.category(), CleaningBanner::Category::failure);
+    }
+}
+
 TEST(CleaningBanner, PurgeTexts) {
     const Case cases[] = {
         {"en", purge(3, 0, 2'500'000, true), QStringLiteral("Moved 3 cache items to Trash · Freed 2.5 MB")},

@@ -103,6 +103,28 @@ TEST_F(PurgeWorkerTest, MovesEachItemToTheTrashAndRecordsItInBatchOrder) {
     EXPECT_EQ(pauses, (QList<qint64>{35'000'000, 35'000'000}));
 }
 
+TEST_F(PurgeWorkerTest, EachRecordIsHandedOnBeforeTheNextItemIsTouched) {
+    home.writeFile(QStringLiteral("Downloads/a"), 10);
+    home.writeFile(QStringLiteral("Downloads/b"), 10);
+    home.writeFile(QStringLiteral("Downloads/c"), 10);
+    const auto j = job({item(QStringLiteral("Downloads/a"), 1), item(QStringLiteral("Downloads/b"), 1),
+                        item(QStringLiteral("Downloads/c"), 1)});
+    SystemPurgeFileOps ops(trash);
+    QList<PurgeHistoryRecord> handed;
+    auto h = hooks();
+    h.recorded = [&](const PurgeHistoryRecord& record) {
+        // Its own item is in the Trash already; the next one has not been moved yet.
+        EXPECT_TRUE(existsNoFollow(record.trashedURL.path()));
+        if (handed.size() < 2) EXPECT_TRUE(existsNoFollow(j.items[handed.size() + 1].url.path()));
+        EXPECT_EQ(published.size(), handed.size());
+        handed.append(record);
+    };
+
+    const auto outcome = PurgeWorker::run(j, ops, h);
+    EXPECT_EQ(handed, outcome.records);
+    EXPECT_EQ(handed.size(), 3);
+}
+
 TEST_F(PurgeWorkerTest, DeletesForGoodWhenTheTrashIsOffOrTheItemIsTemporary) {
     home.writeFile(QStringLiteral("Library/Caches/a/blob"), 9000);
     home.writeFile(QStringLiteral("tmp/scratch.log"), 100);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QThread>
 
 #include "CleaningHarness.h"
 #include "core/history/MacPurgeHistoryStore.h"
+#include "core/history/PendingHistoryJournal.h"
 
 namespace {
 
@@ -140,6 +142,30 @@ TEST(ScannerPurge, AFolderHoldingAKeptOriginalIsSkippedWhileTheKeptCopyIsInIt) {
                       QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB (1 busy/protected skipped)"));
         }
     }
+}
+
+TEST(ScannerPurge, AHistoryThatCannotBeWrittenIsReportedAndSavedLater) {
+    CleaningHarness h;
+    h.home.writeFile(QStringLiteral("Downloads/one"), 10);
+    h.home.writeFile(QStringLiteral("Downloads/two"), 10);
+    // A file where the history's folder belongs: every write there fails, for any user.
+    const QString folder = h.home.dataHome() + QStringLiteral("/Kestrale");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    HomeFixture::writeBytes(folder, "in the way");
+
+    h.purge({h.item(QStringLiteral("Downloads/one"), 4096)});
+    ASSERT_TRUE(h.scanner->lastCleaningBanner().has_value());
+    EXPECT_EQ(h.scanner->lastCleaningBanner()->kind, CleaningBanner::Kind::purgeHistoryNotSaved);
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 1 cache items to Trash · Freed 4 KB · Could not save the undo record"));
+    ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1) << "the record stays for the next save";
+
+    ASSERT_TRUE(QFile::remove(folder));
+    h.purge({h.item(QStringLiteral("Downloads/two"), 4096)});
+    EXPECT_EQ(h.scanner->lastCleaningBanner()->kind, CleaningBanner::Kind::purge);
+    const auto stored = MacPurgeHistoryStore::loadRecords(h.home.dataHome());
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored, h.scanner->recentPurgeRecords());
+    EXPECT_FALSE(PendingHistoryJournal::exists(h.home.dataHome()));
 }
 
 TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {

@@ -9,30 +9,59 @@ namespace {
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
 QString corner(const QString& name) { return QStringLiteral("「") + name + QStringLiteral("」"); }
 
+struct Suffix {
+    QString en;
+    QString zh;
+    QString ja;
+};
+
+// What a purge left alone: the running applications, else the number of skipped items.
+Suffix skippedSuffix(const CleaningBanner& b) {
+    if (!b.busyApplications.isEmpty()) {
+        const QString names = b.busyApplications.join(QStringLiteral(", "));
+        return {QStringLiteral(" · Skipped active app(s): quit ") + names + QStringLiteral(" first"),
+                QStringLiteral(" · 已跳过运行中软件 (") + names + QStringLiteral(")，请退出后再清"),
+                QStringLiteral(" · 実行中のアプリをスキップしました：") + names + QStringLiteral(" を終了してから再度お試しください")};
+    }
+    if (b.skippedCount > 0) {
+        const QString s = Decimal::text(b.skippedCount);
+        return {QStringLiteral(" (") + s + QStringLiteral(" busy/protected skipped)"),
+                QStringLiteral("（") + s + QStringLiteral(" 项占用或保护已跳过）"),
+                QStringLiteral("（使用中または保護された ") + s + QStringLiteral(" 件をスキップ）")};
+    }
+    return {};
+}
+
 QString purgeText(const CleaningBanner& b) {
     const QString c = Decimal::text(b.count);
     const QString bytes = DiskFormat::bytes(b.bytes);
-    QString enSuffix;
-    QString zhSuffix;
-    if (!b.busyApplications.isEmpty()) {
-        const QString names = b.busyApplications.join(QStringLiteral(", "));
-        enSuffix = QStringLiteral(" · Skipped active app(s): quit ") + names + QStringLiteral(" first");
-        zhSuffix = QStringLiteral(" · 已跳过运行中软件 (") + names + QStringLiteral(")，请退出后再清");
-    } else if (b.skippedCount > 0) {
-        const QString s = Decimal::text(b.skippedCount);
-        enSuffix = QStringLiteral(" (") + s + QStringLiteral(" busy/protected skipped)");
-        zhSuffix = QStringLiteral("（") + s + QStringLiteral(" 项占用或保护已跳过）");
-    }
+    const Suffix suffix = skippedSuffix(b);
     if (b.movedToTrash) {
         return MacDefaultLocale::bi(
-            QStringLiteral("Moved ") + c + u' ' + b.label + QStringLiteral(" to Trash · Freed ") + bytes + enSuffix,
+            QStringLiteral("Moved ") + c + u' ' + b.label + QStringLiteral(" to Trash · Freed ") + bytes + suffix.en,
             QStringLiteral("已移入废纸篓 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 腾出 ") + bytes +
-                zhSuffix);
+                suffix.zh);
     }
     return MacDefaultLocale::bi(
-        QStringLiteral("Permanently Deleted ") + c + u' ' + b.label + QStringLiteral(" · Freed ") + bytes + enSuffix,
+        QStringLiteral("Permanently Deleted ") + c + u' ' + b.label + QStringLiteral(" · Freed ") + bytes + suffix.en,
         QStringLiteral("已永久删除 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 释放 ") + bytes +
-            zhSuffix);
+            suffix.zh);
+}
+
+// The purge went through, but the record that Undo and restore rely on is not on the disk.
+QString purgeHistoryNotSavedText(const CleaningBanner& b) {
+    const QString c = Decimal::text(b.count);
+    const QString bytes = DiskFormat::bytes(b.bytes);
+    const Suffix suffix = skippedSuffix(b);
+    return MacDefaultLocale::bi(
+        QStringLiteral("Moved ") + c + u' ' + b.label + QStringLiteral(" to Trash · Freed ") + bytes + suffix.en +
+            QStringLiteral(" · Could not save the undo record"),
+        QStringLiteral("已移入废纸篓 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 腾出 ") + bytes +
+            suffix.zh + QStringLiteral(" · 撤销记录未能保存"),
+        QStringLiteral("已移入廢紙簍 ") + c + QStringLiteral(" 項") + b.label + QStringLiteral(" · 騰出 ") + bytes +
+            MacDefaultLocale::toTraditional(suffix.zh) + QStringLiteral(" · 撤銷記錄未能儲存"),
+        c + QStringLiteral(" 件の") + b.label + QStringLiteral("をゴミ箱に移動 · ") + bytes + QStringLiteral(" を解放") +
+            suffix.ja + QStringLiteral(" · 元に戻すための記録を保存できませんでした"));
 }
 
 }  // namespace
@@ -41,6 +70,8 @@ CleaningBanner::Category CleaningBanner::category() const {
     switch (kind) {
         case Kind::purge:
             return Category::purge;
+        case Kind::purgeHistoryNotSaved:
+            return Category::failure;
         case Kind::undo:
         case Kind::undoAlreadyGone:
         case Kind::restoreAll:
@@ -69,6 +100,8 @@ QString CleaningBanner::text() const {
     switch (kind) {
         case Kind::purge:
             return purgeText(*this);
+        case Kind::purgeHistoryNotSaved:
+            return purgeHistoryNotSavedText(*this);
         case Kind::undo:
             return bi(QStringLiteral("Undo complete · Restored ") + n + QStringLiteral(" items (") + b + u')',
                       QStringLiteral("已撤销上次清理 · 原路还原 ") + n + QStringLiteral(" 项（") + b + QStringLiteral("）"),

@@ -10,6 +10,8 @@
 struct CleaningBanner {
     enum class Kind {
         purge,                 // count cleaned, skippedCount, busyApplications, bytes freed, label, movedToTrash
+        purgeHistoryNotSaved,  // a purge that moved items to the Trash (fields as purge) whose history could
+                               // not be written; its records stay in memory for the next save
         undo,                  // count restored, bytes
         undoAlreadyGone,       // the newest batch has no copy left in the Trash
         restoreAll,            // count restored (at least 1), bytes

@@ -82,6 +82,7 @@ Outcome run(const Job& job, PurgeFileOps& ops, const Hooks& hooks) {
                 outcome.records.append(PurgeHistoryRecord{id, job.batchID, item.name, item.url,
                                                           QUrl::fromLocalFile(*result.trashedPath), size, when,
                                                           job.label});
+                if (hooks.recorded) hooks.recorded(outcome.records.last());
             }
         } else {
             ++outcome.skippedCount;

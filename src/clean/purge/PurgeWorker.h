@@ -51,6 +51,9 @@ struct Outcome {
 
 struct Hooks {
     std::function<void(const Progress&)> publish;  // may be empty
+    // Called with each record as soon as its item has reached the Trash, before the next item is touched,
+    // so that the record can be stored while the batch goes on; may be empty.
+    std::function<void(const PurgeHistoryRecord&)> recorded;
     std::function<void(qint64 ns)> pause;          // may be empty (no pause)
     std::function<Date()> now;                     // empty: the clock
     std::function<QString()> newRecordId;          // empty: a fresh upper-case UUID

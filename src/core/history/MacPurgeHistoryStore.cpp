@@ -4,20 +4,46 @@
 
 #include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QUuid>
 #include <cerrno>
 
+#include "core/history/PendingHistoryJournal.h"
 #include "platform/Paths.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/SetAside.h"
 #include "platform/trash/PlatformTrash.h"
 
 namespace MacPurgeHistoryStore {
 namespace {
 
 constexpr int kMaxRestoreNames = 99;
+
+// What the history file holds: nothing (no file, or an empty one), its records, or something that could
+// not be read as a history.
+struct StoredFile {
+    enum class State { absent, read, unreadable };
+    State state = State::absent;
+    QList<PurgeHistoryRecord> records;
+};
+
+StoredFile readStoredFile(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        // Nothing there to lose; any other failure leaves something we may not destroy.
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return {StoredFile::State::unreadable, {}};
+    }
+    if (S_ISREG(st.st_mode) && st.st_size == 0) return {};
+    QFile file(path);
+    if (!S_ISREG(st.st_mode) || !file.open(QIODevice::ReadOnly)) return {StoredFile::State::unreadable, {}};
+    auto records = decodeHistory(file.readAll());
+    if (!records) return {StoredFile::State::unreadable, {}};
+    return {StoredFile::State::read, std::move(*records)};
+}
 
 }  // namespace
 
@@ -33,18 +59,27 @@ std::optional<QString> historyFilePath(const QString& root) {
 QList<PurgeHistoryRecord> loadRecords(const QString& root) {
     const auto path = historyFilePath(root);
     if (!path) return {};
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const auto records = decodeHistory(file.readAll());
-    if (!records) return {};
-    return retainCompleteBatches(*records, kRetainedBatches);
+    const QList<PurgeHistoryRecord> stored = readStoredFile(*path).records;
+    QList<PurgeHistoryRecord> records;
+    QSet<QString> storedIds;
+    for (const PurgeHistoryRecord& record : stored) storedIds.insert(record.id);
+    // A journal left behind is newer than the file; a record already written into the file counts once.
+    for (const PurgeHistoryRecord& record : PendingHistoryJournal::read(root)) {
+        if (!storedIds.contains(record.id)) records.append(record);
+    }
+    records += stored;
+    return retainCompleteBatches(records, kRetainedBatches);
 }
 
-void saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root) {
+int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root) {
     const auto path = historyFilePath(root);
-    if (!path) return;
+    if (!path) return 0;
+    if (readStoredFile(*path).state == StoredFile::State::unreadable) {
+        int error = 0;
+        if (!SetAside::moveAside(*path, QDateTime::currentDateTime(), &error)) return error;
+    }
     const QByteArray json = encodeHistory(retainCompleteBatches(records, kRetainedBatches));
-    AtomicFile::write(*path, json);  // a failure leaves the previous file as it was
+    return AtomicFile::write(*path, json);  // a failure leaves the previous file as it was
 }
 
 QList<PurgeHistoryRecord> retainCompleteBatches(const QList<PurgeHistoryRecord>& records, int maxBatches) {

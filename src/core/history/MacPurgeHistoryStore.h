@@ -24,14 +24,17 @@ QString defaultApplicationSupportRoot();
 // (a failure to create it shows later, when reading or writing fails).
 std::optional<QString> historyFilePath(const QString& root);
 
-// The stored records, newest first, cut to the newest kRetainedBatches batches. Empty when the file is
-// missing or unreadable, or when any one record in it cannot be read: the history is all or nothing.
+// The stored records, newest first, cut to the newest kRetainedBatches batches: the records of a purge
+// that never ended (see PendingHistoryJournal) in front of those of the history file. The file counts as
+// empty when it is missing or unreadable, or when any one record in it cannot be read: the file is all or
+// nothing.
 QList<PurgeHistoryRecord> loadRecords(const QString& root);
 
 // Keeps the newest kRetainedBatches batches of `records` (newest first) and writes them as one compact JSON
 // array; an empty list writes "[]". The file is replaced atomically: a failed write leaves the old file as it
-// was. Failures are not reported.
-void saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root);
+// was. A file that cannot be read is never written over: it is first moved aside beside itself (see
+// SetAside), and when that fails nothing is written. Returns 0 on success, else the errno of the failed step.
+int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root);
 
 // The records of the first `maxBatches` distinct batches, in list order. A batch is kept or dropped whole,
 // also when its records are not next to each other; the limit counts batches, not records.

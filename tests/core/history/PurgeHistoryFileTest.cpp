@@ -4,6 +4,8 @@
 #include <csignal>
 
 #include <QDir>
+#include <QRegularExpression>
+#include <algorithm>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -93,21 +95,58 @@ TEST(PurgeHistoryFile, AnEmptyListIsWrittenAsAnEmptyArray) {
     EXPECT_TRUE(loadRecords(root.path()).isEmpty());
 }
 
-TEST(PurgeHistoryFile, AnUnreadableHistoryLoadsEmptyAndStaysUntilTheNextSave) {
+TEST(PurgeHistoryFile, AnUnreadableHistoryLoadsEmptyAndIsMovedAsideBeforeTheNextSave) {
     const QByteArray good = encodeHistory(batches(1));
     QByteArray wrongType = good;
     wrongType.replace("\"name\":\"1a\"", "\"name\":5");
     ASSERT_NE(wrongType, good);
-    const QByteArray bad[] = {"", "not json", "{}", "[1]", good.left(good.size() - 3), wrongType};
+    const QByteArray bad[] = {"not json", "{}", "[1]", good.left(good.size() - 3), wrongType};
     for (const QByteArray& content : bad) {
         QTemporaryDir root;
         ASSERT_TRUE(historyFilePath(root.path()).has_value());
-        write(root.path() + "/Kestrale/purge-history.json", content);
+        const QString folder = root.path() + "/Kestrale";
+        write(folder + "/purge-history.json", content);
         EXPECT_TRUE(loadRecords(root.path()).isEmpty()) << content.constData();
-        EXPECT_EQ(readAll(root.path() + "/Kestrale/purge-history.json"), content);
-        saveRecords(batches(1), root.path());
+        EXPECT_EQ(readAll(folder + "/purge-history.json"), content);
+
+        // Two saves in the same second: the second set-aside must not replace the first.
+        EXPECT_EQ(saveRecords(batches(1), root.path()), 0);
         EXPECT_EQ(loadRecords(root.path()), batches(1));
+        write(folder + "/purge-history.json", content + " again");
+        EXPECT_EQ(saveRecords(batches(2), root.path()), 0);
+        EXPECT_EQ(loadRecords(root.path()), batches(2));
+
+        QStringList aside = QDir(folder).entryList({"purge-history.json.unreadable-*"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(aside.size(), 2) << content.constData();
+        EXPECT_TRUE(QRegularExpression("^purge-history\\.json\\.unreadable-\\d{8}-\\d{6}(-2)?$").match(aside[0]).hasMatch())
+            << aside[0].toStdString();
+        QList<QByteArray> kept{readAll(folder + "/" + aside[0]), readAll(folder + "/" + aside[1])};
+        std::sort(kept.begin(), kept.end());
+        QList<QByteArray> expected{content, content + " again"};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(kept, expected);
     }
+}
+
+TEST(PurgeHistoryFile, AnEmptyFileHoldsNothingToKeepAndIsSimplyReplaced) {
+    QTemporaryDir root;
+    ASSERT_TRUE(historyFilePath(root.path()).has_value());
+    write(root.path() + "/Kestrale/purge-history.json", "");
+    EXPECT_TRUE(loadRecords(root.path()).isEmpty());
+    EXPECT_EQ(saveRecords(batches(1), root.path()), 0);
+    EXPECT_EQ(QDir(root.path() + "/Kestrale").entryList(QDir::Files), QStringList{"purge-history.json"});
+}
+
+TEST(PurgeHistoryFile, AFolderInThePlaceOfTheHistoryIsMovedAsideWithItsContent) {
+    QTemporaryDir root;
+    ASSERT_TRUE(historyFilePath(root.path()).has_value());
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/Kestrale/purge-history.json/inside"));
+    EXPECT_TRUE(loadRecords(root.path()).isEmpty());
+    EXPECT_EQ(saveRecords(batches(1), root.path()), 0);
+    EXPECT_EQ(loadRecords(root.path()), batches(1));
+    const QStringList aside = QDir(root.path() + "/Kestrale").entryList({"purge-history.json.unreadable-*"}, QDir::Dirs);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(QDir(root.path() + "/Kestrale/" + aside[0] + "/inside").exists());
 }
 
 TEST(PurgeHistoryFile, NoRootMeansNothingReadOrWritten) {

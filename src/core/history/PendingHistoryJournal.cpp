@@ -1,0 +1,140 @@
+#include "core/history/PendingHistoryJournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QUuid>
+#include <cerrno>
+
+#include "platform/Paths.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/SetAside.h"
+
+namespace {
+
+constexpr auto kSyncInterval = std::chrono::seconds(1);
+
+std::optional<PurgeHistoryRecord> decodeLine(const QByteArray& line) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+    return PurgeHistoryRecord::fromJson(document.object());
+}
+
+struct Lines {
+    QList<QByteArray> complete;  // every line ended by a newline
+    bool tornTail = false;       // text after the last newline: a write cut short
+};
+
+Lines splitLines(const QByteArray& content) {
+    Lines lines;
+    QList<QByteArray> parts = content.split('\n');
+    // After the last newline split() leaves an empty part; anything else there was never finished.
+    lines.tornTail = !parts.isEmpty() && !parts.last().isEmpty();
+    if (!parts.isEmpty()) parts.removeLast();
+    for (QByteArray& part : parts) {
+        if (!part.isEmpty()) lines.complete.append(std::move(part));
+    }
+    return lines;
+}
+
+std::optional<QByteArray> readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+}  // namespace
+
+PendingHistoryJournal::PendingHistoryJournal(QString root) : root_(std::move(root)) {}
+
+PendingHistoryJournal::~PendingHistoryJournal() {
+    if (fd_ < 0) return;
+    ::fdatasync(fd_);
+    ::close(fd_);
+}
+
+std::optional<QString> PendingHistoryJournal::path(const QString& root) {
+    if (root.isEmpty()) return std::nullopt;
+    return Paths::appending(Paths::appending(root, QStringLiteral("Kestrale")), QStringLiteral("purge-history.pending"));
+}
+
+bool PendingHistoryJournal::exists(const QString& root) {
+    const auto file = path(root);
+    struct stat st {};
+    return file && ::lstat(QFile::encodeName(*file).constData(), &st) == 0;
+}
+
+int PendingHistoryJournal::open() {
+    const auto file = path(root_);
+    if (!file) return 0;
+    const QString folder = Paths::parentPath(*file);
+    QDir().mkpath(folder);  // a failure shows in the open below
+    fd_ = ::open(QFile::encodeName(*file).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) return errno;
+    // A line left unfinished by an earlier kill must not swallow the first record written now.
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && st.st_size > 0) {
+        char last = '\n';
+        if (::pread(fd_, &last, 1, st.st_size - 1) == 1 && last != '\n') return AtomicFile::writeAll(fd_, "\n");
+    }
+    return 0;
+}
+
+int PendingHistoryJournal::append(const PurgeHistoryRecord& record) {
+    if (root_.isEmpty()) return 0;
+    if (fd_ < 0) {
+        if (const int error = open()) return error;
+    }
+    // Compact JSON never holds a raw newline, so one record is one line; one write puts it whole.
+    const QByteArray line = QJsonDocument(record.toJson()).toJson(QJsonDocument::Compact) + '\n';
+    if (const int error = AtomicFile::writeAll(fd_, line)) return error;
+    const auto now = std::chrono::steady_clock::now();
+    if (!lastSync_ || now - *lastSync_ >= kSyncInterval) {
+        lastSync_ = now;
+        if (::fdatasync(fd_) != 0) return errno;
+    }
+    return 0;
+}
+
+QList<PurgeHistoryRecord> PendingHistoryJournal::read(const QString& root) {
+    const auto file = path(root);
+    if (!file) return {};
+    const auto content = readAll(*file);
+    if (!content) return {};
+    QList<QUuid> batchOrder;
+    QHash<QUuid, QList<PurgeHistoryRecord>> byBatch;
+    for (const QByteArray& line : splitLines(*content).complete) {
+        auto record = decodeLine(line);
+        if (!record) continue;
+        if (!byBatch.contains(record->batchID)) batchOrder.append(record->batchID);
+        byBatch[record->batchID].append(std::move(*record));
+    }
+    QList<PurgeHistoryRecord> records;
+    for (auto it = batchOrder.crbegin(); it != batchOrder.crend(); ++it) records += byBatch.value(*it);
+    return records;
+}
+
+int PendingHistoryJournal::discard(const QString& root) {
+    const auto file = path(root);
+    if (!file || !exists(root)) return 0;
+    const auto content = readAll(*file);
+    bool allRead = content.has_value();
+    if (content) {
+        for (const QByteArray& line : splitLines(*content).complete) {
+            if (!decodeLine(line)) {
+                allRead = false;
+                break;
+            }
+        }
+    }
+    if (allRead) return ::unlink(QFile::encodeName(*file).constData()) == 0 || errno == ENOENT ? 0 : errno;
+    int error = 0;
+    return SetAside::moveAside(*file, QDateTime::currentDateTime(), &error) ? 0 : error;
+}

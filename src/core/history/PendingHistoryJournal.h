@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <chrono>
+#include <optional>
+
+#include "core/models/PurgeHistoryRecord.h"
+
+// The records of a purge that is still running, appended one JSON object per line to
+// <root>/Kestrale/purge-history.pending as each item reaches the Trash, before the next item is touched.
+// The history file itself is rewritten only when the purge ends; until then this journal is what keeps a
+// killed or crashed process from leaving moved items in the Trash with no record. The history store reads
+// it back together with the history file; once a save has written its records into the file, it is
+// discarded.
+//
+// What survives: every record appended before the process died (the kernel keeps what was written),
+// which is every moved item except, at most, the one whose move had just returned. A power cut can also
+// lose the records of the last second: the journal is flushed to the disk at most once a second and when
+// the purge ends.
+class PendingHistoryJournal {
+public:
+    // Nothing is created until the first append. No root: appends do nothing and succeed.
+    explicit PendingHistoryJournal(QString root);
+    // Flushes what was appended to the disk and closes the journal.
+    ~PendingHistoryJournal();
+    PendingHistoryJournal(const PendingHistoryJournal&) = delete;
+    PendingHistoryJournal& operator=(const PendingHistoryJournal&) = delete;
+
+    // Adds one record as one line: 0, or the errno of the failed step (the record is then only in memory).
+    int append(const PurgeHistoryRecord& record);
+
+    // <root>/Kestrale/purge-history.pending; none without a root.
+    static std::optional<QString> path(const QString& root);
+    static bool exists(const QString& root);
+    // The journal's records, the batch appended last first and each batch in the order its records were
+    // appended (the order of the history). A line that does not decode is left out: the last one may have
+    // been cut short by the kill that left the journal behind.
+    static QList<PurgeHistoryRecord> read(const QString& root);
+    // Removes the journal once its records are safely in the history file. A journal holding a complete
+    // line that does not decode is moved aside instead (see SetAside), so nothing unread is destroyed.
+    // 0 on success (also when there is no journal), else an errno.
+    static int discard(const QString& root);
+
+private:
+    int open();
+
+    QString root_;
+    int fd_ = -1;
+    std::optional<std::chrono::steady_clock::time_point> lastSync_;
+};

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "HomeFixture.h"
+#include "Ids.h"
+#include "TestFiles.h"
+#include "core/history/MacPurgeHistoryStore.h"
+#include "core/history/PendingHistoryJournal.h"
+
+namespace {
+
+QUuid batch(int k) { return QUuid(static_cast<uint>(k), 1, 2, 3, 4, 5, 6, 7, 8, 9, 10); }
+
+// Record "2b" belongs to batch 2.
+PurgeHistoryRecord record(const QString& id) {
+    return PurgeHistoryRecord{id,
+                              batch(id.left(id.size() - 1).toInt()),
+                              id,
+                              QUrl::fromLocalFile("/home/u/Down loads/" + id),
+                              QUrl::fromLocalFile("/home/u/.local/share/Trash/files/" + id),
+                              4096,
+                              Date{7.0e8 + 0.125},
+                              "Large files"};
+}
+
+void append(const QString& root, const QStringList& idList) {
+    PendingHistoryJournal journal(root);
+    for (const QString& id : idList) ASSERT_EQ(journal.append(record(id)), 0);
+}
+
+void appendRaw(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(bytes);
+}
+
+}  // namespace
+
+TEST(PendingHistoryJournal, ReadsBackTheLatestBatchFirstEachInItsOwnOrder) {
+    QTemporaryDir root;
+    append(root.path(), {"1a", "1b"});
+    append(root.path(), {"2a", "2b", "2c"});
+    EXPECT_TRUE(PendingHistoryJournal::exists(root.path()));
+    EXPECT_EQ(ids(PendingHistoryJournal::read(root.path())), (QStringList{"2a", "2b", "2c", "1a", "1b"}));
+    EXPECT_EQ(PendingHistoryJournal::read(root.path()).first(), record("2a"));
+}
+
+TEST(PendingHistoryJournal, ALineCutShortByAKillCostsOnlyThatRecord) {
+    QTemporaryDir root;
+    append(root.path(), {"1a"});
+    const QString path = *PendingHistoryJournal::path(root.path());
+    appendRaw(path, "{\"id\":\"1b\",\"batch");  // the process died in this write
+    append(root.path(), {"1c"});                 // a later purge goes on in the same journal
+    EXPECT_EQ(ids(PendingHistoryJournal::read(root.path())), (QStringList{"1a", "1c"}));
+}
+
+TEST(PendingHistoryJournal, LoadingPutsItsRecordsBeforeTheFileAndCountsEachRecordOnce) {
+    QTemporaryDir root;
+    ASSERT_EQ(MacPurgeHistoryStore::saveRecords({record("1a"), record("1b")}, root.path()), 0);
+    append(root.path(), {"2a", "2b"});
+    EXPECT_EQ(ids(MacPurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "2b", "1a", "1b"}));
+
+    // Killed after the file was written but before the journal went: each record still counts once.
+    ASSERT_EQ(MacPurgeHistoryStore::saveRecords(MacPurgeHistoryStore::loadRecords(root.path()), root.path()), 0);
+    EXPECT_EQ(ids(MacPurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "2b", "1a", "1b"}));
+
+    // An unreadable history file still gives the journal's records.
+    HomeFixture::writeBytes(*MacPurgeHistoryStore::historyFilePath(root.path()), "not json");
+    EXPECT_EQ(ids(MacPurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "2b"}));
+}
+
+TEST(PendingHistoryJournal, DiscardRemovesAReadJournalAndKeepsAnUnreadOneAside) {
+    QTemporaryDir root;
+    EXPECT_EQ(PendingHistoryJournal::discard(root.path()), 0);  // none there
+
+    append(root.path(), {"1a"});
+    appendRaw(*PendingHistoryJournal::path(root.path()), "{\"id\":");  // a torn tail is no loss
+    EXPECT_EQ(PendingHistoryJournal::discard(root.path()), 0);
+    EXPECT_FALSE(PendingHistoryJournal::exists(root.path()));
+    EXPECT_TRUE(QDir(root.path() + "/Kestrale").entryList({"*.unreadable-*"}, QDir::Files).isEmpty());
+
+    append(root.path(), {"1a"});
+    appendRaw(*PendingHistoryJournal::path(root.path()), "something else\n");
+    EXPECT_EQ(PendingHistoryJournal::discard(root.path()), 0);
+    EXPECT_FALSE(PendingHistoryJournal::exists(root.path()));
+    const QStringList aside = QDir(root.path() + "/Kestrale").entryList({"purge-history.pending.unreadable-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(readAll(root.path() + "/Kestrale/" + aside[0]).endsWith("something else\n"));
+}
+
+TEST(PendingHistoryJournal, NothingIsWrittenWithoutARootOrBeforeTheFirstRecord) {
+    PendingHistoryJournal none{QString()};
+    EXPECT_EQ(none.append(record("1a")), 0);
+    EXPECT_FALSE(PendingHistoryJournal::path(QString()).has_value());
+    QTemporaryDir root;
+    { PendingHistoryJournal unused(root.path()); }
+    EXPECT_FALSE(PendingHistoryJournal::exists(root.path()));
+}
