@@ -2,6 +2,9 @@
 
 #include <QHashFunctions>
 
+#include "core/text/MacDefaultLocale.h"
+#include "platform/PreferredLanguages.h"
+
 QString rawValue(AppLanguage language) {
     switch (language) {
     case AppLanguage::en: return QStringLiteral("en");
@@ -21,6 +24,27 @@ std::optional<AppLanguage> appLanguageFromRaw(QStringView text) {
 
 QList<AppLanguage> allAppLanguages() {
     return {AppLanguage::en, AppLanguage::zhHans, AppLanguage::zhHant, AppLanguage::ja};
+}
+
+AppLanguage systemDefaultLanguage(const QStringList& preferred) {
+    QString code = preferred.isEmpty() ? QStringLiteral("en") : preferred.first().toLower();
+    code.replace(u'_', u'-');
+    if (MacDefaultLocale::isTraditionalChineseCode(code)) return AppLanguage::zhHant;
+    if (code.startsWith(QLatin1String("zh"))) return AppLanguage::zhHans;
+    if (code.startsWith(QLatin1String("ja"))) return AppLanguage::ja;
+    return AppLanguage::en;
+}
+
+AppLanguage systemDefaultLanguage() { return systemDefaultLanguage(PreferredLanguages::current()); }
+
+AppLanguage windowLanguage(QStringView raw, const QStringList& preferred) {
+    if (const std::optional<AppLanguage> stored = appLanguageFromRaw(raw)) return *stored;
+    return systemDefaultLanguage(preferred);
+}
+
+AppLanguage windowLanguage(QStringView raw) {
+    if (const std::optional<AppLanguage> stored = appLanguageFromRaw(raw)) return *stored;
+    return systemDefaultLanguage();
 }
 
 size_t qHash(AppLanguage language, size_t seed) noexcept { return ::qHash(rawValue(language), seed); }

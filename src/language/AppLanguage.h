@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
@@ -14,5 +15,18 @@ QString rawValue(AppLanguage language);
 std::optional<AppLanguage> appLanguageFromRaw(QStringView text);
 // Every case in declaration order.
 QList<AppLanguage> allAppLanguages();
+
+// The language that follows the system, from the preferred languages most preferred first: the first
+// entry ("en" when there is none), lower-cased and with "_" read as "-" (so the locale form "zh_TW.UTF-8"
+// counts as "zh-tw"). "zh-hant", "zh-hk", "zh-tw", "zh-mo" give Traditional Chinese, any other "zh"
+// Simplified Chinese, "ja" Japanese, anything else ("C", "pt-BR") English.
+AppLanguage systemDefaultLanguage(const QStringList& preferred);
+// The same for the platform's preferred languages as they are now (PreferredLanguages::current()).
+AppLanguage systemDefaultLanguage();
+
+// The window's language for a stored language text: the case it names exactly, or the system's language
+// for "system" and every other text ("", "System", "zh-hans", "fr").
+AppLanguage windowLanguage(QStringView raw, const QStringList& preferred);
+AppLanguage windowLanguage(QStringView raw);
 
 size_t qHash(AppLanguage language, size_t seed = 0) noexcept;

@@ -97,6 +97,7 @@ void MacStorageScanner::restoreSingleRecord(const QString& id) {
             setRecentPurgeRecords(history);
             saveHistory();
             setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, record.sizeBytes));
+            banner.bytes = record.sizeBytes;
             if (outcome.wasRenamed) {
                 banner.kind = CleaningBanner::Kind::restoreSingleRenamed;
                 banner.name = Paths::lastPathComponent(outcome.url.path());

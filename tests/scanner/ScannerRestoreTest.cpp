@@ -54,6 +54,8 @@ TEST(ScannerRestore, UndoOfOneRecordSpeaksAsASingleRestore) {
     h.scanner->undoLastPurgeCommand();
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/only.txt")));
     EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored \"only.txt\" back to Documents"));
+    ASSERT_TRUE(h.scanner->lastCleaningBanner().has_value());
+    EXPECT_EQ(h.scanner->lastCleaningBanner()->bytes, 4096) << "the restored item's own size";
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
     EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 0);
     EXPECT_TRUE(h.scanner->isScanning());
@@ -110,6 +112,8 @@ TEST(ScannerRestore, RestoreOneOntoAnOccupiedPathKeepsTheNewFile) {
     EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("new"));
     EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a (Restored).txt"))), QByteArray("aaa"));
     EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored as \"a (Restored).txt\" (kept existing file intact)"));
+    ASSERT_TRUE(h.scanner->lastCleaningBanner().has_value());
+    EXPECT_EQ(h.scanner->lastCleaningBanner()->bytes, 4096);
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 2);
 }
 

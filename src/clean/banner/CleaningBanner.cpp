@@ -32,36 +32,34 @@ Suffix skippedSuffix(const CleaningBanner& b) {
     return {};
 }
 
-QString purgeText(const CleaningBanner& b) {
+CleaningBanner::Texts purgeTexts(const CleaningBanner& b) {
     const QString c = Decimal::text(b.count);
     const QString bytes = DiskFormat::bytes(b.bytes);
     const Suffix suffix = skippedSuffix(b);
     if (b.movedToTrash) {
-        return MacDefaultLocale::bi(
-            QStringLiteral("Moved ") + c + u' ' + b.label + QStringLiteral(" to Trash · Freed ") + bytes + suffix.en,
-            QStringLiteral("已移入废纸篓 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 腾出 ") + bytes +
-                suffix.zh);
+        return {QStringLiteral("Moved ") + c + u' ' + b.label + QStringLiteral(" to Trash · Freed ") + bytes + suffix.en,
+                QStringLiteral("已移入废纸篓 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 腾出 ") + bytes +
+                    suffix.zh};
     }
-    return MacDefaultLocale::bi(
-        QStringLiteral("Permanently Deleted ") + c + u' ' + b.label + QStringLiteral(" · Freed ") + bytes + suffix.en,
-        QStringLiteral("已永久删除 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 释放 ") + bytes +
-            suffix.zh);
+    return {QStringLiteral("Permanently Deleted ") + c + u' ' + b.label + QStringLiteral(" · Freed ") + bytes +
+                suffix.en,
+            QStringLiteral("已永久删除 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 释放 ") + bytes +
+                suffix.zh};
 }
 
 // The purge went through, but the record that Undo and restore rely on is not on the disk.
-QString purgeHistoryNotSavedText(const CleaningBanner& b) {
+CleaningBanner::Texts purgeHistoryNotSavedTexts(const CleaningBanner& b) {
     const QString c = Decimal::text(b.count);
     const QString bytes = DiskFormat::bytes(b.bytes);
     const Suffix suffix = skippedSuffix(b);
-    return MacDefaultLocale::bi(
-        QStringLiteral("Moved ") + c + u' ' + b.label + QStringLiteral(" to Trash · Freed ") + bytes + suffix.en +
-            QStringLiteral(" · Could not save the undo record"),
-        QStringLiteral("已移入废纸篓 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 腾出 ") + bytes +
-            suffix.zh + QStringLiteral(" · 撤销记录未能保存"),
-        QStringLiteral("已移入廢紙簍 ") + c + QStringLiteral(" 項") + b.label + QStringLiteral(" · 騰出 ") + bytes +
-            MacDefaultLocale::toTraditional(suffix.zh) + QStringLiteral(" · 撤銷記錄未能儲存"),
-        c + QStringLiteral(" 件の") + b.label + QStringLiteral("をゴミ箱に移動 · ") + bytes + QStringLiteral(" を解放") +
-            suffix.ja + QStringLiteral(" · 元に戻すための記録を保存できませんでした"));
+    return {QStringLiteral("Moved ") + c + u' ' + b.label + QStringLiteral(" to Trash · Freed ") + bytes + suffix.en +
+                QStringLiteral(" · Could not save the undo record"),
+            QStringLiteral("已移入废纸篓 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 腾出 ") + bytes +
+                suffix.zh + QStringLiteral(" · 撤销记录未能保存"),
+            QStringLiteral("已移入廢紙簍 ") + c + QStringLiteral(" 項") + b.label + QStringLiteral(" · 騰出 ") + bytes +
+                MacDefaultLocale::toTraditional(suffix.zh) + QStringLiteral(" · 撤銷記錄未能儲存"),
+            c + QStringLiteral(" 件の") + b.label + QStringLiteral("をゴミ箱に移動 · ") + bytes + QStringLiteral(" を解放") +
+                suffix.ja + QStringLiteral(" · 元に戻すための記録を保存できませんでした")};
 }
 
 }  // namespace
@@ -94,65 +92,69 @@ CleaningBanner::Category CleaningBanner::category() const {
 }
 
 QString CleaningBanner::text() const {
-    using MacDefaultLocale::bi;
+    const Texts t = texts();
+    return MacDefaultLocale::bi(t.en, t.zhHans, t.zhHant, t.ja);
+}
+
+CleaningBanner::Texts CleaningBanner::texts() const {
     const QString n = Decimal::text(count);
     const QString b = DiskFormat::bytes(bytes);
     switch (kind) {
         case Kind::purge:
-            return purgeText(*this);
+            return purgeTexts(*this);
         case Kind::purgeHistoryNotSaved:
-            return purgeHistoryNotSavedText(*this);
+            return purgeHistoryNotSavedTexts(*this);
         case Kind::undo:
-            return bi(QStringLiteral("Undo complete · Restored ") + n + QStringLiteral(" items (") + b + u')',
-                      QStringLiteral("已撤销上次清理 · 原路还原 ") + n + QStringLiteral(" 项（") + b + QStringLiteral("）"),
-                      std::nullopt,
-                      QStringLiteral("元に戻しました · ") + n + QStringLiteral(" 件（") + b + QStringLiteral("）を復元"));
+            return {QStringLiteral("Undo complete · Restored ") + n + QStringLiteral(" items (") + b + u')',
+                    QStringLiteral("已撤销上次清理 · 原路还原 ") + n + QStringLiteral(" 项（") + b + QStringLiteral("）"),
+                    std::nullopt,
+                    QStringLiteral("元に戻しました · ") + n + QStringLiteral(" 件（") + b + QStringLiteral("）を復元")};
         case Kind::undoAlreadyGone:
-            return bi(QStringLiteral("Last cleaned batch was already permanently removed from System Trash."),
-                      QStringLiteral("上次清理的项目已从系统废纸篓永久清空，已自动跳过失效记录。"),
-                      QStringLiteral("上次清理的項目已從系統廢紙簍永久清空，已自動跳過失效記錄。"),
-                      QStringLiteral("直前のクリーン項目はすでにゴミ箱から完全削除されています。"));
+            return {QStringLiteral("Last cleaned batch was already permanently removed from System Trash."),
+                    QStringLiteral("上次清理的项目已从系统废纸篓永久清空，已自动跳过失效记录。"),
+                    QStringLiteral("上次清理的項目已從系統廢紙簍永久清空，已自動跳過失效記錄。"),
+                    QStringLiteral("直前のクリーン項目はすでにゴミ箱から完全削除されています。")};
         case Kind::restoreAll:
-            return bi(QStringLiteral("Restored ") + n + QStringLiteral(" items (") + b + QStringLiteral(") to original folders"),
-                      QStringLiteral("已为您原路还原 ") + n + QStringLiteral(" 项文件（共 ") + b + QStringLiteral("）"));
+            return {QStringLiteral("Restored ") + n + QStringLiteral(" items (") + b + QStringLiteral(") to original folders"),
+                    QStringLiteral("已为您原路还原 ") + n + QStringLiteral(" 项文件（共 ") + b + QStringLiteral("）")};
         case Kind::restoreAllNothing:
-            return bi(QStringLiteral("Previous items were already permanently removed from System Trash."),
-                      QStringLiteral("历史项目已从系统废纸篓永久清空，已自动清理失效记录。"));
+            return {QStringLiteral("Previous items were already permanently removed from System Trash."),
+                    QStringLiteral("历史项目已从系统废纸篓永久清空，已自动清理失效记录。")};
         case Kind::restoreSingle:
-            return bi(QStringLiteral("Restored ") + quoted(name) + QStringLiteral(" back to ") + folder,
-                      QStringLiteral("已将") + corner(name) + QStringLiteral("原路还原至 ") + folder);
+            return {QStringLiteral("Restored ") + quoted(name) + QStringLiteral(" back to ") + folder,
+                    QStringLiteral("已将") + corner(name) + QStringLiteral("原路还原至 ") + folder};
         case Kind::restoreSingleRenamed:
-            return bi(QStringLiteral("Restored as ") + quoted(name) + QStringLiteral(" (kept existing file intact)"),
-                      QStringLiteral("原路径已有新文件，已安全还原为") + corner(name));
+            return {QStringLiteral("Restored as ") + quoted(name) + QStringLiteral(" (kept existing file intact)"),
+                    QStringLiteral("原路径已有新文件，已安全还原为") + corner(name)};
         case Kind::restoreSingleGone:
-            return bi(quoted(name) + QStringLiteral(" was already permanently removed from System Trash and cannot be restored."),
-                      corner(name) + QStringLiteral("已从系统废纸篓永久清空，无法再次还原。"),
-                      corner(name) + QStringLiteral("已從系統廢紙簍永久清空，無法再次還原。"),
-                      corner(name) + QStringLiteral("はすでにゴミ箱から完全に削除されているため復元できません。"));
+            return {quoted(name) + QStringLiteral(" was already permanently removed from System Trash and cannot be restored."),
+                    corner(name) + QStringLiteral("已从系统废纸篓永久清空，无法再次还原。"),
+                    corner(name) + QStringLiteral("已從系統廢紙簍永久清空，無法再次還原。"),
+                    corner(name) + QStringLiteral("はすでにゴミ箱から完全に削除されているため復元できません。")};
         case Kind::restoreSingleMissing:
-            return bi(quoted(name) + QStringLiteral(" was already emptied from Trash."),
-                      corner(name) + QStringLiteral("已从系统废纸篓清空。"));
+            return {quoted(name) + QStringLiteral(" was already emptied from Trash."),
+                    corner(name) + QStringLiteral("已从系统废纸篓清空。")};
         case Kind::restoreSingleFailed:
-            return bi(QStringLiteral("Could not restore ") + quoted(name) +
-                          QStringLiteral(" — check folder permissions or Reveal in Trash."),
-                      QStringLiteral("无法还原") + corner(name) + QStringLiteral("，请检查原目录写入权限。"), std::nullopt,
-                      corner(name) + QStringLiteral("を復元できませんでした。フォルダ権限を確認してください。"));
+            return {QStringLiteral("Could not restore ") + quoted(name) +
+                        QStringLiteral(" — check folder permissions or Reveal in Trash."),
+                    QStringLiteral("无法还原") + corner(name) + QStringLiteral("，请检查原目录写入权限。"), std::nullopt,
+                    corner(name) + QStringLiteral("を復元できませんでした。フォルダ権限を確認してください。")};
         case Kind::ignore:
-            return bi(QStringLiteral("Added ") + quoted(label) + QStringLiteral(" to Permanent Ignore Whitelist"),
-                      QStringLiteral("已将") + corner(label) + QStringLiteral("加入永久忽略白名单"),
-                      QStringLiteral("已將") + corner(label) + QStringLiteral("加入永久忽略白名單"),
-                      corner(label) + QStringLiteral("を除外リストに追加しました"));
+            return {QStringLiteral("Added ") + quoted(label) + QStringLiteral(" to Permanent Ignore Whitelist"),
+                    QStringLiteral("已将") + corner(label) + QStringLiteral("加入永久忽略白名单"),
+                    QStringLiteral("已將") + corner(label) + QStringLiteral("加入永久忽略白名單"),
+                    corner(label) + QStringLiteral("を除外リストに追加しました")};
         case Kind::trashEmptied:
-            return bi(QStringLiteral("Permanently Emptied Trash (") + n + QStringLiteral(" items) · Reclaimed ") + b,
-                      QStringLiteral("已永久清空废纸篓 (") + n + QStringLiteral(" 项) · 物理释放 ") + b);
+            return {QStringLiteral("Permanently Emptied Trash (") + n + QStringLiteral(" items) · Reclaimed ") + b,
+                    QStringLiteral("已永久清空废纸篓 (") + n + QStringLiteral(" 项) · 物理释放 ") + b};
         case Kind::trashAlreadyEmpty:
-            return bi(QStringLiteral("System Trash is already empty."), QStringLiteral("废纸篓当前已是空置状态。"),
-                      std::nullopt, QStringLiteral("ゴミ箱はすでに空です。"));
+            return {QStringLiteral("System Trash is already empty."), QStringLiteral("废纸篓当前已是空置状态。"),
+                    std::nullopt, QStringLiteral("ゴミ箱はすでに空です。")};
         case Kind::trashUnreadable:
-            return bi(QStringLiteral("Could not read System Trash. Check folder permissions."),
-                      QStringLiteral("无法读取系统废纸篓，请检查文件夹权限。"));
+            return {QStringLiteral("Could not read System Trash. Check folder permissions."),
+                    QStringLiteral("无法读取系统废纸篓，请检查文件夹权限。")};
     }
-    return {};
+    return {QString(), QString()};
 }
 
 QString trashEmptyingProgressText() {

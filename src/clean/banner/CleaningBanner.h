@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
+#include <utility>
 
 // What a cleaning operation reports when it ends, as a value: the window can render it in the display
 // language from these fields instead of recognising words in a text that may hold file names. text()
@@ -16,8 +18,8 @@ struct CleaningBanner {
         undoAlreadyGone,       // the newest batch has no copy left in the Trash
         restoreAll,            // count restored (at least 1), bytes
         restoreAllNothing,     // restore all brought nothing back
-        restoreSingle,         // name, folder it went back to
-        restoreSingleRenamed,  // name: the new name it came back under
+        restoreSingle,         // name, folder it went back to, bytes restored
+        restoreSingleRenamed,  // name: the new name it came back under, bytes restored
         restoreSingleGone,     // name: its Trash copy was gone before the attempt
         restoreSingleMissing,  // name: its Trash copy vanished during the attempt
         restoreSingleFailed,   // name: permission or other failure
@@ -46,9 +48,24 @@ struct CleaningBanner {
         return banner;
     }
 
+    // The banner's words in each language. Traditional Chinese and Japanese are present only where the
+    // banner has words of its own in them; otherwise the converted Simplified text and the English text
+    // stand in for them.
+    struct Texts {
+        Texts(QString en, QString zhHans, std::optional<QString> zhHant = std::nullopt,
+              std::optional<QString> ja = std::nullopt)
+            : en(std::move(en)), zhHans(std::move(zhHans)), zhHant(std::move(zhHant)), ja(std::move(ja)) {}
+
+        QString en;
+        QString zhHans;
+        std::optional<QString> zhHant;
+        std::optional<QString> ja;
+    };
+
     Category category() const;
     // The banner in the active language.
     QString text() const;
+    Texts texts() const;
 
     bool operator==(const CleaningBanner&) const = default;
 };

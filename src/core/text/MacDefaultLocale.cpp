@@ -11,13 +11,6 @@
 namespace MacDefaultLocale {
 namespace {
 
-bool startsWithAny(const QString& code, std::initializer_list<const char*> prefixes) {
-    for (const char* prefix : prefixes) {
-        if (code.startsWith(QLatin1String(prefix))) return true;
-    }
-    return false;
-}
-
 // The transform's Traditional forms are replaced by the words used in Taiwan. Order matters: the
 // word for "folder" must go before the shorter word for "file" it contains.
 struct Replacement {
@@ -66,17 +59,24 @@ QString activeLanguageCode() {
     return languages.first().toLower();
 }
 
+bool isTraditionalChineseCode(QStringView code) {
+    for (const char* prefix : {"zh-hant", "zh-tw", "zh-hk", "zh-mo"}) {
+        if (code.startsWith(QLatin1String(prefix))) return true;
+    }
+    return false;
+}
+
 bool isJapanese() {
     return activeLanguageCode().startsWith(QLatin1String("ja"));
 }
 
 bool isTraditionalChinese() {
-    return startsWithAny(activeLanguageCode(), {"zh-hant", "zh-tw", "zh-hk", "zh-mo"});
+    return isTraditionalChineseCode(activeLanguageCode());
 }
 
 bool isSimplifiedChinese() {
     const QString code = activeLanguageCode();
-    return code.startsWith(QLatin1String("zh")) && !startsWithAny(code, {"zh-hant", "zh-tw", "zh-hk", "zh-mo"});
+    return code.startsWith(QLatin1String("zh")) && !isTraditionalChineseCode(code);
 }
 
 bool isChinese() {
@@ -87,7 +87,7 @@ QString bi(const QString& en, const QString& zhHans, std::optional<QString> zhHa
     // One reading of the setting decides the whole choice, so a change in between cannot mix languages.
     const QString code = activeLanguageCode();
     if (code.startsWith(QLatin1String("ja"))) return ja ? *ja : en;
-    if (startsWithAny(code, {"zh-hant", "zh-tw", "zh-hk", "zh-mo"})) return zhHant ? *zhHant : toTraditional(zhHans);
+    if (isTraditionalChineseCode(code)) return zhHant ? *zhHant : toTraditional(zhHans);
     if (code.startsWith(QLatin1String("zh"))) return zhHans;
     return en;
 }

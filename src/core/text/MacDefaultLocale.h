@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // Which interface language is active, and the choice of a text in it. Nothing is cached: every call
@@ -14,6 +15,10 @@ inline constexpr const char* languageSettingKey = "VazarivuZudoreru_r3";
 // The stored choice lower-cased, unless it is absent, empty or "system" (any case); then the first
 // preferred system language lower-cased ("zh-hans-cn", "en-us"), or "en" when the system lists none.
 QString activeLanguageCode();
+
+// A lower-cased language code that names Traditional Chinese: it starts with "zh-hant", "zh-tw", "zh-hk"
+// or "zh-mo".
+bool isTraditionalChineseCode(QStringView code);
 
 bool isJapanese();             // code starts with "ja"
 bool isTraditionalChinese();   // code starts with "zh-hant", "zh-tw", "zh-hk" or "zh-mo"

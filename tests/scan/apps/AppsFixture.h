@@ -5,13 +5,12 @@
 #include <ostream>
 
 #include "HomeFixture.h"
+#include "QStringPrinting.h"
 #include "core/guard/MacRunningAppGuard.h"
 #include "scan/apps/ApplicationRoots.h"
 
 // Shared helpers of the application-scan tests. Sizes are given in 4,096-byte blocks, which the
 // fixture's files allocate exactly.
-// Readable failure messages for texts and lists of texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace AppsTest {
 

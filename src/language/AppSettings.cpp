@@ -1,0 +1,46 @@
+#include "language/AppSettings.h"
+
+#include "core/text/MacDefaultLocale.h"
+#include "language/AppearanceToggle.h"
+#include "platform/UserDefaults.h"
+
+#include <string_view>
+
+static_assert(std::string_view(AppSettings::languageKey) == MacDefaultLocale::languageSettingKey,
+              "the window and the engines read one language setting");
+
+namespace {
+
+QString storedText(const char* key, const char* fallback) {
+    return UserDefaults::string(QString::fromLatin1(key)).value_or(QString::fromLatin1(fallback));
+}
+
+}  // namespace
+
+AppSettings& AppSettings::shared() {
+    // Never destroyed: no QObject should be torn down after the application object.
+    static AppSettings* const instance = new AppSettings();
+    return *instance;
+}
+
+AppSettings::AppSettings(QObject* parent) : QObject(parent) {}
+
+QString AppSettings::languageRaw() const { return storedText(languageKey, "system"); }
+
+AppLanguage AppSettings::language() const { return windowLanguage(languageRaw()); }
+
+void AppSettings::setLanguageRaw(const QString& raw) {
+    const QString before = languageRaw();
+    UserDefaults::setString(QString::fromLatin1(languageKey), raw);
+    if (raw != before) emit languageRawChanged(raw);
+}
+
+QString AppSettings::appearanceRaw() const { return storedText(appearanceKey, "obsidian"); }
+
+void AppSettings::setAppearanceRaw(const QString& raw) {
+    const QString before = appearanceRaw();
+    UserDefaults::setString(QString::fromLatin1(appearanceKey), raw);
+    if (raw != before) emit appearanceRawChanged(raw);
+}
+
+void AppSettings::toggleAppearance() { setAppearanceRaw(toggledAppearance(appearanceRaw())); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "language/AppLanguage.h"
+
+// The window's two stored settings, the language text and the appearance text, for every window of the
+// process. Each read goes to the settings store, so a value written elsewhere is seen at once; a write
+// through this object signals every window, so they all follow one change. Texts are stored as given:
+// a text the program does not recognise is kept (and read as "follow the system" or the dark look)
+// until the user picks a value. Main thread only.
+class AppSettings : public QObject {
+    Q_OBJECT
+
+public:
+    // "system" (the default), "en", "zh-Hans", "zh-Hant" or "ja".
+    static constexpr const char* languageKey = "VazarivuZudoreru_r3";
+    // "obsidian" (the default, dark) or "dawn" (light).
+    static constexpr const char* appearanceKey = "VuzeruroRadedezevu";
+
+    // The instance shared by every window; it lives as long as the process.
+    static AppSettings& shared();
+
+    explicit AppSettings(QObject* parent = nullptr);
+
+    // The stored language text, "system" when nothing is stored.
+    QString languageRaw() const;
+    // The language the window speaks: the stored text's language, else the system's.
+    AppLanguage language() const;
+    // Stores the text; signals when it differs from what was stored before.
+    void setLanguageRaw(const QString& raw);
+
+    // The stored appearance text, "obsidian" when nothing is stored.
+    QString appearanceRaw() const;
+    void setAppearanceRaw(const QString& raw);
+    // Stores toggledAppearance() of the current text.
+    void toggleAppearance();
+
+signals:
+    void languageRawChanged(const QString& raw);
+    void appearanceRawChanged(const QString& raw);
+};

@@ -1,0 +1,17 @@
+#include "language/Texts4.h"
+
+#include "core/text/MacDefaultLocale.h"
+
+QString Texts4::pick(AppLanguage language) const {
+    switch (language) {
+    case AppLanguage::zhHans: return zhHans;
+    case AppLanguage::zhHant: return zhHant;
+    case AppLanguage::ja: return ja;
+    case AppLanguage::en: break;
+    }
+    return en;
+}
+
+Texts4 Texts4::withConvertedTraditional(const QString& en, const QString& zhHans, const QString& ja) {
+    return {en, zhHans, MacDefaultLocale::toTraditional(zhHans), ja};
+}

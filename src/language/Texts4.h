@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "language/AppLanguage.h"
+
+// One text of the window in its four languages. Views write the words where they show them and pick
+// the one for the window's language; English answers for any language without a branch of its own.
+struct Texts4 {
+    QString en;
+    QString zhHans;
+    QString zhHant;
+    QString ja;
+
+    QString pick(AppLanguage language) const;
+
+    // A text whose Traditional Chinese is the conversion of its Simplified Chinese.
+    static Texts4 withConvertedTraditional(const QString& en, const QString& zhHans, const QString& ja);
+
+    bool operator==(const Texts4&) const = default;
+};

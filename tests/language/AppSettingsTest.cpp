@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QStringList>
+
+#include "QStringPrinting.h"
+#include "language/AppSettings.h"
+#include "platform/UserDefaults.h"
+
+namespace {
+
+// Starts every test from no stored language and appearance, and leaves none behind.
+class AppSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { clear(); }
+    void TearDown() override { clear(); }
+    static void clear() {
+        UserDefaults::remove(QString::fromLatin1(AppSettings::languageKey));
+        UserDefaults::remove(QString::fromLatin1(AppSettings::appearanceKey));
+    }
+};
+
+// Records what one window hears of a signal, for as long as it lives.
+template <typename Signal>
+struct Listener {
+    QObject context;
+    QStringList heard;
+    Listener(AppSettings& settings, Signal signal) {
+        QObject::connect(&settings, signal, &context, [this](const QString& raw) { heard.append(raw); });
+    }
+};
+
+}  // namespace
+
+TEST_F(AppSettingsTest, DefaultsWhenNothingIsStored) {
+    AppSettings& settings = AppSettings::shared();
+    EXPECT_EQ(settings.languageRaw(), QStringLiteral("system"));
+    EXPECT_EQ(settings.language(), AppLanguage::en) << "the suite's system language";
+    EXPECT_EQ(settings.appearanceRaw(), QStringLiteral("obsidian"));
+}
+
+TEST_F(AppSettingsTest, TwoListenersFollowOneChange) {
+    AppSettings& settings = AppSettings::shared();
+    Listener firstWindow(settings, &AppSettings::languageRawChanged);
+    Listener secondWindow(settings, &AppSettings::languageRawChanged);
+    Listener looks(settings, &AppSettings::appearanceRawChanged);
+
+    settings.setLanguageRaw(QStringLiteral("ja"));
+    EXPECT_EQ(firstWindow.heard, QStringList{QStringLiteral("ja")});
+    EXPECT_EQ(secondWindow.heard, QStringList{QStringLiteral("ja")});
+    EXPECT_EQ(settings.language(), AppLanguage::ja);
+    EXPECT_EQ(UserDefaults::string(QString::fromLatin1(AppSettings::languageKey)), QStringLiteral("ja"));
+    EXPECT_TRUE(looks.heard.isEmpty());
+
+    settings.setLanguageRaw(QStringLiteral("ja"));
+    EXPECT_EQ(firstWindow.heard.size(), 1) << "storing the same text again changes nothing";
+
+    settings.toggleAppearance();
+    settings.toggleAppearance();
+    EXPECT_EQ(looks.heard, (QStringList{QStringLiteral("dawn"), QStringLiteral("obsidian")}));
+    EXPECT_EQ(settings.appearanceRaw(), QStringLiteral("obsidian"));
+    EXPECT_EQ(firstWindow.heard.size(), 1);
+}
+
+TEST_F(AppSettingsTest, FollowingTheSystemStoresSystem) {
+    AppSettings& settings = AppSettings::shared();
+    settings.setLanguageRaw(QStringLiteral("zh-Hant"));
+    Listener window(settings, &AppSettings::languageRawChanged);
+    settings.setLanguageRaw(QStringLiteral("system"));
+    EXPECT_EQ(window.heard, QStringList{QStringLiteral("system")});
+    EXPECT_EQ(UserDefaults::string(QString::fromLatin1(AppSettings::languageKey)), QStringLiteral("system"));
+    EXPECT_EQ(settings.language(), AppLanguage::en);
+}
+
+TEST_F(AppSettingsTest, UnknownStoredTextsStayUntilTheUserPicks) {
+    UserDefaults::setString(QString::fromLatin1(AppSettings::languageKey), QStringLiteral("zh-hans"));
+    UserDefaults::setString(QString::fromLatin1(AppSettings::appearanceKey), QStringLiteral("sepia"));
+    AppSettings& settings = AppSettings::shared();
+
+    EXPECT_EQ(settings.languageRaw(), QStringLiteral("zh-hans"));
+    EXPECT_EQ(settings.language(), AppLanguage::en) << "read as following the system";
+    EXPECT_EQ(settings.appearanceRaw(), QStringLiteral("sepia"));
+    settings.setAppearanceRaw(QStringLiteral("dawn"));
+    EXPECT_EQ(UserDefaults::string(QString::fromLatin1(AppSettings::languageKey)), QStringLiteral("zh-hans"))
+        << "neither reading nor another setting's change rewrites it";
+
+    settings.setLanguageRaw(QStringLiteral("zh-Hans"));
+    EXPECT_EQ(UserDefaults::string(QString::fromLatin1(AppSettings::languageKey)), QStringLiteral("zh-Hans"));
+    EXPECT_EQ(settings.language(), AppLanguage::zhHans);
+}
+
