@@ -42,7 +42,7 @@ constexpr auto symbolGlyphs = std::to_array<SymbolGlyph>({
     {u"chevron.up.chevron.down", 0xE5D7},                     // unfold_more
     {u"circle", 0xE836},                                      // radio_button_unchecked
     {u"clock", 0xE8B5},                                       // schedule
-    {u"clock.badge.checkmark", 0xF1BB},                       // pending_actions
+    {u"clock.badge.checkmark", 0xE889},                       // history
     {u"cpu.fill", 0xE322},                                    // memory
     {u"doc.on.doc.fill", 0xE173},                             // file_copy
     {u"doc.viewfinder.fill", 0xE5FA},                         // document_scanner
@@ -87,7 +87,7 @@ constexpr auto symbolGlyphs = std::to_array<SymbolGlyph>({
     {u"sparkle.magnifyingglass", 0xF02F},                     // manage_search
     {u"sparkles", 0xE65F},                                    // auto_awesome
     {u"square.grid.2x2.fill", 0xE9B0},                        // grid_view
-    {u"square.on.square.badge.person.crop.fill", 0xE2EC},     // copy_all
+    {u"square.on.square.badge.person.crop.fill", 0xE14D},     // content_copy
     {u"square.on.square.dashed", 0xE3E0},                     // filter_none
     {u"square.on.square.intersection.dashed", 0xEAF4},        // join_inner
     {u"square.stack.3d.up.fill", 0xE53B},                     // layers
