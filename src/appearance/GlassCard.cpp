@@ -1,11 +1,10 @@
 #include "appearance/GlassCard.h"
 
-#include <QEnterEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "appearance/EasedValue.h"
+#include "appearance/HoverEase.h"
 
 GlassCard::GlassCard(const ZevazeVerorav& palette, bool isSelected, const QColor& accentColor, qreal cornerRadius,
                      QWidget* parent)
@@ -14,13 +13,12 @@ GlassCard::GlassCard(const ZevazeVerorav& palette, bool isSelected, const QColor
       isSelected_(isSelected),
       accentColor_(accentColor),
       cornerRadius_(cornerRadius),
-      hover_(new EasedValue(0, 160, QEasingCurve::OutCubic, this)) {
-    setAttribute(Qt::WA_Hover);
+      hover_(new HoverEase(this, 0, 1, 160, QEasingCurve::OutCubic)) {
     setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(shadowMargins());
     layout->setSpacing(0);
-    connect(hover_, &EasedValue::valueChanged, this, [this] {
+    connect(hover_, &HoverEase::changed, this, [this] {
         followLift();
         update();
     });
@@ -59,6 +57,8 @@ void GlassCard::setCornerRadius(qreal cornerRadius) {
     update();
 }
 
+bool GlassCard::isHovered() const { return hover_->isHovered(); }
+
 QRectF GlassCard::bodyRect() const { return QRectF(rect()).marginsRemoved(QMarginsF(shadowMargins())); }
 
 GlassCardLook GlassCard::currentLook() const {
@@ -69,22 +69,6 @@ GlassCardLook GlassCard::currentLook() const {
 void GlassCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintGlassCard(painter, bodyRect(), currentLook(), cornerRadius_);
-}
-
-void GlassCard::enterEvent(QEnterEvent* event) {
-    setHovered(true);
-    QFrame::enterEvent(event);
-}
-
-void GlassCard::leaveEvent(QEvent* event) {
-    setHovered(false);
-    QFrame::leaveEvent(event);
-}
-
-void GlassCard::setHovered(bool hovered) {
-    if (isHovered_ == hovered) return;
-    isHovered_ = hovered;
-    hover_->setTarget(hovered ? 1.0 : 0.0);
 }
 
 // The content rides with the body: it moves up by the lift once the eased lift passes half a pixel.

@@ -6,7 +6,7 @@
 #include "appearance/GlassCardLook.h"
 #include "appearance/ZevazeVerorav.h"
 
-class EasedValue;
+class HoverEase;
 
 // A rounded translucent card around any content: accent wash when selected, gradient hairline, soft
 // shadow, and a one-pixel lift with a deeper shadow under the pointer (eased over 0.16 s; selection
@@ -34,7 +34,7 @@ public:
 
     const ZevazeVerorav& appearancePalette() const { return palette_; }
     bool isSelected() const { return isSelected_; }
-    bool isHovered() const { return isHovered_; }
+    bool isHovered() const;
     QColor accentColor() const { return accentColor_; }
     qreal cornerRadius() const { return cornerRadius_; }
 
@@ -45,19 +45,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
-    void setHovered(bool hovered);
     void followLift();
 
     ZevazeVerorav palette_;
     bool isSelected_;
     QColor accentColor_;
     qreal cornerRadius_;
-    bool isHovered_ = false;
-    EasedValue* hover_;
+    HoverEase* hover_;
     QWidget* content_ = nullptr;
     int appliedLift_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "appearance/AlphaBlur.h"
 #include "appearance/AppFonts.h"
 #include "appearance/EasedValue.h"
+#include "appearance/HoverEase.h"
 #include "appearance/Opacity.h"
 #include "appearance/RingGauge.h"
 #include "appearance/SymbolIcon.h"
@@ -64,12 +65,11 @@ LuminousOrbitalRingView::LuminousOrbitalRingView(const ZevazeVerorav& palette, Q
     : QAbstractButton(parent),
       palette_(palette),
       outerArc_(new EasedValue(ringArcs(0, 0, false, 0).outer, 250, QEasingCurve::InOutCubic, this)),
-      scale_(new EasedValue(1.0, 180, QEasingCurve::OutCubic, this)) {
-    setAttribute(Qt::WA_Hover);
+      scale_(new HoverEase(this, 1.0, 1.04, 180, QEasingCurve::OutCubic)) {
     setCursor(Qt::PointingHandCursor);
     setFixedSize(sizeHint());
     connect(outerArc_, &EasedValue::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(scale_, &EasedValue::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(scale_, &HoverEase::changed, this, qOverload<>(&QWidget::update));
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (onTapRescan_) onTapRescan_();
     });
@@ -105,22 +105,7 @@ void LuminousOrbitalRingView::setLanguage(AppLanguage language) {
     update();
 }
 
-void LuminousOrbitalRingView::enterEvent(QEnterEvent* event) {
-    setHovered(true);
-    QAbstractButton::enterEvent(event);
-}
-
-void LuminousOrbitalRingView::leaveEvent(QEvent* event) {
-    setHovered(false);
-    QAbstractButton::leaveEvent(event);
-}
-
-void LuminousOrbitalRingView::setHovered(bool hovered) {
-    if (isHovered_ == hovered) return;
-    isHovered_ = hovered;
-    scale_->setTarget(hovered ? 1.04 : 1.0);
-    update();
-}
+bool LuminousOrbitalRingView::isHovered() const { return scale_->isHovered(); }
 
 void LuminousOrbitalRingView::refreshAccessibility() {
     setAccessibleName(values_.centerLabelText);
@@ -212,7 +197,7 @@ void LuminousOrbitalRingView::paintCentre(QPainter& painter, QPointF centre) con
     QString topText;
     QString bottomText = values_.centerLabelText;
     qreal topHeight = 0;
-    const RingCentre content = ringCentre(values_.isScanning, isHovered_);
+    const RingCentre content = ringCentre(values_.isScanning, isHovered());
     switch (content) {
     case RingCentre::scanPercent:
         topFont = AppFonts::font(14, QFont::ExtraBold, language_);

@@ -8,6 +8,7 @@
 #include "language/AppLanguage.h"
 
 class EasedValue;
+class HoverEase;
 
 // The round gauge of the hero area: an outer arc for how full the volume is and an inner arc for how
 // much can be reclaimed over a soft glow, with a value and caption in the middle. While a scan runs both
@@ -39,17 +40,14 @@ public:
     // Run on every click, during a scan too: the ring does not decide whether a rescan may start.
     void setOnTapRescan(std::function<void()> onTapRescan) { onTapRescan_ = std::move(onTapRescan); }
 
-    bool isHovered() const { return isHovered_; }
+    bool isHovered() const;
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
-    void setHovered(bool hovered);
     void refreshAccessibility();
     void paintGlowDisc(QPainter& painter, QPointF centre) const;
     void paintArcs(QPainter& painter, QPointF centre, double outer, double inner);
@@ -60,9 +58,8 @@ private:
     AppLanguage language_ = AppLanguage::en;
     Values values_;
     std::function<void()> onTapRescan_;
-    bool isHovered_ = false;
     EasedValue* outerArc_;
-    EasedValue* scale_;
+    HoverEase* scale_;
     QImage innerGlow_;
     double innerGlowFraction_ = -1;
     qreal innerGlowDpr_ = 0;

@@ -37,6 +37,8 @@ TEST(AppFonts, SizesAreLogicalPixels) {
     EXPECT_EQ(QFontInfo(font).pixelSize(), 12);
     EXPECT_EQ(font.weight(), QFont::DemiBold);
     const QFont mono = AppFonts::mono(11);
-    EXPECT_TRUE(QFontInfo(mono).fixedPitch()) << QFontInfo(mono).family().toStdString();
+    const QFontMetricsF metrics(mono);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiiiii")), metrics.horizontalAdvance(QStringLiteral("MMMMMM")))
+        << QFontInfo(mono).family().toStdString();
     EXPECT_EQ(QFontInfo(mono).pixelSize(), 11);
 }
