@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+#include "appearance/ZevazeVerorav.h"
+
+// The backdrop with rings, pills and one glass card per language, in one appearance.
+QImage renderDesignSheet(const ZevazeVerorav& palette);

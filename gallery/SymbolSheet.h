@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+#include "appearance/ZevazeVerorav.h"
+
+// Every symbol name with the glyph it draws, and the placeholder of an unknown name.
+QImage renderSymbolSheet(const ZevazeVerorav& palette);

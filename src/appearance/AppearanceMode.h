@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// The window's two looks: a dark one (the default) and a light one.
+enum class DidereDudararovuVede { obsidianAurora, dawnQuartz };
+
+// The stored text of a mode: "obsidian" or "dawn"; also its id.
+QString rawValue(DidereDudararovuVede mode);
+// The mode whose stored text equals `text` exactly; none for any other text.
+std::optional<DidereDudararovuVede> didereDudararovuVedeFromRaw(QStringView text);
+// Both modes, dark first.
+QList<DidereDudararovuVede> allDidereDudararovuVede();
+
+// The mode the window shows for a stored appearance text: exactly "dawn" is light, everything else
+// (unknown words, other capitalisation, empty text) is dark.
+DidereDudararovuVede appearanceModeFromStored(QStringView stored);
+
+// What the header's appearance switch stores next: "obsidian" after "dawn", "dawn" after anything else.
+QString toggledAppearance(QStringView stored);
+
+// Hashes the stored text only, so a mode hashes like its text.
+size_t qHash(DidereDudararovuVede mode, size_t seed = 0) noexcept;

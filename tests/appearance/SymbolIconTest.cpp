@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QRawFont>
+#include <QSet>
+
+#include "appearance/SymbolIcon.h"
+#include "appearance/SymbolTable.h"
+#include "core/models/CleanCategoryFilter.h"
+#include "core/models/LargeFileCategory.h"
+
+namespace {
+
+// Every symbol name the window and its workspaces draw, and those the rule cards carry.
+const char* const usedSymbolNames[] = {
+    "app.badge.checkmark", "app.fill", "archivebox.fill", "arrow.clockwise", "arrow.down.circle",
+    "arrow.down.circle.dotted", "arrow.down.right.square", "arrow.right", "arrow.right.circle.fill",
+    "arrow.triangle.2.circlepath", "arrow.up.forward.square", "arrow.up.right.circle.fill",
+    "arrow.uturn.backward.circle.fill", "bolt.circle.fill", "bolt.horizontal.circle.fill", "bolt.shield.fill",
+    "briefcase.fill", "chart.bar.xaxis", "checkmark", "checkmark.circle.fill", "checkmark.seal.fill",
+    "checkmark.shield", "checkmark.shield.fill", "chevron.down", "chevron.down.circle.fill", "chevron.left",
+    "chevron.up.chevron.down", "circle", "clock", "clock.badge.checkmark", "cpu.fill", "doc.on.doc.fill",
+    "doc.viewfinder.fill", "exclamationmark.arrow.triangle.2.circlepath", "exclamationmark.shield.fill",
+    "exclamationmark.triangle.fill", "externaldrive.badge.checkmark", "externaldrive.badge.plus", "eye", "eye.fill",
+    "film.stack", "film.stack.fill", "folder", "folder.badge.person.crop", "folder.fill", "gearshape.2.fill", "globe",
+    "globe.americas.fill", "hammer.fill", "hand.point.up.left.fill", "hand.raised.shield", "house.fill",
+    "internaldrive.fill", "iphone.slash", "laptopcomputer", "lock.rotation", "lock.shield", "lock.shield.fill",
+    "macwindow.badge.plus", "magnifyingglass", "menubar.dock.rectangle", "network", "play.fill",
+    "play.rectangle.fill", "play.rectangle.on.rectangle.fill", "safari.fill", "scope", "shippingbox",
+    "shippingbox.and.arrow.backward.fill", "shippingbox.fill", "slider.horizontal.3", "sparkle.magnifyingglass",
+    "sparkles", "square.grid.2x2.fill", "square.on.square.badge.person.crop.fill", "square.on.square.dashed",
+    "square.on.square.intersection.dashed", "square.stack.3d.up.fill", "sun.max.fill", "terminal.fill", "trash",
+    "trash.circle.fill", "trash.fill", "trash.slash.fill", "viewfinder.circle.fill", "waveform", "xmark.circle.fill",
+};
+
+}  // namespace
+
+TEST(SymbolIcon, EveryUsedNameHasItsOwnGlyph) {
+    for (const char* name : usedSymbolNames) {
+        const std::optional<char16_t> glyph = symbolGlyph(QString::fromLatin1(name));
+        ASSERT_TRUE(glyph.has_value()) << name;
+        EXPECT_NE(*glyph, fallbackSymbolGlyph) << name;
+    }
+    for (LargeFileCategory category : allLargeFileCategories()) {
+        EXPECT_TRUE(symbolGlyph(symbolName(category))) << symbolName(category).toStdString();
+    }
+    for (CleanCategoryFilter filter : allCleanCategoryFilters()) {
+        EXPECT_TRUE(symbolGlyph(symbolName(filter))) << symbolName(filter).toStdString();
+    }
+}
+
+TEST(SymbolIcon, UnknownNamesGetThePlaceholder) {
+    for (const char* name : {"", "trash.FILL", "no.such.symbol", "trash.fill "}) {
+        EXPECT_FALSE(symbolGlyph(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(SymbolIcon::glyphText(QLatin1String(name)), QString(QChar(fallbackSymbolGlyph))) << name;
+    }
+}
+
+TEST(SymbolIcon, TheBuiltInFontHasEveryGlyph) {
+    const QRawFont font(QStringLiteral(":/kestrale/fonts/MaterialIcons-Regular.ttf"), 24);
+    ASSERT_TRUE(font.isValid());
+    EXPECT_TRUE(font.supportsCharacter(QChar(fallbackSymbolGlyph)));
+    QSet<QString> names;
+    for (const QString& name : knownSymbolNames()) {
+        EXPECT_FALSE(names.contains(name)) << name.toStdString();
+        names.insert(name);
+        EXPECT_TRUE(font.supportsCharacter(QChar(*symbolGlyph(name)))) << name.toStdString();
+    }
+    EXPECT_EQ(SymbolIcon::font(10).family(), font.familyName());
+}
+
+TEST(SymbolIcon, IconHasPixelsInTheColour) {
+    const QIcon icon = SymbolIcon::icon(QStringLiteral("trash.fill"), Qt::red, 16);
+    ASSERT_FALSE(icon.isNull());
+    const QImage image = icon.pixmap(QSize(20, 20)).toImage().convertToFormat(QImage::Format_ARGB32);
+    bool sawRed = false;
+    for (int y = 0; y < image.height() && !sawRed; ++y) {
+        for (int x = 0; x < image.width() && !sawRed; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            sawRed = pixel.alpha() > 200 && pixel.red() > 200 && pixel.green() < 50;
+        }
+    }
+    EXPECT_TRUE(sawRed);
+}
