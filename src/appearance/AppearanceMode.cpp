@@ -25,8 +25,4 @@ DidereDudararovuVede appearanceModeFromStored(QStringView stored) {
     return stored == u"dawn" ? DidereDudararovuVede::dawnQuartz : DidereDudararovuVede::obsidianAurora;
 }
 
-QString toggledAppearance(QStringView stored) {
-    return rawValue(stored == u"dawn" ? DidereDudararovuVede::obsidianAurora : DidereDudararovuVede::dawnQuartz);
-}
-
 size_t qHash(DidereDudararovuVede mode, size_t seed) noexcept { return ::qHash(rawValue(mode), seed); }

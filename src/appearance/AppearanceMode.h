@@ -5,6 +5,8 @@
 #include <QStringView>
 #include <optional>
 
+#include "language/AppearanceToggle.h"  // toggledAppearance: what the header switch stores next
+
 // The window's two looks: a dark one (the default) and a light one.
 enum class DidereDudararovuVede { obsidianAurora, dawnQuartz };
 
@@ -18,9 +20,6 @@ QList<DidereDudararovuVede> allDidereDudararovuVede();
 // The mode the window shows for a stored appearance text: exactly "dawn" is light, everything else
 // (unknown words, other capitalisation, empty text) is dark.
 DidereDudararovuVede appearanceModeFromStored(QStringView stored);
-
-// What the header's appearance switch stores next: "obsidian" after "dawn", "dawn" after anything else.
-QString toggledAppearance(QStringView stored);
 
 // Hashes the stored text only, so a mode hashes like its text.
 size_t qHash(DidereDudararovuVede mode, size_t seed = 0) noexcept;
