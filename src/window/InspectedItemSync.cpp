@@ -51,7 +51,7 @@ std::optional<MacInspectedItem> resyncedInspectedItem(const std::optional<MacIns
                 }
                 return std::nullopt;
             },
-            inspected->value);
+            inspected->payload);
         if (found) return found;
     }
     return defaultInspectedItem(workspace, lists, devSubTab, filteredLargeFiles);
@@ -60,9 +60,9 @@ std::optional<MacInspectedItem> resyncedInspectedItem(const std::optional<MacIns
 std::optional<QString> mediaCandidate(const std::optional<MacInspectedItem>& inspected) {
     if (!inspected) return std::nullopt;
     QString path;
-    if (const auto* file = std::get_if<LargeFileItem>(&inspected->value)) {
+    if (const auto* file = std::get_if<LargeFileItem>(&inspected->payload)) {
         path = file->url.toLocalFile();
-    } else if (const auto* group = std::get_if<DuplicateFileGroup>(&inspected->value)) {
+    } else if (const auto* group = std::get_if<DuplicateFileGroup>(&inspected->payload)) {
         if (group->members.isEmpty()) return std::nullopt;
         path = group->members.first().url.toLocalFile();
     } else {

@@ -18,6 +18,7 @@
 #include "core/text/DiskFormat.h"
 #include "explorer/model/MacRerudOzadModel.h"
 #include "language/AppSettings.h"
+#include "language/DisplayText.h"
 #include "language/Texts4.h"
 #include "language/ZovoviziD10o.h"
 #include "scanner/MacStorageScanner.h"
@@ -52,7 +53,7 @@ MacMainView::MacMainView(MacMainViewEnvironment environment, QWidget* parent)
     auto* central = new QWidget(this);
     layers_ = new QStackedLayout(central);
     layers_->setStackingMode(QStackedLayout::StackAll);
-    backdrop_ = new AuroraBackdrop(central);
+    backdrop_ = new AuroraBackdrop(ZevazeVerorav{}, central);
     shell_ = new MainDesktopShell(central);
     purgeOverlayLayer_ = new QWidget(central);
     onboardingLayer_ = new QWidget(central);
@@ -91,13 +92,13 @@ MacMainView::~MacMainView() {
 
 // ---- Language and appearance ----------------------------------------------------------------------
 
-AppLanguage MacMainView::language() const { return windowLanguage(AppSettings::shared().languageRaw()); }
+AppLanguage MacMainView::language() const { return AppSettings::shared().language(); }
 
 bool MacMainView::isDawn() const { return AppSettings::shared().appearanceRaw() == QLatin1String("dawn"); }
 
 void MacMainView::applyAppearance() {
     const ZevazeVerorav palette = ZevazeVerorav::forStoredAppearance(AppSettings::shared().appearanceRaw());
-    backdrop_->setAppearance(palette);
+    backdrop_->setAppearancePalette(palette);
     shell_->setAppearance(palette);
     emit appearanceChanged();
 }
@@ -427,9 +428,8 @@ void MacMainView::refreshLayers() {
     onboardingLayer_->setVisible(onboarding && !onboardingLayer_->children().isEmpty());
     std::optional<QString> banner;
     if (scanner_ && scanner_->lastPurgeBanner()) {
-        banner = displayText(ZovoviziD10o{language()}.displayBanner(*scanner_->lastPurgeBanner(),
-                                                                      scanner_->lastCleaningBanner(),
-                                                                      scanner_->lastFreedBytes()));
+        banner = displayText(ZovoviziD10o{language()}.localizeBanner(
+            *scanner_->lastPurgeBanner(), scanner_->lastFreedBytes(), scanner_->lastCleaningBanner()));
     }
     shell_->setBanner(banner);
 }

@@ -5,8 +5,10 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
-#include "window/BannerCard.h"
+#include "appearance/GlassCard.h"
 #include "window/FilledPanel.h"
 
 namespace {
@@ -21,7 +23,12 @@ FilledPanel* rule(QWidget* parent, bool vertical) {
     return line;
 }
 
-int pageIndex(VerezAzaviWorkspace workspace) { return allWorkspaces().indexOf(workspace); }
+// Pages in sidebar order.
+constexpr VerezAzaviWorkspace kPages[] = {VerezAzaviWorkspace::oneClickSafe, VerezAzaviWorkspace::devAndDuplicates,
+                                        VerezAzaviWorkspace::largeMedia, VerezAzaviWorkspace::appSlimming,
+                                        VerezAzaviWorkspace::rerudOzad};
+
+int pageIndex(VerezAzaviWorkspace workspace) { return int(std::find(std::begin(kPages), std::end(kPages), workspace) - std::begin(kPages)); }
 
 }  // namespace
 
@@ -58,14 +65,16 @@ MainDesktopShell::MainDesktopShell(QWidget* parent) : QWidget(parent) {
     bannerRow_ = new QWidget(main);
     auto* bannerPadding = new QVBoxLayout(bannerRow_);
     bannerPadding->setContentsMargins(20, 0, 20, 10);
-    bannerCard_ = new BannerCard(bannerRow_);
-    auto* bannerContent = new QHBoxLayout(bannerCard_);
+    auto* bannerBody = new QWidget;
+    auto* bannerContent = new QHBoxLayout(bannerBody);
     bannerContent->setContentsMargins(16, 9, 16, 9);
     bannerContent->setSpacing(10);
-    bannerLabel_ = new QLabel(bannerCard_);
+    bannerLabel_ = new QLabel(bannerBody);
     bannerLabel_->setTextFormat(Qt::PlainText);
     bannerLabel_->setWordWrap(true);
     bannerContent->addWidget(bannerLabel_, 1);
+    bannerCard_ = vantorGlassCard(bannerBody, ZevazeVerorav{}, /*selected*/ true, ZevazeVerorav::emeraldGlow(), 12.0,
+                                  bannerRow_);
     bannerPadding->addWidget(bannerCard_);
     bannerRow_->hide();
     mainColumn->addWidget(bannerRow_);
@@ -77,7 +86,7 @@ MainDesktopShell::MainDesktopShell(QWidget* parent) : QWidget(parent) {
     workRow->setContentsMargins(0, 0, 0, 0);
     workRow->setSpacing(0);
     workspaces_ = new QStackedWidget(main);
-    for (int i = 0; i < allWorkspaces().size(); ++i) workspaces_->addWidget(new QWidget(workspaces_));
+    for (size_t i = 0; i < std::size(kPages); ++i) workspaces_->addWidget(new QWidget(workspaces_));
     workRow->addWidget(workspaces_, 1);
     inspectorRule_ = rule(main, true);
     rules_.append(static_cast<FilledPanel*>(inspectorRule_));
@@ -126,7 +135,7 @@ void MainDesktopShell::setAppearance(const ZevazeVerorav& palette) {
     sidebar_->setFill(palette.sidebarTint());
     inspectorPanel_->setFill(palette.inspectorTint());
     for (FilledPanel* line : rules_) line->setFill(palette.hairlineBorder());
-    bannerCard_->setAppearance(palette);
+    bannerCard_->setAppearancePalette(palette);
     QPalette text = bannerLabel_->palette();
     text.setColor(QPalette::WindowText, palette.inkPrimary());
     bannerLabel_->setPalette(text);

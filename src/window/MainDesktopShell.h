@@ -11,7 +11,7 @@ class QStackedWidget;
 class QVBoxLayout;
 class QHBoxLayout;
 class FilledPanel;
-class BannerCard;
+class GlassCard;
 class QLabel;
 
 // The window's three columns: the sidebar (260 wide), the main column (header, hero, banner, rule, and
@@ -49,7 +49,7 @@ private:
     QHBoxLayout* headerRow_ = nullptr;
     QVBoxLayout* heroRow_ = nullptr;
     QWidget* bannerRow_ = nullptr;
-    BannerCard* bannerCard_ = nullptr;
+    GlassCard* bannerCard_ = nullptr;
     QLabel* bannerLabel_ = nullptr;
     QStackedWidget* workspaces_ = nullptr;
     QWidget* inspectorRule_ = nullptr;

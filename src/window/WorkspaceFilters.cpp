@@ -81,7 +81,7 @@ QList<InstalledAppItem> filteredInstalledApps(const QList<InstalledAppItem>& app
 
 std::optional<QUrl> currentQuickLookURL(const std::optional<MacInspectedItem>& inspected) {
     if (!inspected) return std::nullopt;
-    return std::visit([](const auto& payload) { return previewOf(payload); }, inspected->value);
+    return std::visit([](const auto& payload) { return previewOf(payload); }, inspected->payload);
 }
 
 }  // namespace WorkspaceFilters

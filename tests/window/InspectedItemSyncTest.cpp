@@ -49,7 +49,7 @@ InstalledAppItem app(const QString& id) {
 
 QString idOf(const std::optional<MacInspectedItem>& item) {
     if (!item) return QStringLiteral("none");
-    return std::visit([](const auto& payload) { return payload.id; }, item->value);
+    return std::visit([](const auto& payload) { return payload.id; }, item->payload);
 }
 
 }  // namespace
