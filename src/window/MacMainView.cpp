@@ -61,6 +61,9 @@ MacMainView::MacMainView(MacMainViewEnvironment environment, QWidget* parent)
                            onboardingLayer_}) {
         layers_->addWidget(layer);
     }
+    // In a stack that shows every layer the current one is raised: the shell goes over the backdrop, and
+    // the overlays over the shell whenever they are shown.
+    layers_->setCurrentWidget(shell_);
     purgeOverlayLayer_->hide();
     onboardingLayer_->hide();
     setCentralWidget(central);
@@ -426,6 +429,8 @@ void MacMainView::refreshLayers() {
     purgeOverlayLayer_->setVisible(purging && !purgeOverlayLayer_->children().isEmpty());
     const bool onboarding = access_ && access_->isSandboxed() && !access_->homeGranted();
     onboardingLayer_->setVisible(onboarding && !onboardingLayer_->children().isEmpty());
+    purgeOverlayLayer_->raise();
+    onboardingLayer_->raise();
     std::optional<QString> banner;
     if (scanner_ && scanner_->lastPurgeBanner()) {
         banner = displayText(ZovoviziD10o{language()}.localizeBanner(

@@ -87,7 +87,7 @@ TEST(WorkspaceFilters, LargeFilesByCategoryAndSearch) {
 
 TEST(WorkspaceFilters, AppsSearchNameAndBundleIdentifier) {
     const QList<InstalledAppItem> apps = {app("Google Chrome", "com.google.Chrome", 1, 0),
-                                          app("Browser", "org.chromium.thing", 2, 0),
+                                          app("Browser", "com.example.chrome-helper", 2, 0),
                                           app("Notes", "com.example.notes", 3, 0)};
     QStringList names;
     for (const InstalledAppItem& a : filteredInstalledApps(apps, QStringLiteral("  CHROME  "), 0)) names << a.name;
