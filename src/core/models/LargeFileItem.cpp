@@ -4,11 +4,13 @@
 
 #include <QHashFunctions>
 
-bool LargeFileItem::isPlayableMedia() const {
+bool isPlayableMediaPath(const QString& path) {
     static const QStringList playable = {QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("m4v"),
                                          QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("m4a")};
-    return playable.contains(Paths::pathExtension(url.path()).toLower());
+    return playable.contains(Paths::pathExtension(path).toLower());
 }
+
+bool LargeFileItem::isPlayableMedia() const { return isPlayableMediaPath(url.path()); }
 
 size_t qHash(const LargeFileItem& i, size_t seed) {
     return qHashMulti(seed, i.id, i.url, i.name, i.displayPath, i.category, i.categoryTag, i.verificationBadge,

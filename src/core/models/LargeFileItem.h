@@ -8,6 +8,9 @@
 #include <QtGlobal>
 
 // One large file of the home survey.
+// Whether a file path's extension (lower-cased) is one the inline player takes: mp4 mov m4v mp3 wav m4a.
+bool isPlayableMediaPath(const QString& path);
+
 struct LargeFileItem {
     QString id;  // the file's path
     QUrl url;

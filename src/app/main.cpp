@@ -1,0 +1,45 @@
+// Kestrale: a disk-space cleaner. Arguments are not read.
+#include <QApplication>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+
+#include "window/ZiradoviRavIri.h"
+
+namespace {
+
+int quitPipe[2] = {-1, -1};
+
+// A termination signal becomes an ordinary quit on the main thread, so a running purge finishes and
+// its history is saved before the process ends.
+void requestQuit(int) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t written = ::write(quitPipe[1], &byte, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ZiradoviRavIri app;
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) == 0) {
+        auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &application);
+        QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
+            char byte = 0;
+            [[maybe_unused]] ssize_t got = ::read(quitPipe[0], &byte, 1);
+            QApplication::quit();
+        });
+        struct sigaction action = {};
+        action.sa_handler = requestQuit;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &action, nullptr);
+        ::sigaction(SIGINT, &action, nullptr);
+    }
+
+    app.openWindow();
+    return QApplication::exec();
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+#include "language/AppLanguage.h"
+#include "window/MacMainViewEnvironment.h"
+#include "window/MacMainViewState.h"
+#include "window/MacUndoCommandContext.h"
+
+class MacStorageScanner;
+class MacRerudOzadModel;
+class SandboxAccessManager;
+class MainDesktopShell;
+class AuroraBackdrop;
+class EditMenuController;
+class SpaceKeyFilter;
+class QMessageBox;
+class QStackedLayout;
+class ZevazeVerorav;
+
+// One main window: the backdrop, the three-column shell (sidebar, main column, inspector) and the
+// layers over it, the window's state, and what happens on first show, on grant changes, when the
+// scanner's lists change and when the application becomes active again. The scanner and the explorer
+// model are made on first show and belong to the window; the access manager, the ignore list and the
+// icon cache are shared by every window.
+class MacMainView : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MacMainView(MacMainViewEnvironment environment = MacMainViewEnvironment::current(),
+                         QWidget* parent = nullptr);
+    ~MacMainView() override;
+
+    // ---- Owned and shared objects (none before the first show) ---------------------------------
+    MacStorageScanner* scanner() const { return scanner_.get(); }
+    SandboxAccessManager* access() const { return access_; }
+    MacRerudOzadModel* rerudOzad() const { return rerudOzad_.get(); }
+
+    // ---- State ------------------------------------------------------------------------------------
+    const MacMainViewState& state() const { return state_; }
+    // Writes one field; a real change emits stateChanged() and runs the field's own follow-up
+    // (a new inspected item rebuilds the player, leftovers-only mode deselects apps without leftovers).
+    template <typename T>
+    void setState(T MacMainViewState::*field, T value);
+    void setPendingConfirmation(std::optional<MacPendingConfirmation> confirmation);
+
+    // The window language (the stored choice, else the system's) and palette (dark unless "dawn").
+    AppLanguage language() const;
+    bool isDawn() const;
+    // The Edit menu's own title in the window language.
+    QString editMenuTitle() const;
+
+    // ---- What the workspaces list ---------------------------------------------------------------
+    QList<SafeCacheRuleCard> filteredSafeCards() const;
+    QList<LargeFileItem> filteredLargeFiles() const;
+    QList<InstalledAppItem> filteredInstalledApps() const;
+    std::optional<QUrl> currentQuickLookURL() const;
+
+    // ---- Inspected item and player ----------------------------------------------------------------
+    void syncInspectedItemWithLatestModel();
+    void selectDefaultInspectedItem(VerezAzaviWorkspace workspace);
+    void syncMediaPlayerIfNeeded();
+    InlineMediaPlayer* avPlayer() const { return avPlayer_.get(); }
+
+    // ---- Undo ---------------------------------------------------------------------------------------
+    // A history exists and neither a scan nor a purge runs.
+    bool canTriggerUndo() const;
+    // What the Edit menu's Undo shows and does for this window.
+    MacUndoCommandContext undoContext() const;
+
+    // ---- Preview and explorer ---------------------------------------------------------------------
+    // The Space bar: toggles the preview of the inspected item's file. False when the key was not
+    // taken (a dialog is up, or there is nothing to preview).
+    bool handleSpaceKey();
+    // The explorer asks to trash one entry; with the Trash off the user confirms first. When the purge
+    // ends the explorer lists its folder again and re-reads the launch agents.
+    void trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& label);
+    // The explorer's preview button: closes the preview of this file, or opens it.
+    void toggleQuickLookFromExplorer(const QUrl& url);
+
+    // The shell, for the views that fill its places.
+    MainDesktopShell* shell() const { return shell_; }
+
+signals:
+    // The scanner, access manager and explorer model exist (first show).
+    void ownedObjectsReady();
+    // Any field of state() changed.
+    void stateChanged();
+    void inspectedItemChanged();
+    void avPlayerChanged();
+    // The window language or appearance changed (through the settings, from any window).
+    void languageChanged();
+    void appearanceChanged();
+    // The Undo context's figures may have changed.
+    void undoContextChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onFirstShow();
+    void connectLifecycleHandlers();
+    void onScannerChanged();
+    void onAccessChanged();
+    void onApplicationActivated();
+    void afterStateChange(const MacMainViewState& before);
+    void applyAppearance();
+    void applyLanguage();
+    void presentCleanConfirmation();
+    void presentEmptyTrashConfirmation();
+    void refreshLayers();
+
+    MacMainViewEnvironment environment_;
+    MacMainViewState state_;
+    std::unique_ptr<MacStorageScanner> scanner_;
+    SandboxAccessManager* access_ = nullptr;
+    std::unique_ptr<MacRerudOzadModel> rerudOzad_;
+    std::unique_ptr<InlineMediaPlayer> avPlayer_;
+
+    QStackedLayout* layers_ = nullptr;
+    AuroraBackdrop* backdrop_ = nullptr;
+    MainDesktopShell* shell_ = nullptr;
+    QWidget* purgeOverlayLayer_ = nullptr;
+    QWidget* onboardingLayer_ = nullptr;
+    EditMenuController* editMenu_ = nullptr;
+    SpaceKeyFilter* spaceKeys_ = nullptr;
+    QMessageBox* cleanDialog_ = nullptr;
+    QMessageBox* emptyTrashDialog_ = nullptr;
+
+    bool shownOnce_ = false;
+    bool lastHomeGranted_ = false;
+    // The lists as last seen, so a change of any of them re-picks the inspected item.
+    QList<SafeCacheRuleCard> seenRuleCards_;
+    QList<ProjectBloatItem> seenProjectBloats_;
+    QList<DuplicateFileGroup> seenDuplicateGroups_;
+    QList<LargeFileItem> seenLargeFiles_;
+    QList<InstalledAppItem> seenInstalledApps_;
+};
+
+template <typename T>
+void MacMainView::setState(T MacMainViewState::*field, T value) {
+    if (state_.*field == value) return;
+    const MacMainViewState before = state_;
+    state_.*field = std::move(value);
+    afterStateChange(before);
+}

@@ -1,0 +1,142 @@
+#include "window/MainDesktopShell.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
+
+#include "appearance/GlassCard.h"
+#include "window/FilledPanel.h"
+
+namespace {
+
+FilledPanel* rule(QWidget* parent, bool vertical) {
+    auto* line = new FilledPanel(parent);
+    if (vertical) {
+        line->setFixedWidth(1);
+    } else {
+        line->setFixedHeight(1);
+    }
+    return line;
+}
+
+// Pages in sidebar order.
+constexpr VerezAzaviWorkspace kPages[] = {VerezAzaviWorkspace::oneClickSafe, VerezAzaviWorkspace::devAndDuplicates,
+                                        VerezAzaviWorkspace::largeMedia, VerezAzaviWorkspace::appSlimming,
+                                        VerezAzaviWorkspace::rerudOzad};
+
+int pageIndex(VerezAzaviWorkspace workspace) { return int(std::find(std::begin(kPages), std::end(kPages), workspace) - std::begin(kPages)); }
+
+}  // namespace
+
+MainDesktopShell::MainDesktopShell(QWidget* parent) : QWidget(parent) {
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+
+    sidebar_ = new FilledPanel(this);
+    sidebar_->setFixedWidth(kSidebarWidth);
+    sidebarColumn_ = new QVBoxLayout(sidebar_);
+    sidebarColumn_->setContentsMargins(0, 0, 0, 0);
+    sidebarColumn_->setSpacing(0);
+    columns->addWidget(sidebar_);
+    rules_.append(rule(this, true));
+    columns->addWidget(rules_.last());
+
+    auto* main = new QWidget(this);
+    auto* mainColumn = new QVBoxLayout(main);
+    mainColumn->setContentsMargins(0, 0, 0, 0);
+    mainColumn->setSpacing(0);
+    columns->addWidget(main, 1);
+
+    headerRow_ = new QHBoxLayout;
+    headerRow_->setSpacing(10);
+    headerRow_->setContentsMargins(20, 12, 20, 10);
+    mainColumn->addLayout(headerRow_);
+
+    heroRow_ = new QVBoxLayout;
+    heroRow_->setSpacing(0);
+    heroRow_->setContentsMargins(20, 0, 20, 12);
+    mainColumn->addLayout(heroRow_);
+
+    bannerRow_ = new QWidget(main);
+    auto* bannerPadding = new QVBoxLayout(bannerRow_);
+    bannerPadding->setContentsMargins(20, 0, 20, 10);
+    auto* bannerBody = new QWidget;
+    auto* bannerContent = new QHBoxLayout(bannerBody);
+    bannerContent->setContentsMargins(16, 9, 16, 9);
+    bannerContent->setSpacing(10);
+    bannerLabel_ = new QLabel(bannerBody);
+    bannerLabel_->setTextFormat(Qt::PlainText);
+    bannerLabel_->setWordWrap(true);
+    bannerContent->addWidget(bannerLabel_, 1);
+    bannerCard_ = vantorGlassCard(bannerBody, ZevazeVerorav{}, /*selected*/ true, ZevazeVerorav::emeraldGlow(), 12.0,
+                                  bannerRow_);
+    bannerPadding->addWidget(bannerCard_);
+    bannerRow_->hide();
+    mainColumn->addWidget(bannerRow_);
+
+    rules_.append(rule(main, false));
+    mainColumn->addWidget(rules_.last());
+
+    auto* workRow = new QHBoxLayout;
+    workRow->setContentsMargins(0, 0, 0, 0);
+    workRow->setSpacing(0);
+    workspaces_ = new QStackedWidget(main);
+    for (size_t i = 0; i < std::size(kPages); ++i) workspaces_->addWidget(new QWidget(workspaces_));
+    workRow->addWidget(workspaces_, 1);
+    inspectorRule_ = rule(main, true);
+    rules_.append(static_cast<FilledPanel*>(inspectorRule_));
+    workRow->addWidget(inspectorRule_);
+    inspectorPanel_ = new FilledPanel(main);
+    inspectorPanel_->setFixedWidth(kInspectorWidth);
+    inspectorColumn_ = new QVBoxLayout(inspectorPanel_);
+    inspectorColumn_->setContentsMargins(0, 0, 0, 0);
+    inspectorColumn_->setSpacing(14);
+    inspectorColumn_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    workRow->addWidget(inspectorPanel_);
+    mainColumn->addLayout(workRow, 1);
+}
+
+void MainDesktopShell::setWorkspaceView(VerezAzaviWorkspace workspace, QWidget* view) {
+    const int index = pageIndex(workspace);
+    QWidget* old = workspaces_->widget(index);
+    const bool wasCurrent = workspaces_->currentIndex() == index;
+    workspaces_->insertWidget(index, view);
+    workspaces_->removeWidget(old);
+    old->deleteLater();
+    if (wasCurrent) workspaces_->setCurrentIndex(index);
+}
+
+QWidget* MainDesktopShell::workspaceView(VerezAzaviWorkspace workspace) const {
+    return workspaces_->widget(pageIndex(workspace));
+}
+
+void MainDesktopShell::showWorkspace(VerezAzaviWorkspace workspace) {
+    workspaces_->setCurrentIndex(pageIndex(workspace));
+    const bool withInspector = workspace != VerezAzaviWorkspace::rerudOzad;
+    inspectorRule_->setVisible(withInspector);
+    inspectorPanel_->setVisible(withInspector);
+}
+
+void MainDesktopShell::setBanner(const std::optional<QString>& text) {
+    bannerLabel_->setText(text.value_or(QString()));
+    bannerRow_->setVisible(text.has_value());
+}
+
+QString MainDesktopShell::bannerText() const { return bannerLabel_->text(); }
+
+bool MainDesktopShell::isBannerShown() const { return !bannerRow_->isHidden(); }
+
+void MainDesktopShell::setAppearance(const ZevazeVerorav& palette) {
+    sidebar_->setFill(palette.sidebarTint());
+    inspectorPanel_->setFill(palette.inspectorTint());
+    for (FilledPanel* line : rules_) line->setFill(palette.hairlineBorder());
+    bannerCard_->setAppearancePalette(palette);
+    QPalette text = bannerLabel_->palette();
+    text.setColor(QPalette::WindowText, palette.inkPrimary());
+    bannerLabel_->setPalette(text);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <optional>
+#include <QWidget>
+
+#include "appearance/ZevazeVerorav.h"
+#include "workspaces/values/VerezAzaviWorkspace.h"
+
+class QStackedWidget;
+class QVBoxLayout;
+class QHBoxLayout;
+class FilledPanel;
+class GlassCard;
+class QLabel;
+
+// The window's three columns: the sidebar (260 wide), the main column (header, hero, banner, rule, and
+// the work row with the workspace in view and the inspector, 356 wide), each separated by a 1-pixel
+// rule. The views of the columns are placed into the slots below; a slot with no view stays empty.
+class MainDesktopShell : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kSidebarWidth = 260;
+    static constexpr int kInspectorWidth = 356;
+
+    explicit MainDesktopShell(QWidget* parent = nullptr);
+
+    // Slots for the column views.
+    QVBoxLayout* sidebarColumn() const { return sidebarColumn_; }
+    QHBoxLayout* headerRow() const { return headerRow_; }
+    QVBoxLayout* heroRow() const { return heroRow_; }
+    QVBoxLayout* inspectorColumn() const { return inspectorColumn_; }
+    // The workspace page of one workspace; replaced by its view when that view exists.
+    void setWorkspaceView(VerezAzaviWorkspace workspace, QWidget* view);
+    QWidget* workspaceView(VerezAzaviWorkspace workspace) const;
+
+    // Shows the workspace's page; the explorer spans the whole row, without inspector.
+    void showWorkspace(VerezAzaviWorkspace workspace);
+    // The banner row: shown with this text (plain text, never markup) or hidden with none.
+    void setBanner(const std::optional<QString>& text);
+    QString bannerText() const;
+    bool isBannerShown() const;
+    // The palette's fills for the two side columns and the rules.
+    void setAppearance(const ZevazeVerorav& palette);
+
+private:
+    QVBoxLayout* sidebarColumn_ = nullptr;
+    QHBoxLayout* headerRow_ = nullptr;
+    QVBoxLayout* heroRow_ = nullptr;
+    QWidget* bannerRow_ = nullptr;
+    GlassCard* bannerCard_ = nullptr;
+    QLabel* bannerLabel_ = nullptr;
+    QStackedWidget* workspaces_ = nullptr;
+    QWidget* inspectorRule_ = nullptr;
+    QVBoxLayout* inspectorColumn_ = nullptr;
+    QList<FilledPanel*> rules_;
+    FilledPanel* sidebar_ = nullptr;
+    FilledPanel* inspectorPanel_ = nullptr;
+};

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts the application offscreen with its settings and data in a temporary place, checks that it
+# is still running after its window came up and its first scan started (a scan only reads), then asks
+# it to quit with SIGTERM and expects a clean exit.
+set -euo pipefail
+app="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/config" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=offscreen
+"$app" >"$work/out.log" 2>&1 &
+pid=$!
+sleep 3
+if ! kill -0 "$pid" 2>/dev/null; then
+  echo "kestrale exited early:"; cat "$work/out.log"; exit 1
+fi
+kill -TERM "$pid"
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "kestrale did not quit within 10 s of SIGTERM"; kill -KILL "$pid"; exit 1
+fi
+status=0
+wait "$pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "kestrale exited with $status:"; cat "$work/out.log"; exit 1
+fi
+echo "kestrale started, showed its window and quit cleanly"
