@@ -345,6 +345,8 @@ private:
     // ---- Cleaning internals (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp) -------
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
+    // Whether a record's item is still ours in the Trash (see TrashCopy::hasCopy).
+    std::function<bool(const PurgeHistoryRecord&)> trashCopyTest() const;
     void saveHistory();
     SafeRestoreOutcome restoreRecord(const PurgeHistoryRecord& record);
     void runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo);

@@ -1,5 +1,7 @@
 #include "scanner/MacStorageScanner.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QUuid>
@@ -30,6 +32,8 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
     job.moveToTrash = moveToTrashByDefault_;
     job.rules.trashDir = trash.trashDir();
     job.rules.homeFolders = {Paths::standardizedPath(homeURL_.path()), RealHome::path()};
+    // The program's own data (the purge history) is kept like the Trash.
+    job.rules.protectedFolders = {Paths::appending(environment_.dataHome, QStringLiteral("Kestrale"))};
     job.rules.lockedOriginalPaths = lockedOriginalPaths();
     job.rules.running = environment_.captureRunningApps ? environment_.captureRunningApps() : RunningAppsSnapshot{};
     job.trashFilesDir = trash.filesDir();
@@ -100,7 +104,21 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }
 
-PlatformTrash MacStorageScanner::cleaningTrash() const { return PlatformTrash(environment_.dataHome); }
+PlatformTrash MacStorageScanner::cleaningTrash() const {
+    PlatformTrash trash = PlatformTrash(environment_.dataHome);
+    if (environment_.trashTopDirLookup) trash = trash.withTopDirLookup(environment_.trashTopDirLookup);
+    // The volume Trash folders that hold our records are emptied, measured and restored from too.
+    QStringList volumeTrashes;
+    for (const PurgeHistoryRecord& record : recentPurgeRecords_) {
+        const QString trashed = record.trashedURL.path();
+        const QString dir = Paths::parentPath(Paths::parentPath(trashed));
+        if (dir == trash.trashDir() || volumeTrashes.contains(dir) || !VolumeTrash::topDirOfShape(dir, ::getuid())) {
+            continue;
+        }
+        if (trash.trashDirOfEntry(trashed)) volumeTrashes.append(dir);
+    }
+    return trash.withVolumeTrashes(volumeTrashes);
+}
 
 void MacStorageScanner::saveHistory() { MacPurgeHistoryStore::saveRecords(recentPurgeRecords_, environment_.dataHome); }
 

@@ -205,14 +205,16 @@ TEST(SafeRestore, AnUnreadableTrashItemIsStillTried) {
     EXPECT_EQ(ops.moves, QStringList{home.path("x")});
 }
 
-TEST(RestoreFileOps, CreatesFoldersAndToleratesExistingOnes) {
+TEST(RestoreFileOps, CreatesFoldersAndToleratesExistingOnesButNeverGoesThroughALink) {
     HomeFixture home;
     TrashFileOps ops{PlatformTrash(home.dataHome())};
     EXPECT_EQ(ops.createDirectories(home.path("a/b/c")), 0);
     EXPECT_TRUE(QFileInfo(home.path("a/b/c")).isDir());
     EXPECT_EQ(ops.createDirectories(home.path("a/b")), 0);
     home.symlink(home.path("a"), "link-to-a");
-    EXPECT_EQ(ops.createDirectories(home.path("link-to-a/b")), 0);
+    EXPECT_EQ(ops.createDirectories(home.path("link-to-a/b")), ELOOP);
+    EXPECT_EQ(ops.createDirectories(home.path("link-to-a/new")), ELOOP);
+    EXPECT_FALSE(QFileInfo::exists(home.path("a/new")));
     home.writeFile("file", 1);
     EXPECT_EQ(ops.createDirectories(home.path("file")), ENOTDIR);
     EXPECT_EQ(ops.createDirectories(home.path("file/sub")), ENOTDIR);
