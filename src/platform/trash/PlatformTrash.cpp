@@ -122,10 +122,12 @@ std::optional<QString> PlatformTrash::trashDirOfEntry(const QString& path) const
     // Literally <Trash>/files/NAME: no "." or ".." names, nothing deeper, not the folders themselves.
     if (!path.startsWith(u'/') || Paths::standardizedPath(path) != path) return std::nullopt;
     const QString name = Paths::lastPathComponent(path);
-    const QString files = Paths::parentPath(path);
-    if (name.isEmpty() || name == QLatin1String("/") || Paths::lastPathComponent(files) != QLatin1String("files")) {
-        return std::nullopt;
-    }
+    if (name.isEmpty() || name == QLatin1String("/")) return std::nullopt;
+    return trashDirOfFilesFolder(Paths::parentPath(path));
+}
+
+std::optional<QString> PlatformTrash::trashDirOfFilesFolder(const QString& files) const {
+    if (Paths::lastPathComponent(files) != QLatin1String("files")) return std::nullopt;
     const QString dir = Paths::parentPath(files);
     if (!isTrashDir(dir)) return std::nullopt;
     return dir;
@@ -304,11 +306,7 @@ std::optional<QString> PlatformTrash::trashDirOfListed(const TrashEntry& entry) 
         entry.nativeName == "..") {
         return std::nullopt;
     }
-    const QString files = Paths::parentPath(Paths::standardizedPath(entry.path));
-    if (Paths::lastPathComponent(files) != QLatin1String("files")) return std::nullopt;
-    const QString dir = Paths::parentPath(files);
-    if (!isTrashDir(dir)) return std::nullopt;
-    return dir;
+    return trashDirOfFilesFolder(Paths::parentPath(Paths::standardizedPath(entry.path)));
 }
 
 std::optional<TrashInfo> PlatformTrash::info(const TrashEntry& entry) const {

@@ -120,6 +120,7 @@ private:
     std::optional<QString> topDirOf(const QString& path) const;
     std::optional<QString> volumeTopDir(const QString& dir) const;
     bool isTrashDir(const QString& dir) const;
+    std::optional<QString> trashDirOfFilesFolder(const QString& files) const;
     std::optional<QString> trashDirOfListed(const TrashEntry& entry) const;
     std::optional<TrashInfo> readInfo(const QString& can, const QByteArray& nativeName) const;
     TrashMoveResult moveInto(const QString& can, int sourceDir, const QByteArray& sourceName,
