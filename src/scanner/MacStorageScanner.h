@@ -345,6 +345,8 @@ private:
     // ---- Cleaning internals (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp) -------
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
+    // The overview measurement, the home Trash's size including the volume Trash folders of the history.
+    std::function<DiskOverview(const QString& trashFilesDir)> overviewMeasure() const;
     // Whether a record's item is still ours in the Trash (see TrashCopy::hasCopy).
     std::function<bool(const PurgeHistoryRecord&)> trashCopyTest() const;
     void saveHistory();

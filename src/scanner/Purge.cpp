@@ -67,6 +67,8 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
             setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
             saveHistory();
         }
+        // What went to a volume's Trash was not yet known to the measurement that just ended.
+        if (cleaningTrash().trashDirs().size() > 1) refreshDiskOverviewAsync();
         CleaningBanner banner;
         banner.kind = CleaningBanner::Kind::purge;
         banner.count = outcome.cleanedCount;
@@ -86,7 +88,7 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
     };
 
     auto work = [this, job = std::move(job), trash, shared, trashFilesDir = environment_.trashFilesDir(),
-                 measure = environment_.phases.queryDiskOverview, pause = environment_.cleaning.pause](int generation) {
+                 measure = overviewMeasure(), pause = environment_.cleaning.pause](int generation) {
         SystemPurgeFileOps ops{trash};
         PurgeWorker::Hooks hooks;
         hooks.publish = [this, generation](const PurgeWorker::Progress& progress) {

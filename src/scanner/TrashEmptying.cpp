@@ -71,7 +71,7 @@ void MacStorageScanner::emptySystemTrashNow() {
     };
 
     auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(),
-                 measure = environment_.phases.queryDiskOverview](int generation) {
+                 measure = overviewMeasure()](int generation) {
         shared->listing = TrashEmptyingRun::list(trash);
         if (shared->listing.state == State::unreadable || shared->listing.isEmpty()) return;
         const int count = static_cast<int>(shared->listing.entries.size());

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "CleaningHarness.h"
+#include "EventLoopWait.h"
 #include "TestFiles.h"
 #include "platform/Paths.h"
 #include "platform/text/Decimal.h"
@@ -38,6 +39,11 @@ TEST(ScannerVolumeTrash, ItemsGoToTheirVolumesTrashAndComeBackFromIt) {
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 2);
     EXPECT_EQ(h.scanner->recentPurgeRecords()[0].trashedURL.path(), h.volumeTrash + QStringLiteral("/files/a.bin"));
     EXPECT_TRUE(existsNoFollow(h.volumeTrash + QStringLiteral("/files/b.txt")));
+    // The fixture's home Trash measures 0: what the overview shows is the volume Trash.
+    const qint64 volumeBytes = HomeFixture::allocatedSize(h.volumeTrash + QStringLiteral("/files/a.bin")) +
+                               HomeFixture::allocatedSize(h.volumeTrash + QStringLiteral("/files/b.txt"));
+    EXPECT_TRUE(spinUntil([&] { return h.scanner->overview().trashBytes == volumeBytes; }))
+        << h.scanner->overview().trashBytes << " of " << volumeBytes;
 
     h.scanner->restoreAllRecentPurges();
     EXPECT_EQ(readAll(h.home.path(QStringLiteral("Downloads/a.bin"))), QByteArray("aaa"));
