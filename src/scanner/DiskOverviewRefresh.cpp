@@ -1,12 +1,14 @@
 #include "scanner/MacStorageScanner.h"
 
+#include "core/measure/DirectoryMeasure.h"
 #include "platform/Paths.h"
+#include "scan/overview/DiskOverviewQuery.h"
 
 void MacStorageScanner::refreshDiskOverviewAsync() {
     // Always the real home's Trash, whatever folder scans start from. Nothing cancels the refresh, and it
     // publishes whatever runs meanwhile: the later of two assignments wins.
     const QString trashFilesDir = trashFilesDirFor(homeURL_);
-    auto measure = environment_.phases.queryDiskOverview;
+    auto measure = overviewMeasure();
     runOff(std::stop_token{}, [measure, trashFilesDir] { return measure(trashFilesDir); },
            [this](const DiskOverview& overview) { setOverview(overview); });
 }
@@ -17,4 +19,23 @@ QString MacStorageScanner::trashFilesDirFor(const QUrl& folder) const {
         return environment_.trashFilesDir();
     }
     return Paths::standardizedPath(folder.path()) + QStringLiteral("/.local/share/Trash/files");
+}
+
+std::function<DiskOverview(const QString&)> MacStorageScanner::overviewMeasure() const {
+    auto measure = environment_.phases.queryDiskOverview;
+    const PlatformTrash trash = cleaningTrash();
+    QStringList volumeFiles;
+    for (const QString& dir : trash.trashDirs()) {
+        if (dir != trash.trashDir()) volumeFiles.append(dir + QStringLiteral("/files"));
+    }
+    if (!measure || volumeFiles.isEmpty()) return measure;
+    // The home Trash's size also counts the volume Trash folders that hold our records.
+    return [measure, homeTrashFiles = environment_.trashFilesDir(), volumeFiles](const QString& trashFilesDir) {
+        DiskOverview overview = measure(trashFilesDir);
+        if (trashFilesDir != homeTrashFiles) return overview;
+        for (const QString& files : volumeFiles) {
+            overview.trashBytes += DirectoryMeasure::directorySize(QUrl::fromLocalFile(files), DiskOverviewQuery::trashDepth);
+        }
+        return overview;
+    };
 }

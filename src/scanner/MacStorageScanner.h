@@ -352,6 +352,10 @@ private:
     bool saveHistory();
     // A purge that keeps its records in the journal is running.
     bool purgeJournalOpen_ = false;
+    // The overview measurement, the home Trash's size including the volume Trash folders of the history.
+    std::function<DiskOverview(const QString& trashFilesDir)> overviewMeasure() const;
+    // Whether a record's item is still ours in the Trash (see TrashCopy::hasCopy).
+    std::function<bool(const PurgeHistoryRecord&)> trashCopyTest() const;
     SafeRestoreOutcome restoreRecord(const PurgeHistoryRecord& record);
     void runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo);
     // Starts a purge's or emptying's worker; once `work` returns, `finish` is posted to the main thread.

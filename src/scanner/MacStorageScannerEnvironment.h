@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/guard/MacRunningAppGuard.h"
+#include "platform/trash/VolumeTrash.h"
 #include "scan/apps/ApplicationRoots.h"
 #include "scanner/CleaningEnvironment.h"
 #include "scanner/ScanPhases.h"
@@ -19,6 +20,8 @@ struct MacStorageScannerEnvironment {
     QUrl homeURL;
     // The real home's data home: its Trash (<dataHome>/Trash) and the purge history live here.
     QString dataHome;
+    // Tells items on other mounted file systems, which go to their volume's Trash; empty: the machine's mounts.
+    VolumeTrash::TopDirLookup trashTopDirLookup;
     // Where installed applications are looked for, and the Trash folders whose applications do not count.
     ApplicationRoots applicationRoots;
     // Brings the folder-access manager into existence; the constructor calls it once. May give none,

@@ -1,5 +1,7 @@
 #include "scanner/MacStorageScanner.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QUuid>
@@ -32,6 +34,8 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
     job.moveToTrash = moveToTrashByDefault_;
     job.rules.trashDir = trash.trashDir();
     job.rules.homeFolders = {Paths::standardizedPath(homeURL_.path()), RealHome::path()};
+    // The program's own data (the purge history) is kept like the Trash.
+    job.rules.protectedFolders = {Paths::appending(environment_.dataHome, QStringLiteral("Kestrale"))};
     job.rules.lockedOriginalPaths = lockedOriginalPaths();
     job.rules.exists = ItemExists::at;
     job.rules.running = environment_.captureRunningApps ? environment_.captureRunningApps() : RunningAppsSnapshot{};
@@ -68,6 +72,8 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
             setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
             historySaved = saveHistory();
         }
+        // What went to a volume's Trash was not yet known to the measurement that just ended.
+        if (cleaningTrash().trashDirs().size() > 1) refreshDiskOverviewAsync();
         CleaningBanner banner;
         // The records stay in the list either way, and the next save writes them.
         banner.kind = historySaved ? CleaningBanner::Kind::purge : CleaningBanner::Kind::purgeHistoryNotSaved;
@@ -91,7 +97,7 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
     // Until the purge ends, each record is stored in the journal as soon as its item is in the Trash.
     purgeJournalOpen_ = job.moveToTrash;
     auto work = [this, job = std::move(job), trash, shared, trashFilesDir = environment_.trashFilesDir(),
-                 dataHome = environment_.dataHome, measure = environment_.phases.queryDiskOverview,
+                 dataHome = environment_.dataHome, measure = overviewMeasure(),
                  pause = environment_.cleaning.pause](int generation) {
         SystemPurgeFileOps ops{trash};
         PendingHistoryJournal journal(dataHome);
@@ -113,7 +119,21 @@ void MacStorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString lab
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }
 
-PlatformTrash MacStorageScanner::cleaningTrash() const { return PlatformTrash(environment_.dataHome); }
+PlatformTrash MacStorageScanner::cleaningTrash() const {
+    PlatformTrash trash = PlatformTrash(environment_.dataHome);
+    if (environment_.trashTopDirLookup) trash = trash.withTopDirLookup(environment_.trashTopDirLookup);
+    // The volume Trash folders that hold our records are emptied, measured and restored from too.
+    QStringList volumeTrashes;
+    for (const PurgeHistoryRecord& record : recentPurgeRecords_) {
+        const QString trashed = record.trashedURL.path();
+        const QString dir = Paths::parentPath(Paths::parentPath(trashed));
+        if (dir == trash.trashDir() || volumeTrashes.contains(dir) || !VolumeTrash::topDirOfShape(dir, ::getuid())) {
+            continue;
+        }
+        if (trash.trashDirOfEntry(trashed)) volumeTrashes.append(dir);
+    }
+    return trash.withVolumeTrashes(volumeTrashes);
+}
 
 bool MacStorageScanner::saveHistory() {
     if (MacPurgeHistoryStore::saveRecords(recentPurgeRecords_, environment_.dataHome) != 0) return false;

@@ -82,7 +82,7 @@ MacStorageScanner::ScanContext MacStorageScanner::captureScanContext() const {
 }
 
 void MacStorageScanner::runScanPhaseVolume(Context context, std::stop_source scan) {
-    auto measure = environment_.phases.queryDiskOverview;
+    auto measure = overviewMeasure();
     runOff(scan.get_token(), [measure, context] { return measure(context->rootTrashFilesDir); },
            [this, context, scan](const DiskOverview& overview) {
                if (scan.stop_requested()) return;

@@ -4,7 +4,6 @@
 
 #include "clean/restore/BatchRestore.h"
 #include "clean/trash/TrashEmptyingRun.h"
-#include "platform/files/ItemExists.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ void MacStorageScanner::emptySystemTrashNow() {
         const qint64 reclaimed = shared->outcome.reclaimedBytes();
         setIsPurgingAnimation(false);
         // Only what really left the Trash loses its record; what stayed can still be restored.
-        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, ItemExists::at));
+        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, trashCopyTest()));
         saveHistory();
         setOverview(shared->overview);
         setLastFreedBytes(reclaimed);
@@ -67,12 +66,12 @@ void MacStorageScanner::emptySystemTrashNow() {
     auto teardown = [this, shared] {
         if (shared->listing.state == State::unreadable) return;
         recentPurgeRecords_ = shared->listing.isEmpty() ? QList<PurgeHistoryRecord>{}
-                                                        : BatchRestore::withTrashCopies(recentPurgeRecords_, ItemExists::at);
+                                                        : BatchRestore::withTrashCopies(recentPurgeRecords_, trashCopyTest());
         saveHistory();
     };
 
     auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(),
-                 measure = environment_.phases.queryDiskOverview](int generation) {
+                 measure = overviewMeasure()](int generation) {
         shared->listing = TrashEmptyingRun::list(trash);
         if (shared->listing.state == State::unreadable || shared->listing.isEmpty()) return;
         const int count = static_cast<int>(shared->listing.entries.size());

@@ -1,27 +1,34 @@
 #include "scanner/MacStorageScanner.h"
 
 #include "clean/restore/BatchRestore.h"
+#include "clean/restore/TrashCopy.h"
 #include "core/history/MacPurgeHistoryStore.h"
 #include "platform/Paths.h"
-#include "platform/files/ItemExists.h"
 
 SafeRestoreOutcome MacStorageScanner::restoreRecord(const PurgeHistoryRecord& record) {
     const PlatformTrash trash = cleaningTrash();
-    // The history file only ever names items this program put into the Trash; a record that points
-    // anywhere else must not move a file of the user's disk.
-    if (!trash.contains(record.trashedURL.path()) || !record.trashedURL.isLocalFile() ||
-        !record.originalURL.isLocalFile()) {
+    // The history file only ever names items this program put into the Trash, each a direct entry of a
+    // Trash's files/ folder; a record that points anywhere else (the Trash itself, its info/ folder, a file
+    // of the user's disk) must not move anything.
+    if (!record.trashedURL.isLocalFile() || !record.originalURL.isLocalFile() ||
+        !trash.trashDirOfEntry(record.trashedURL.path())) {
         return SafeRestoreOutcome::failed();
     }
+    // Our item has left the Trash and another took its name: ours is missing, the other is not ours to move.
+    if (TrashCopy::isForeign(record, trash)) return SafeRestoreOutcome::missingFromTrash();
     MacPurgeHistoryStore::TrashFileOps ops(trash);
     return MacPurgeHistoryStore::safeRestoreItem(record.trashedURL, record.originalURL, ops);
+}
+
+BatchRestore::ExistsFn MacStorageScanner::trashCopyTest() const {
+    return [trash = cleaningTrash()](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); };
 }
 
 void MacStorageScanner::undoLastPurgeCommand() {
     if (isScanning_ || isPurgingAnimation_ || recentPurgeRecords_.isEmpty()) return;
     const QUuid target = recentPurgeRecords_.first().batchID;
 
-    const QList<PurgeHistoryRecord> pruned = BatchRestore::withTrashCopies(recentPurgeRecords_, ItemExists::at);
+    const QList<PurgeHistoryRecord> pruned = BatchRestore::withTrashCopies(recentPurgeRecords_, trashCopyTest());
     if (pruned.size() != recentPurgeRecords_.size()) {
         setRecentPurgeRecords(pruned);
         saveHistory();
@@ -49,7 +56,7 @@ void MacStorageScanner::restoreAllRecentPurges() {
 void MacStorageScanner::runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo) {
     const BatchRestore::Result result = BatchRestore::run(
         recentPurgeRecords_, isIncluded, [this](const PurgeHistoryRecord& record) { return restoreRecord(record); },
-        ItemExists::at);
+        trashCopyTest());
     for (const QString& path : result.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
 
     setRecentPurgeRecords(result.kept);
@@ -80,8 +87,9 @@ void MacStorageScanner::restoreSingleRecord(const QString& id) {
 
     CleaningBanner banner;
     banner.name = record.name;
-    if (!ItemExists::at(record.trashedURL.path())) {
-        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, ItemExists::at));
+    const BatchRestore::ExistsFn hasCopy = trashCopyTest();
+    if (!hasCopy(record)) {
+        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, hasCopy));
         saveHistory();
         banner.kind = CleaningBanner::Kind::restoreSingleGone;
         setCleaningBanner(banner);

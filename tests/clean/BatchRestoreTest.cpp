@@ -30,7 +30,7 @@ TEST(BatchRestore, RestoresTheIncludedRecordsAndKeepsFailuresWhileTheirCopyExist
         if (r.id == QLatin1String("denied")) return SafeRestoreOutcome::permissionRestricted();
         return SafeRestoreOutcome::missingFromTrash();
     };
-    auto exists = [](const QString& path) { return path.endsWith(QLatin1String("/denied")) || path.endsWith(QLatin1String("/other")); };
+    auto exists = [](const PurgeHistoryRecord& r) { return r.id == QLatin1String("denied") || r.id == QLatin1String("other"); };
 
     const auto result = BatchRestore::run(history, [](const PurgeHistoryRecord& r) { return r.batchID == kNew; },
                                           restore, exists);
@@ -43,7 +43,7 @@ TEST(BatchRestore, RestoresTheIncludedRecordsAndKeepsFailuresWhileTheirCopyExist
 
 TEST(BatchRestore, PruningKeepsRecordsWithACopyInOrder) {
     const QList<PurgeHistoryRecord> history = {record("a", kNew, 1), record("b", kNew, 1), record("c", kOld, 1)};
-    const auto kept = BatchRestore::withTrashCopies(history, [](const QString& p) { return !p.endsWith(u'b'); });
+    const auto kept = BatchRestore::withTrashCopies(history, [](const PurgeHistoryRecord& r) { return r.id != QLatin1String("b"); });
     EXPECT_EQ(kept, (QList<PurgeHistoryRecord>{history[0], history[2]}));
 }
 

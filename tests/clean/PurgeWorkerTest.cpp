@@ -22,7 +22,9 @@ public:
     bool trashMoveReportsNothing = false;
 
     bool itemExists(const QString& path) override { return real_.itemExists(path); }
-    int removeItem(const QString& path) override { return failRemove ? EACCES : real_.removeItem(path); }
+    Removal removeItem(const QString& path) override {
+        return failRemove ? Removal{EACCES, 0} : real_.removeItem(path);
+    }
     TrashMoveResult moveToTrash(const QString& path) override {
         if (failTrashMove) return {std::nullopt, EIO};
         return real_.moveToTrash(path);
@@ -245,7 +247,7 @@ TEST_F(PurgeWorkerTest, AFailedDeleteIsSkippedAndNotCountedAsFreed) {
     EXPECT_TRUE(outcome.cleanedPaths.isEmpty());
 }
 
-TEST_F(PurgeWorkerTest, AnItemOnAnotherFileSystemIsSkippedAndLeftInPlace) {
+TEST_F(PurgeWorkerTest, AnItemOnAnotherFileSystemWithoutAUsableTrashIsSkippedAndLeftInPlace) {
     QTemporaryDir elsewhere(QStringLiteral("/dev/shm/kestrale-purge-XXXXXX"));
     if (!elsewhere.isValid() || !onAnotherDevice(elsewhere.path(), home.root())) {
         GTEST_SKIP() << "no second file system to test with";
@@ -253,7 +255,9 @@ TEST_F(PurgeWorkerTest, AnItemOnAnotherFileSystemIsSkippedAndLeftInPlace) {
     const QString path = elsewhere.path() + QStringLiteral("/big.iso");
     HomeFixture::writeBytes(path, QByteArray(5000, 'z'));
     const auto j = job({PurgeItem{QUrl::fromLocalFile(path), 8192, QStringLiteral("big.iso")}});
-    SystemPurgeFileOps ops(trash);
+    // Its volume's top directory is gone: no Trash can be made there, and the home Trash is out of reach.
+    const QString missingTop = elsewhere.path() + QStringLiteral("/no-such-top");
+    SystemPurgeFileOps ops(trash.withTopDirLookup([missingTop](const QString&) { return std::optional(missingTop); }));
     const auto outcome = PurgeWorker::run(j, ops, hooks());
     EXPECT_EQ(outcome.skippedCount, 1);
     EXPECT_TRUE(outcome.records.isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include "platform/trash/PlatformTrash.h"
 
@@ -8,17 +9,26 @@
 // own to make a step fail.
 class PurgeFileOps {
 public:
+    // What a permanent removal did.
+    struct Removal {
+        int error = 0;          // 0 when the item is gone, else an errno
+        qint64 freedBytes = 0;  // allocated bytes really removed, also when the removal stopped halfway
+
+        bool operator==(const Removal&) const = default;
+    };
+
     virtual ~PurgeFileOps() = default;
     // Whether anything is at the path, the path's last component examined itself (a dangling link counts).
     virtual bool itemExists(const QString& path) = 0;
-    // Removes the item for good, never following a symbolic link: 0 when it is gone, else an errno (what
-    // could be removed may be gone even then).
-    virtual int removeItem(const QString& path) = 0;
+    // Removes the item for good, never following a symbolic link. Nothing is touched when the item itself
+    // could not be removed (its folder is read-only) or a folder on its path is now a link.
+    virtual Removal removeItem(const QString& path) = 0;
     // Moves the item into the Trash with its .trashinfo; the result says where it landed.
     virtual TrashMoveResult moveToTrash(const QString& path) = 0;
     // Creates a folder with its missing parents: 0 or an errno.
     virtual int createFolder(const QString& path) = 0;
-    // Renames without ever replacing what is at `to`: 0 or an errno (EXDEV across file systems).
+    // Renames without ever replacing what is at `to`: 0 or an errno (EXDEV across file systems). The item's
+    // folders are reached without following a link (ELOOP when one is a link now).
     virtual int moveItem(const QString& from, const QString& to) = 0;
 };
 
@@ -28,7 +38,7 @@ public:
     explicit SystemPurgeFileOps(PlatformTrash trash) : trash_(std::move(trash)) {}
 
     bool itemExists(const QString& path) override;
-    int removeItem(const QString& path) override;
+    Removal removeItem(const QString& path) override;
     TrashMoveResult moveToTrash(const QString& path) override;
     int createFolder(const QString& path) override;
     int moveItem(const QString& from, const QString& to) override;

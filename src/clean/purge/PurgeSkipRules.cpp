@@ -31,7 +31,11 @@ std::optional<Reason> skipReason(const QUrl& url, const Context& context, QStrin
     const QString path = url.path();
     QStringList anchors = context.homeFolders;
     anchors.append(context.trashDir);
+    anchors.append(context.protectedFolders);
     if (!url.isLocalFile() || isProtectedFolder(path, anchors)) return Reason::protectedFolder;
+    for (const QString& folder : context.protectedFolders) {
+        if (!folder.isEmpty() && Paths::isSameOrInside(path, folder)) return Reason::protectedFolder;
+    }
 
     const QString& trash = context.trashDir;
     if (path == trash || path.startsWith(trash + u'/')) return Reason::insideTrash;

@@ -13,7 +13,8 @@
 namespace PurgeSkipRules {
 
 enum class Reason {
-    protectedFolder,  // "/", a home folder or a folder above it, the Trash or a folder above it, not a local path
+    protectedFolder,  // "/", a home folder or a folder above it, the Trash or a folder above it, a protected
+                      // folder, anything in it or above it, not a local path
     insideTrash,      // the Trash folder or something in it
     keptOriginal,     // the kept copy of a duplicate group
     holdsKeptOriginal,  // a folder with the kept copy of a duplicate group somewhere inside it
@@ -26,6 +27,8 @@ enum class Reason {
 struct Context {
     QString trashDir;                    // the Trash folder (holding files/ and info/)
     QStringList homeFolders;             // the scanned home and the real home: never removed, nor anything above
+    QStringList protectedFolders;        // kept whole like the Trash (the program's own data folder): never
+                                         // removed, nor anything in or above them
     QSet<QString> lockedOriginalPaths;   // raw and standardized paths of every kept original
     // Whether something is at a path now; a folder holds a kept copy only while that copy is still in it
     // (it may have been moved elsewhere since the scan). Empty: every kept copy counts as still there.

@@ -15,6 +15,7 @@ struct ItemResult {
     bool cleaned = false;
     bool wasThere = true;                // false: it was gone before the purge reached it
     std::optional<QString> trashedPath;  // set when the item now lies in the Trash
+    qint64 partlyFreed = 0;              // not cleaned: what a removal that stopped halfway did free
 };
 
 // The regular Trash move; on failure the plain rename under the fallback name. Only a place the item has
@@ -32,7 +33,10 @@ ItemResult processItem(const PurgeItem& item, qsizetype index, const Job& job, P
     const QString path = item.url.path();
     // Already gone: nothing left to free, but the results should no longer offer it.
     if (!ops.itemExists(path)) return {true, false, std::nullopt};
-    if (deletesForGood(path, job)) return {ops.removeItem(path) == 0, true, std::nullopt};
+    if (deletesForGood(path, job)) {
+        const PurgeFileOps::Removal removal = ops.removeItem(path);
+        return {removal.error == 0, true, std::nullopt, removal.error == 0 ? 0 : removal.freedBytes};
+    }
     const auto seconds = static_cast<qint64>(std::floor(now.unixSeconds()));
     const QString fallback =
         Paths::appending(job.trashFilesDir, fallbackName(seconds, index, Paths::lastPathComponent(path)));
@@ -86,6 +90,7 @@ Outcome run(const Job& job, PurgeFileOps& ops, const Hooks& hooks) {
             }
         } else {
             ++outcome.skippedCount;
+            outcome.freedBytes += result.partlyFreed;
         }
 
         if (hooks.publish) {

@@ -17,7 +17,7 @@ Result run(const QList<PurgeHistoryRecord>& history, const std::function<bool(co
             result.restoredOriginalPaths.insert(record.originalURL.path());
             ++result.restoredCount;
             result.restoredBytes += record.sizeBytes;
-        } else if (exists(record.trashedURL.path())) {
+        } else if (exists(record)) {
             result.kept.append(record);
         }
     }
@@ -27,7 +27,7 @@ Result run(const QList<PurgeHistoryRecord>& history, const std::function<bool(co
 QList<PurgeHistoryRecord> withTrashCopies(const QList<PurgeHistoryRecord>& history, const ExistsFn& exists) {
     QList<PurgeHistoryRecord> kept;
     for (const PurgeHistoryRecord& record : history) {
-        if (exists(record.trashedURL.path())) kept.append(record);
+        if (exists(record)) kept.append(record);
     }
     return kept;
 }

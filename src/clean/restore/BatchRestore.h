@@ -13,8 +13,8 @@
 namespace BatchRestore {
 
 using RestoreFn = std::function<SafeRestoreOutcome(const PurgeHistoryRecord&)>;
-// Whether something (a dangling link included) is at the path.
-using ExistsFn = std::function<bool(const QString& path)>;
+// Whether the record's item is still in the Trash (see TrashCopy::hasCopy).
+using ExistsFn = std::function<bool(const PurgeHistoryRecord& record)>;
 
 struct Result {
     QList<PurgeHistoryRecord> kept;  // the history that stays, in its order

@@ -10,7 +10,11 @@ namespace {
 constexpr int kMeasureDepth = 8;
 
 qint64 measure(const PlatformTrash& trash) {
-    return DirectoryMeasure::directorySize(QUrl::fromLocalFile(trash.filesDir()), kMeasureDepth);
+    qint64 total = 0;
+    for (const QString& dir : trash.trashDirs()) {
+        total += DirectoryMeasure::directorySize(QUrl::fromLocalFile(dir + QStringLiteral("/files")), kMeasureDepth);
+    }
+    return total;
 }
 
 }  // namespace

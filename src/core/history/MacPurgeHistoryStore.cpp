@@ -16,11 +16,13 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/SetAside.h"
 #include "platform/trash/PlatformTrash.h"
+#include "platform/trash/TrashNames.h"
 
 namespace MacPurgeHistoryStore {
 namespace {
 
 constexpr int kMaxRestoreNames = 99;
+constexpr qsizetype kMaxNameBytes = 255;
 
 // What the history file holds: nothing (no file, or an empty one), its records, or something that could
 // not be read as a history.
@@ -120,7 +122,8 @@ QString restoreCandidateName(const QString& name, int n) {
     if (extension.size() + 1 >= name.size()) extension.clear();
     const QString stem = extension.isEmpty() ? name : name.left(name.size() - extension.size() - 1);
     const QString marker = n <= 1 ? QStringLiteral(" (Restored)") : QStringLiteral(" (Restored ") + Decimal::text(n) + u')';
-    return extension.isEmpty() ? stem + marker : stem + marker + u'.' + extension;
+    // A name near the file system's limit still gets its marker: the stem gives way.
+    return TrashNames::shortenedToFit(stem, extension.isEmpty() ? marker : marker + u'.' + extension, kMaxNameBytes);
 }
 
 SafeRestoreOutcome safeRestoreItem(const QUrl& from, const QUrl& to, FileOps& fm) {

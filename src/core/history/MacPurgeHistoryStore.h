@@ -56,7 +56,8 @@ SafeRestoreOutcome classifyMoveError(int errorNumber, const QUrl& trashedURL);
 // moved. After a failed move no further name is tried.
 SafeRestoreOutcome safeRestoreItem(const QUrl& from, const QUrl& to, FileOps& fm);
 
-// The n-th restore name for an item called `name` (n from 1 to 99).
+// The n-th restore name for an item called `name` (n from 1 to 99); a name that would pass the file
+// system's 255-byte limit has its stem shortened by whole characters.
 QString restoreCandidateName(const QString& name, int n);
 
 }  // namespace MacPurgeHistoryStore

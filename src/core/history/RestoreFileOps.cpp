@@ -1,36 +1,23 @@
 #include "core/history/RestoreFileOps.h"
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <cerrno>
 
 #include "platform/Paths.h"
-#include "platform/files/ItemExists.h"
+#include "platform/files/LinkFreePath.h"
 
 namespace MacPurgeHistoryStore {
 
 int TrashFileOps::createDirectories(const QString& path) {
-    const QString folder = Paths::standardizedPath(path);
-    if (!folder.startsWith(u'/')) return EINVAL;
-    if (folder == QLatin1String("/")) return 0;
-    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0) return 0;
-    int error = errno;
-    if (error == ENOENT) {
-        if (const int parentError = createDirectories(Paths::parentPath(folder)); parentError != 0) return parentError;
-        if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0) return 0;
-        error = errno;
-    }
-    if (error == EEXIST) {
-        struct stat st {};
-        // An existing folder, or a link to one, is what was asked for.
-        if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)) return 0;
-        return ENOTDIR;
-    }
-    return error;
+    // Never through a link: a folder of the original place swapped for a link must not lead the restore
+    // elsewhere.
+    return LinkFreePath::createFolders(Paths::standardizedPath(path));
 }
 
-bool TrashFileOps::itemExists(const QString& path) { return ItemExists::at(path); }
+bool TrashFileOps::itemExists(const QString& path) {
+    // A place that cannot be reached link-free counts as free: the move then fails on it and says why.
+    return LinkFreePath::itemExists(Paths::standardizedPath(path), false);
+}
 
 int TrashFileOps::moveItem(const QString& from, const QString& to) { return trash_.restore(from, to); }
 

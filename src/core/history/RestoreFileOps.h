@@ -19,7 +19,9 @@ public:
     virtual int moveItem(const QString& from, const QString& to) = 0;
 };
 
-// The file system, with items moved out of `trash`: a restored item's .trashinfo goes with it.
+// The file system, with items moved out of `trash`: a restored item's .trashinfo goes with it. The original
+// place is reached from "/" without following a link: a folder of it that became a link since the purge
+// makes the restore fail rather than lead it elsewhere.
 class TrashFileOps final : public FileOps {
 public:
     explicit TrashFileOps(PlatformTrash trash) : trash_(std::move(trash)) {}

@@ -122,6 +122,14 @@ int copyAt(int fromDir, const char* fromName, int toDir, const char* toName) {
 
 }  // namespace
 
+int copyBetween(int fromDir, const QByteArray& fromName, int toDir, const QByteArray& toName) {
+    struct stat st {};
+    if (::fstatat(toDir, toName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    const int error = copyAt(fromDir, fromName.constData(), toDir, toName.constData());
+    if (error != 0 && error != EEXIST) RemoveTree::removeAt(toDir, toName);
+    return error;
+}
+
 int copy(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);

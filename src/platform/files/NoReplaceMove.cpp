@@ -11,47 +11,52 @@
 namespace NoReplaceMove {
 namespace {
 
-int moveFolderOntoReservedPlace(const QByteArray& from, const QByteArray& to) {
+int moveFolderOntoReservedPlace(int fromDir, const char* from, int toDir, const char* to) {
     // mkdir fails on any existing entry, so the empty folder reserves the place; rename may then replace it
     // because it is our own empty folder.
-    if (::mkdir(to.constData(), 0700) != 0) return errno;
-    if (::rename(from.constData(), to.constData()) != 0) {
+    if (::mkdirat(toDir, to, 0700) != 0) return errno;
+    if (::renameat(fromDir, from, toDir, to) != 0) {
         const int error = errno;
-        ::rmdir(to.constData());
+        ::unlinkat(toDir, to, AT_REMOVEDIR);
         return error;
     }
     return 0;
 }
 
-int moveByLink(const QByteArray& from, const QByteArray& to) {
+int moveByLink(int fromDir, const char* from, int toDir, const char* to) {
     // linkat without AT_SYMLINK_FOLLOW links a symbolic link itself, not its target.
-    if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 0) != 0) return errno;
-    if (::unlink(from.constData()) != 0) {
+    if (::linkat(fromDir, from, toDir, to, 0) != 0) return errno;
+    if (::unlinkat(fromDir, from, 0) != 0) {
         const int error = errno;
-        ::unlink(to.constData());
+        ::unlinkat(toDir, to, 0);
         return error;
     }
     return 0;
+}
+
+int reservationMove(int fromDir, const char* from, int toDir, const char* to) {
+    struct stat st {};
+    if (::fstatat(fromDir, from, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    return S_ISDIR(st.st_mode) ? moveFolderOntoReservedPlace(fromDir, from, toDir, to)
+                               : moveByLink(fromDir, from, toDir, to);
 }
 
 }  // namespace
 
-int move(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) return 0;
+int moveAt(int fromDir, const QByteArray& fromName, int toDir, const QByteArray& toName) {
+    if (::renameat2(fromDir, fromName.constData(), toDir, toName.constData(), RENAME_NOREPLACE) == 0) return 0;
     const int error = errno;
     // EINVAL also means "a folder into itself"; the fallback then fails the same way.
     if (error != EINVAL && error != ENOSYS) return error;
-    return moveByReservation(from, to);
+    return reservationMove(fromDir, fromName.constData(), toDir, toName.constData());
+}
+
+int move(const QString& from, const QString& to) {
+    return moveAt(AT_FDCWD, QFile::encodeName(from), AT_FDCWD, QFile::encodeName(to));
 }
 
 int moveByReservation(const QString& from, const QString& to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    struct stat st {};
-    if (::lstat(source.constData(), &st) != 0) return errno;
-    return S_ISDIR(st.st_mode) ? moveFolderOntoReservedPlace(source, target) : moveByLink(source, target);
+    return reservationMove(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData());
 }
 
 }  // namespace NoReplaceMove

@@ -20,7 +20,7 @@ int openFolder(int dirFd, const char* name) {
     return ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-int removeContents(int folderFd) {
+int removeContents(int folderFd, qint64* freedBytes) {
     DIR* dir = ::fdopendir(folderFd);
     if (!dir) {
         const int error = errno;
@@ -36,20 +36,26 @@ int removeContents(int folderFd) {
             break;
         }
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-        const int error = removeAt(::dirfd(dir), QByteArray(entry->d_name));
+        const int error = removeAt(::dirfd(dir), QByteArray(entry->d_name), freedBytes);
         if (error != 0 && firstError == 0) firstError = error;
     }
     ::closedir(dir);
     return firstError;
 }
 
+// What removing the last name of a file gives back; another hard link keeps the blocks in use.
+qint64 freedByUnlink(const struct stat& st) { return st.st_nlink <= 1 ? static_cast<qint64>(st.st_blocks) * 512 : 0; }
+
 }  // namespace
 
-int removeAt(int dirFd, const QByteArray& name) {
+int removeAt(int dirFd, const QByteArray& name) { return removeAt(dirFd, name, nullptr); }
+
+int removeAt(int dirFd, const QByteArray& name, qint64* freedBytes) {
     struct stat st {};
     if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
     if (!S_ISDIR(st.st_mode)) {
         if (::unlinkat(dirFd, name.constData(), 0) != 0) return errno == ENOENT ? 0 : errno;
+        if (freedBytes) *freedBytes += freedByUnlink(st);
         return 0;
     }
 
@@ -63,11 +69,25 @@ int removeAt(int dirFd, const QByteArray& name) {
     // Through the open descriptor, so the mode lands on the very folder we list.
     if ((st.st_mode & kOwnerAll) != kOwnerAll) ::fchmod(folderFd, (st.st_mode & 07777) | kOwnerAll);
 
-    const int contentsError = removeContents(folderFd);
+    const int contentsError = removeContents(folderFd, freedBytes);
     if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) != 0) {
         if (errno == ENOENT) return contentsError;
         return contentsError != 0 ? contentsError : errno;
     }
+    if (freedBytes) *freedBytes += freedByUnlink(st);
+    return 0;
+}
+
+int checkRemovable(int dirFd, const QByteArray& name) {
+    struct stat item {};
+    if (::fstatat(dirFd, name.constData(), &item, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    // Removing a name changes its folder: the folder must be writable and searchable for us.
+    if (::faccessat(dirFd, ".", W_OK | X_OK, AT_EACCESS) != 0) return errno;
+    struct stat folder {};
+    if (::fstat(dirFd, &folder) != 0) return errno;
+    // In a sticky folder only the owner of the item or of the folder may remove it.
+    const uid_t me = ::geteuid();
+    if ((folder.st_mode & S_ISVTX) != 0 && me != 0 && item.st_uid != me && folder.st_uid != me) return EPERM;
     return 0;
 }
 

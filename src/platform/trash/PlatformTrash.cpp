@@ -15,6 +15,7 @@
 #include "platform/RealHome.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/CopyTree.h"
+#include "platform/files/LinkFreePath.h"
 #include "platform/files/NoReplaceMove.h"
 #include "platform/files/RemoveTree.h"
 #include "platform/trash/TrashNames.h"
@@ -23,22 +24,6 @@ namespace {
 
 constexpr int kMaxNameAttempts = 10000;
 const QByteArray kInfoSuffix(".trashinfo");
-
-// Closes a descriptor when it goes out of scope.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
 
 int makeFolder(const QString& path) {
     if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST) return 0;
@@ -50,11 +35,56 @@ bool existsAt(int dirFd, const QByteArray& name) {
     return ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
 }
 
+OwnedFd openDir(const QString& path) {
+    return OwnedFd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+QString filesOf(const QString& trashDir) { return trashDir + QStringLiteral("/files"); }
+QString infoOf(const QString& trashDir) { return trashDir + QStringLiteral("/info"); }
+
+// The top-level entries of one files/ folder: 0, ENOENT when there is none, else the errno met.
+int listFolder(const QString& filesDir, QList<TrashEntry>* entries) {
+    DIR* dir = ::opendir(QFile::encodeName(filesDir).constData());
+    if (!dir) return errno;
+    int error = 0;
+    while (true) {
+        errno = 0;
+        dirent* entry = ::readdir(dir);
+        if (!entry) {
+            error = errno;
+            break;
+        }
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        const QByteArray native(entry->d_name);
+        const QString name = QFile::decodeName(native);
+        entries->append(TrashEntry{native, name, Paths::appending(filesDir, name)});
+    }
+    ::closedir(dir);
+    return error;
+}
+
 }  // namespace
 
 bool TrashMoveResult::isCrossDevice() const { return errorNumber == EXDEV; }
 
 PlatformTrash::PlatformTrash(QString dataHome) : dataHome_(Paths::standardizedPath(dataHome)) {}
+
+PlatformTrash PlatformTrash::withVolumeTrashes(const QStringList& trashDirs) const {
+    PlatformTrash copy = *this;
+    for (const QString& dir : trashDirs) {
+        const QString standardized = Paths::standardizedPath(dir);
+        if (standardized != trashDir() && !copy.volumeTrashDirs_.contains(standardized)) {
+            copy.volumeTrashDirs_.append(standardized);
+        }
+    }
+    return copy;
+}
+
+PlatformTrash PlatformTrash::withTopDirLookup(VolumeTrash::TopDirLookup lookup) const {
+    PlatformTrash copy = *this;
+    copy.lookup_ = std::move(lookup);
+    return copy;
+}
 
 QString PlatformTrash::defaultDataHome() {
     const QByteArray xdg = qgetenv("XDG_DATA_HOME");
@@ -63,12 +93,57 @@ QString PlatformTrash::defaultDataHome() {
 }
 
 QString PlatformTrash::trashDir() const { return dataHome_ + QStringLiteral("/Trash"); }
-QString PlatformTrash::filesDir() const { return trashDir() + QStringLiteral("/files"); }
-QString PlatformTrash::infoDir() const { return trashDir() + QStringLiteral("/info"); }
+QString PlatformTrash::filesDir() const { return filesOf(trashDir()); }
+QString PlatformTrash::infoDir() const { return infoOf(trashDir()); }
+
+QStringList PlatformTrash::trashDirs() const { return QStringList{trashDir()} + volumeTrashDirs_; }
 
 bool PlatformTrash::contains(const QString& path) const { return Paths::isSameOrInside(path, trashDir()); }
 
 QString PlatformTrash::infoNameFor(const QString& itemName) { return itemName + QStringLiteral(".trashinfo"); }
+
+std::optional<QString> PlatformTrash::topDirOf(const QString& path) const {
+    return lookup_ ? lookup_(path) : VolumeTrash::systemLookup(dataHome_)(path);
+}
+
+std::optional<QString> PlatformTrash::volumeTopDir(const QString& dir) const {
+    const auto shape = VolumeTrash::topDirOfShape(dir, ::getuid());
+    // Only a Trash folder at the top of another mounted file system: the same shape anywhere else
+    // (a folder named ".Trash-1000" in the home) is an ordinary folder.
+    if (!shape || topDirOf(dir) != shape) return std::nullopt;
+    return shape;
+}
+
+bool PlatformTrash::isTrashDir(const QString& dir) const {
+    return dir == trashDir() || volumeTrashDirs_.contains(dir) || volumeTopDir(dir).has_value();
+}
+
+std::optional<QString> PlatformTrash::trashDirOfEntry(const QString& path) const {
+    // Literally <Trash>/files/NAME: no "." or ".." names, nothing deeper, not the folders themselves.
+    if (!path.startsWith(u'/') || Paths::standardizedPath(path) != path) return std::nullopt;
+    const QString name = Paths::lastPathComponent(path);
+    if (name.isEmpty() || name == QLatin1String("/")) return std::nullopt;
+    return trashDirOfFilesFolder(Paths::parentPath(path));
+}
+
+std::optional<QString> PlatformTrash::trashDirOfFilesFolder(const QString& files) const {
+    if (Paths::lastPathComponent(files) != QLatin1String("files")) return std::nullopt;
+    const QString dir = Paths::parentPath(files);
+    if (!isTrashDir(dir)) return std::nullopt;
+    return dir;
+}
+
+std::optional<QString> PlatformTrash::originalPathOf(const QString& trashedPath) const {
+    const auto dir = trashDirOfEntry(trashedPath);
+    if (!dir) return std::nullopt;
+    const auto found = readInfo(*dir, QFile::encodeName(Paths::lastPathComponent(trashedPath)));
+    if (!found) return std::nullopt;
+    if (found->originalPath.startsWith(u'/')) return Paths::standardizedPath(found->originalPath);
+    // A volume Trash names its items relative to the volume's top directory.
+    const auto top = *dir == trashDir() ? std::nullopt : VolumeTrash::topDirOfShape(*dir, ::getuid());
+    if (!top) return std::nullopt;
+    return Paths::standardizedPath(Paths::appending(*top, found->originalPath));
+}
 
 int PlatformTrash::ensureFolders() const {
     if (!QDir().mkpath(dataHome_)) return EACCES;
@@ -84,18 +159,43 @@ TrashMoveResult PlatformTrash::moveToTrash(const QString& path, Date deletionDat
     // Never trash the Trash, a part of it, or a folder holding it.
     if (contains(source) || Paths::isSameOrInside(trashDir(), source)) return {std::nullopt, EINVAL};
 
-    const QByteArray sourceBytes = QFile::encodeName(source);
+    // The item's folders are reached without following a link: one swapped in since the scan is refused.
+    const LinkFreePath::Parent parent = LinkFreePath::openParent(source);
+    if (!parent.ok()) return {std::nullopt, parent.error};
     struct stat st {};
-    if (::lstat(sourceBytes.constData(), &st) != 0) return {std::nullopt, errno};
-    if (const int error = ensureFolders(); error != 0) return {std::nullopt, error};
+    if (::fstatat(parent.folder.get(), parent.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return {std::nullopt, errno};
+    }
 
-    const Fd filesFd(::open(QFile::encodeName(filesDir()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // An item on another mounted file system goes to that volume's own Trash, named relative to its top.
+    QString can = trashDir();
+    QString infoPath = source;
+    if (const auto top = topDirOf(source)) {
+        int error = 0;
+        const auto volumeDir = VolumeTrash::trashDirFor(*top, ::getuid(), &error);
+        if (!volumeDir) return {std::nullopt, error};
+        if (Paths::isSameOrInside(source, *volumeDir) || Paths::isSameOrInside(*volumeDir, source)) {
+            return {std::nullopt, EINVAL};
+        }
+        for (const QString& folder : {filesOf(*volumeDir), infoOf(*volumeDir)}) {
+            if (const int folderError = makeFolder(folder); folderError != 0) return {std::nullopt, folderError};
+        }
+        can = *volumeDir;
+        infoPath = *top == QLatin1String("/") ? source.mid(1) : source.mid(top->size() + 1);
+    } else if (const int error = ensureFolders(); error != 0) {
+        return {std::nullopt, error};
+    }
+    return moveInto(can, parent.folder.get(), parent.name, Paths::lastPathComponent(source),
+                    TrashInfoFormat::encode(infoPath, deletionDate));
+}
+
+TrashMoveResult PlatformTrash::moveInto(const QString& can, int sourceDir, const QByteArray& sourceName,
+                                        const QString& originalName, const QByteArray& infoText) const {
+    const OwnedFd filesFd = openDir(filesOf(can));
     if (!filesFd.valid()) return {std::nullopt, errno};
-    const Fd infoFd(::open(QFile::encodeName(infoDir()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const OwnedFd infoFd = openDir(infoOf(can));
     if (!infoFd.valid()) return {std::nullopt, errno};
 
-    const QString originalName = Paths::lastPathComponent(source);
-    const QByteArray infoText = TrashInfoFormat::encode(source, deletionDate);
     for (int n = 1; n <= kMaxNameAttempts; ++n) {
         const QString name = TrashNames::candidate(originalName, n);
         const QByteArray nameBytes = QFile::encodeName(name);
@@ -121,17 +221,17 @@ TrashMoveResult PlatformTrash::moveToTrash(const QString& path, Date deletionDat
         }
 
         int moveError = 0;
-        if (::renameat2(AT_FDCWD, sourceBytes.constData(), filesFd.get(), nameBytes.constData(), RENAME_NOREPLACE) != 0) {
+        if (::renameat2(sourceDir, sourceName.constData(), filesFd.get(), nameBytes.constData(), RENAME_NOREPLACE) != 0) {
             moveError = errno;
             if (moveError == EINVAL || moveError == ENOSYS) {
                 // No RENAME_NOREPLACE on this file system: the name was free a moment ago and is reserved by
                 // our info file, which every conforming program respects.
-                moveError = ::renameat(AT_FDCWD, sourceBytes.constData(), filesFd.get(), nameBytes.constData()) == 0
+                moveError = ::renameat(sourceDir, sourceName.constData(), filesFd.get(), nameBytes.constData()) == 0
                                 ? 0
                                 : errno;
             }
         }
-        if (moveError == 0) return {Paths::appending(filesDir(), name), 0};
+        if (moveError == 0) return {Paths::appending(filesOf(can), name), 0};
         dropReservation();
         if (moveError == EEXIST) continue;
         return {std::nullopt, moveError};
@@ -140,50 +240,53 @@ TrashMoveResult PlatformTrash::moveToTrash(const QString& path, Date deletionDat
 }
 
 int PlatformTrash::restore(const QString& trashedPath, const QString& targetPath) const {
-    int error = NoReplaceMove::move(trashedPath, targetPath);
-    // The original place is on another file system (a mounted folder): copy, then remove the trashed item.
-    if (error == EXDEV) error = CopyTree::moveAcrossDevices(trashedPath, targetPath);
+    // Only a direct entry of a Trash's files/ folder is ever moved out.
+    const auto can = trashDirOfEntry(trashedPath);
+    if (!can) return EINVAL;
+    const OwnedFd filesFd = openDir(filesOf(*can));
+    if (!filesFd.valid()) return errno;
+    const QByteArray name = QFile::encodeName(Paths::lastPathComponent(trashedPath));
+    // The place it goes back to is reached without following a link.
+    const LinkFreePath::Parent target = LinkFreePath::openParent(Paths::standardizedPath(targetPath));
+    if (!target.ok()) return target.error;
+
+    int error = NoReplaceMove::moveAt(filesFd.get(), name, target.folder.get(), target.name);
+    if (error == EXDEV) {
+        // The original place is on another file system (a record of an older Trash): copy, then remove.
+        error = CopyTree::copyBetween(filesFd.get(), name, target.folder.get(), target.name);
+        if (error == 0) RemoveTree::removeAt(filesFd.get(), name);
+    }
     if (error != 0) return error;
-    const QString trashed = Paths::standardizedPath(trashedPath);
-    struct stat st {};
-    const bool itemGone = ::lstat(QFile::encodeName(trashed).constData(), &st) != 0 && errno == ENOENT;
-    if (itemGone && Paths::parentPath(trashed) == filesDir()) {
-        const QString infoFile = Paths::appending(infoDir(), infoNameFor(Paths::lastPathComponent(trashed)));
-        ::unlink(QFile::encodeName(infoFile).constData());
+    if (!existsAt(filesFd.get(), name)) {
+        const OwnedFd infoFd = openDir(infoOf(*can));
+        if (infoFd.valid()) ::unlinkat(infoFd.get(), (name + kInfoSuffix).constData(), 0);
     }
     return 0;
 }
 
 TrashListing PlatformTrash::list() const {
     TrashListing listing;
-    DIR* dir = ::opendir(QFile::encodeName(filesDir()).constData());
-    if (!dir) {
-        listing.error = errno;
-        return listing;
-    }
-    while (true) {
-        errno = 0;
-        dirent* entry = ::readdir(dir);
-        if (!entry) {
-            listing.error = errno;
-            break;
+    bool anyFolder = false;
+    for (const QString& dir : trashDirs()) {
+        const int error = listFolder(filesOf(dir), &listing.entries);
+        if (error == ENOENT) continue;
+        anyFolder = true;
+        if (error != 0) {
+            listing.error = error;
+            listing.entries.clear();
+            return listing;
         }
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-        const QByteArray native(entry->d_name);
-        const QString name = QFile::decodeName(native);
-        listing.entries.append(TrashEntry{native, name, Paths::appending(filesDir(), name)});
     }
-    ::closedir(dir);
-    if (listing.error != 0) listing.entries.clear();
+    if (!anyFolder) listing.error = ENOENT;
     return listing;
 }
 
 QList<TrashEntry> PlatformTrash::entries() const { return list().entries; }
 
-std::optional<TrashInfo> PlatformTrash::info(const TrashEntry& entry) const {
+std::optional<TrashInfo> PlatformTrash::readInfo(const QString& can, const QByteArray& nativeName) const {
     // By the raw name: a name that is not valid UTF-8 would not survive a trip through QString.
-    const QByteArray path = QFile::encodeName(infoDir()) + '/' + entry.nativeName + kInfoSuffix;
-    const Fd fd(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    const QByteArray path = QFile::encodeName(infoOf(can)) + '/' + nativeName + kInfoSuffix;
+    const OwnedFd fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!fd.valid()) return std::nullopt;
     QByteArray text;
     char buffer[4096];
@@ -198,17 +301,29 @@ std::optional<TrashInfo> PlatformTrash::info(const TrashEntry& entry) const {
     return TrashInfoFormat::decode(text);
 }
 
-int PlatformTrash::removeEntry(const TrashEntry& entry) const {
+std::optional<QString> PlatformTrash::trashDirOfListed(const TrashEntry& entry) const {
     if (entry.nativeName.isEmpty() || entry.nativeName.contains('/') || entry.nativeName == "." ||
         entry.nativeName == "..") {
-        return EINVAL;
+        return std::nullopt;
     }
-    const Fd filesFd(::open(QFile::encodeName(filesDir()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return trashDirOfFilesFolder(Paths::parentPath(Paths::standardizedPath(entry.path)));
+}
+
+std::optional<TrashInfo> PlatformTrash::info(const TrashEntry& entry) const {
+    const auto can = trashDirOfListed(entry);
+    if (!can) return std::nullopt;
+    return readInfo(*can, entry.nativeName);
+}
+
+int PlatformTrash::removeEntry(const TrashEntry& entry) const {
+    const auto can = trashDirOfListed(entry);
+    if (!can) return EINVAL;
+    const OwnedFd filesFd = openDir(filesOf(*can));
     if (!filesFd.valid()) return errno;
     if (const int error = RemoveTree::removeAt(filesFd.get(), entry.nativeName); error != 0) return error;
     // Only now that the item is gone: an info file without its item would be harmless, an item without its
     // info file could not be restored by a file manager.
-    const Fd infoFd(::open(QFile::encodeName(infoDir()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const OwnedFd infoFd = openDir(infoOf(*can));
     if (infoFd.valid()) ::unlinkat(infoFd.get(), (entry.nativeName + kInfoSuffix).constData(), 0);
     return 0;
 }

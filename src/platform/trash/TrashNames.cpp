@@ -22,6 +22,12 @@ void chopOneCharacter(QString& text) {
 
 }  // namespace
 
+QString shortenedToFit(QString stem, const QString& suffix, qsizetype maxBytes) {
+    const qsizetype suffixBytes = QFile::encodeName(suffix).size();
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() + suffixBytes > maxBytes) chopOneCharacter(stem);
+    return stem + suffix;
+}
+
 QString candidate(const QString& name, int n) {
     QString stem = name;
     QString extension = Paths::pathExtension(name);
@@ -31,9 +37,7 @@ QString candidate(const QString& name, int n) {
 
     const QString suffix = (n <= 1 ? QString() : QStringLiteral(" (") + Decimal::text(n) + u')') +
                            (extension.isEmpty() ? QString() : u'.' + extension);
-    const qsizetype suffixBytes = QFile::encodeName(suffix).size();
-    while (!stem.isEmpty() && QFile::encodeName(stem).size() + suffixBytes > kMaxNameBytes) chopOneCharacter(stem);
-    return stem + suffix;
+    return shortenedToFit(stem, suffix, kMaxNameBytes);
 }
 
 }  // namespace TrashNames

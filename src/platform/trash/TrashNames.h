@@ -11,4 +11,8 @@ namespace TrashNames {
 // file system's 255-byte name limit; a long name is shortened before its number and extension.
 QString candidate(const QString& name, int n);
 
+// `stem` + `suffix`, the stem shortened by whole characters (never splitting one, so the name stays valid
+// text) until the name takes at most `maxBytes` bytes on disk.
+QString shortenedToFit(QString stem, const QString& suffix, qsizetype maxBytes);
+
 }  // namespace TrashNames

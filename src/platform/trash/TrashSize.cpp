@@ -3,15 +3,19 @@
 
 #include <QFile>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/Cancellation.h"
 #include "platform/files/FileIdentity.h"
 #include "platform/trash/PlatformTrash.h"
 
 qint64 PlatformTrash::measureFiles() const {
-    QByteArray root = QFile::encodeName(filesDir());
-    char* roots[] = {root.data(), nullptr};
-    FTS* walk = ::fts_open(roots, FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
+    QList<QByteArray> folders;
+    std::vector<char*> roots;
+    for (const QString& dir : trashDirs()) folders.append(QFile::encodeName(dir + QStringLiteral("/files")));
+    for (QByteArray& folder : folders) roots.push_back(folder.data());
+    roots.push_back(nullptr);
+    FTS* walk = ::fts_open(roots.data(), FTS_PHYSICAL | FTS_NOCHDIR, nullptr);
     if (!walk) return 0;
     qint64 total = 0;
     std::unordered_set<FileIdentity> seenLinked;

@@ -205,15 +205,68 @@ TEST(SafeRestore, AnUnreadableTrashItemIsStillTried) {
     EXPECT_EQ(ops.moves, QStringList{home.path("x")});
 }
 
-TEST(RestoreFileOps, CreatesFoldersAndToleratesExistingOnes) {
+TEST(RestoreFileOps, CreatesFoldersAndToleratesExistingOnesButNeverGoesThroughALink) {
     HomeFixture home;
     TrashFileOps ops{PlatformTrash(home.dataHome())};
     EXPECT_EQ(ops.createDirectories(home.path("a/b/c")), 0);
     EXPECT_TRUE(QFileInfo(home.path("a/b/c")).isDir());
     EXPECT_EQ(ops.createDirectories(home.path("a/b")), 0);
     home.symlink(home.path("a"), "link-to-a");
-    EXPECT_EQ(ops.createDirectories(home.path("link-to-a/b")), 0);
+    EXPECT_EQ(ops.createDirectories(home.path("link-to-a/b")), ELOOP);
+    EXPECT_EQ(ops.createDirectories(home.path("link-to-a/new")), ELOOP);
+    EXPECT_FALSE(QFileInfo::exists(home.path("a/new")));
     home.writeFile("file", 1);
     EXPECT_EQ(ops.createDirectories(home.path("file")), ENOTDIR);
     EXPECT_EQ(ops.createDirectories(home.path("file/sub")), ENOTDIR);
+}
+
+TEST(SafeRestore, AFolderOfTheOriginalPlaceSwappedForALinkIsNotFollowed) {
+    for (const bool outsideHoldsTheName : {false, true}) {
+        TrashedHome t;
+        const QString original = t.home.writeFile("Documents/notes.txt", 10, 'n');
+        const QString trashed = t.trashItem("Documents/notes.txt");
+        const QString outside = t.home.root() + "/outside";
+        QDir().mkpath(outside);
+        if (outsideHoldsTheName) HomeFixture::writeBytes(outside + "/notes.txt", "theirs");
+        ASSERT_TRUE(QDir().rename(t.home.path("Documents"), t.home.path("Moved")));
+        t.home.symlink(outside, "Documents");
+
+        const SafeRestoreOutcome outcome = safeRestoreItem(url(trashed), url(original), t.fm);
+        EXPECT_EQ(outcome.kind, Kind::failed) << outsideHoldsTheName;
+        EXPECT_EQ(readAll(trashed), QByteArray(10, 'n')) << "still in the Trash";
+        EXPECT_TRUE(QFile::exists(t.infoOf(trashed)));
+        EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden),
+                  outsideHoldsTheName ? QStringList{"notes.txt"} : QStringList{});
+    }
+}
+
+TEST(SafeRestore, ARestoreNameBeyondTheNameLimitShortensTheStem) {
+    const struct {
+        const char* what;
+        QString name;
+    } cases[] = {
+        {"ASCII", QString(240, u'x') + ".txt"},
+        {"two-byte characters", QString(120, QChar(0xE9)) + ".txt"},
+        {"characters outside the BMP", QString::fromUtf8("\xF0\x9F\x93\x81").repeated(60) + ".txt"},
+    };
+    for (const auto& c : cases) {
+        TrashedHome t;
+        t.home.writeFile("Documents/" + c.name, 10, 'p');
+        const QString trashed = t.trashItem("Documents/" + c.name);
+        t.home.writeFile("Documents/" + c.name, 3, 'o');
+
+        const SafeRestoreOutcome outcome = safeRestoreItem(url(trashed), url(t.home.path("Documents/" + c.name)), t.fm);
+        ASSERT_EQ(outcome.kind, Kind::restored) << c.what;
+        EXPECT_TRUE(outcome.wasRenamed);
+        const QString restoredName = QFileInfo(outcome.url.path()).fileName();
+        const QByteArray bytes = restoredName.toUtf8();
+        EXPECT_LE(bytes.size(), 255) << c.what;
+        EXPECT_TRUE(restoredName.endsWith(" (Restored).txt")) << c.what;
+        EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes) << c.what;
+        EXPECT_FALSE(restoredName.contains(QChar::ReplacementCharacter)) << c.what;
+        EXPECT_EQ(readAll(outcome.url.path()), QByteArray(10, 'p')) << c.what;
+        EXPECT_EQ(readAll(t.home.path("Documents/" + c.name)), "ooo") << c.what;
+        // Every later number fits as well.
+        EXPECT_LE(restoreCandidateName(c.name, 99).toUtf8().size(), 255) << c.what;
+    }
 }

@@ -148,13 +148,16 @@ TEST(PlatformTrash, RefusesWhatItCannotMoveAndLeavesNoInfoBehind) {
     EXPECT_EQ(readAll(trash.filesDir() + "/inside"), "x");
 }
 
-TEST(PlatformTrash, ReportsAnotherFileSystemAndDropsTheReservation) {
+TEST(PlatformTrash, ARenameAcrossFileSystemsIsReportedAndDropsTheReservation) {
     QTemporaryDir elsewhere(QStringLiteral("/dev/shm/kestrale-trash-XXXXXX"));
     HomeFixture home;
     if (!elsewhere.isValid() || !onAnotherDevice(elsewhere.path(), home.root())) {
         GTEST_SKIP() << "no second file system to move from";
     }
-    const PlatformTrash trash(home.dataHome());
+    // A lookup that sees no other volume, so the item is sent to the home Trash and the rename meets EXDEV
+    // (the machine's own lookup would make a Trash at the top of /dev/shm).
+    const PlatformTrash trash =
+        PlatformTrash(home.dataHome()).withTopDirLookup([](const QString&) { return std::optional<QString>(); });
     const QString source = elsewhere.path() + "/far.txt";
     HomeFixture::writeBytes(source, "far");
     const TrashMoveResult result = trash.moveToTrash(source);

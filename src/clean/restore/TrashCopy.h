@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/models/PurgeHistoryRecord.h"
+#include "platform/trash/PlatformTrash.h"
+
+// Whether the item a history record points to in the Trash is still the item the purge put there. Once
+// ours has left the Trash (restored by a file manager, say), the Trash may give its name to an unrelated
+// item; moving that one "back" would put a stranger's file into the record's folder.
+namespace TrashCopy {
+
+// True when the record's Trash entry lies in a Trash and is not the recorded item: its .trashinfo names
+// another original path, or it has none and does not carry the purge's fallback name for the item.
+bool isForeign(const PurgeHistoryRecord& record, const PlatformTrash& trash);
+
+// True when something is at the record's Trash location and it is not foreign.
+bool hasCopy(const PurgeHistoryRecord& record, const PlatformTrash& trash);
+
+}  // namespace TrashCopy

@@ -1,0 +1,104 @@
+// Restores and purges that must not act outside what the history and the selection name.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "CleaningHarness.h"
+#include "TestFiles.h"
+#include "core/history/MacPurgeHistoryStore.h"
+#include "platform/Paths.h"
+
+namespace {
+
+using ScannerTest::CleaningHarness;
+
+PurgeHistoryRecord recordAt(const QString& id, const QString& trashed, const QString& original) {
+    PurgeHistoryRecord record;
+    record.id = id;
+    record.batchID = QUuid::createUuid();
+    record.name = id;
+    record.trashedURL = QUrl::fromLocalFile(trashed);
+    record.originalURL = QUrl::fromLocalFile(original);
+    record.sizeBytes = 4096;
+    return record;
+}
+
+}  // namespace
+
+TEST(ScannerTrashSafety, AnUnrelatedItemThatTookTheTrashNameIsNeverRestored) {
+    enum class How { single, undoOne, undoBatch, restoreAll };
+    for (const How how : {How::single, How::undoOne, How::undoBatch, How::restoreAll}) {
+        CleaningHarness h;
+        const PlatformTrash trash(h.home.dataHome());
+        h.home.writeFile(QStringLiteral("Documents/report.pdf"), QByteArray("mine"));
+        h.home.writeFile(QStringLiteral("Documents/other.pdf"), QByteArray("other"));
+        QList<PurgeItem> batch{h.item(QStringLiteral("Documents/report.pdf"), 4096)};
+        if (how == How::undoBatch) batch.append(h.item(QStringLiteral("Documents/other.pdf"), 4096));
+        h.purge(batch);
+        const QString trashed = trash.filesDir() + QStringLiteral("/report.pdf");
+        ASSERT_TRUE(existsNoFollow(trashed));
+
+        // The user puts it back with the file manager, then trashes another file of the same name.
+        ASSERT_EQ(trash.restore(trashed, h.home.path(QStringLiteral("Documents/report.pdf"))), 0);
+        h.home.writeFile(QStringLiteral("Downloads/report.pdf"), QByteArray("stranger"));
+        ASSERT_EQ(trash.moveToTrash(h.home.path(QStringLiteral("Downloads/report.pdf"))).landedPath, trashed);
+
+        if (how == How::single) h.scanner->restoreSingleRecord(h.scanner->recentPurgeRecords().first().id);
+        else if (how == How::restoreAll) h.scanner->restoreAllRecentPurges();
+        else h.scanner->undoLastPurgeCommand();
+
+        EXPECT_EQ(readAll(trashed), QByteArray("stranger")) << "the stranger stays in the Trash";
+        EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/report.pdf"))), QByteArray("mine"));
+        EXPECT_FALSE(h.exists(QStringLiteral("Documents/report (Restored).pdf")));
+        for (const PurgeHistoryRecord& r : h.scanner->recentPurgeRecords()) {
+            EXPECT_NE(r.name, QStringLiteral("report.pdf")) << "the record counts as missing from the Trash";
+        }
+        if (how == How::single) {
+            EXPECT_EQ(h.scanner->lastPurgeBanner(),
+                      QStringLiteral("\"report.pdf\" was already permanently removed from System Trash and cannot be restored."));
+        }
+        if (how == How::undoOne) {
+            EXPECT_EQ(h.scanner->lastPurgeBanner(),
+                      QStringLiteral("Last cleaned batch was already permanently removed from System Trash."));
+        }
+        if (how == How::undoBatch) {
+            EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/other.pdf"))), QByteArray("other"));
+        }
+    }
+}
+
+TEST(ScannerTrashSafety, ARecordNamingTheTrashOrAnythingButAnEntryOfItsFilesMovesNothing) {
+    CleaningHarness h;
+    const PlatformTrash trash(h.home.dataHome());
+    h.home.writeFile(QStringLiteral("Downloads/kept.bin"), 100);
+    h.purge({h.item(QStringLiteral("Downloads/kept.bin"), 4096)});
+    HomeFixture::writeBytes(trash.filesDir() + QStringLiteral("/Folder/inner.txt"), "inner");
+    const QString targets[] = {trash.trashDir(), trash.filesDir(), trash.infoDir(),
+                               trash.filesDir() + QStringLiteral("/Folder/inner.txt"),
+                               trash.infoDir() + QStringLiteral("/kept.bin.trashinfo")};
+    for (const QString& target : targets) {
+        const QString original = h.home.path(QStringLiteral("Restored/") + Paths::lastPathComponent(target));
+        h.scanner->setRecentPurgeRecords({recordAt(QStringLiteral("edited"), target, original)});
+        h.scanner->restoreSingleRecord(QStringLiteral("edited"));
+        EXPECT_TRUE(existsNoFollow(target)) << target.toStdString();
+        EXPECT_FALSE(existsNoFollow(original)) << target.toStdString();
+    }
+    EXPECT_TRUE(existsNoFollow(trash.filesDir() + QStringLiteral("/kept.bin")));
+    EXPECT_EQ(readAll(trash.filesDir() + QStringLiteral("/Folder/inner.txt")), QByteArray("inner"));
+    EXPECT_FALSE(h.exists(QStringLiteral("Restored")));
+}
+
+TEST(ScannerTrashSafety, TheProgramsOwnDataFolderIsKeptLikeTheTrash) {
+    for (const bool trashOn : {true, false}) {
+        CleaningHarness h;
+        h.scanner->setMoveToTrashByDefault(trashOn);
+        const QString history = *MacPurgeHistoryStore::historyFilePath(h.home.dataHome());
+        HomeFixture::writeBytes(history, "[]");
+        const QString folder = Paths::parentPath(history);
+        h.purge({PurgeItem{QUrl::fromLocalFile(folder), 4096, QStringLiteral("Kestrale")},
+                 PurgeItem{QUrl::fromLocalFile(history), 4096, QStringLiteral("purge-history.json")}});
+        EXPECT_EQ(h.scanner->lastSkippedCount(), 2) << trashOn;
+        EXPECT_EQ(readAll(history), QByteArray("[]")) << trashOn;
+        EXPECT_TRUE(PlatformTrash(h.home.dataHome()).entries().isEmpty()) << trashOn;
+    }
+}
