@@ -1,6 +1,8 @@
 #include "platform/Paths.h"
 
+#include <QFile>
 #include <QStringList>
+#include <algorithm>
 
 namespace Paths {
 
@@ -82,6 +84,20 @@ std::optional<QUrl> parseUrlText(const QString& text) {
     QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
     return url;
+}
+
+bool pathSurvivesAsText(std::string_view nativePath) {
+    if (nativePath.empty() || nativePath.find('\0') != std::string_view::npos) return false;
+    // Every ASCII byte survives both trips (the URL form percent-encodes what it must), and nearly every
+    // path is ASCII: the full trip is only taken for the others.
+    if (std::all_of(nativePath.begin(), nativePath.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return true;
+    }
+    const QByteArray bytes = QByteArray::fromRawData(nativePath.data(), static_cast<qsizetype>(nativePath.size()));
+    const QString text = QFile::decodeName(bytes);
+    if (QFile::encodeName(text) != bytes) return false;
+    const std::optional<QUrl> stored = parseUrlText(urlText(fileUrl(text)));
+    return stored && stored->toLocalFile() == text;
 }
 
 }  // namespace Paths

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <optional>
+#include <string_view>
 
 // Path helpers shared by every layer. Paths are absolute POSIX paths held as QString;
 // locations travel as QUrl built with QUrl::fromLocalFile.
@@ -41,5 +43,15 @@ QString urlText(const QUrl& url);
 
 // Parses an absolute URL text; none when it is not a valid URL with a scheme.
 std::optional<QUrl> parseUrlText(const QString& text);
+
+// Whether a path given as file-system bytes comes back byte for byte from its text (QFile::decodeName,
+// then encodeName) and from its stored location form (the percent-encoded file URL text that the purge
+// history keeps, parsed back). Names that are not valid UTF-8, and names holding some Unicode
+// noncharacters, do not: their text names another file, or none. Such an entry may be measured, but it
+// is never offered for removal. False for an empty path or one holding a zero byte.
+bool pathSurvivesAsText(std::string_view nativePath);
+inline bool pathSurvivesAsText(const QByteArray& nativePath) {
+    return pathSurvivesAsText(std::string_view(nativePath.constData(), static_cast<size_t>(nativePath.size())));
+}
 
 }  // namespace Paths

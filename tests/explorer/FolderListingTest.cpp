@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "HomeFixture.h"
+#include "RawNames.h"
 #include "explorer/engine/FolderListing.h"
 #include "platform/Cancellation.h"
 
@@ -179,4 +180,26 @@ TEST(FolderListing, ACancelledListingStopsEarly) {
     source.request_stop();
     CancellationScope scope(source.get_token());
     EXPECT_EQ(inspectDirectory(QUrl::fromLocalFile(home.path("Root")), 32), DirectoryInspection{});
+}
+
+// An entry whose text would name another one (or none) is never listed, so no row can move it or its
+// namesake to the Trash; its bytes still count in the folder's total.
+TEST(FolderListing, EntriesWithoutAnExactTextCountButAreNotListed) {
+    using namespace RawNames;
+    HomeFixture home;
+    const QString root = home.mkdir("Names");
+    makeRawFolder(nativePath(root, "folder\xe9"));
+    writeRawFile(nativePath(root, "folder\xe9") + "/inside", 2 * MiB);
+    writeRawFile(nativePath(root, kInvalidUtf8Name), 3 * MiB);
+    writeRawFile(nativePath(root, kReplacementName), MiB);
+    writeRawFile(nativePath(root, kNoncharacterFFFEName), 4 * MiB);
+    writeRawFile(nativePath(root, kNoncharacterFDD0Name), 5 * MiB);
+
+    const DirectoryInspection inspection = inspectDirectory(QUrl::fromLocalFile(root), 32);
+    // The only entry listed under the text "report\uFFFD.pdf" is the file of that name.
+    const QString replacement = QString::fromUtf8(kReplacementName);
+    EXPECT_EQ(sizesByName(inspection), (QMap<QString, qint64>{{replacement, MiB}}));
+    ASSERT_EQ(inspection.children.size(), 1);
+    EXPECT_EQ(inspection.children[0].id, root + "/" + replacement);
+    EXPECT_EQ(inspection.totalBytes, (2 + 3 + 1 + 4 + 5) * MiB);
 }

@@ -4,8 +4,10 @@
 
 #include <QDir>
 
+#include "ChildRun.h"
 #include "HomeFixture.h"
 #include "PlistBytes.h"
+#include "RawNames.h"
 #include "explorer/engine/LaunchAgents.h"
 
 using MacRerudOzadEngine::scanLaunchAgents;
@@ -148,4 +150,47 @@ TEST(LaunchAgents, AMissingFolderGivesNoAgents) {
     HomeFixture home;
     EXPECT_TRUE(scanLaunchAgents(QUrl::fromLocalFile(home.home()), {}).isEmpty());
     EXPECT_TRUE(scanLaunchAgents(QUrl::fromLocalFile(home.path("nowhere"))).isEmpty());
+}
+
+TEST(LaunchAgents, HostileAgentFilesAreListedUnreadWithoutCrashingOrHanging) {
+    HomeFixture home;
+    home.writeFile(kAgents + "good.plist", dict("<key>Label</key><string>com.example.good</string>"));
+    // A pipe would block a plain open for ever; the nested and U+0000 files stopped the program.
+    home.fifo(kAgents + "pipe.plist");
+    home.writeFile(kAgents + "deep.plist", deepXmlPlist(100'000));
+    BinaryPlistWriter w;
+    w.dictionary({{1, 2}});
+    w.asciiString("Label");
+    w.utf16String(QStringLiteral("com.example") + QChar(0));
+    home.writeFile(kAgents + "nul.plist", w.bytes());
+    home.symlink(home.path(kAgents + "good.plist"), kAgents + "link.plist");
+
+    const QUrl homeUrl = QUrl::fromLocalFile(home.home());
+    EXPECT_TRUE(runsToEndInChild([&homeUrl] {
+        QMap<QString, QString> summaries;
+        for (const LaunchAgentEntry& e : scanLaunchAgents(homeUrl, {})) summaries.insert(e.label, e.programSummary);
+        // Unreadable files still give entries, named after the file.
+        const QMap<QString, QString> expected = {{"com.example.good", "good.plist"},
+                                                 {"pipe", "pipe.plist"},
+                                                 {"deep", "deep.plist"},
+                                                 {"nul", "nul.plist"},
+                                                 {"link", "link.plist"}};
+        return summaries == expected;
+    }));
+}
+
+TEST(LaunchAgents, AgentsWhoseNamesHaveNoExactTextAreLeftOut) {
+    HomeFixture home;
+    const QString folder = home.mkdir(kAgents);
+    home.writeFile(kAgents + "kept.plist", dict("<key>Label</key><string>com.example.kept</string>"));
+    // Its lossy text would name (and trash) the second file; the noncharacter does not survive the
+    // stored location form.
+    for (const QByteArray& name : {QByteArray("agent\xe9.plist"), QByteArray("agent\xef\xbf\xbd.plist"),
+                                   QByteArray("agent\xef\xb7\x90.plist")}) {
+        RawNames::writeRawFile(RawNames::nativePath(folder, name), 10);
+    }
+    QStringList ids;
+    for (const LaunchAgentEntry& e : scanLaunchAgents(QUrl::fromLocalFile(home.home()), {})) ids << e.id;
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{home.path(kAgents + "agent\uFFFD.plist"), home.path(kAgents + "kept.plist")}));
 }

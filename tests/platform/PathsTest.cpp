@@ -60,3 +60,32 @@ TEST(Paths, UrlTextRoundTrip) {
     EXPECT_EQ(Paths::parentPath("/a/b"), "/a");
     EXPECT_EQ(Paths::parentPath("/a"), "/");
 }
+
+// A path survives when its text and its stored location form both lead back to the same bytes.
+TEST(Paths, WhichPathsSurviveTheTripToText) {
+    const struct {
+        const char* name;
+        QByteArray path;
+        bool survives;
+    } cases[] = {
+        {"plain ASCII", "/home/u/Documents/report.pdf", true},
+        {"ASCII a URL treats specially", "/home/u/a%41 b#c?d;e\\f[g]@h", true},
+        {"ASCII control characters", "/home/u/line\nbreak\x01\x7f", true},
+        {"UTF-8 letters", "/home/u/caf\xc3\xa9/\xe6\x96\x87\xe4\xbb\xb6", true},
+        {"UTF-8 outside the first plane", "/home/u/\xf0\x9f\x98\x80.png", true},
+        {"U+FFFD written out", "/home/u/report\xef\xbf\xbd.pdf", true},
+        {"Latin-1, not UTF-8", "/home/u/report\xe9.pdf", false},
+        {"a cut-off sequence", "/home/u/abc\xe6\x97", false},
+        {"an encoded surrogate", "/home/u/a\xed\xa0\x80z", false},
+        {"overlong encoding", "/home/u/\xc0\xaf", false},
+        {"noncharacter U+FDD0", "/home/u/notes\xef\xb7\x90.mov", false},
+        {"noncharacter U+FFFE", "/home/u/clip\xef\xbf\xbe.mov", false},
+        {"noncharacter U+FFFF", "/home/u/clip\xef\xbf\xbf.mov", false},
+        {"noncharacter U+10FFFF", "/home/u/\xf4\x8f\xbf\xbf", false},
+        {"a zero byte", QByteArray("/home/u/a\0b", 11), false},
+        {"nothing", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Paths::pathSurvivesAsText(c.path), c.survives) << c.name;
+    }
+}

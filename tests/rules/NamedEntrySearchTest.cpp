@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "RawNames.h"
 #include "rules/conventions/NamedEntrySearch.h"
 
 namespace {
@@ -29,4 +30,16 @@ TEST(NamedEntrySearch, FindsExactNamesDownToTheLevelLimitWithoutEnteringMatches)
     EXPECT_EQ(findEntriesNamed(home.path("lib"), "Target", 1), QStringList{home.path("lib/Target")});
     EXPECT_TRUE(findEntriesNamed(home.path("linkedLib"), "Target", 3).isEmpty()) << "a linked root is not walked";
     EXPECT_TRUE(findEntriesNamed(home.path("missing"), "Target", 3).isEmpty());
+}
+
+TEST(NamedEntrySearch, MatchesWithoutAnExactTextAreLeftOut) {
+    using namespace RawNames;
+    HomeFixture home;
+    const QString lib = home.mkdir("lib");
+    home.writeFile("lib/fine/Target/x", 10);
+    for (const QByteArray& folder : {QByteArray("latin\xe9"), QByteArray("non\xef\xbf\xbe")}) {
+        makeRawFolder(nativePath(lib, folder));
+        makeRawFolder(nativePath(lib, folder) + "/Target");
+    }
+    EXPECT_EQ(findEntriesNamed(lib, "Target", 2), QStringList{home.path("lib/fine/Target")});
 }

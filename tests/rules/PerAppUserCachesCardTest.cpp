@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "RawNames.h"
 #include "RuleTestSupport.h"
 #include "core/text/MacDefaultLocale.h"
 #include "rules/cards/PerAppUserCachesCard.h"
@@ -130,4 +131,21 @@ TEST(PerAppUserCaches, EqualSizesKeepBuildOrderAndTheChineseSafetyTextsDiffer) {
     EXPECT_EQ(items[1].safetyLevel, QStringLiteral("用户级标准缓存"));
     EXPECT_EQ(items[2].safetyLevel, QStringLiteral("用户级标准缓存"));
     EXPECT_EQ(preview.asked->size(), 3);
+}
+
+// A cache folder whose text would name another folder (or none) is never a sub-item: cleaning
+// "com.example.Editor\xe9" by its lossy text would trash "com.example.Editor\uFFFD" instead.
+TEST(PerAppUserCaches, FoldersWithoutAnExactTextAreNeverOffered) {
+    using namespace RawNames;
+    HomeFixture home;
+    const QString cachesFolder = home.path(caches);
+    const QByteArray replacement = "com.example.Editor\xef\xbf\xbd";
+    for (const QByteArray& child : {QByteArray("com.example.Editor\xe9"), replacement,
+                                    QByteArray("com.example.Editor\xef\xb7\x90")}) {
+        makeRawFolder(nativePath(cachesFolder, child));
+        writeRawFile(nativePath(cachesFolder, child) + "/x", child == replacement ? 3 * MiB : 4 * MiB);
+    }
+    const QList<CacheSubItem> items = itemsOf(home);
+    ASSERT_EQ(sortedPaths(items, home), QStringList{caches + QString::fromUtf8(replacement)});
+    EXPECT_EQ(items[0].sizeBytes, 3 * MiB);
 }

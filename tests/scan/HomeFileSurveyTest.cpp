@@ -3,6 +3,7 @@
 #include "HomeFixture.h"
 #include "Ids.h"
 #include "PatternedContent.h"
+#include "RawNames.h"
 #include "platform/Cancellation.h"
 #include "scan/survey/HomeFileSurvey.h"
 
@@ -130,4 +131,35 @@ TEST(HomeFileSurvey, ACancelledJobStopsBeforeWalking) {
     const auto result = survey(home);
     EXPECT_TRUE(result.largeFiles.isEmpty());
     EXPECT_TRUE(result.duplicateGroups.isEmpty());
+}
+
+// Files whose text would name another file (or none) are never offered as large files or duplicate
+// copies: a purge aimed at "report\xe9.pdf" through its lossy text would trash the unselected
+// "report\uFFFD.pdf" instead.
+TEST(HomeFileSurvey, FilesWithoutAnExactTextAreNeverOffered) {
+    using namespace RawNames;
+    HomeFixture home;
+    const QString downloads = home.path("Downloads");
+    const QString documents = home.path("Documents");
+    writeRawFile(nativePath(downloads, kInvalidUtf8Name), kLarge + 8192);
+    writeRawFile(nativePath(downloads, kReplacementName), kLarge);
+    writeRawFile(nativePath(home.path("Movies"), kNoncharacterFFFEName), kLarge);
+    // Three copies, one of them without an exact text: the group holds the other two.
+    const QByteArray twin = patterned(3'000'000, 'w');
+    home.writeFile("Documents/twin.bin", twin);
+    home.writeFile("Documents/sub/twin.bin", twin);
+    writeRawFile(nativePath(documents, kNoncharacterFDD0Name), twin);
+    // Two copies, one without an exact text: no group at all.
+    const QByteArray pair = patterned(3'000'000, 'p');
+    home.writeFile("Documents/pair.bin", pair);
+    writeRawFile(nativePath(documents, "pair\xe9.bin"), pair);
+
+    const auto result = survey(home);
+    const QString replacement = downloads + "/" + QString::fromUtf8(kReplacementName);
+    ASSERT_EQ(ids(result.largeFiles), QStringList{replacement});
+    EXPECT_EQ(result.largeFiles[0].sizeBytes, HomeFixture::allocatedSize(replacement));
+    ASSERT_EQ(result.duplicateGroups.size(), 1);
+    QStringList copies = ids(result.duplicateGroups[0].members);
+    copies.sort();
+    EXPECT_EQ(copies, (QStringList{home.path("Documents/sub/twin.bin"), home.path("Documents/twin.bin")}));
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "PlistBytes.h"
+#include "platform/files/RemoveTree.h"
 
 HomeFixture::HomeFixture() {
     if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder");
@@ -21,6 +22,10 @@ HomeFixture::HomeFixture() {
     }
     QDir().mkpath(trashFiles());
     QDir().mkpath(trashInfo());
+}
+
+HomeFixture::~HomeFixture() {
+    if (dir_.isValid()) RemoveTree::remove(dir_.path());
 }
 
 QString HomeFixture::root() const { return dir_.path(); }
@@ -57,6 +62,13 @@ QString HomeFixture::writeFile(const QString& relative, const QByteArray& conten
     const QString p = path(relative);
     writeBytes(p, content);
     if (modified) setModified(relative, *modified);
+    return p;
+}
+
+QString HomeFixture::fifo(const QString& relative) {
+    const QString p = path(relative);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    if (::mkfifo(QFile::encodeName(p).constData(), 0644) != 0) throw std::runtime_error("cannot create pipe");
     return p;
 }
 

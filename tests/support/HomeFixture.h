@@ -15,6 +15,8 @@
 class HomeFixture {
 public:
     HomeFixture();
+    // Removes the tree by its bytes, so entries named without an exact text (see RawNames) go too.
+    ~HomeFixture();
 
     QString root() const;      // the temporary folder holding everything
     QString home() const;      // <root>/home
@@ -32,6 +34,8 @@ public:
     QString writeFile(const QString& relative, const QByteArray& content, std::optional<Date> modified = {});
     QString hardLink(const QString& existingRelative, const QString& linkRelative);
     QString symlink(const QString& target, const QString& linkRelative);
+    // A named pipe (FIFO): opening it for reading blocks until a writer comes, which none ever does.
+    QString fifo(const QString& relative);
     void setModified(const QString& relative, Date when);
 
     // A bundle "<relative>" (e.g. "Applications/Foo.app") with Contents/Info.plist (XML) carrying the

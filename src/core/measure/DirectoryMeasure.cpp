@@ -40,6 +40,8 @@ qint64 directorySize(const QUrl& url, int maxDepth) {
     return sizeOfPath(QFile::encodeName(url.toLocalFile()), maxDepth);
 }
 
+qint64 directorySizeAtNativePath(const QByteArray& path, int maxDepth) { return sizeOfPath(path, maxDepth); }
+
 QStringList buildTopContentPreview(const QUrl& url) {
     const QString path = url.toLocalFile();
     const QByteArray encoded = QFile::encodeName(path);

@@ -14,6 +14,9 @@ namespace DirectoryMeasure {
 // before every entry and returns the total reached so far when the job is cancelled.
 qint64 directorySize(const QUrl& url, int maxDepth);
 
+// The same for a location given as file-system bytes, for entries whose name has no exact text.
+qint64 directorySizeAtNativePath(const QByteArray& path, int maxDepth);
+
 // Up to four lines "name (size)" for the largest of the first 12 listed children of a folder that
 // are above 100,000 bytes (each measured to depth 4, links measuring 0), largest first; one
 // "Single file: name" line in the active language for anything that is not a folder (a symbolic link

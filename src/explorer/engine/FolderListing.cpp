@@ -22,7 +22,8 @@ struct DirCloser {
 };
 
 struct Candidate {
-    QString path;
+    QByteArray nativePath;  // measured by these bytes, so an entry that cannot be listed still counts
+    bool listable = false;  // its path survives the trip to text, so it may be shown and acted on
     bool isDirectory = false;
     qint64 sizeBytes = 0;
     Date modified;
@@ -35,8 +36,10 @@ bool isSkippedName(const char* name) {
 // The direct entries worth measuring, in listing order; files already carry their size.
 std::vector<Candidate> listCandidates(const QString& folder) {
     std::vector<Candidate> candidates;
-    std::unique_ptr<DIR, DirCloser> dir(opendir(QFile::encodeName(folder).constData()));
+    const QByteArray folderBytes = QFile::encodeName(folder);
+    std::unique_ptr<DIR, DirCloser> dir(opendir(folderBytes.constData()));
     if (!dir) return candidates;
+    const QByteArray prefix = folderBytes.endsWith('/') ? folderBytes : folderBytes + '/';
     const int fd = dirfd(dir.get());
     while (!isTaskCancelled()) {
         const dirent* item = readdir(dir.get());
@@ -47,7 +50,8 @@ std::vector<Candidate> listCandidates(const QString& folder) {
         if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (S_ISLNK(st.st_mode)) continue;
         Candidate candidate;
-        candidate.path = Paths::appending(folder, QFile::decodeName(name));
+        candidate.nativePath = prefix + name;
+        candidate.listable = Paths::pathSurvivesAsText(candidate.nativePath);
         candidate.isDirectory = S_ISDIR(st.st_mode);
         candidate.sizeBytes = candidate.isDirectory ? 0 : static_cast<qint64>(st.st_blocks) * 512;
         candidate.modified = Date::fromUnix(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
@@ -67,7 +71,7 @@ void measureFolders(std::vector<Candidate>& candidates) {
     QtConcurrent::blockingMap(folders, [token](Candidate* folder) {
         CancellationScope scope(token);
         if (isTaskCancelled()) return;  // left at 0, so it is dropped like an entry never reached
-        folder->sizeBytes = DirectoryMeasure::directorySize(QUrl::fromLocalFile(folder->path), kFolderMeasureDepth);
+        folder->sizeBytes = DirectoryMeasure::directorySizeAtNativePath(folder->nativePath, kFolderMeasureDepth);
     });
 }
 
@@ -82,7 +86,9 @@ DirectoryInspection inspectDirectory(const QUrl& dir, int maxEntries) {
     for (Candidate& candidate : candidates) {
         if (candidate.sizeBytes < kMinimumEntryBytes) continue;
         result.totalBytes += candidate.sizeBytes;
-        kept.push_back(std::move(candidate));
+        // An entry whose text would name another entry counts in the total but is never listed, so it
+        // can never be moved to the Trash by that text.
+        if (candidate.listable) kept.push_back(std::move(candidate));
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const Candidate& a, const Candidate& b) { return a.sizeBytes > b.sizeBytes; });
@@ -92,10 +98,11 @@ DirectoryInspection inspectDirectory(const QUrl& dir, int maxEntries) {
     result.children.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         const Candidate& entry = kept[static_cast<size_t>(i)];
+        const QString path = QFile::decodeName(entry.nativePath);
         RerudOzadNode node;
-        node.id = entry.path;
-        node.url = QUrl::fromLocalFile(entry.path);
-        node.name = Paths::lastPathComponent(entry.path);
+        node.id = path;
+        node.url = QUrl::fromLocalFile(path);
+        node.name = Paths::lastPathComponent(path);
         node.isDirectory = entry.isDirectory;
         node.sizeBytes = entry.sizeBytes;
         node.fractionOfParent = std::min(static_cast<double>(entry.sizeBytes) / total, 1.0);

@@ -26,7 +26,8 @@ struct DirectoryInspection {
 // links skipped). Skips entries named exactly ".Trash" or ".DS_Store", symbolic links, entries that
 // cannot be read, and entries below 512 KiB. Returns the total of all kept entries and the first
 // `maxEntries` of them by size, largest first (equal sizes keep listing order), each with its share
-// of that total. A folder that cannot be listed gives (0, nothing).
+// of that total. A folder that cannot be listed gives (0, nothing). An entry whose path does not
+// survive the trip to text (Paths::pathSurvivesAsText) counts in the total but is never listed.
 //
 // Sub-folders are measured in parallel on the thread pool; the result equals a one-by-one run.
 // Polls isTaskCancelled() before each entry and hands the job's stop token to every measurement;

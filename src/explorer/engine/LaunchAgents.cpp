@@ -68,13 +68,16 @@ LaunchAgentEntry launchAgentEntry(const QString& path, std::optional<qint64> siz
 
 QList<LaunchAgentEntry> scanLaunchAgents(const QUrl& home, const QSet<QString>& runningBundleIdsLower) {
     const QString folder = Paths::appending(home.toLocalFile(), QStringLiteral("Library/LaunchAgents"));
-    std::unique_ptr<DIR, DirCloser> dir(opendir(QFile::encodeName(folder).constData()));
+    const QByteArray folderBytes = QFile::encodeName(folder);
+    std::unique_ptr<DIR, DirCloser> dir(opendir(folderBytes.constData()));
     if (!dir) return {};
 
     QList<LaunchAgentEntry> entries;
     while (const dirent* item = readdir(dir.get())) {
         const char* name = item->d_name;
         if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0) continue;
+        // An agent can be moved to the Trash from its row: one whose text names another file is left out.
+        if (!Paths::pathSurvivesAsText(folderBytes + '/' + name)) continue;
         const QString path = Paths::appending(folder, QFile::decodeName(name));
         if (Paths::pathExtension(path).toLower() != QLatin1String("plist")) continue;
         struct stat st {};

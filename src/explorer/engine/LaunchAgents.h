@@ -13,7 +13,9 @@ namespace MacRerudOzadEngine {
 // home/Library/LaunchAgents whose extension is "plist" in any case, read as XML or binary property
 // lists, sorted by lower-cased label in code-point order (ties keep listing order). An agent runs
 // when `runningBundleIdsLower` holds its lower-cased label. A missing folder gives an empty list; an
-// unreadable property list still gives an entry named after its file. Blocking; no cancellation.
+// unreadable property list (a pipe or a link of that name too) still gives an entry named after its
+// file; a file whose path does not survive the trip to text (Paths::pathSurvivesAsText) gives none, as
+// its row could move another file to the Trash. Blocking, never on a file; no cancellation.
 QList<LaunchAgentEntry> scanLaunchAgents(const QUrl& home, const QSet<QString>& runningBundleIdsLower);
 
 // The same with the running applications of this moment.

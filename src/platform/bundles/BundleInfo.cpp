@@ -1,13 +1,17 @@
 #include "platform/bundles/BundleInfo.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
+
+#include <QFile>
 
 namespace BundleInfo {
 
 std::optional<QString> infoPlistPath(const QString& bundlePath) {
     for (const char* relative : {"/Contents/Info.plist", "/Info.plist"}) {
         const QString candidate = bundlePath + QLatin1String(relative);
-        if (QFileInfo(candidate).isFile()) return candidate;
+        // Only what the reader will open: a regular file, not a link or a pipe under that name.
+        struct stat st {};
+        if (::lstat(QFile::encodeName(candidate).constData(), &st) == 0 && S_ISREG(st.st_mode)) return candidate;
     }
     return std::nullopt;
 }

@@ -10,7 +10,8 @@
 // bundle's own Info.plist when the former is absent. XML and binary property lists are both read.
 namespace BundleInfo {
 
-// Path of the Info.plist that describes the bundle at `bundlePath`; none when neither exists.
+// Path of the Info.plist that describes the bundle at `bundlePath`; none when neither is a regular file
+// (a symbolic link or a pipe of that name is passed over, as the reader would not open it).
 std::optional<QString> infoPlistPath(const QString& bundlePath);
 
 // The whole information dictionary; none when the bundle has no readable Info.plist.

@@ -4,13 +4,17 @@
 #include <QVariantMap>
 #include <optional>
 
-// Reading property-list files, in XML or binary form.
+// Reading property-list files, in XML or binary form, with our own bounded readers: these files come
+// from bundles and folders anyone can write to, so no file may crash, hang or exhaust the program.
 namespace PropertyList {
 
 // The root dictionary of the property list at `path`, converted to Qt values:
 // string -> QString, integer -> qint64, real -> double, boolean -> bool,
 // data -> QByteArray, date -> QDateTime (UTC), array -> QVariantList, dictionary -> QVariantMap,
 // uid -> quint64. None when the file cannot be read, does not parse, or its root is not a dictionary.
+// Only a regular file is read (a symbolic link, a pipe or a device at the path is not, and nothing
+// blocks on it), of at most PropertyListLimits::kMaxFileBytes; a file that nests deeper than
+// PropertyListLimits::kMaxDepth, or holds a string or key with U+0000, is unreadable as a whole.
 std::optional<QVariantMap> readDictionary(const QString& path);
 
 // The same for property-list bytes already in memory.

@@ -1,10 +1,16 @@
 #include "platform/icons/IconRaster.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 
+#include "platform/files/RegularFileRead.h"
+
 namespace IconRaster {
 namespace {
+
+// Icon files are small; a bigger one is not read at all.
+constexpr qint64 kMaxIconFileBytes = 64 * 1024 * 1024;
 
 // Whether a picture of `width` is a better pick than the best so far: the smallest that covers `pixels`,
 // else the largest.
@@ -31,7 +37,14 @@ QImage bestOfSeveral(QImageReader& reader, int pixels) {
 }  // namespace
 
 std::optional<QImage> fromFile(const QString& file, int pixels) {
-    QImageReader reader(file);
+    // Read whole first, so a pipe or a device named like an icon (a bundle may name any file) is never
+    // opened by the picture readers, which would wait on it.
+    std::optional<QByteArray> content =
+        RegularFileRead::readAll(file, kMaxIconFileBytes, RegularFileRead::Links::followed);
+    if (!content) return std::nullopt;
+    QBuffer buffer(&*content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     if (reader.imageCount() > 1) {
         const QImage image = bestOfSeveral(reader, pixels);

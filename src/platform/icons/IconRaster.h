@@ -10,7 +10,8 @@ namespace IconRaster {
 
 // The picture in `file` (PNG, SVG, XPM, ICNS, ICO...) centred in a transparent square of `pixels`, scaled
 // to fit with its proportions kept. Of a file holding several pictures the smallest one at least `pixels`
-// wide is taken, else the largest. None when the file holds no readable picture.
+// wide is taken, else the largest. None when the file holds no readable picture, or is not a regular file
+// (a link is followed).
 std::optional<QImage> fromFile(const QString& file, int pixels);
 
 // `image` centred in a transparent square of `pixels`, scaled to fit with its proportions kept.

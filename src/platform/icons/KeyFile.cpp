@@ -1,11 +1,19 @@
 #include "platform/icons/KeyFile.h"
 
-#include <QFile>
+#include "platform/files/RegularFileRead.h"
+
+namespace {
+
+// Key files are a few kilobytes; a bigger one is not read at all.
+constexpr qint64 kMaxKeyFileBytes = 4 * 1024 * 1024;
+
+}  // namespace
 
 std::optional<KeyFile> KeyFile::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return parse(file.readAll());
+    const std::optional<QByteArray> content =
+        RegularFileRead::readAll(path, kMaxKeyFileBytes, RegularFileRead::Links::followed);
+    if (!content) return std::nullopt;
+    return parse(*content);
 }
 
 KeyFile KeyFile::parse(const QByteArray& content) {

@@ -10,7 +10,7 @@
 // are chosen, no escapes are decoded); later duplicates of a key win.
 class KeyFile {
 public:
-    // None when the file cannot be read.
+    // None when the file cannot be read or is not a regular file (a link is followed); never blocks.
     static std::optional<KeyFile> read(const QString& path);
     static KeyFile parse(const QByteArray& content);
 

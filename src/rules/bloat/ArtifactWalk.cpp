@@ -93,10 +93,14 @@ private:
     }
 
     void report(int dirfd, const char* name) {
+        // An artefact whose path does not survive the trip to text is never offered: removing it by its
+        // text would reach another entry, or none.
+        const QByteArray path = path_ + '/' + name;
+        if (!Paths::pathSurvivesAsText(path)) return;
         struct stat st;
         if (::fstatat(dirfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return;
         FoundArtifact found;
-        found.path = QFile::decodeName(path_ + '/' + name);
+        found.path = QFile::decodeName(path);
         found.isSymbolicLink = S_ISLNK(st.st_mode);
         found.ownAllocatedBytes = static_cast<qint64>(st.st_blocks) * 512;
         found.identity = FileIdentity{st.st_dev, st.st_ino};

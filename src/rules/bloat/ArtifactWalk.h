@@ -12,6 +12,7 @@
 // listing, so an ordinary folder or file costs no stat; only an artefact is examined (one lstat).
 // It never enters an artefact, a ".git" entry, a package folder, a symbolic link, or anything below
 // the deepest examined level, and reports artefacts in the order a depth-first listing meets them.
+// An artefact whose path does not survive the trip to text (Paths::pathSurvivesAsText) is not reported.
 namespace ArtifactWalk {
 
 struct FoundArtifact {

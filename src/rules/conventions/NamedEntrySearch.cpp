@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <dirent.h>
+
+#include "platform/Paths.h"
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,7 +35,8 @@ public:
             if (isDotOrDotDot(entry->d_name)) continue;
             const QByteArray childPath = path + '/' + entry->d_name;
             if (name_ == entry->d_name) {
-                found_.append(QFile::decodeName(childPath));
+                // Found entries may be offered for removal: one whose text names another is left out.
+                if (Paths::pathSurvivesAsText(childPath)) found_.append(QFile::decodeName(childPath));
                 continue;
             }
             if (level >= maxLevel_ || !isFolder(dirfd(dir), entry)) continue;

@@ -11,5 +11,6 @@
 // inside it, in the depth-first order in which the listings meet them. A match is never entered, so
 // an entry of that name inside another one is not reported; nothing deeper than `maxLevel` is looked
 // at. Symbolic links are never followed, the root included; hidden entries are walked; folders that
-// cannot be opened are passed over. A missing or unreadable root gives an empty list.
+// cannot be opened are passed over. A missing or unreadable root gives an empty list. A match whose path
+// does not survive the trip to text (Paths::pathSurvivesAsText) is left out, and is not entered either.
 QStringList findEntriesNamed(const QString& rootPath, const QString& name, int maxLevel);

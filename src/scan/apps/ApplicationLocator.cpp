@@ -24,8 +24,11 @@ void collectBundles(const QString& folder, int levelsLeft, QStringList& bundles)
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (dir == nullptr) return;
     QStringList subFolders;
+    const QByteArray folderBytes = QFile::encodeName(folder);
     while (const dirent* entry = ::readdir(dir)) {
         if (entry->d_name[0] == '.') continue;
+        // A path whose text names another entry would read another bundle's information.
+        if (!Paths::pathSurvivesAsText(folderBytes + '/' + entry->d_name)) continue;
         const QString name = QFile::decodeName(entry->d_name);
         const QString path = Paths::appending(folder, name);
         if (Paths::pathExtension(name) == QLatin1String("app")) {

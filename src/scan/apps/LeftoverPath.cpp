@@ -1,5 +1,7 @@
 #include "scan/apps/LeftoverPath.h"
 
+#include <QFile>
+
 #include "platform/Paths.h"
 #include "scan/apps/ResolvedPath.h"
 
@@ -26,6 +28,8 @@ std::optional<QString> existingInside(const QString& base, const QStringList& re
         path = Paths::appending(path, component);
     }
     if (!strictlyInside(path, base)) return std::nullopt;
+    // A name read from a bundle may hold characters whose stored form names another place.
+    if (!Paths::pathSurvivesAsText(QFile::encodeName(path))) return std::nullopt;
     // A link on the way (a container folder pointing at the home folder, say) must not carry the
     // location out of its folder: whatever is offered here may be moved to the Trash.
     const auto realPath = resolvedPath(path);

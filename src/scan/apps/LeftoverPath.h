@@ -13,7 +13,8 @@ bool isSafeComponent(const QString& component);
 
 // `base` + "/" + `relative` when every component of `relative` is safe, the result lies strictly
 // inside `base`, and, with symbolic links resolved, it exists and still lies strictly inside the
-// resolved `base`. None otherwise (also when nothing exists there).
+// resolved `base`, and its path survives the trip to text (Paths::pathSurvivesAsText). None otherwise
+// (also when nothing exists there).
 std::optional<QString> existingInside(const QString& base, const QStringList& relative);
 
 }  // namespace LeftoverPath

@@ -68,6 +68,11 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
         const bool finished = SurveyWalk::walkRoot(
             QFile::encodeName(root.path).toStdString(), options, [&](const SurveyWalk::WalkedFile& file) {
                 const std::string extension = DuplicateCollector::lowerExtension(file.name);
+                // A file whose name does not survive the trip to text is never offered: acting on its
+                // text later would reach another file, or none. Asked only of files that could be offered.
+                const bool mayBeOffered = file.allocatedSize >= LargeFileRules::kLargeFileBytes ||
+                                          DuplicateCollector::isCandidate(file.path, file.logicalSize, extension);
+                if (mayBeOffered && !Paths::pathSurvivesAsText(file.path)) return;
                 if (collector.offer(file.path, file.logicalSize, extension, file.identity)) return;
                 if (file.allocatedSize < LargeFileRules::kLargeFileBytes) return;
                 if (!largeIdentities.insert(file.identity).second) return;

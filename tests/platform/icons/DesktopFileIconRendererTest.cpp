@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ChildRun.h"
 #include "IconFixtures.h"
 #include "platform/icons/DesktopFileIconRenderer.h"
 
@@ -80,4 +81,25 @@ TEST(DesktopFileIconRenderer, HandsOverWhatNoThemeHas) {
     const DesktopFileIconRenderer renderer({{fx.root() + "/no-icons"}, {}, {"None"}});
     const IconRender render = renderer.renderOffMainThread(fx.writeFile("notes.txt", 10), 72);
     EXPECT_EQ(render.kind, IconRender::Kind::needsMainThread);
+}
+
+// A bundle may name any file as its icon: a pipe there (or a .desktop file that is one) is passed over
+// without waiting on it, and the generic icon is drawn instead.
+TEST(DesktopFileIconRenderer, PipesNamedAsIconsAreNotWaitedOn) {
+    ThemedHome t;
+    HomeFixture& fx = t.fx;
+    fx.makeAppBundle("Applications/Piped.app", "com.example.piped", "Piped", 100, {{"CFBundleIconFile", "Pipe"}});
+    fx.fifo("Applications/Piped.app/Contents/Resources/Pipe.icns");
+    fx.fifo("Desktop/pipe.desktop");
+    const DesktopFileIconRenderer renderer = t.renderer();
+    const QString bundle = fx.path("Applications/Piped.app");
+    EXPECT_TRUE(runsToEndInChild([&] {
+        const IconRender render = renderer.renderOffMainThread(bundle, 72);
+        return render.kind == IconRender::Kind::image && centre(render.image) == QColor(Qt::green);
+    }));
+    const QString desktop = fx.path("Desktop/pipe.desktop");
+    EXPECT_TRUE(runsToEndInChild([&] {
+        renderer.renderOffMainThread(desktop, 72);
+        return true;
+    }));
 }

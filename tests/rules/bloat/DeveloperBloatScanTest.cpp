@@ -5,6 +5,7 @@
 
 #include "HomeFixture.h"
 #include "Ids.h"
+#include "RawNames.h"
 #include "platform/Cancellation.h"
 #include "rules/bloat/DeveloperBloatScan.h"
 
@@ -121,4 +122,23 @@ TEST_F(DeveloperBloatScanTest, CancelledBeforeTheFirstRootFindsNothing) {
     source.request_stop();
     CancellationScope scope(source.get_token());
     EXPECT_TRUE(scan().empty());
+}
+
+// A build folder whose path has no exact text (its project's name is not UTF-8, or holds a
+// noncharacter) is never offered; names without one inside an offered folder still count in its size.
+TEST_F(DeveloperBloatScanTest, ArtifactsWithoutAnExactTextAreNeverOffered) {
+    using namespace RawNames;
+    const QString modules = artifact(QStringLiteral("Projects/web/node_modules"), 16 * kMiB);
+    writeRawFile(nativePath(modules, "pkg\xe9.tgz"), kMiB);
+    const QString projects = home.path(QStringLiteral("Projects"));
+    for (const QByteArray& project : {QByteArray("caf\xe9"), QByteArray("clip\xef\xbf\xbe")}) {
+        makeRawFolder(nativePath(projects, project));
+        makeRawFolder(nativePath(projects, project) + "/node_modules");
+        writeRawFile(nativePath(projects, project) + "/node_modules/blob", 16 * kMiB);
+    }
+
+    const std::vector<ProjectBloatItem> items = scan();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].id, modules);
+    EXPECT_EQ(items[0].sizeBytes, 17 * kMiB);
 }

@@ -107,3 +107,14 @@ TEST(AppLeftovers, DoesNotFollowALinkOutOfItsFolder) {
 }
 
 }  // namespace
+
+// An identifier read from a bundle may hold a noncharacter, which the stored location form does not
+// keep: its folders are not offered.
+TEST(AppLeftovers, LocationsWithoutAnExactTextAreNotOffered) {
+    HomeFixture home;
+    const QString odd = QStringLiteral("com.example.Tool") + QChar(0xFFFE);
+    fillBlocks(home, "Library/Caches/" + odd + "/data", 100);
+    fillBlocks(home, "Library/Caches/Tool/data", 100);
+    EXPECT_EQ(relativeTo(home, AppLeftovers::existingLocations(home.home(), odd, name)),
+              QStringList{"Library/Caches/Tool"});
+}

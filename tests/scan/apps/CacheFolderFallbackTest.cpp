@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AppsFixture.h"
+#include "RawNames.h"
 #include "scan/apps/CacheFolderFallback.h"
 
 namespace {
@@ -46,6 +47,23 @@ TEST(CacheFolderFallback, ListsLargeCacheFoldersThatNoRuleOrRunningAppClaims) {
     EXPECT_EQ(client.orphanURLs, QList<QUrl>{url});
     EXPECT_EQ(client.orphanSizeBytes, 245 * AppsTest::block);
     EXPECT_FALSE(client.isUninstalledOrphan);
+}
+
+// A cache folder whose text would name another folder (or none) is never listed: removing
+// "client\xe9" by its lossy text would reach "client\uFFFD".
+TEST(CacheFolderFallback, FoldersWithoutAnExactTextAreNeverListed) {
+    using namespace RawNames;
+    HomeFixture home;
+    const QString caches = home.path("Library/Caches");
+    const QByteArray replacement = "client\xef\xbf\xbd";
+    for (const QByteArray& name : {QByteArray("client\xe9"), replacement, QByteArray("client\xef\xbf\xbe")}) {
+        makeRawFolder(nativePath(caches, name));
+        writeRawFile(nativePath(caches, name) + "/a", (name == replacement ? 300 : 400) * AppsTest::block);
+    }
+    const auto items = CacheFolderFallback::scan(AppsTest::homeUrl(home), {});
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].id, caches + "/" + QString::fromUtf8(replacement));
+    EXPECT_EQ(items[0].orphanSizeBytes, 300 * AppsTest::block);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Reading a small input file that someone else controls (an application's Info.plist, a launch agent,
+// an icon) without ever blocking on it: a pipe, a socket or a device standing where a file is expected
+// is never read, and neither is anything larger than the caller's limit.
+namespace RegularFileRead {
+
+enum class Links {
+    notFollowed,  // a symbolic link at the path itself counts as no file
+    followed,     // a link is followed to what it names (icon themes are built of links)
+};
+
+// The whole content of the regular file at `path`; none when nothing is there, when it is not a
+// regular file, when it holds more than `maxBytes`, or when it cannot be read. The file is opened
+// without blocking (O_NONBLOCK) and checked again once open, so a pipe swapped in meanwhile is not
+// read either.
+std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes, Links links = Links::notFollowed);
+
+}  // namespace RegularFileRead
