@@ -134,7 +134,7 @@ OnboardingOverlay::OnboardingOverlay(QWidget* parent) : QWidget(parent) {
 
     connect(button_, &QPushButton::clicked, this, &OnboardingOverlay::grantRequested);
     // The main button is the default action: Return and Enter press it.
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] {
@@ -179,23 +179,7 @@ void OnboardingOverlay::setLook(const ZevazeVerorav& palette, AppLanguage langua
     panel_->setLook(palette, language, texts, homeName);
     card_->setAppearancePalette(palette);
 
-    QPixmap icon(QSize(30, 30) * devicePixelRatioF());
-    icon.setDevicePixelRatio(devicePixelRatioF());
-    icon.fill(Qt::transparent);
-    {
-        QPainter p(&icon);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(0, 0, 30, 30), 7, 7);
-        p.setClipPath(clip);
-        if (!QApplication::windowIcon().isNull()) {
-            QApplication::windowIcon().paint(&p, QRect(0, 0, 30, 30));
-        } else {
-            p.fillPath(clip, ZevazeVerorav::emeraldGlow());
-            SymbolIcon::paint(p, QRectF(0, 0, 30, 30), QStringLiteral("checkmark.shield.fill"), Qt::white, 15);
-        }
-    }
-    brandIcon_->setPixmap(icon);
+    brandIcon_->setPixmap(appIconPixmap(30, 7, devicePixelRatioF()));
     styleLabel(brand_, AppFonts::font(13, QFont::Bold, language), palette.inkSecondary());
     brand_->setText(QStringLiteral("Kestrale"));
     styleLabel(title_, AppFonts::font(26, QFont::Black, language), palette.inkPrimary());

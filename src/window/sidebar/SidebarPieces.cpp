@@ -1,5 +1,6 @@
 #include "window/sidebar/SidebarPieces.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -70,4 +71,27 @@ void RoundedPanel::mouseReleaseEvent(QMouseEvent* event) {
 
 ZevazeVerorav windowPalette(const MacMainView& window) {
     return ZevazeVerorav::forStoredAppearance(window.isDawn() ? u"dawn" : u"obsidian");
+}
+
+QPixmap appIconPixmap(qreal side, qreal radius, qreal devicePixelRatio) {
+    QPixmap pixmap(QSizeF(side * devicePixelRatio, side * devicePixelRatio).toSize());
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QRectF box(0, 0, side, side);
+    QPainterPath clip;
+    clip.addRoundedRect(box, radius, radius);
+    painter.setClipPath(clip);
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) {
+        icon.paint(&painter, box.toRect());
+        return pixmap;
+    }
+    QLinearGradient fill(box.topLeft(), box.bottomRight());
+    fill.setColorAt(0, ZevazeVerorav::emeraldGlow());
+    fill.setColorAt(1, ZevazeVerorav::cobaltGlow());
+    painter.fillPath(clip, fill);
+    SymbolIcon::paint(painter, box, QStringLiteral("checkmark.shield.fill"), Qt::white, side / 2);
+    return pixmap;
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 
 #include "appearance/ZevazeVerorav.h"
@@ -50,3 +51,7 @@ QColor withAlpha(QColor colour, qreal alpha);
 
 // The palette of the window's appearance.
 ZevazeVerorav windowPalette(const MacMainView& window);
+
+// The application's icon, `side` points square with rounded corners; without one, the shield symbol on
+// an emerald-to-cobalt tile.
+QPixmap appIconPixmap(qreal side, qreal radius, qreal devicePixelRatio);

@@ -39,7 +39,7 @@ SidebarStatusBlock::SidebarStatusBlock(MacMainView& window, QWidget* parent) : Q
     column->setSpacing(0);
 
     // Full Disk Access invitation.
-    fullDiskAccess_ = new RoundedPanel(this);
+    fullDiskAccess_ = new RoundedPanel;
     fullDiskAccess_->setClickable(true);
     auto* fdaRow = new QHBoxLayout(fullDiskAccess_);
     fdaRow->setContentsMargins(10, 8, 10, 8);
@@ -56,20 +56,23 @@ SidebarStatusBlock::SidebarStatusBlock(MacMainView& window, QWidget* parent) : Q
     fdaRow->addLayout(fdaTexts, 1);
     fdaRow->addSpacing(2);
     fdaRow->addWidget(fdaArrow_);
-    auto* fdaWrap = new QVBoxLayout;
+    // Each row sits in a box that carries its margins, so a hidden row takes no room at all.
+    fdaBox_ = new QWidget(this);
+    auto* fdaWrap = new QVBoxLayout(fdaBox_);
     fdaWrap->setContentsMargins(12, 0, 12, 8);
     fdaWrap->addWidget(fullDiskAccess_);
-    column->addLayout(fdaWrap);
+    column->addWidget(fdaBox_);
     connect(fullDiskAccess_, &RoundedPanel::clicked, this, [this] {
         if (window_.access()) window_.access()->openFullDiskAccessSettings();
     });
 
     // Grants row (sandbox only).
-    accessRow_ = new AccessStatusRow(window_, this);
-    auto* accessWrap = new QVBoxLayout;
+    accessRow_ = new AccessStatusRow(window_);
+    accessBox_ = new QWidget(this);
+    auto* accessWrap = new QVBoxLayout(accessBox_);
     accessWrap->setContentsMargins(12, 0, 12, 8);
     accessWrap->addWidget(accessRow_);
-    column->addLayout(accessWrap);
+    column->addWidget(accessBox_);
 
     // Volume gauge card.
     auto* gaugeContent = new QWidget;
@@ -133,7 +136,7 @@ void SidebarStatusBlock::refresh() {
     const MacStorageScanner* scanner = window_.scanner();
 
     const bool sandboxed = access && access->isSandboxed();
-    fullDiskAccess_->setVisible(access && showsFullDiskAccessRow(sandboxed, access->hasFullDiskAccess()));
+    fdaBox_->setVisible(access && showsFullDiskAccessRow(sandboxed, access->hasFullDiskAccess()));
     fullDiskAccess_->setLook(withAlpha(ZevazeVerorav::amberGlow(), palette.isDark() ? 0.12 : 0.09),
                              withAlpha(palette.amber(), 0.35), 0.9, 12);
     setSymbol(fdaIcon_, QStringLiteral("externaldrive.badge.checkmark"), palette.amber(), 12);
@@ -143,8 +146,8 @@ void SidebarStatusBlock::refresh() {
     styleLabel(fdaSubtitle_, AppFonts::font(9.5, QFont::Normal, language), palette.inkSecondary());
     fdaSubtitle_->setText(fullDiskAccessSubtitle(language));
 
-    accessRow_->setVisible(access && showsAccessStatusRow(sandboxed, access->homeGranted()));
-    if (accessRow_->isVisibleTo(this)) accessRow_->refresh();
+    accessBox_->setVisible(access && showsAccessStatusRow(sandboxed, access->homeGranted()));
+    if (accessBox_->isVisibleTo(this)) accessRow_->refresh();
 
     const DiskOverview overview = scanner ? scanner->overview() : DiskOverview{};
     gauge_->setAppearancePalette(palette);

@@ -34,6 +34,8 @@ public:
 
 private:
     MacMainView& window_;
+    QWidget* fdaBox_ = nullptr;
+    QWidget* accessBox_ = nullptr;
     RoundedPanel* fullDiskAccess_ = nullptr;
     QLabel* fdaIcon_ = nullptr;
     QLabel* fdaTitle_ = nullptr;

@@ -79,6 +79,9 @@ SidebarTab::SidebarTab(VerezAzaviWorkspace workspace, QWidget* parent)
     texts->setSpacing(2);
     title_ = plainLabel(content);
     subtitle_ = plainLabel(content);
+    // The texts fit the room they get, so they never ask for more.
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
     badge_ = new SidebarTabBadge(content);
@@ -100,17 +103,13 @@ void SidebarTab::refresh(const ZevazeVerorav& palette, AppLanguage language, boo
                    look.symbol, isSelected ? QColor(Qt::white) : look.tint);
 
     const ZovoviziD10o l10n{language};
-    const QString titleText = title(workspace_, l10n);
-    QFont titleFont = AppFonts::font(12.5, isSelected ? QFont::Bold : QFont::DemiBold, language);
-    // One line: the title shrinks down to 0.82 of its size before it is cut short.
-    for (qreal scale = 1.0; scale >= 0.82; scale -= 0.02) {
-        titleFont.setPixelSize(qRound(12.5 * scale));
-        if (QFontMetricsF(titleFont).horizontalAdvance(titleText) <= title_->width() || title_->width() <= 0) break;
-    }
-    styleLabel(title_, titleFont, palette.inkPrimary());
-    title_->setText(titleText);
+    language_ = language;
+    isSelected_ = isSelected;
+    fullTitle_ = title(workspace_, l10n);
+    fullSubtitle_ = subtitle(workspace_, l10n);
+    styleLabel(title_, AppFonts::font(12.5, isSelected ? QFont::Bold : QFont::DemiBold, language), palette.inkPrimary());
     styleLabel(subtitle_, AppFonts::font(10, QFont::Normal, language), palette.inkMuted());
-    subtitle_->setText(subtitle(workspace_, l10n));
+    fitTexts();
 
     styleLabel(badge_, AppFonts::font(10.5, QFont::Bold, language), isSelected ? look.tint : palette.inkSecondary());
     badge_->setCapsule(isSelected ? withAlpha(look.glow, 0.16)
@@ -119,7 +118,29 @@ void SidebarTab::refresh(const ZevazeVerorav& palette, AppLanguage language, boo
     setAccessibleDescription(isSelected ? QStringLiteral("selected") : QString());
 }
 
-QString SidebarTab::titleText() const { return title_->text(); }
+// One line each: the title shrinks down to 0.82 of its size before it is cut short; the subtitle is cut.
+void SidebarTab::fitTexts() {
+    const int room = title_->width();
+    QFont titleFont = AppFonts::font(12.5, isSelected_ ? QFont::Bold : QFont::DemiBold, language_);
+    for (qreal scale = 1.0; room > 0 && scale >= 0.82; scale -= 0.02) {
+        titleFont.setPixelSize(qRound(12.5 * scale));
+        if (QFontMetricsF(titleFont).horizontalAdvance(fullTitle_) <= room) break;
+    }
+    title_->setFont(titleFont);
+    title_->setText(room > 0 ? QFontMetrics(titleFont).elidedText(fullTitle_, Qt::ElideRight, room) : fullTitle_);
+    title_->setToolTip(fullTitle_);
+    const int subtitleRoom = subtitle_->width();
+    subtitle_->setText(subtitleRoom > 0 ? subtitle_->fontMetrics().elidedText(fullSubtitle_, Qt::ElideRight, subtitleRoom)
+                                        : fullSubtitle_);
+    subtitle_->setToolTip(fullSubtitle_);
+}
+
+void SidebarTab::resizeEvent(QResizeEvent* event) {
+    GlassCard::resizeEvent(event);
+    fitTexts();
+}
+
+QString SidebarTab::titleText() const { return fullTitle_; }
 QString SidebarTab::badgeText() const { return badge_->text(); }
 
 void SidebarTab::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }

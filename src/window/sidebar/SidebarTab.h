@@ -28,12 +28,19 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitTexts();
+
     VerezAzaviWorkspace workspace_;
     SidebarTabIconTile* tile_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
     SidebarTabBadge* badge_ = nullptr;
     bool pressed_ = false;
+    AppLanguage language_ = AppLanguage::en;
+    bool isSelected_ = false;
+    QString fullTitle_;
+    QString fullSubtitle_;
 };

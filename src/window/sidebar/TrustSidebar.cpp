@@ -26,30 +26,6 @@ const QList<VerezAzaviWorkspace> kTabOrder = {VerezAzaviWorkspace::oneClickSafe,
                                               VerezAzaviWorkspace::largeMedia, VerezAzaviWorkspace::appSlimming,
                                               VerezAzaviWorkspace::rerudOzad};
 
-// The application's icon at 40 points, rounded; without one, the shield symbol on the emerald glow.
-QPixmap brandIcon(qreal devicePixelRatio) {
-    const int side = 40;
-    QPixmap pixmap(QSize(side, side) * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(0, 0, side, side), 10, 10);
-    painter.setClipPath(clip);
-    const QIcon icon = QApplication::windowIcon();
-    if (!icon.isNull()) {
-        icon.paint(&painter, QRect(0, 0, side, side));
-    } else {
-        QLinearGradient fill(0, 0, side, side);
-        fill.setColorAt(0, ZevazeVerorav::emeraldGlow());
-        fill.setColorAt(1, ZevazeVerorav::cobaltGlow());
-        painter.fillPath(clip, fill);
-        SymbolIcon::paint(painter, QRectF(0, 0, side, side), QStringLiteral("checkmark.shield.fill"), Qt::white, 20);
-    }
-    return pixmap;
-}
-
 WorkspaceBadgeFigures badgeFigures(const MacMainView& window) {
     WorkspaceBadgeFigures figures;
     if (const MacStorageScanner* scanner = window.scanner()) {
@@ -182,7 +158,7 @@ void TrustSidebar::refresh() {
     const AppLanguage language = window_.language();
     const ZevazeVerorav palette = windowPalette(window_);
 
-    appIcon_->setPixmap(brandIcon(devicePixelRatioF()));
+    appIcon_->setPixmap(appIconPixmap(40, 10, devicePixelRatioF()));
     QFont nameFont = AppFonts::font(15, QFont::Bold, language);
     styleLabel(name_, nameFont, palette.inkPrimary());
     name_->setText(brandName(language));
