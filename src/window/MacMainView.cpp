@@ -29,6 +29,10 @@
 #include "window/SpaceKeyFilter.h"
 #include "window/UndoMenuState.h"
 #include "window/WorkspaceFilters.h"
+#include "window/access/OnboardingOverlay.h"
+#include "window/sidebar/TrustSidebar.h"
+#include "platform/Paths.h"
+#include <QVBoxLayout>
 
 namespace {
 
@@ -68,6 +72,13 @@ MacMainView::MacMainView(MacMainViewEnvironment environment, QWidget* parent)
     onboardingLayer_->hide();
     setCentralWidget(central);
 
+    sidebar_ = new TrustSidebar(*this, MacIgnoreListManager::shared(), shell_);
+    shell_->sidebarColumn()->addWidget(sidebar_);
+    onboardingOverlay_ = new OnboardingOverlay(onboardingLayer_);
+    (new QVBoxLayout(onboardingLayer_))->addWidget(onboardingOverlay_);
+    onboardingLayer_->layout()->setContentsMargins(0, 0, 0, 0);
+    connect(onboardingOverlay_, &OnboardingOverlay::grantRequested, this, &MacMainView::performHomeGrant);
+
     editMenu_ = new EditMenuController(*this, *menuBar());
     spaceKeys_ = new SpaceKeyFilter(*this);
 
@@ -103,6 +114,7 @@ void MacMainView::applyAppearance() {
     const ZevazeVerorav palette = ZevazeVerorav::forStoredAppearance(AppSettings::shared().appearanceRaw());
     backdrop_->setAppearancePalette(palette);
     shell_->setAppearance(palette);
+    refreshLayers();
     emit appearanceChanged();
 }
 
@@ -425,9 +437,15 @@ void MacMainView::onApplicationActivated() {
 
 void MacMainView::refreshLayers() {
     const bool purging = scanner_ && scanner_->isPurgingAnimation();
-    shell_->setEnabled(!purging);
-    purgeOverlayLayer_->setVisible(purging && !purgeOverlayLayer_->children().isEmpty());
     const bool onboarding = access_ && access_->isSandboxed() && !access_->homeGranted();
+    // Nothing under an overlay takes keys or clicks.
+    shell_->setEnabled(!purging && !onboarding);
+    purgeOverlayLayer_->setVisible(purging && !purgeOverlayLayer_->children().isEmpty());
+    if (onboarding) {
+        onboardingOverlay_->setLook(ZevazeVerorav::forStoredAppearance(AppSettings::shared().appearanceRaw()), language(),
+                                    Paths::lastPathComponent(access_->realHomeURL().toLocalFile()),
+                                    access_->bookmarkWasStale());
+    }
     onboardingLayer_->setVisible(onboarding && !onboardingLayer_->children().isEmpty());
     purgeOverlayLayer_->raise();
     onboardingLayer_->raise();

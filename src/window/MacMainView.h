@@ -20,6 +20,8 @@ class SpaceKeyFilter;
 class QMessageBox;
 class QStackedLayout;
 class ZevazeVerorav;
+class TrustSidebar;
+class OnboardingOverlay;
 
 // One main window: the backdrop, the three-column shell (sidebar, main column, inspector) and the
 // layers over it, the window's state, and what happens on first show, on grant changes, when the
@@ -81,6 +83,12 @@ public:
     // The explorer's preview button: closes the preview of this file, or opens it.
     void toggleQuickLookFromExplorer(const QUrl& url);
 
+    // ---- Folder grants (sandbox only) -------------------------------------------------------------
+    // Asks for the home folder in the folder panel; what follows a grant comes from the access manager.
+    void performHomeGrant();
+    // Asks for the Applications folder; once granted, optionally uninstalls the confirmed selection, then rescans.
+    void performApplicationsGrant(bool thenUninstall);
+
     // The shell, for the views that fill its places.
     MainDesktopShell* shell() const { return shell_; }
 
@@ -125,6 +133,8 @@ private:
     MainDesktopShell* shell_ = nullptr;
     QWidget* purgeOverlayLayer_ = nullptr;
     QWidget* onboardingLayer_ = nullptr;
+    TrustSidebar* sidebar_ = nullptr;
+    OnboardingOverlay* onboardingOverlay_ = nullptr;
     EditMenuController* editMenu_ = nullptr;
     SpaceKeyFilter* spaceKeys_ = nullptr;
     QMessageBox* cleanDialog_ = nullptr;

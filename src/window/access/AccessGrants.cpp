@@ -1,0 +1,28 @@
+// The window's two folder grants: home (from the onboarding and the access row) and Applications
+// (from the access row, the Applications banner and the full uninstall).
+#include "core/access/SandboxAccessManager.h"
+#include "platform/Paths.h"
+#include "scanner/MacStorageScanner.h"
+#include "window/MacMainView.h"
+#include "window/access/AccessTexts.h"
+
+void MacMainView::performHomeGrant() {
+    if (!access_) return;
+    const QString homeName = Paths::lastPathComponent(access_->realHomeURL().toLocalFile());
+    const FolderPanelTexts texts = homeGrantTexts(language(), homeName);
+    // What follows a grant (the overlay going, the first scan) comes from the manager's change signal.
+    access_->requestAccess(SandboxScope::home, texts.prompt, texts.message);
+}
+
+void MacMainView::performApplicationsGrant(bool thenUninstall) {
+    if (!access_) return;
+    const FolderPanelTexts texts = applicationsPanelTexts(language());
+    if (access_->requestAccess(SandboxScope::applications, texts.prompt, texts.message).kind !=
+        SandboxGrantOutcome::Kind::granted) {
+        return;
+    }
+    if (!scanner_) return;
+    if (thenUninstall) scanner_->uninstallSelectedApps(false);
+    // Refused while the uninstall runs; that purge prunes the lists itself.
+    scanner_->startInstantScan();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+#include "appearance/ZevazeVerorav.h"
+#include "language/AppLanguage.h"
+
+class MacIgnoreListManager;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+// The safety popover: the three safety promises and the permanent ignore list, with one remove button
+// per path and "Reset Ignored". Every change of the list is stored at once and followed by
+// `rescan` (which the scanner may refuse while it is busy; the list change stands).
+// A Qt::Popup: a click outside closes it, and `onHidden` tells the window it is gone.
+class SafetyWhiteListPopover : public QFrame {
+    Q_OBJECT
+public:
+    SafetyWhiteListPopover(MacIgnoreListManager& ignoreList, QString realHomePath, std::function<void()> rescan,
+                           QWidget* parent = nullptr);
+
+    void setLook(const ZevazeVerorav& palette, AppLanguage language);
+    // Opens to the right of `anchor`, level with it, kept on the anchor's screen.
+    void showBeside(QWidget* anchor);
+
+    // The shown paths, in list order (for tests and accessibility).
+    QStringList shownPaths() const;
+    QPushButton* resetButton() const { return reset_; }
+    // The remove button of the row showing the stored path `path`; none when it is not listed.
+    QPushButton* removeButton(const QString& path) const;
+    QLabel* emptyListLabel() const { return empty_; }
+
+    std::function<void()> onHidden;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void rebuild();
+    void rebuildRows();
+
+    MacIgnoreListManager& ignoreList_;
+    QString realHomePath_;
+    std::function<void()> rescan_;
+    ZevazeVerorav palette_;
+    AppLanguage language_ = AppLanguage::en;
+    QLabel* title_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    QList<QLabel*> promises_;
+    QList<QLabel*> promiseIcons_;
+    QLabel* caption_ = nullptr;
+    QLabel* empty_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* rowsHost_ = nullptr;
+    QVBoxLayout* rows_ = nullptr;
+    QList<QWidget*> dividers_;
+};

@@ -1,0 +1,152 @@
+#include "window/sidebar/SidebarTab.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/SymbolIcon.h"
+#include "window/sidebar/SidebarPieces.h"
+#include "window/sidebar/SidebarTexts.h"
+
+// The 34-point rounded tile behind the workspace symbol.
+class SidebarTabIconTile : public QWidget {
+public:
+    explicit SidebarTabIconTile(QWidget* parent) : QWidget(parent) { setFixedSize(34, 34); }
+    void setLook(const QColor& fill, const QString& symbol, const QColor& symbolColour) {
+        fill_ = fill;
+        symbol_ = symbol;
+        symbolColour_ = symbolColour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill_);
+        painter.drawRoundedRect(QRectF(rect()), 10, 10);
+        SymbolIcon::paint(painter, QRectF(rect()), symbol_, symbolColour_, 14);
+    }
+
+private:
+    QColor fill_;
+    QString symbol_;
+    QColor symbolColour_;
+};
+
+// The badge capsule at the tab's trailing edge.
+class SidebarTabBadge : public QLabel {
+public:
+    explicit SidebarTabBadge(QWidget* parent) : QLabel(parent) {
+        setTextFormat(Qt::PlainText);
+        setContentsMargins(7, 3, 7, 3);
+        setAlignment(Qt::AlignCenter);
+    }
+    void setCapsule(const QColor& fill) {
+        fill_ = fill;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill_);
+        const qreal radius = height() / 2.0;
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+        painter.end();
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QColor fill_;
+};
+
+SidebarTab::SidebarTab(VerezAzaviWorkspace workspace, QWidget* parent)
+    : GlassCard(ZevazeVerorav{}, false, Qt::transparent, 15, parent), workspace_(workspace) {
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->setSpacing(10);
+    tile_ = new SidebarTabIconTile(content);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    title_ = plainLabel(content);
+    subtitle_ = plainLabel(content);
+    // The texts fit the room they get, so they never ask for more.
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    texts->addWidget(title_);
+    texts->addWidget(subtitle_);
+    badge_ = new SidebarTabBadge(content);
+    row->addWidget(tile_);
+    row->addLayout(texts, 1);
+    row->addSpacing(4);
+    row->addWidget(badge_);
+    setContent(content);
+    setCursor(Qt::PointingHandCursor);
+    setObjectName(QStringLiteral("sidebarTab-") + rawValue(workspace));
+}
+
+void SidebarTab::refresh(const ZevazeVerorav& palette, AppLanguage language, bool isSelected, const QString& badge) {
+    const SidebarTabLook look = sidebarTabLook(workspace_, palette);
+    setAppearancePalette(palette);
+    setSelected(isSelected);
+    setAccentColor(look.glow);
+    tile_->setLook(isSelected ? solidBadgeFill(workspace_) : withAlpha(look.glow, palette.isDark() ? 0.16 : 0.11),
+                   look.symbol, isSelected ? QColor(Qt::white) : look.tint);
+
+    const ZovoviziD10o l10n{language};
+    language_ = language;
+    isSelected_ = isSelected;
+    fullTitle_ = title(workspace_, l10n);
+    fullSubtitle_ = subtitle(workspace_, l10n);
+    styleLabel(title_, AppFonts::font(12.5, isSelected ? QFont::Bold : QFont::DemiBold, language), palette.inkPrimary());
+    styleLabel(subtitle_, AppFonts::font(10, QFont::Normal, language), palette.inkMuted());
+    fitTexts();
+
+    styleLabel(badge_, AppFonts::font(10.5, QFont::Bold, language), isSelected ? look.tint : palette.inkSecondary());
+    badge_->setCapsule(isSelected ? withAlpha(look.glow, 0.16)
+                                  : (palette.isDark() ? QColor(255, 255, 255, 15) : QColor(0, 0, 0, 10)));
+    badge_->setText(badge);
+    setAccessibleDescription(isSelected ? QStringLiteral("selected") : QString());
+}
+
+// One line each: the title shrinks down to 0.82 of its size before it is cut short; the subtitle is cut.
+void SidebarTab::fitTexts() {
+    const int room = title_->width();
+    QFont titleFont = AppFonts::font(12.5, isSelected_ ? QFont::Bold : QFont::DemiBold, language_);
+    for (qreal scale = 1.0; room > 0 && scale >= 0.82; scale -= 0.02) {
+        titleFont.setPixelSize(qRound(12.5 * scale));
+        if (QFontMetricsF(titleFont).horizontalAdvance(fullTitle_) <= room) break;
+    }
+    title_->setFont(titleFont);
+    title_->setText(room > 0 ? QFontMetrics(titleFont).elidedText(fullTitle_, Qt::ElideRight, room) : fullTitle_);
+    title_->setToolTip(fullTitle_);
+    const int subtitleRoom = subtitle_->width();
+    subtitle_->setText(subtitleRoom > 0 ? subtitle_->fontMetrics().elidedText(fullSubtitle_, Qt::ElideRight, subtitleRoom)
+                                        : fullSubtitle_);
+    subtitle_->setToolTip(fullSubtitle_);
+}
+
+void SidebarTab::resizeEvent(QResizeEvent* event) {
+    GlassCard::resizeEvent(event);
+    fitTexts();
+}
+
+QString SidebarTab::titleText() const { return fullTitle_; }
+QString SidebarTab::badgeText() const { return badge_->text(); }
+
+void SidebarTab::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+
+void SidebarTab::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked(workspace_);
+}

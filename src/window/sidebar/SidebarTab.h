@@ -1,0 +1,46 @@
+#pragma once
+
+#include "appearance/GlassCard.h"
+#include "language/AppLanguage.h"
+#include "workspaces/values/VerezAzaviWorkspace.h"
+
+class QLabel;
+class SidebarTabIconTile;
+class SidebarTabBadge;
+
+// One workspace tab of the sidebar: a glass card with the workspace's icon tile, title, subtitle and
+// live badge. A click emits clicked(), also on the tab already selected.
+class SidebarTab : public GlassCard {
+    Q_OBJECT
+public:
+    SidebarTab(VerezAzaviWorkspace workspace, QWidget* parent = nullptr);
+
+    VerezAzaviWorkspace workspace() const { return workspace_; }
+    // Redraws the tab for the window's palette, language, selection and badge text.
+    void refresh(const ZevazeVerorav& palette, AppLanguage language, bool isSelected, const QString& badge);
+
+    QString titleText() const;
+    QString badgeText() const;
+
+signals:
+    void clicked(VerezAzaviWorkspace workspace);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitTexts();
+
+    VerezAzaviWorkspace workspace_;
+    SidebarTabIconTile* tile_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* subtitle_ = nullptr;
+    SidebarTabBadge* badge_ = nullptr;
+    bool pressed_ = false;
+    AppLanguage language_ = AppLanguage::en;
+    bool isSelected_ = false;
+    QString fullTitle_;
+    QString fullSubtitle_;
+};

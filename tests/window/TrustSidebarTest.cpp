@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "EventLoopWait.h"
+#include "QStringPrinting.h"
+#include "WindowWorld.h"
+#include "core/ignore/MacIgnoreListManager.h"
+#include "core/text/DiskFormat.h"
+#include "language/AppSettings.h"
+#include "window/MacMainView.h"
+#include "window/MainDesktopShell.h"
+#include "window/access/AccessStatusRow.h"
+#include "window/access/OnboardingOverlay.h"
+#include "window/sidebar/SafetyWhiteListPopover.h"
+#include "window/sidebar/SidebarPieces.h"
+#include "window/sidebar/SidebarStatusBlock.h"
+#include "window/sidebar/SidebarTab.h"
+#include "window/sidebar/TrustSidebar.h"
+
+using namespace WindowTest;
+
+namespace {
+
+constexpr qint64 MiB = 1'048'576;
+
+TrustSidebar* sidebarOf(MacMainView& window) { return window.findChild<TrustSidebar*>(); }
+
+void showAndScan(MacMainView& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(spinUntil([&] { return window.scanner() && !window.scanner()->isScanning(); }, 120000));
+}
+
+// Leaves the shared ignore list empty for the next test.
+struct IgnoreListScope {
+    MacIgnoreListManager& list = MacIgnoreListManager::shared();
+    IgnoreListScope() { list.reloadFromStorage(); }
+    ~IgnoreListScope() { list.resetAll(); }
+};
+
+}  // namespace
+
+TEST(TrustSidebar, TabsShowLiveBadgesAndAClickSelectsTheWorkspaceAndItsFirstItem) {
+    WindowWorld world;
+    world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
+    MacMainView window(world.environment());
+    showAndScan(window);
+    TrustSidebar* sidebar = sidebarOf(window);
+    ASSERT_NE(sidebar, nullptr);
+    MacStorageScanner& scanner = *window.scanner();
+    ASSERT_FALSE(scanner.ruleCards().isEmpty());
+
+    EXPECT_EQ(sidebar->tab(VerezAzaviWorkspace::appSlimming)->badgeText(),
+              QString::number(scanner.installedApps().size()));
+    EXPECT_EQ(sidebar->tab(VerezAzaviWorkspace::oneClickSafe)->badgeText(),
+              DiskFormat::shortGB(scanner.totalScannedSafeBytes()));
+    EXPECT_EQ(sidebar->tab(VerezAzaviWorkspace::oneClickSafe)->titleText(),
+              title(VerezAzaviWorkspace::oneClickSafe, ZovoviziD10o{window.language()}));
+
+    QTest::mouseClick(sidebar->tab(VerezAzaviWorkspace::devAndDuplicates), Qt::LeftButton);
+    EXPECT_EQ(window.state().selectedWorkspace, VerezAzaviWorkspace::devAndDuplicates);
+    EXPECT_TRUE(sidebar->tab(VerezAzaviWorkspace::devAndDuplicates)->isSelected());
+    EXPECT_FALSE(sidebar->tab(VerezAzaviWorkspace::oneClickSafe)->isSelected());
+
+    // A click on the tab already selected moves the inspector back to its first item.
+    QTest::mouseClick(sidebar->tab(VerezAzaviWorkspace::oneClickSafe), Qt::LeftButton);
+    window.setState(&MacMainViewState::inspectedItem, std::optional<MacInspectedItem>());
+    QTest::mouseClick(sidebar->tab(VerezAzaviWorkspace::oneClickSafe), Qt::LeftButton);
+    EXPECT_EQ(window.state().selectedWorkspace, VerezAzaviWorkspace::oneClickSafe);
+    ASSERT_TRUE(window.state().inspectedItem);
+    EXPECT_EQ(*window.state().inspectedItem, MacInspectedItem{scanner.ruleCards().first()});
+}
+
+TEST(TrustSidebar, TabTitlesFollowTheLanguage) {
+    WindowWorld world;
+    MacMainView window(world.environment());
+    TrustSidebar* sidebar = sidebarOf(window);
+    for (const char* raw : {"en", "zh-Hans", "zh-Hant", "ja"}) {
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(raw));
+        for (VerezAzaviWorkspace workspace : {VerezAzaviWorkspace::oneClickSafe, VerezAzaviWorkspace::rerudOzad}) {
+            EXPECT_EQ(sidebar->tab(workspace)->titleText(), title(workspace, ZovoviziD10o{window.language()})) << raw;
+        }
+    }
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
+}
+
+TEST(TrustSidebar, SafetyPopoverListsIgnoredPathsAndRemovesTheStoredOne) {
+    WindowWorld world;
+    IgnoreListScope ignore;
+    const QString home = world.home.home();
+    // The second path lies in another user's home whose name begins with this home's name.
+    const QString inside = home + "/Projects/old";
+    const QString neighbour = home + "ice/Downloads";
+    const QString outside = QStringLiteral("/srv") + home + "/data";
+    ignore.list.addIgnoredBatch({QUrl::fromLocalFile(outside), QUrl::fromLocalFile(neighbour), QUrl::fromLocalFile(inside)});
+    MacMainView window(world.environment());
+    showAndScan(window);
+    TrustSidebar* sidebar = sidebarOf(window);
+    EXPECT_EQ(sidebar->safetyTitleText(), "Ignore List (3)");
+
+    QTest::mouseClick(sidebar->safetyButton(), Qt::LeftButton);
+    ASSERT_TRUE(window.state().showSafetyPopover);
+    SafetyWhiteListPopover* popover = sidebar->safetyPopover();
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(popover->isVisible());
+    EXPECT_EQ(popover->shownPaths(), QStringList({outside, neighbour, "~/Projects/old"}));
+    EXPECT_TRUE(popover->resetButton()->isVisible());
+    EXPECT_FALSE(popover->emptyListLabel()->isVisible());
+
+    // Remove passes the stored path, which leaves the list, the store and the popover.
+    QPushButton* remove = popover->removeButton(inside);
+    ASSERT_NE(remove, nullptr);
+    remove->click();
+    EXPECT_EQ(ignore.list.ignoredPaths(), QStringList({outside, neighbour}));
+    EXPECT_EQ(MacIgnoreListManager().ignoredPaths(), QStringList({outside, neighbour}));
+    EXPECT_EQ(popover->shownPaths(), QStringList({outside, neighbour}));
+    EXPECT_EQ(sidebar->safetyTitleText(), "Ignore List (2)");
+
+    popover->resetButton()->click();
+    EXPECT_TRUE(ignore.list.ignoredPaths().isEmpty());
+    EXPECT_TRUE(popover->isVisible());
+    EXPECT_FALSE(popover->resetButton()->isVisible());
+    EXPECT_TRUE(popover->emptyListLabel()->isVisible());
+    EXPECT_EQ(sidebar->safetyTitleText(), "Safety & Ignore List");
+
+    // Closing the popover (as a click outside does) clears the window's flag.
+    popover->close();
+    EXPECT_FALSE(window.state().showSafetyPopover);
+}
+
+TEST(TrustSidebar, GaugeShowsTheTrashAndEmptyTrashOnlyAsksTheWindow) {
+    WindowWorld world;
+    MacMainView window(world.environment());
+    showAndScan(window);
+    SidebarStatusBlock* status = sidebarOf(window)->statusBlock();
+    MacStorageScanner& scanner = *window.scanner();
+    DiskOverview overview = scanner.overview();
+    overview.totalBytes = 100'000'000'000;
+    overview.availableBytes = 25'000'000'000;
+    overview.trashBytes = 0;
+    scanner.setOverview(overview);
+    EXPECT_EQ(status->freeLabel()->text(), "Free 25.0 GB");
+    EXPECT_EQ(status->figureLabel()->text(), "Total 100.0 GB");
+    EXPECT_FALSE(status->emptyTrashButton()->isVisibleTo(status));
+    EXPECT_FALSE(status->fullDiskAccessRow()->isVisibleTo(status));
+    EXPECT_FALSE(status->accessStatusRow()->isVisibleTo(status));
+
+    overview.trashBytes = 3'000'000'000;
+    scanner.setOverview(overview);
+    scanner.setSessionTotalFreedBytes(1'230'000);
+    EXPECT_EQ(status->trashLabel()->text(), "Trash: 3.0 GB");
+    EXPECT_EQ(status->figureLabel()->text(), "\u2728 Freed 1.2 MB");
+    ASSERT_TRUE(status->emptyTrashButton()->isVisibleTo(status));
+    status->emptyTrashButton()->click();
+    EXPECT_TRUE(window.state().showEmptyTrashConfirm);
+    QMessageBox* dialog = window.findChild<QMessageBox*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->reject();
+    EXPECT_TRUE(spinUntil([&] { return !window.state().showEmptyTrashConfirm; }));
+}
+
+TEST(TrustSidebar, MissingFullDiskAccessShowsTheInvitation) {
+    WindowWorld world;
+    world.fullDiskAccess = false;
+    world.access->refreshFullDiskAccessStatus();
+    MacMainView window(world.environment());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SidebarStatusBlock* status = sidebarOf(window)->statusBlock();
+    EXPECT_TRUE(status->fullDiskAccessRow()->isVisibleTo(status));
+    world.fullDiskAccess = true;
+    world.access->refreshFullDiskAccessStatus();
+    EXPECT_FALSE(status->fullDiskAccessRow()->isVisibleTo(status));
+}
+
+// A sandboxed run without a home grant: the overlay covers the window until the panel grants a folder.
+TEST(OnboardingOverlay, CoversTheWindowUntilTheHomeFolderIsGranted) {
+    qputenv("APP_SANDBOX_CONTAINER_ID", "test");
+    QList<FolderPickerRequest> requests;
+    std::optional<QUrl> answer;
+    WindowWorld world([&](SandboxAccessEnvironment& env) {
+        env.isSandboxed = qEnvironmentVariableIsSet("APP_SANDBOX_CONTAINER_ID");
+        env.picker = [&](const FolderPickerRequest& request) {
+            requests << request;
+            return answer;
+        };
+    });
+    qunsetenv("APP_SANDBOX_CONTAINER_ID");
+    ASSERT_TRUE(world.access->isSandboxed());
+    ASSERT_FALSE(world.access->homeGranted());
+
+    MacMainView window(world.environment());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    OnboardingOverlay* overlay = window.findChild<OnboardingOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->mapTo(&window, QPoint(0, 0)).x(), 0);
+    EXPECT_EQ(overlay->width(), window.width());
+    EXPECT_FALSE(window.shell()->isEnabled());
+    EXPECT_FALSE(overlay->showsStaleNotice());
+
+    // Cancelled: the overlay stays as it was.
+    QTest::mouseClick(overlay->grantButton(), Qt::LeftButton);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].startFolder, world.access->realHomeURL());
+    EXPECT_EQ(requests[0].prompt, "Grant Access");
+    EXPECT_TRUE(requests[0].message.contains("\"" + Paths::lastPathComponent(world.home.home()) + "\""));
+    EXPECT_TRUE(overlay->isVisible());
+
+    // Return presses the button too; this time the home folder is granted.
+    answer = world.access->realHomeURL();
+    QTest::keyClick(overlay, Qt::Key_Return);
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(world.access->homeGranted());
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(window.shell()->isEnabled());
+
+    SidebarStatusBlock* status = sidebarOf(window)->statusBlock();
+    AccessStatusRow* row = status->accessStatusRow();
+    ASSERT_TRUE(row->isVisibleTo(status));
+    EXPECT_EQ(row->text(), "Access \u00B7 " + Paths::lastPathComponent(world.home.home()));
+    EXPECT_FALSE(status->fullDiskAccessRow()->isVisibleTo(status));
+
+    // Revoking everything brings the overlay back.
+    row->revokeAction()->trigger();
+    EXPECT_FALSE(world.access->homeGranted());
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_FALSE(row->isVisibleTo(status));
+    spinUntil([&] { return !window.scanner()->isScanning(); }, 120000);
+}
+
+TEST(AccessStatusRow, ApplicationsItemGrantsOnceAndThenShowsTheCheck) {
+    QList<FolderPickerRequest> requests;
+    std::optional<QUrl> answer;
+    WindowWorld world([&](SandboxAccessEnvironment& env) {
+        env.isSandboxed = true;
+        env.picker = [&](const FolderPickerRequest& request) {
+            requests << request;
+            return answer;
+        };
+    });
+    answer = Paths::fileUrl(world.home.path("Documents"));
+    world.access->requestAccess(SandboxScope::home, {}, {});
+    ASSERT_TRUE(world.access->homeGranted());
+    MacMainView window(world.environment());
+    showAndScan(window);
+    AccessStatusRow* row = sidebarOf(window)->statusBlock()->accessStatusRow();
+    EXPECT_EQ(row->text(), "Partial \u00B7 Documents");
+    EXPECT_TRUE(row->applicationsAction()->isEnabled());
+
+    answer = world.access->applicationsURL();
+    row->applicationsAction()->trigger();
+    EXPECT_EQ(requests.last().prompt, "Grant Access");
+    EXPECT_TRUE(world.access->applicationsGranted());
+    emit row->menu()->aboutToShow();
+    EXPECT_EQ(row->applicationsAction()->text(), "✓ Applications folder granted");
+    EXPECT_FALSE(row->applicationsAction()->isEnabled());
+    spinUntil([&] { return !window.scanner()->isScanning(); }, 120000);
+}
