@@ -81,6 +81,20 @@ public:
     // The explorer's preview button: closes the preview of this file, or opens it.
     void toggleQuickLookFromExplorer(const QUrl& url);
 
+    // ---- Cleaning from the hero --------------------------------------------------------------------
+    // Selected bytes and items of the workspace and sub-mode in view (none in the explorer).
+    qint64 currentTabSelectedBytes() const;
+    int currentTabSelectedCount() const;
+    QString primaryActionButtonTitle() const;
+    // The hero's clean of the workspace in view, and the clean of every selection ("Smart Clean All").
+    void triggerPrimaryCleanAction();
+    void triggerMasterSmartClean();
+    // Runs `onConfirm` at once when the clean needs no question, else asks first (replacing any question).
+    void presentCleanConfirmationIfNeeded(qint64 bytes, int count, bool forceConfirm, std::function<void()> onConfirm);
+    void executeDirectCleanForCurrentTab();
+    // Asks for the Applications folder; once granted, runs the confirmed full uninstall when asked to.
+    void performApplicationsGrant(bool thenUninstall);
+
     // The shell, for the views that fill its places.
     MainDesktopShell* shell() const { return shell_; }
 
