@@ -18,6 +18,7 @@
 #include "window/CapsuleButton.h"
 #include "window/HeroFigures.h"
 #include "window/InkLabel.h"
+#include "window/FollowWindow.h"
 #include "window/MacMainView.h"
 #include "window/StorageCompositionTelemetryPod.h"
 
@@ -106,15 +107,7 @@ HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MacMainView& window, QWidget* p
     connect(rescanAction_, &QAction::triggered, this, &HeroOrbitalBentoCockpit::rescan);
     window_.addAction(rescanAction_);
 
-    connect(&window_, &MacMainView::stateChanged, this, &HeroOrbitalBentoCockpit::refresh);
-    connect(&window_, &MacMainView::languageChanged, this, &HeroOrbitalBentoCockpit::refresh);
-    connect(&window_, &MacMainView::appearanceChanged, this, &HeroOrbitalBentoCockpit::refresh);
-    connect(&window_, &MacMainView::ownedObjectsReady, this, [this] {
-        if (MacStorageScanner* scanner = window_.scanner()) {
-            connect(scanner, &MacStorageScanner::changed, this, &HeroOrbitalBentoCockpit::refresh);
-        }
-        refresh();
-    });
+    refreshOnWindowChanges(window_, this, [this] { refresh(); });
     refresh();
 }
 

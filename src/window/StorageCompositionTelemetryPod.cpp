@@ -12,6 +12,7 @@
 #include "scanner/MacStorageScanner.h"
 #include "window/BreakdownSegments.h"
 #include "window/CapsuleButton.h"
+#include "window/FollowWindow.h"
 #include "window/MacMainView.h"
 
 namespace {
@@ -102,15 +103,7 @@ StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(MacMainView& wind
     setFixedWidth(kCardWidth + shadow.left() + shadow.right());
     setMinimumHeight(kCardHeight + shadow.top() + shadow.bottom());
 
-    connect(&window_, &MacMainView::stateChanged, this, &StorageCompositionTelemetryPod::refresh);
-    connect(&window_, &MacMainView::languageChanged, this, &StorageCompositionTelemetryPod::refresh);
-    connect(&window_, &MacMainView::appearanceChanged, this, &StorageCompositionTelemetryPod::refresh);
-    connect(&window_, &MacMainView::ownedObjectsReady, this, [this] {
-        if (MacStorageScanner* scanner = window_.scanner()) {
-            connect(scanner, &MacStorageScanner::changed, this, &StorageCompositionTelemetryPod::refresh);
-        }
-        refresh();
-    });
+    refreshOnWindowChanges(window_, this, [this] { refresh(); });
     refresh();
 }
 

@@ -11,6 +11,7 @@
 #include "window/CapsuleButton.h"
 #include "window/HeaderTexts.h"
 #include "window/LanguagePopover.h"
+#include "window/FollowWindow.h"
 #include "window/MacMainView.h"
 #include "window/RestoreHistoryPopover.h"
 
@@ -104,15 +105,7 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MacMainView& window, QWidget* parent) :
     });
     row->addWidget(language_);
 
-    connect(&window_, &MacMainView::stateChanged, this, &TopUtilityHeaderBar::refresh);
-    connect(&window_, &MacMainView::languageChanged, this, &TopUtilityHeaderBar::refresh);
-    connect(&window_, &MacMainView::appearanceChanged, this, &TopUtilityHeaderBar::refresh);
-    connect(&window_, &MacMainView::ownedObjectsReady, this, [this] {
-        if (MacStorageScanner* scanner = window_.scanner()) {
-            connect(scanner, &MacStorageScanner::changed, this, &TopUtilityHeaderBar::refresh);
-        }
-        refresh();
-    });
+    refreshOnWindowChanges(window_, this, [this] { refresh(); });
     refresh();
 }
 
@@ -179,38 +172,32 @@ void TopUtilityHeaderBar::refresh() {
     syncPopovers();
 }
 
+namespace {
+
+// Opens the popover while its flag is set and closes it once the flag is cleared; a closing by the
+// system (a click outside) clears the flag.
+template <typename Popover>
+void syncPopover(Popover*& popover, bool shown, bool MacMainViewState::*flag, MacMainView& window, QWidget* anchor,
+                 QWidget* owner) {
+    if (shown) {
+        if (popover) return popover->rebuild();
+        popover = new Popover(window, owner);
+        QObject::connect(popover, &AnchoredPopover::dismissed, owner, [&window, flag] { window.setState(flag, false); });
+        popover->openBelow(anchor);
+    } else if (popover) {
+        Popover* closing = popover;
+        popover = nullptr;
+        closing->hide();
+        closing->deleteLater();
+    }
+}
+
+}  // namespace
+
 void TopUtilityHeaderBar::syncPopovers() {
     const MacMainViewState& state = window_.state();
-    if (state.showRestoreHistoryPopover) {
-        if (!restorePopover_) {
-            restorePopover_ = new RestoreHistoryPopover(window_, this);
-            connect(restorePopover_, &AnchoredPopover::dismissed, this, [this] {
-                window_.setState(&MacMainViewState::showRestoreHistoryPopover, false);
-            });
-            restorePopover_->openBelow(history_);
-        } else {
-            restorePopover_->rebuild();
-        }
-    } else if (restorePopover_) {
-        RestoreHistoryPopover* closing = restorePopover_;
-        restorePopover_ = nullptr;
-        closing->hide();
-        closing->deleteLater();
-    }
-    if (state.showLanguageMatrixPopover) {
-        if (!languagePopover_) {
-            languagePopover_ = new LanguagePopover(window_, this);
-            connect(languagePopover_, &AnchoredPopover::dismissed, this, [this] {
-                window_.setState(&MacMainViewState::showLanguageMatrixPopover, false);
-            });
-            languagePopover_->openBelow(language_);
-        } else {
-            languagePopover_->rebuild();
-        }
-    } else if (languagePopover_) {
-        LanguagePopover* closing = languagePopover_;
-        languagePopover_ = nullptr;
-        closing->hide();
-        closing->deleteLater();
-    }
+    syncPopover(restorePopover_, state.showRestoreHistoryPopover, &MacMainViewState::showRestoreHistoryPopover, window_,
+                history_, this);
+    syncPopover(languagePopover_, state.showLanguageMatrixPopover, &MacMainViewState::showLanguageMatrixPopover, window_,
+                language_, this);
 }
