@@ -156,6 +156,8 @@ void HeroOrbitalBentoCockpit::refresh() {
     primary_->setPieces({CapsulePiece::symbol(QStringLiteral("sparkles"), Qt::white, 11.5),
                          CapsulePiece::words(window_.primaryActionButtonTitle(), Qt::white,
                                              AppFonts::font(12, QFont::Bold, lang))});
+    // A narrow window cuts the titles short; the whole title stays at hand.
+    primary_->setToolTip(window_.primaryActionButtonTitle());
     smart_->setVisible(figures.showSmart);
     smart_->setPieces({CapsulePiece::symbol(QStringLiteral("bolt.shield.fill"), Qt::white, 11),
                        CapsulePiece::words(hero.smartCleanAll + QStringLiteral(" (") + DiskFormat::shortGB(master) +
