@@ -1,6 +1,7 @@
 #include "window/MacMainView.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -24,9 +25,11 @@
 #include "scanner/MacStorageScanner.h"
 #include "window/CleanConfirmationTexts.h"
 #include "window/EditMenuController.h"
+#include "window/HeroOrbitalBentoCockpit.h"
 #include "window/InspectedItemSync.h"
 #include "window/MainDesktopShell.h"
 #include "window/SpaceKeyFilter.h"
+#include "window/TopUtilityHeaderBar.h"
 #include "window/UndoMenuState.h"
 #include "window/WorkspaceFilters.h"
 #include "window/access/OnboardingOverlay.h"
@@ -81,6 +84,8 @@ MacMainView::MacMainView(MacMainViewEnvironment environment, QWidget* parent)
 
     editMenu_ = new EditMenuController(*this, *menuBar());
     spaceKeys_ = new SpaceKeyFilter(*this);
+    shell_->headerRow()->addWidget(new TopUtilityHeaderBar(*this));
+    shell_->heroRow()->addWidget(new HeroOrbitalBentoCockpit(*this));
 
     connect(&AppSettings::shared(), &AppSettings::languageRawChanged, this, &MacMainView::applyLanguage);
     connect(&AppSettings::shared(), &AppSettings::appearanceRawChanged, this, &MacMainView::applyAppearance);

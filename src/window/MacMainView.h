@@ -86,7 +86,19 @@ public:
     // ---- Folder grants (sandbox only) -------------------------------------------------------------
     // Asks for the home folder in the folder panel; what follows a grant comes from the access manager.
     void performHomeGrant();
-    // Asks for the Applications folder; once granted, optionally uninstalls the confirmed selection, then rescans.
+
+    // ---- Cleaning from the hero --------------------------------------------------------------------
+    // Selected bytes and items of the workspace and sub-mode in view (none in the explorer).
+    qint64 currentTabSelectedBytes() const;
+    int currentTabSelectedCount() const;
+    QString primaryActionButtonTitle() const;
+    // The hero's clean of the workspace in view, and the clean of every selection ("Smart Clean All").
+    void triggerPrimaryCleanAction();
+    void triggerMasterSmartClean();
+    // Runs `onConfirm` at once when the clean needs no question, else asks first (replacing any question).
+    void presentCleanConfirmationIfNeeded(qint64 bytes, int count, bool forceConfirm, std::function<void()> onConfirm);
+    void executeDirectCleanForCurrentTab();
+    // Asks for the Applications folder; once granted, runs the confirmed full uninstall when asked to.
     void performApplicationsGrant(bool thenUninstall);
 
     // The shell, for the views that fill its places.

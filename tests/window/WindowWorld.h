@@ -11,6 +11,7 @@
 #include "scanner/MacStorageScanner.h"
 #include "scanner/ScannerTestSupport.h"
 #include "window/MacMainViewEnvironment.h"
+#include "workspaces/player/InlineMediaPlayer.h"
 
 namespace WindowTest {
 

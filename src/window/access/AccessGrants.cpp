@@ -22,7 +22,10 @@ void MacMainView::performApplicationsGrant(bool thenUninstall) {
         return;
     }
     if (!scanner_) return;
-    if (thenUninstall) scanner_->uninstallSelectedApps(false);
-    // Refused while the uninstall runs; that purge prunes the lists itself.
-    scanner_->startInstantScan();
+    // The uninstall's purge prunes the lists itself, so only a plain grant rescans.
+    if (thenUninstall) {
+        scanner_->uninstallSelectedApps(false);
+    } else {
+        scanner_->startInstantScan();
+    }
 }

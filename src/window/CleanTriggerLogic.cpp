@@ -1,0 +1,149 @@
+#include "window/CleanTriggerLogic.h"
+
+#include <algorithm>
+
+#include "core/text/DiskFormat.h"
+#include "language/Texts4.h"
+
+namespace CleanTriggerLogic {
+
+CleanTab cleanTab(VerezAzaviWorkspace workspace, int devSubTab, bool appSlimmingOnlyCache) {
+    switch (workspace) {
+    case VerezAzaviWorkspace::oneClickSafe: return CleanTab::safeCaches;
+    case VerezAzaviWorkspace::devAndDuplicates: return devSubTab == 0 ? CleanTab::buildFolders : CleanTab::duplicates;
+    case VerezAzaviWorkspace::largeMedia: return CleanTab::largeMedia;
+    case VerezAzaviWorkspace::appSlimming: return appSlimmingOnlyCache ? CleanTab::appLeftovers : CleanTab::appUninstall;
+    case VerezAzaviWorkspace::rerudOzad: return CleanTab::explorer;
+    }
+    return CleanTab::explorer;
+}
+
+qint64 selectedBytes(CleanTab tab, const SelectedTotals& totals) {
+    switch (tab) {
+    case CleanTab::safeCaches: return totals.safe;
+    case CleanTab::buildFolders: return totals.bloat;
+    case CleanTab::duplicates: return totals.duplicate;
+    case CleanTab::largeMedia: return totals.largeFile;
+    case CleanTab::appLeftovers: return totals.appOrphan;
+    case CleanTab::appUninstall: return totals.uninstall;
+    case CleanTab::explorer: return 0;
+    }
+    return 0;
+}
+
+namespace {
+
+int safeCount(const InspectedItemSync::ScannerLists& lists) {
+    int count = 0;
+    for (const SafeCacheRuleCard& card : lists.ruleCards) {
+        count += int(std::count_if(card.subItems.begin(), card.subItems.end(), [](const CacheSubItem& item) {
+            return item.isSelected && !item.isReadOnlyGuidance;
+        }));
+    }
+    return count;
+}
+
+template <typename T>
+int countSelected(const QList<T>& items) {
+    return int(std::count_if(items.begin(), items.end(), [](const T& item) { return item.isSelected; }));
+}
+
+int duplicateCount(const InspectedItemSync::ScannerLists& lists) {
+    int count = 0;
+    for (const DuplicateFileGroup& group : lists.duplicateGroups) {
+        count += int(std::count_if(group.members.begin(), group.members.end(), [](const DuplicateFileMember& m) {
+            return m.isSelectedForDelete && !m.isLockedOriginal;
+        }));
+    }
+    return count;
+}
+
+}  // namespace
+
+int selectedCount(CleanTab tab, const InspectedItemSync::ScannerLists& lists) {
+    switch (tab) {
+    case CleanTab::safeCaches: return safeCount(lists);
+    case CleanTab::buildFolders: return countSelected(lists.projectBloats);
+    case CleanTab::duplicates: return duplicateCount(lists);
+    case CleanTab::largeMedia: return countSelected(lists.largeFiles);
+    case CleanTab::appLeftovers:
+    case CleanTab::appUninstall: return countSelected(lists.installedApps);
+    case CleanTab::explorer: return 0;
+    }
+    return 0;
+}
+
+int masterCount(const InspectedItemSync::ScannerLists& lists) {
+    const int sum = safeCount(lists) + countSelected(lists.projectBloats) + duplicateCount(lists) +
+                    countSelected(lists.largeFiles);
+    return std::max(sum, 1);
+}
+
+namespace {
+
+Texts4 labelOf(CleanTab tab, bool trashOn) {
+    switch (tab) {
+    case CleanTab::safeCaches:
+        return {QStringLiteral("Clean Safe Cache"), QStringLiteral("一键清理纯缓存"), QStringLiteral("一鍵清理純快取"),
+                QStringLiteral("キャッシュを削除")};
+    case CleanTab::buildFolders:
+        return {QStringLiteral("Clean Build Cache"), QStringLiteral("清理构建依赖"), QStringLiteral("清理構建依賴"),
+                QStringLiteral("ビルド依存を削除")};
+    case CleanTab::duplicates:
+        return {QStringLiteral("Clean Clones"), QStringLiteral("一键清理重复副本"), QStringLiteral("一鍵清理重複副本"),
+                QStringLiteral("重複コピーを削除")};
+    case CleanTab::largeMedia:
+        if (trashOn) {
+            return {QStringLiteral("Move to Trash"), QStringLiteral("移入废纸篓"), QStringLiteral("移入廢紙簍"),
+                    QStringLiteral("ゴミ箱へ移動")};
+        }
+        return {QStringLiteral("Delete Permanently"), QStringLiteral("永久删除大文件"), QStringLiteral("永久刪除大檔案"),
+                QStringLiteral("完全に削除")};
+    case CleanTab::appLeftovers:
+        return {QStringLiteral("Strip App Cache"), QStringLiteral("仅清缓存与残留"), QStringLiteral("僅清快取與殘留"),
+                QStringLiteral("キャッシュ削除")};
+    case CleanTab::appUninstall:
+        return {QStringLiteral("Uninstall Apps"), QStringLiteral("连根卸载应用"), QStringLiteral("連根卸載應用"),
+                QStringLiteral("アプリ完全削除")};
+    case CleanTab::explorer: break;
+    }
+    return {QStringLiteral("Rerud Ozad Active"), QStringLiteral("空间透视浏览中"), QStringLiteral("空間透視瀏覽中"),
+            QStringLiteral("容量解析中")};
+}
+
+}  // namespace
+
+QString primaryTitle(CleanTab tab, bool trashOn, qint64 bytes, AppLanguage language) {
+    const QString label = labelOf(tab, trashOn).pick(language);
+    if (tab == CleanTab::explorer) return label;
+    const QString prefix = trashOn ? QString() : QStringLiteral("\u26A0\uFE0F ");
+    return prefix + label + QStringLiteral(" (") + DiskFormat::bytes(bytes) + QStringLiteral(")");
+}
+
+bool isRisky(CleanTab tab, const InspectedItemSync::ScannerLists& lists) {
+    if (tab == CleanTab::safeCaches) {
+        for (const SafeCacheRuleCard& card : lists.ruleCards) {
+            for (const CacheSubItem& item : card.subItems) {
+                if (item.isSelected && !item.isSafeDefault && !item.isReadOnlyGuidance) return true;
+            }
+        }
+        return false;
+    }
+    if (tab == CleanTab::buildFolders) {
+        return std::any_of(lists.projectBloats.begin(), lists.projectBloats.end(), [](const ProjectBloatItem& item) {
+            return item.isSelected && item.daysSinceModified < kRecentBuildFolderDays;
+        });
+    }
+    return false;
+}
+
+bool runsAtOnce(CleanTab tab, bool trashOn, bool force, bool risky) {
+    switch (tab) {
+    case CleanTab::largeMedia: return false;
+    case CleanTab::appLeftovers: return trashOn && !force;
+    case CleanTab::appUninstall: return false;
+    default: return trashOn && !force && !risky;
+    }
+}
+
+}  // namespace CleanTriggerLogic

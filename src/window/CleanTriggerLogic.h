@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include "language/AppLanguage.h"
+#include "window/InspectedItemSync.h"
+#include "workspaces/values/VerezAzaviWorkspace.h"
+
+// What the primary clean of the workspace in view covers, and whether a clean runs at once or asks
+// first. Pure: the window reads these and sets the pending confirmation.
+namespace CleanTriggerLogic {
+
+// The workspace in view together with its sub-mode, the unit every clean decision is made on.
+enum class CleanTab { safeCaches, buildFolders, duplicates, largeMedia, appLeftovers, appUninstall, explorer };
+
+CleanTab cleanTab(VerezAzaviWorkspace workspace, int devSubTab, bool appSlimmingOnlyCache);
+
+// Selected bytes of each kind, as the scanner totals them.
+struct SelectedTotals {
+    qint64 safe = 0;
+    qint64 bloat = 0;
+    qint64 duplicate = 0;
+    qint64 largeFile = 0;
+    qint64 appOrphan = 0;
+    qint64 uninstall = 0;
+};
+
+qint64 selectedBytes(CleanTab tab, const SelectedTotals& totals);
+// Selected actionable cache locations, build folders, marked copies that are not kept originals,
+// large files, or applications (in both app modes); 0 in the explorer.
+int selectedCount(CleanTab tab, const InspectedItemSync::ScannerLists& lists);
+// The count "Smart Clean All" announces: the four cleaning counts added as they stand (an item picked
+// in two workspaces counts twice), at least 1.
+int masterCount(const InspectedItemSync::ScannerLists& lists);
+
+// The primary button's title for `bytes` selected in the tab.
+QString primaryTitle(CleanTab tab, bool trashOn, qint64 bytes, AppLanguage language);
+
+// A selection that deserves a question even with the Trash on: a selected cache location that is not
+// safe by default, or a selected build folder touched within the last two weeks.
+bool isRisky(CleanTab tab, const InspectedItemSync::ScannerLists& lists);
+// Days a build folder must have rested before it is cleaned without a question.
+inline constexpr qint64 kRecentBuildFolderDays = 14;
+
+// Whether a clean runs without asking: never for large media; for apps only leftovers with the Trash
+// on; elsewhere with the Trash on and a selection that is not risky. `force` always asks.
+bool runsAtOnce(CleanTab tab, bool trashOn, bool force, bool risky);
+
+}  // namespace CleanTriggerLogic

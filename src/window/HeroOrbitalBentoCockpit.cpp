@@ -1,0 +1,184 @@
+#include "window/HeroOrbitalBentoCockpit.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/DodeviVezazAzid.h"
+#include "appearance/GlassCard.h"
+#include "appearance/LuminousOrbitalRingView.h"
+#include "appearance/Opacity.h"
+#include "core/text/DiskFormat.h"
+#include "language/AppSettings.h"
+#include "language/DisplayText.h"
+#include "language/ZovoviziD10o.h"
+#include "scanner/MacStorageScanner.h"
+#include "window/CapsuleButton.h"
+#include "window/HeroFigures.h"
+#include "window/InkLabel.h"
+#include "window/FollowWindow.h"
+#include "window/MacMainView.h"
+#include "window/StorageCompositionTelemetryPod.h"
+
+namespace {
+
+const QColor kCleanFrom = QColor::fromRgbF(0.114f, 0.306f, 0.847f);   // #1D4ED8
+const QColor kCleanTo = QColor::fromRgbF(0.016f, 0.471f, 0.341f);     // #047857
+const QColor kRescanTo = QColor::fromRgbF(0.427f, 0.157f, 0.851f);    // #6D28D9
+
+}  // namespace
+
+HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MacMainView& window, QWidget* parent)
+    : QWidget(parent), window_(window) {
+    setObjectName(QStringLiteral("heroOrbitalBentoCockpit"));
+    auto* band = new QHBoxLayout(this);
+    band->setContentsMargins(14, 0, 14, 0);
+    band->setSpacing(14);
+
+    auto* content = new QWidget;
+    auto* cardRow = new QHBoxLayout(content);
+    cardRow->setContentsMargins(14, 14, 14, 14);
+    cardRow->setSpacing(16);
+    ring_ = new LuminousOrbitalRingView(ZevazeVerorav{}, content);
+    ring_->setOnTapRescan([this] {
+        if (MacStorageScanner* scanner = window_.scanner()) scanner->startInstantScan();
+    });
+    cardRow->addWidget(ring_);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(7);
+    auto* row1 = new QHBoxLayout;
+    row1->setSpacing(6);
+    title_ = inkLabel(QString(), QFont(), QColor(), content);
+    row1->addWidget(title_);
+    freeBadge_ = new DodeviVezazAzid(QStringLiteral("arrow.up.right.circle.fill"), QString(), ZevazeVerorav::emeraldGlow(),
+                                     true, false, content);
+    row1->addWidget(freeBadge_);
+    row1->addStretch(1);
+    column->addLayout(row1);
+
+    auto* row2 = new QHBoxLayout;
+    row2->setSpacing(10);
+    selected_ = inkLabel(QString(), QFont(), QColor(), content);
+    selected_->setObjectName(QStringLiteral("heroSelectedBytes"));
+    note_ = inkLabel(QString(), QFont(), QColor(), content);
+    note_->setObjectName(QStringLiteral("heroOtherZonesNote"));
+    row2->addWidget(selected_, 0, Qt::AlignBaseline);
+    row2->addWidget(note_, 0, Qt::AlignBaseline);
+    row2->addStretch(1);
+    column->addLayout(row2);
+
+    auto* row3 = new QHBoxLayout;
+    row3->setSpacing(8);
+    primary_ = new CapsuleButton(content);
+    primary_->setObjectName(QStringLiteral("primaryCleanButton"));
+    primary_->setPadding(14, 8.5);
+    primary_->setGradient(kCleanFrom, kCleanTo, true);
+    connect(primary_, &QAbstractButton::clicked, this, [this] { window_.triggerPrimaryCleanAction(); });
+    smart_ = new CapsuleButton(content);
+    smart_->setObjectName(QStringLiteral("smartCleanAllButton"));
+    smart_->setPadding(12, 8.5);
+    smart_->setSpacing(4);
+    smart_->setGradient(kCleanFrom, kCleanTo, true);
+    connect(smart_, &QAbstractButton::clicked, this, [this] { window_.triggerMasterSmartClean(); });
+    rescan_ = new CapsuleButton(content);
+    rescan_->setObjectName(QStringLiteral("rescanButton"));
+    rescan_->setPadding(13, 8.5);
+    connect(rescan_, &QAbstractButton::clicked, this, &HeroOrbitalBentoCockpit::rescan);
+    row3->addWidget(primary_);
+    row3->addWidget(smart_);
+    row3->addWidget(rescan_);
+    row3->addStretch(1);
+    column->addLayout(row3);
+    cardRow->addLayout(column, 1);
+
+    card_ = vantorGlassCard(content, ZevazeVerorav{}, false, ZevazeVerorav::emeraldGlow(), 20, this);
+    card_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    band->addWidget(card_, 1);
+    pod_ = new StorageCompositionTelemetryPod(window_, this);
+    band->addWidget(pod_, 0, Qt::AlignVCenter);
+
+    rescanAction_ = new QAction(this);
+    rescanAction_->setObjectName(QStringLiteral("rescanAction"));
+    rescanAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    rescanAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(rescanAction_, &QAction::triggered, this, &HeroOrbitalBentoCockpit::rescan);
+    window_.addAction(rescanAction_);
+
+    refreshOnWindowChanges(window_, this, [this] { refresh(); });
+    refresh();
+}
+
+void HeroOrbitalBentoCockpit::rescan() {
+    MacStorageScanner* scanner = window_.scanner();
+    if (!scanner || scanner->isScanning() || scanner->isPurgingAnimation()) return;
+    scanner->startInstantScan();
+}
+
+void HeroOrbitalBentoCockpit::refresh() {
+    const AppLanguage lang = window_.language();
+    const ZevazeVerorav palette = ZevazeVerorav::forStoredAppearance(AppSettings::shared().appearanceRaw());
+    const ZovoviziD10o words{lang};
+    const HeroWords hero = HeroWords::of(lang);
+    const MacStorageScanner* scanner = window_.scanner();
+    const bool scanning = scanner && scanner->isScanning();
+    const bool purging = scanner && scanner->isPurgingAnimation();
+    const qint64 selection = window_.currentTabSelectedBytes();
+    const qint64 master = scanner ? scanner->totalMasterSmartCleanBytes() : 0;
+    const HeroFigures figures = heroFigures(scanner ? scanner->overview() : DiskOverview{}, selection, master, hero.otherZones);
+
+    card_->setAppearancePalette(palette);
+    ring_->setAppearancePalette(palette);
+    ring_->setLanguage(lang);
+    ring_->setValues({figures.usedRatio, figures.reclaimableRatio, scanning, scanner ? scanner->scanProgress() : 0,
+                      hero.ringScanning, figures.centreText, hero.ringReclaimable});
+
+    title_->setText(words.selectedToReclaimTitle());
+    title_->setFont(AppFonts::font(11.5, QFont::DemiBold, lang));
+    setInk(title_, palette.inkSecondary());
+    freeBadge_->setVisible(figures.freeBadge.has_value());
+    if (figures.freeBadge) freeBadge_->setText(*figures.freeBadge);
+    freeBadge_->setDark(palette.isDark());
+    freeBadge_->setLanguage(lang);
+
+    selected_->setText(figures.selectedText);
+    selected_->setFont(AppFonts::font(28, QFont::Black, lang));
+    setInk(selected_, palette.inkPrimary());
+    note_->setVisible(figures.otherZonesNote.has_value());
+    note_->setText(figures.otherZonesNote.value_or(QString()));
+    note_->setFont(AppFonts::font(11.5, QFont::Bold, lang));
+    setInk(note_, palette.emerald());
+
+    primary_->setVisible(figures.showPrimary);
+    primary_->setEnabled(!purging);
+    primary_->setPieces({CapsulePiece::symbol(QStringLiteral("sparkles"), Qt::white, 11.5),
+                         CapsulePiece::words(window_.primaryActionButtonTitle(), Qt::white,
+                                             AppFonts::font(12, QFont::Bold, lang))});
+    // A narrow window cuts the titles short; the whole title stays at hand.
+    primary_->setToolTip(window_.primaryActionButtonTitle());
+    smart_->setVisible(figures.showSmart);
+    smart_->setPieces({CapsulePiece::symbol(QStringLiteral("bolt.shield.fill"), Qt::white, 11),
+                       CapsulePiece::words(hero.smartCleanAll + QStringLiteral(" (") + DiskFormat::shortGB(master) +
+                                               QStringLiteral(")"),
+                                           Qt::white, AppFonts::font(11.5, QFont::Bold, lang))});
+
+    const bool strong = selection == 0;
+    const QColor ink = strong ? QColor(Qt::white) : palette.cobalt();
+    if (strong) {
+        rescan_->setGradient(kCleanFrom, kRescanTo, false);
+    } else {
+        rescan_->setGradient(withOpacity(ZevazeVerorav::cobaltGlow(), 0.16), withOpacity(ZevazeVerorav::cobaltGlow(), 0.10),
+                             false);
+    }
+    rescan_->setBorder(withOpacity(palette.cobalt(), 0.45), 1);
+    rescan_->setPieces({CapsulePiece::symbol(QStringLiteral("arrow.triangle.2.circlepath"), ink, 11.5),
+                        CapsulePiece::words(scanning ? words.scanningNowTitle() : words.rescanHeroTitle(), ink,
+                                            AppFonts::font(11.5, QFont::Bold, lang)),
+                        CapsulePiece::tag(displayText(QStringLiteral("⌘R")), ink, AppFonts::mono(9.5, lang),
+                                          withOpacity(Qt::white, strong ? 0.22 : 0.14), 4.5, 1.5)});
+    const bool canRescan = !scanning && !purging;
+    rescan_->setEnabled(canRescan);
+    rescanAction_->setEnabled(canRescan);
+}

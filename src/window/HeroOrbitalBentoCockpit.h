@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class MacMainView;
+class CapsuleButton;
+class DodeviVezazAzid;
+class GlassCard;
+class LuminousOrbitalRingView;
+class QAction;
+class QLabel;
+class StorageCompositionTelemetryPod;
+
+// The band under the header: a card with the volume's ring gauge, what the selection frees and the
+// clean and rescan buttons, and the reclaimable breakdown card beside it. Ctrl+R (an action of the
+// window) does what the rescan button does, and is disabled with it.
+class HeroOrbitalBentoCockpit : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeroOrbitalBentoCockpit(MacMainView& window, QWidget* parent = nullptr);
+
+    void refresh();
+
+    CapsuleButton* primaryButton() const { return primary_; }
+    CapsuleButton* smartButton() const { return smart_; }
+    CapsuleButton* rescanButton() const { return rescan_; }
+    QAction* rescanAction() const { return rescanAction_; }
+    LuminousOrbitalRingView* ring() const { return ring_; }
+
+private:
+    void rescan();
+
+    MacMainView& window_;
+    GlassCard* card_ = nullptr;
+    LuminousOrbitalRingView* ring_ = nullptr;
+    QLabel* title_ = nullptr;
+    DodeviVezazAzid* freeBadge_ = nullptr;
+    QLabel* selected_ = nullptr;
+    QLabel* note_ = nullptr;
+    CapsuleButton* primary_ = nullptr;
+    CapsuleButton* smart_ = nullptr;
+    CapsuleButton* rescan_ = nullptr;
+    QAction* rescanAction_ = nullptr;
+    StorageCompositionTelemetryPod* pod_ = nullptr;
+};

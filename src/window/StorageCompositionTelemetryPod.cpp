@@ -1,0 +1,146 @@
+#include "window/StorageCompositionTelemetryPod.h"
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/GlassCard.h"
+#include "appearance/Opacity.h"
+#include "core/text/DiskFormat.h"
+#include "language/AppSettings.h"
+#include "scanner/MacStorageScanner.h"
+#include "window/BreakdownSegments.h"
+#include "window/CapsuleButton.h"
+#include "window/FollowWindow.h"
+#include "window/MacMainView.h"
+
+namespace {
+
+constexpr int kCardWidth = 348;
+constexpr int kCardHeight = 112;
+
+// The stacked bar: one rounded piece per workspace that found something, or one faint capsule.
+class BreakdownBar : public QWidget {
+public:
+    explicit BreakdownBar(QWidget* parent) : QWidget(parent) {
+        setFixedHeight(9);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    std::array<qint64, 4> bytes{};
+    std::array<QColor, 4> colours;
+    bool dark = true;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        const qreal h = height();
+        qint64 sum = 0;
+        for (qint64 b : bytes) sum += b;
+        if (sum == 0) {
+            p.setBrush(dark ? withOpacity(Qt::white, 0.08) : withOpacity(Qt::black, 0.06));
+            p.drawRoundedRect(QRectF(rect()), h / 2, h / 2);
+            return;
+        }
+        const QList<double> widths = segmentWidths(width(), bytes);
+        qreal x = 0;
+        int shown = 0;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] < 1) continue;
+            p.setBrush(colours[i]);
+            p.drawRoundedRect(QRectF(x, 0, widths[shown], h), 4, 4);
+            x += widths[shown] + 2;
+            ++shown;
+        }
+    }
+};
+
+}  // namespace
+
+StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(MacMainView& window, QWidget* parent)
+    : QWidget(parent), window_(window) {
+    setObjectName(QStringLiteral("storageCompositionTelemetryPod"));
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(13, 13, 13, 13);
+    column->setSpacing(10);
+    title_ = new CapsuleButton(content);
+    title_->setPadding(0, 0);
+    title_->setCursor(Qt::ArrowCursor);
+    title_->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(title_);
+    bar_ = new BreakdownBar(content);
+    column->addWidget(bar_);
+    auto* legend = new QGridLayout;
+    legend->setHorizontalSpacing(8);
+    legend->setVerticalSpacing(6);
+    for (int i = 0; i < 4; ++i) {
+        auto* entry = new CapsuleButton(content);
+        entry->setObjectName(QStringLiteral("breakdownEntry%1").arg(i));
+        entry->setCornerRadius(8);
+        entry->setPadding(8, 4.5);
+        entry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        entry->setMinimumWidth(10);
+        legend->addWidget(entry, i / 2, i % 2);
+        // The segments come in a fixed workspace order, whatever their sizes.
+        const VerezAzaviWorkspace workspace = breakdownSegments({}, AppLanguage::en)[size_t(i)].workspace;
+        connect(entry, &QAbstractButton::clicked, this, [this, workspace] {
+            window_.setState(&MacMainViewState::selectedWorkspace, workspace);
+            window_.selectDefaultInspectedItem(workspace);
+        });
+        entries_ << entry;
+    }
+    column->addLayout(legend);
+    column->addStretch(1);
+
+    card_ = vantorGlassCard(content, ZevazeVerorav{}, false, ZevazeVerorav::cobaltGlow(), 20, this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card_);
+    const QMargins shadow = GlassCard::shadowMargins();
+    setFixedWidth(kCardWidth + shadow.left() + shadow.right());
+    setMinimumHeight(kCardHeight + shadow.top() + shadow.bottom());
+
+    refreshOnWindowChanges(window_, this, [this] { refresh(); });
+    refresh();
+}
+
+void StorageCompositionTelemetryPod::refresh() {
+    const AppLanguage lang = window_.language();
+    const ZevazeVerorav palette = ZevazeVerorav::forStoredAppearance(AppSettings::shared().appearanceRaw());
+    const bool dark = palette.isDark();
+    card_->setAppearancePalette(palette);
+    title_->setPieces({CapsulePiece::symbol(QStringLiteral("chart.bar.xaxis"), palette.inkPrimary(), 11.5),
+                       CapsulePiece::words(breakdownTitle(lang), palette.inkPrimary(),
+                                           AppFonts::font(11.5, QFont::Bold, lang))});
+    const MacStorageScanner* scanner = window_.scanner();
+    ScannedTotals totals;
+    if (scanner) {
+        totals = {scanner->totalScannedSafeBytes(), scanner->totalScannedBloatBytes(),
+                  scanner->totalScannedDuplicateBytes(), scanner->totalScannedLargeFileBytes(),
+                  scanner->totalScannedAppOrphanBytes()};
+    }
+    const auto segments = breakdownSegments(totals, lang);
+    auto* bar = static_cast<BreakdownBar*>(bar_);
+    bar->dark = dark;
+    const VerezAzaviWorkspace current = window_.state().selectedWorkspace;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const BreakdownSegment& segment = segments[i];
+        bar->bytes[i] = segment.bytes;
+        bar->colours[i] = segment.colour;
+        const bool selected = segment.workspace == current;
+        CapsuleButton* entry = entries_[int(i)];
+        entry->setFill(selected ? withOpacity(segment.colour, dark ? 0.18 : 0.12)
+                                : (dark ? withOpacity(Qt::white, 0.04) : withOpacity(Qt::black, 0.03)));
+        entry->setPieces({CapsulePiece::dot(segment.colour, 7),
+                          CapsulePiece::words(segment.label, selected ? palette.inkPrimary() : palette.inkSecondary(),
+                                              AppFonts::font(10.5, QFont::DemiBold, lang)),
+                          CapsulePiece::gap(),
+                          CapsulePiece::words(DiskFormat::shortGB(segment.bytes), palette.inkPrimary(),
+                                              AppFonts::font(10.5, QFont::Bold, lang))});
+        entry->setProperty("selectedWorkspace", selected);
+    }
+    bar_->update();
+}

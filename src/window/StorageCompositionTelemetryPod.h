@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class MacMainView;
+class GlassCard;
+class CapsuleButton;
+class QLabel;
+
+// The card at the right of the hero: how the reclaimable space found by the last scan is spread over
+// the four cleaning workspaces, as one stacked bar and a legend. A legend entry opens its workspace
+// and inspects that workspace's first item.
+class StorageCompositionTelemetryPod : public QWidget {
+    Q_OBJECT
+public:
+    explicit StorageCompositionTelemetryPod(MacMainView& window, QWidget* parent = nullptr);
+
+    void refresh();
+    QList<CapsuleButton*> legendEntries() const { return entries_; }
+
+private:
+    MacMainView& window_;
+    GlassCard* card_ = nullptr;
+    CapsuleButton* title_ = nullptr;
+    QWidget* bar_ = nullptr;
+    QList<CapsuleButton*> entries_;
+};

@@ -1,0 +1,203 @@
+#include "window/TopUtilityHeaderBar.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPainter>
+
+#include "appearance/AppFonts.h"
+#include "appearance/Opacity.h"
+#include "language/AppSettings.h"
+#include "scanner/MacStorageScanner.h"
+#include "window/CapsuleButton.h"
+#include "window/HeaderTexts.h"
+#include "window/LanguagePopover.h"
+#include "window/FollowWindow.h"
+#include "window/MacMainView.h"
+#include "window/RestoreHistoryPopover.h"
+
+namespace {
+
+const QColor kModeTagBlue = QColor::fromRgbF(0.114f, 0.306f, 0.847f);
+
+// The capsule behind the status dot, text and Cancel button.
+class StatusChip : public QWidget {
+public:
+    explicit StatusChip(QWidget* parent) : QWidget(parent) {}
+    QColor fill;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    }
+};
+
+}  // namespace
+
+TopUtilityHeaderBar::TopUtilityHeaderBar(MacMainView& window, QWidget* parent) : QWidget(parent), window_(window) {
+    setObjectName(QStringLiteral("topUtilityHeaderBar"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(20, 12, 20, 10);
+    row->setSpacing(10);
+
+    statusChip_ = new StatusChip(this);
+    auto* chipRow = new QHBoxLayout(statusChip_);
+    chipRow->setContentsMargins(11, 5, 11, 5);
+    chipRow->setSpacing(7);
+    status_ = new CapsuleButton(statusChip_);
+    status_->setObjectName(QStringLiteral("statusText"));
+    status_->setPadding(0, 0);
+    status_->setSpacing(7);
+    status_->setCursor(Qt::ArrowCursor);
+    status_->setFocusPolicy(Qt::NoFocus);
+    chipRow->addWidget(status_);
+    cancel_ = new CapsuleButton(statusChip_);
+    cancel_->setObjectName(QStringLiteral("cancelScanButton"));
+    cancel_->setPadding(7, 2);
+    chipRow->addWidget(cancel_);
+    connect(cancel_, &QAbstractButton::clicked, this, [this] {
+        if (MacStorageScanner* scanner = window_.scanner()) scanner->cancelScan();
+    });
+    row->addWidget(statusChip_);
+    row->addStretch(1);
+
+    trash_ = new QCheckBox(this);
+    trash_->setObjectName(QStringLiteral("moveToTrashCheckBox"));
+    trashLabel_ = new CapsuleButton(this);
+    trashLabel_->setPadding(0, 0);
+    trashLabel_->setSpacing(4);
+    trashLabel_->setFocusPolicy(Qt::NoFocus);
+    auto* trashBox = new QHBoxLayout;
+    trashBox->setSpacing(2);
+    trashBox->addWidget(trash_);
+    trashBox->addWidget(trashLabel_);
+    row->addLayout(trashBox);
+    connect(trash_, &QCheckBox::toggled, this, [this](bool on) {
+        MacStorageScanner* scanner = window_.scanner();
+        if (scanner && scanner->moveToTrashByDefault() != on) scanner->setMoveToTrashByDefault(on);
+        refresh();
+    });
+    connect(trashLabel_, &QAbstractButton::clicked, trash_, &QCheckBox::toggle);
+
+    history_ = new CapsuleButton(this);
+    history_->setObjectName(QStringLiteral("restoreHistoryButton"));
+    history_->setPadding(10, 5);
+    history_->setSpacing(4);
+    connect(history_, &QAbstractButton::clicked, this, [this] {
+        window_.setState(&MacMainViewState::showRestoreHistoryPopover, !window_.state().showRestoreHistoryPopover);
+    });
+    row->addWidget(history_);
+
+    appearance_ = new CapsuleButton(this);
+    appearance_->setObjectName(QStringLiteral("appearanceSwitch"));
+    appearance_->setPadding(10, 5);
+    connect(appearance_, &QAbstractButton::clicked, this, [] { AppSettings::shared().toggleAppearance(); });
+    row->addWidget(appearance_);
+
+    language_ = new CapsuleButton(this);
+    language_->setObjectName(QStringLiteral("languageButton"));
+    language_->setPadding(11, 5);
+    connect(language_, &QAbstractButton::clicked, this, [this] {
+        window_.setState(&MacMainViewState::showLanguageMatrixPopover, !window_.state().showLanguageMatrixPopover);
+    });
+    row->addWidget(language_);
+
+    refreshOnWindowChanges(window_, this, [this] { refresh(); });
+    refresh();
+}
+
+RestoreHistoryPopover* TopUtilityHeaderBar::restorePopover() const { return restorePopover_; }
+LanguagePopover* TopUtilityHeaderBar::languagePopover() const { return languagePopover_; }
+
+void TopUtilityHeaderBar::refresh() {
+    const AppLanguage lang = window_.language();
+    const bool dawn = window_.isDawn();
+    const ZevazeVerorav palette = ZevazeVerorav::forStoredAppearance(AppSettings::shared().appearanceRaw());
+    const MacStorageScanner* scanner = window_.scanner();
+    const bool scanning = scanner && scanner->isScanning();
+    const bool trashOn = scanner ? scanner->moveToTrashByDefault() : true;
+    const int records = scanner ? int(scanner->recentPurgeRecords().size()) : 0;
+
+    static_cast<StatusChip*>(statusChip_)->fill = dawn ? withOpacity(Qt::black, 0.04) : withOpacity(Qt::white, 0.05);
+    statusChip_->update();
+    status_->setPieces(
+        {CapsulePiece::dot(scanning ? ZevazeVerorav::amberGlow() : ZevazeVerorav::emeraldGlow(), 7),
+         CapsulePiece::words(HeaderTexts::statusText(lang, scanning, scanner ? scanner->scanProgress() : 0),
+                             palette.inkSecondary(), AppFonts::font(11.5, QFont::DemiBold, lang))});
+    cancel_->setVisible(scanning);
+    cancel_->setFill(withOpacity(palette.crimson(), 0.14));
+    cancel_->setPieces({CapsulePiece::words(HeaderTexts::cancelTitle(lang), palette.crimson(),
+                                            AppFonts::font(10.5, QFont::Bold, lang))});
+
+    {
+        const QSignalBlocker block(trash_);
+        trash_->setChecked(trashOn);
+    }
+    trashLabel_->setPieces(
+        {CapsulePiece::symbol(trashOn ? QStringLiteral("trash.circle.fill") : QStringLiteral("exclamationmark.triangle.fill"),
+                              trashOn ? palette.emerald() : palette.crimson(), 12),
+         CapsulePiece::words(HeaderTexts::moveToTrashLabel(lang), trashOn ? palette.inkSecondary() : palette.crimson(),
+                             AppFonts::font(11, QFont::DemiBold, lang))});
+    trash_->setAccessibleName(HeaderTexts::moveToTrashLabel(lang));
+
+    history_->setFill(dawn ? withOpacity(Qt::black, 0.05) : withOpacity(Qt::white, 0.07));
+    history_->setPieces({CapsulePiece::symbol(QStringLiteral("arrow.uturn.backward.circle.fill"),
+                                              records > 0 ? palette.emerald() : palette.inkMuted(), 12),
+                         CapsulePiece::words(HeaderTexts::historyButtonTitle(lang, records), palette.inkPrimary(),
+                                             AppFonts::font(11, QFont::DemiBold, lang))});
+
+    appearance_->setFill(dawn ? withOpacity(Qt::black, 0.06) : withOpacity(Qt::white, 0.09));
+    appearance_->setBorder(dawn ? withOpacity(Qt::white, 0.95) : withOpacity(Qt::white, 0.18), 0.8);
+    appearance_->setPieces(
+        {dawn ? CapsulePiece::symbol(QStringLiteral("sun.max.fill"), palette.amber(), 11)
+              : CapsulePiece::symbol(QStringLiteral("sparkles"), palette.emerald(), 11),
+         CapsulePiece::words(HeaderTexts::appearanceTitle(lang, dawn), palette.inkPrimary(),
+                             AppFonts::font(11, QFont::Bold, lang))});
+
+    language_->setFill(dawn ? withOpacity(Qt::black, 0.06) : withOpacity(Qt::white, 0.09));
+    language_->setBorder(withOpacity(palette.cobalt(), 0.45), 0.9);
+    language_->setPieces(
+        {CapsulePiece::symbol(QStringLiteral("globe"), palette.cobalt(), 11),
+         CapsulePiece::tag(HeaderTexts::languageCode(lang), palette.cobalt(), AppFonts::font(9.5, QFont::Black, lang),
+                           withOpacity(palette.cobalt(), 0.14), 5, 1.5),
+         CapsulePiece::words(HeaderTexts::nativeName(lang), palette.inkPrimary(), AppFonts::font(11, QFont::Bold, lang)),
+         CapsulePiece::tag(HeaderTexts::languageModeTag(AppSettings::shared().languageRaw(), lang), Qt::white,
+                           AppFonts::font(9, QFont::Black, lang), kModeTagBlue, 5, 1),
+         CapsulePiece::symbol(QStringLiteral("chevron.down"), palette.inkSecondary(), 9)});
+    language_->setAccessibleName(HeaderTexts::switchLanguageLabel(lang));
+
+    syncPopovers();
+}
+
+namespace {
+
+// Opens the popover while its flag is set and closes it once the flag is cleared; a closing by the
+// system (a click outside) clears the flag.
+template <typename Popover>
+void syncPopover(Popover*& popover, bool shown, bool MacMainViewState::*flag, MacMainView& window, QWidget* anchor,
+                 QWidget* owner) {
+    if (shown) {
+        if (popover) return popover->rebuild();
+        popover = new Popover(window, owner);
+        QObject::connect(popover, &AnchoredPopover::dismissed, owner, [&window, flag] { window.setState(flag, false); });
+        popover->openBelow(anchor);
+    } else if (popover) {
+        Popover* closing = popover;
+        popover = nullptr;
+        closing->hide();
+        closing->deleteLater();
+    }
+}
+
+}  // namespace
+
+void TopUtilityHeaderBar::syncPopovers() {
+    const MacMainViewState& state = window_.state();
+    syncPopover(restorePopover_, state.showRestoreHistoryPopover, &MacMainViewState::showRestoreHistoryPopover, window_,
+                history_, this);
+    syncPopover(languagePopover_, state.showLanguageMatrixPopover, &MacMainViewState::showLanguageMatrixPopover, window_,
+                language_, this);
+}

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "QStringPrinting.h"
+#include "window/CleanConfirmationTexts.h"
+#include "window/CleanTriggerLogic.h"
+
+using namespace CleanTriggerLogic;
+
+namespace {
+
+CacheSubItem subItem(const QString& path, bool safeDefault, bool guidance, bool selected) {
+    CacheSubItem item(path, QString(), QUrl::fromLocalFile(path), 100, QString(), QString(), QString(), {}, safeDefault,
+                      guidance);
+    item.isSelected = selected;
+    return item;
+}
+
+ProjectBloatItem buildFolder(const QString& path, qint64 idleDays, bool selected) {
+    return ProjectBloatItem(path, QStringLiteral("p"), QStringLiteral("node_modules"), QUrl::fromLocalFile(path), path,
+                            1000, idleDays, QString(), QString(), QString(), selected);
+}
+
+DuplicateFileMember copy(const QString& path, bool original, bool marked) {
+    DuplicateFileMember member;
+    member.id = path;
+    member.isLockedOriginal = original;
+    member.isSelectedForDelete = marked;
+    return member;
+}
+
+template <typename T>
+T selectedItem(const QString& id, bool selected) {
+    T item;
+    item.id = id;
+    item.isSelected = selected;
+    return item;
+}
+
+// Two safe-default caches and one guidance entry selected, one cache that is not safe by default left
+// alone; one old and one fresh build folder; one group with a kept original and two marked copies (one
+// of them, wrongly marked, is the kept original); two large files and one app selected.
+InspectedItemSync::ScannerLists sampleLists() {
+    InspectedItemSync::ScannerLists lists;
+    SafeCacheRuleCard card;
+    card.subItems = {subItem("/c/a", true, false, true), subItem("/c/b", true, false, true),
+                     subItem("/c/g", false, true, true), subItem("/c/r", false, false, false)};
+    lists.ruleCards = {card};
+    lists.projectBloats = {buildFolder("/p/old", 30, true), buildFolder("/p/new", 2, false)};
+    DuplicateFileGroup group;
+    group.members = {copy("/d/1", true, true), copy("/d/2", false, true), copy("/d/3", false, false)};
+    lists.duplicateGroups = {group};
+    lists.largeFiles = {selectedItem<LargeFileItem>("/l/1", true), selectedItem<LargeFileItem>("/l/2", true),
+                        selectedItem<LargeFileItem>("/l/3", false)};
+    lists.installedApps = {selectedItem<InstalledAppItem>("a", true), selectedItem<InstalledAppItem>("b", false)};
+    return lists;
+}
+
+}  // namespace
+
+TEST(CleanTriggerLogic, TabsFollowTheWorkspaceAndItsMode) {
+    EXPECT_EQ(cleanTab(VerezAzaviWorkspace::oneClickSafe, 3, false), CleanTab::safeCaches);
+    EXPECT_EQ(cleanTab(VerezAzaviWorkspace::devAndDuplicates, 0, true), CleanTab::buildFolders);
+    EXPECT_EQ(cleanTab(VerezAzaviWorkspace::devAndDuplicates, 2, true), CleanTab::duplicates);
+    EXPECT_EQ(cleanTab(VerezAzaviWorkspace::largeMedia, 0, true), CleanTab::largeMedia);
+    EXPECT_EQ(cleanTab(VerezAzaviWorkspace::appSlimming, 0, true), CleanTab::appLeftovers);
+    EXPECT_EQ(cleanTab(VerezAzaviWorkspace::appSlimming, 0, false), CleanTab::appUninstall);
+    EXPECT_EQ(cleanTab(VerezAzaviWorkspace::rerudOzad, 0, true), CleanTab::explorer);
+
+    const SelectedTotals totals{1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(selectedBytes(CleanTab::safeCaches, totals), 1);
+    EXPECT_EQ(selectedBytes(CleanTab::duplicates, totals), 3);
+    EXPECT_EQ(selectedBytes(CleanTab::appLeftovers, totals), 5);
+    EXPECT_EQ(selectedBytes(CleanTab::appUninstall, totals), 6);
+    EXPECT_EQ(selectedBytes(CleanTab::explorer, totals), 0);
+}
+
+TEST(CleanTriggerLogic, CountsSkipGuidanceAndKeptOriginalsAndTheMasterCountAddsFourLists) {
+    const InspectedItemSync::ScannerLists lists = sampleLists();
+    EXPECT_EQ(selectedCount(CleanTab::safeCaches, lists), 2);
+    EXPECT_EQ(selectedCount(CleanTab::buildFolders, lists), 1);
+    EXPECT_EQ(selectedCount(CleanTab::duplicates, lists), 1);
+    EXPECT_EQ(selectedCount(CleanTab::largeMedia, lists), 2);
+    EXPECT_EQ(selectedCount(CleanTab::appLeftovers, lists), 1);
+    EXPECT_EQ(selectedCount(CleanTab::appUninstall, lists), 1);
+    EXPECT_EQ(selectedCount(CleanTab::explorer, lists), 0);
+    // Apps are left out of the master count; nothing selected still announces one item.
+    EXPECT_EQ(masterCount(lists), 2 + 1 + 1 + 2);
+    EXPECT_EQ(masterCount({}), 1);
+
+    // The same path picked as a large file and as a marked copy counts twice.
+    InspectedItemSync::ScannerLists twice;
+    DuplicateFileGroup group;
+    group.members = {copy("/same", false, true)};
+    twice.duplicateGroups = {group};
+    twice.largeFiles = {selectedItem<LargeFileItem>("/same", true)};
+    EXPECT_EQ(masterCount(twice), 2);
+}
+
+TEST(CleanTriggerLogic, RiskySelections) {
+    InspectedItemSync::ScannerLists lists = sampleLists();
+    EXPECT_FALSE(isRisky(CleanTab::safeCaches, lists));
+    lists.ruleCards[0].subItems[3].isSelected = true;  // not safe by default
+    EXPECT_TRUE(isRisky(CleanTab::safeCaches, lists));
+
+    const struct {
+        qint64 idleDays;
+        bool risky;
+    } folders[] = {{0, true}, {13, true}, {14, false}, {400, false}};
+    for (const auto& c : folders) {
+        InspectedItemSync::ScannerLists one;
+        one.projectBloats = {buildFolder("/p", c.idleDays, true)};
+        EXPECT_EQ(isRisky(CleanTab::buildFolders, one), c.risky) << c.idleDays;
+        // Idle days never matter for exact clones.
+        EXPECT_FALSE(isRisky(CleanTab::duplicates, one));
+    }
+    InspectedItemSync::ScannerLists unselected;
+    unselected.projectBloats = {buildFolder("/p", 1, false)};
+    EXPECT_FALSE(isRisky(CleanTab::buildFolders, unselected));
+}
+
+TEST(CleanTriggerLogic, WhichCleansRunAtOnce) {
+    const struct {
+        CleanTab tab;
+        bool trashOn, force, risky, atOnce;
+    } cases[] = {
+        {CleanTab::safeCaches, true, false, false, true},    // safe defaults only
+        {CleanTab::safeCaches, true, false, true, false},    // a location not safe by default
+        {CleanTab::safeCaches, false, false, false, false},  // Trash off
+        {CleanTab::safeCaches, true, true, false, false},    // Smart Clean All
+        {CleanTab::buildFolders, true, false, false, true},
+        {CleanTab::buildFolders, true, false, true, false},
+        {CleanTab::duplicates, true, false, false, true},
+        {CleanTab::duplicates, false, false, false, false},
+        {CleanTab::largeMedia, true, false, false, false},
+        {CleanTab::largeMedia, false, false, false, false},
+        {CleanTab::appLeftovers, true, false, false, true},
+        {CleanTab::appLeftovers, false, false, false, false},
+        {CleanTab::appLeftovers, true, true, false, false},
+        {CleanTab::appUninstall, true, false, false, false},
+        {CleanTab::explorer, true, false, false, true},  // nothing selected there: nothing to ask about
+        {CleanTab::explorer, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(runsAtOnce(c.tab, c.trashOn, c.force, c.risky), c.atOnce)
+            << int(c.tab) << c.trashOn << c.force << c.risky;
+    }
+}
+
+TEST(CleanTriggerLogic, PrimaryTitles) {
+    const qint64 b = 2'500'000'000;
+    EXPECT_EQ(primaryTitle(CleanTab::safeCaches, true, b, AppLanguage::en), QStringLiteral("Clean Safe Cache (2.50 GB)"));
+    EXPECT_EQ(primaryTitle(CleanTab::safeCaches, false, b, AppLanguage::en),
+              QStringLiteral("\u26A0\uFE0F Clean Safe Cache (2.50 GB)"));
+    EXPECT_EQ(primaryTitle(CleanTab::largeMedia, true, b, AppLanguage::en), QStringLiteral("Move to Trash (2.50 GB)"));
+    EXPECT_EQ(primaryTitle(CleanTab::largeMedia, false, b, AppLanguage::en),
+              QStringLiteral("\u26A0\uFE0F Delete Permanently (2.50 GB)"));
+    EXPECT_EQ(primaryTitle(CleanTab::largeMedia, false, b, AppLanguage::zhHans),
+              QStringLiteral("\u26A0\uFE0F 永久删除大文件 (2.50 GB)"));
+    EXPECT_EQ(primaryTitle(CleanTab::duplicates, true, 0, AppLanguage::zhHant), QStringLiteral("一鍵清理重複副本 (0 KB)"));
+    EXPECT_EQ(primaryTitle(CleanTab::appUninstall, true, b, AppLanguage::ja), QStringLiteral("アプリ完全削除 (2.50 GB)"));
+    EXPECT_EQ(primaryTitle(CleanTab::buildFolders, true, b, AppLanguage::ja), QStringLiteral("ビルド依存を削除 (2.50 GB)"));
+    EXPECT_EQ(primaryTitle(CleanTab::appLeftovers, true, b, AppLanguage::zhHans), QStringLiteral("仅清缓存与残留 (2.50 GB)"));
+    // The explorer's title is its label alone, whatever the Trash setting.
+    EXPECT_EQ(primaryTitle(CleanTab::explorer, false, b, AppLanguage::en), QStringLiteral("Rerud Ozad Active"));
+    EXPECT_EQ(primaryTitle(CleanTab::explorer, true, 0, AppLanguage::ja), QStringLiteral("容量解析中"));
+}
+
+TEST(CleanConfirmationTexts, FourLanguagesBothTrashSettingsAndNoSingular) {
+    const qint64 b = 1'230'000'000;  // "1.23 GB"
+    const struct {
+        AppLanguage lang;
+        bool trashOn;
+        const char* title;
+        const char* message;
+        const char* button;
+    } cases[] = {
+        {AppLanguage::en, true, "Move Selected Items to Trash?",
+         "Move 1 selected items (1.23 GB) to Trash. You can restore them anytime with ⌘Z Undo.", "Move to Trash (1.23 GB)"},
+        {AppLanguage::zhHans, true, "确认移入系统废纸篓？",
+         "即将把已勾选的 1 项（共 1.23 GB）安全移入废纸篓，清理后可随时按 ⌘Z 原路还原。", "移入废纸篓 (1.23 GB)"},
+        {AppLanguage::zhHant, true, "確認移入系統廢紙簍？", "即將把已勾選的 1 項（共 1.23 GB）移入廢紙簍，可隨時按 ⌘Z 還原。",
+         "移入廢紙簍 (1.23 GB)"},
+        {AppLanguage::ja, true, "選択項目をゴミ箱へ移動しますか？", "1 件（合計 1.23 GB）をゴミ箱へ移動します。⌘Zでいつでも復元可能です。",
+         "ゴミ箱へ移動 (1.23 GB)"},
+        {AppLanguage::en, false, "Permanently Delete Selected Items?",
+         "This will permanently delete 1 items (1.23 GB) immediately without using Trash and cannot be undone.",
+         "Permanently Delete (1.23 GB)"},
+        {AppLanguage::zhHans, false, "确认永久删除所选文件？",
+         "即将直接永久删除 1 项（共 1.23 GB），不经过废纸篓且不可通过 ⌘Z 撤回还原。", "确认永久删除 (1.23 GB)"},
+        {AppLanguage::zhHant, false, "確認永久刪除所選檔案？", "即將直接永久刪除 1 項（共 1.23 GB），不可透過 ⌘Z 撤回還原。",
+         "確認永久刪除 (1.23 GB)"},
+        {AppLanguage::ja, false, "選択項目を完全に削除しますか？",
+         "1 件（合計 1.23 GB）をゴミ箱を経由せず完全に削除します。元に戻せません。", "完全に削除 (1.23 GB)"},
+    };
+    for (const auto& c : cases) {
+        const CleanConfirmationTexts texts = cleanConfirmationTexts(c.trashOn, 1, b, c.lang);
+        EXPECT_EQ(texts.title, QString::fromUtf8(c.title));
+        EXPECT_EQ(texts.message, QString::fromUtf8(c.message));
+        EXPECT_EQ(texts.confirmButtonTitle, QString::fromUtf8(c.button));
+    }
+    EXPECT_TRUE(cleanConfirmationTexts(true, 12345, 0, AppLanguage::en).message.startsWith(QStringLiteral("Move 12345 ")));
+}
