@@ -28,6 +28,7 @@
 #include "window/MainDesktopShell.h"
 #include "window/SpaceKeyFilter.h"
 #include "window/UndoMenuState.h"
+#include "window/WorkspaceViews.h"
 #include "window/WorkspaceFilters.h"
 
 namespace {
@@ -84,6 +85,7 @@ MacMainView::MacMainView(MacMainViewEnvironment environment, QWidget* parent)
         QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().size()
                                          : QSize(1280, 820)));
 
+    installWorkspaceViews(*this, purgeOverlayLayer_);
     shell_->showWorkspace(state_.selectedWorkspace);
     applyAppearance();
     applyLanguage();

@@ -19,63 +19,13 @@
 #include "window/EditMenuController.h"
 #include "window/MacMainView.h"
 #include "window/MainDesktopShell.h"
+#include "WindowWorld.h"
 
 namespace {
 
 using namespace ScannerTest;
 
 constexpr qint64 MiB = 1'048'576;
-
-// A player stand-in: records what it was made for, needs no multimedia back end.
-class FakePlayer : public InlineMediaPlayer {
-public:
-    explicit FakePlayer(QUrl url) : url_(std::move(url)) {}
-    QUrl source() const override { return url_; }
-    void pause() override {}
-
-private:
-    QUrl url_;
-};
-
-// A fixture home the way a window sees it: the scanner, access manager and explorer all rooted in it.
-struct WindowWorld {
-    HomeFixture home;
-    SettingsScope settings{home};
-    std::unique_ptr<SandboxAccessManager> access;
-    bool fullDiskAccess = true;
-    QStringList playersMade;
-
-    WindowWorld() {
-        SandboxAccessEnvironment env;
-        env.isSandboxed = false;
-        env.realHomeURL = Paths::fileUrl(home.home());
-        env.applicationsURL = Paths::fileUrl(home.path("Applications"));
-        env.probeFullDiskAccess = [this](const QString&) { return fullDiskAccess; };
-        access = std::make_unique<SandboxAccessManager>(env);
-    }
-
-    MacMainViewEnvironment environment() {
-        MacMainViewEnvironment environment;
-        environment.makeScanner = [this] {
-            MacStorageScannerEnvironment scannerEnvironment = fixtureEnvironment(home);
-            SandboxAccessManager* manager = access.get();
-            scannerEnvironment.accessManager = [manager] { return manager; };
-            return std::make_unique<MacStorageScanner>(scannerEnvironment);
-        };
-        environment.accessManager = [this] { return access.get(); };
-        environment.makeExplorer = [this] {
-            MacRerudOzadServices services = MacRerudOzadServices::platform();
-            const QUrl root = Paths::fileUrl(home.home());
-            services.realHome = [root] { return root; };
-            return std::make_unique<MacRerudOzadModel>(services);
-        };
-        environment.makePlayer = [this](const QUrl& url) {
-            playersMade << url.toLocalFile();
-            return std::make_unique<FakePlayer>(url);
-        };
-        return environment;
-    }
-};
 
 bool waitForScan(MacMainView& window) {
     return spinUntil([&] { return window.scanner() && !window.scanner()->isScanning(); }, 120000);
