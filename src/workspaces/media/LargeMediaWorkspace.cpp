@@ -72,9 +72,14 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(18, 14, 18, 8);
     bar->setSpacing(7);
+    // The chips scroll sideways when the column is too narrow for them and the search.
+    auto* chipRow = new QWidget;
+    auto* chipLayout = new QHBoxLayout(chipRow);
+    chipLayout->setContentsMargins(0, 0, 0, 0);
+    chipLayout->setSpacing(7);
     for (LargeFileCategory category : allLargeFileCategories()) {
-        auto* chip = new CategoryChip(this);
-        bar->addWidget(chip);
+        auto* chip = new CategoryChip(chipRow);
+        chipLayout->addWidget(chip);
         chips_ << chip;
         connect(chip, &QAbstractButton::clicked, this, [this, category] {
             // The search text stays.
@@ -82,7 +87,12 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
             host_.setInspectedItem(largeChipTap(host_.filteredLargeFiles(), host_.inspectedItem()));
         });
     }
-    bar->addStretch(1);
+    chipLayout->addStretch(1);
+    auto* strip = transparentScrollArea(chipRow, this);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setFixedHeight(chipRow->sizeHint().height() + 4);
+    bar->addWidget(strip, 1);
     search_ = new SearchCapsule(this);
     bar->addWidget(search_);
     selectAll_ = new SelectAllButton(this);

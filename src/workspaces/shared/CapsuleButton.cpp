@@ -12,6 +12,8 @@
 CapsuleButton::CapsuleButton(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    // A capsule never squeezes its text: a row that is too narrow scrolls or drops what follows.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void CapsuleButton::setLook(const Look& look) {

@@ -6,7 +6,8 @@ QScrollArea* transparentScrollArea(QWidget* content, QWidget* parent) {
     area->setWidgetResizable(true);
     area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     area->setWidget(content);
+    // setWidget() turns the content's own fill on; the backdrop shows through instead.
+    content->setAutoFillBackground(false);
     return area;
 }
