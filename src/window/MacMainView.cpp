@@ -31,6 +31,7 @@
 #include "window/SpaceKeyFilter.h"
 #include "window/TopUtilityHeaderBar.h"
 #include "window/UndoMenuState.h"
+#include "window/WorkspaceViews.h"
 #include "window/WorkspaceFilters.h"
 #include "window/access/OnboardingOverlay.h"
 #include "window/sidebar/TrustSidebar.h"
@@ -100,6 +101,7 @@ MacMainView::MacMainView(MacMainViewEnvironment environment, QWidget* parent)
         QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().size()
                                          : QSize(1280, 820)));
 
+    installWorkspaceViews(*this, purgeOverlayLayer_);
     shell_->showWorkspace(state_.selectedWorkspace);
     applyAppearance();
     applyLanguage();

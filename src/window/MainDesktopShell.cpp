@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "appearance/GlassCard.h"
+#include "workspaces/shared/FeedbackBanner.h"
 #include "window/FilledPanel.h"
 
 namespace {
@@ -65,17 +66,8 @@ MainDesktopShell::MainDesktopShell(QWidget* parent) : QWidget(parent) {
     bannerRow_ = new QWidget(main);
     auto* bannerPadding = new QVBoxLayout(bannerRow_);
     bannerPadding->setContentsMargins(20, 0, 20, 10);
-    auto* bannerBody = new QWidget;
-    auto* bannerContent = new QHBoxLayout(bannerBody);
-    bannerContent->setContentsMargins(16, 9, 16, 9);
-    bannerContent->setSpacing(10);
-    bannerLabel_ = new QLabel(bannerBody);
-    bannerLabel_->setTextFormat(Qt::PlainText);
-    bannerLabel_->setWordWrap(true);
-    bannerContent->addWidget(bannerLabel_, 1);
-    bannerCard_ = vantorGlassCard(bannerBody, ZevazeVerorav{}, /*selected*/ true, ZevazeVerorav::emeraldGlow(), 12.0,
-                                  bannerRow_);
-    bannerPadding->addWidget(bannerCard_);
+    banner_ = new FeedbackBanner(bannerRow_);
+    bannerPadding->addWidget(banner_);
     bannerRow_->hide();
     mainColumn->addWidget(bannerRow_);
 
@@ -123,11 +115,11 @@ void MainDesktopShell::showWorkspace(VerezAzaviWorkspace workspace) {
 }
 
 void MainDesktopShell::setBanner(const std::optional<QString>& text) {
-    bannerLabel_->setText(text.value_or(QString()));
+    banner_->setText(text.value_or(QString()));
     bannerRow_->setVisible(text.has_value());
 }
 
-QString MainDesktopShell::bannerText() const { return bannerLabel_->text(); }
+QString MainDesktopShell::bannerText() const { return banner_->text(); }
 
 bool MainDesktopShell::isBannerShown() const { return !bannerRow_->isHidden(); }
 
@@ -135,8 +127,5 @@ void MainDesktopShell::setAppearance(const ZevazeVerorav& palette) {
     sidebar_->setFill(palette.sidebarTint());
     inspectorPanel_->setFill(palette.inspectorTint());
     for (FilledPanel* line : rules_) line->setFill(palette.hairlineBorder());
-    bannerCard_->setAppearancePalette(palette);
-    QPalette text = bannerLabel_->palette();
-    text.setColor(QPalette::WindowText, palette.inkPrimary());
-    bannerLabel_->setPalette(text);
+    banner_->setBannerPalette(palette);
 }

@@ -13,6 +13,7 @@ class QHBoxLayout;
 class FilledPanel;
 class GlassCard;
 class QLabel;
+class FeedbackBanner;
 
 // The window's three columns: the sidebar (260 wide), the main column (header, hero, banner, rule, and
 // the work row with the workspace in view and the inspector, 356 wide), each separated by a 1-pixel
@@ -41,6 +42,8 @@ public:
     void setBanner(const std::optional<QString>& text);
     QString bannerText() const;
     bool isBannerShown() const;
+    // The banner itself, for wiring its buttons.
+    FeedbackBanner* feedbackBanner() const { return banner_; }
     // The palette's fills for the two side columns and the rules.
     void setAppearance(const ZevazeVerorav& palette);
 
@@ -49,8 +52,7 @@ private:
     QHBoxLayout* headerRow_ = nullptr;
     QVBoxLayout* heroRow_ = nullptr;
     QWidget* bannerRow_ = nullptr;
-    GlassCard* bannerCard_ = nullptr;
-    QLabel* bannerLabel_ = nullptr;
+    FeedbackBanner* banner_ = nullptr;
     QStackedWidget* workspaces_ = nullptr;
     QWidget* inspectorRule_ = nullptr;
     QVBoxLayout* inspectorColumn_ = nullptr;

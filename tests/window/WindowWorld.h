@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "platform/Paths.h"
 #include "scanner/MacStorageScanner.h"
 #include "scanner/ScannerTestSupport.h"
+#include "window/MacMainView.h"
 #include "window/MacMainViewEnvironment.h"
 #include "workspaces/player/InlineMediaPlayer.h"
 

@@ -1,5 +1,6 @@
 #include "core/icons/MacAppIconCache.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMetaObject>
 
@@ -7,8 +8,17 @@
 #include "platform/icons/IconRaster.h"
 
 MacAppIconCache& MacAppIconCache::shared() {
-    // Lives for the whole process; never destroyed, so no view outlives it.
-    static MacAppIconCache* instance = new MacAppIconCache(desktopFileIconRenderer());
+    // Lives for the whole process; never destroyed, so no view outlives it. Its workers read images
+    // through the application's image plugins, so they stop while the application object still exists.
+    static MacAppIconCache* instance = [] {
+        auto* made = new MacAppIconCache(desktopFileIconRenderer());
+        qAddPostRoutine([] {
+            MacAppIconCache& cache = MacAppIconCache::shared();
+            cache.stop_.request_stop();
+            cache.pool_.waitForDone();
+        });
+        return made;
+    }();
     return *instance;
 }
 

@@ -1,0 +1,99 @@
+#include "window/WorkspaceViews.h"
+
+#include <QVBoxLayout>
+
+#include "core/access/SandboxAccessManager.h"
+#include "scanner/MacStorageScanner.h"
+#include "window/MacMainView.h"
+#include "window/MainDesktopShell.h"
+#include "workspaces/media/LargeMediaWorkspace.h"
+#include "workspaces/safe/SafeCachesWorkspace.h"
+#include "workspaces/shared/FeedbackBanner.h"
+#include "workspaces/shared/PurgeOverlay.h"
+
+MacMainViewHost::MacMainViewHost(MacMainView& window) : WorkspaceHost(&window), window_(window) {
+    connect(&window_, &MacMainView::stateChanged, this, &WorkspaceHost::stateChanged);
+    connect(&window_, &MacMainView::languageChanged, this, &WorkspaceHost::languageChanged);
+    connect(&window_, &MacMainView::appearanceChanged, this, &WorkspaceHost::appearanceChanged);
+    connect(&window_, &MacMainView::ownedObjectsReady, this, [this] {
+        if (MacStorageScanner* scanner = window_.scanner()) {
+            connect(scanner, &MacStorageScanner::changed, this, &WorkspaceHost::scannerChanged);
+        }
+        emit scannerReady();
+    });
+}
+
+MacStorageScanner* MacMainViewHost::scanner() const { return window_.scanner(); }
+AppLanguage MacMainViewHost::language() const { return window_.language(); }
+bool MacMainViewHost::isDawn() const { return window_.isDawn(); }
+std::optional<MacInspectedItem> MacMainViewHost::inspectedItem() const { return window_.state().inspectedItem; }
+void MacMainViewHost::setInspectedItem(std::optional<MacInspectedItem> item) {
+    window_.setState(&MacMainViewState::inspectedItem, std::move(item));
+}
+CleanCategoryFilter MacMainViewHost::selectedSafeCategory() const { return window_.state().selectedSafeCategory; }
+void MacMainViewHost::setSelectedSafeCategory(CleanCategoryFilter filter) {
+    window_.setState(&MacMainViewState::selectedSafeCategory, filter);
+}
+LargeFileCategory MacMainViewHost::selectedLargeCategory() const { return window_.state().selectedLargeCategory; }
+void MacMainViewHost::setSelectedLargeCategory(LargeFileCategory category) {
+    window_.setState(&MacMainViewState::selectedLargeCategory, category);
+}
+QString MacMainViewHost::largeFileSearchQuery() const { return window_.state().largeFileSearchQuery; }
+void MacMainViewHost::setLargeFileSearchQuery(const QString& query) {
+    window_.setState(&MacMainViewState::largeFileSearchQuery, query);
+}
+QList<SafeCacheRuleCard> MacMainViewHost::filteredSafeCards() const { return window_.filteredSafeCards(); }
+QList<LargeFileItem> MacMainViewHost::filteredLargeFiles() const { return window_.filteredLargeFiles(); }
+
+void MacMainViewHost::relayToWorkspace(VerezAzaviWorkspace workspace) {
+    window_.setState(&MacMainViewState::selectedWorkspace, workspace);
+    window_.selectDefaultInspectedItem(workspace);
+}
+
+void MacMainViewHost::syncInspectedItemWithLatestModel() { window_.syncInspectedItemWithLatestModel(); }
+void MacMainViewHost::toggleQuickLook(const QUrl& url) { window_.toggleQuickLookFromExplorer(url); }
+
+QString MacMainViewHost::realHomePath() const {
+    if (window_.access()) return window_.access()->realHomeURL().toLocalFile();
+    if (window_.scanner()) return window_.scanner()->homeURL().toLocalFile();
+    return {};
+}
+
+MacMainViewHost* installWorkspaceViews(MacMainView& window, QWidget* purgeOverlayLayer) {
+    auto* host = new MacMainViewHost(window);
+    MainDesktopShell* shell = window.shell();
+    shell->setWorkspaceView(VerezAzaviWorkspace::oneClickSafe, new SafeCachesWorkspace(*host));
+    shell->setWorkspaceView(VerezAzaviWorkspace::largeMedia, new LargeMediaWorkspace(*host));
+
+    auto* overlayLayout = new QVBoxLayout(purgeOverlayLayer);
+    overlayLayout->setContentsMargins(0, 0, 0, 0);
+    auto* overlay = new PurgeOverlay(purgeOverlayLayer);
+    overlayLayout->addWidget(overlay);
+
+    FeedbackBanner* banner = shell->feedbackBanner();
+    const auto follow = [host, banner, overlay] {
+        banner->setLanguage(host->language());
+        const MacStorageScanner* scanner = host->scanner();
+        banner->setUndoCount(scanner ? int(scanner->recentPurgeRecords().size()) : 0);
+        if (scanner) {
+            overlay->setProgress(scanner->purgeProcessedCount(), scanner->purgeTotalCount(),
+                                 scanner->purgeFreedSoFarBytes(), scanner->purgeCurrentItemName(), host->language(),
+                                 host->palette());
+        }
+    };
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::languageChanged,
+                        &WorkspaceHost::appearanceChanged}) {
+        QObject::connect(host, signal, banner, follow);
+    }
+    QObject::connect(banner, &FeedbackBanner::rescanRequested, host, [host] {
+        if (host->scanner()) host->scanner()->startInstantScan();
+    });
+    QObject::connect(banner, &FeedbackBanner::undoRequested, host, [host] {
+        if (host->scanner()) host->scanner()->restoreAllRecentPurges();
+    });
+    QObject::connect(banner, &FeedbackBanner::dismissRequested, host, [host] {
+        if (host->scanner()) host->scanner()->setLastPurgeBanner(std::nullopt);
+    });
+    follow();
+    return host;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "workspaces/shared/WorkspaceHost.h"
+
+class MacMainView;
+
+// The window as its workspace views see it: the fields and operations of MacMainView they use.
+class MacMainViewHost : public WorkspaceHost {
+    Q_OBJECT
+public:
+    explicit MacMainViewHost(MacMainView& window);
+
+    MacStorageScanner* scanner() const override;
+    AppLanguage language() const override;
+    bool isDawn() const override;
+    std::optional<MacInspectedItem> inspectedItem() const override;
+    void setInspectedItem(std::optional<MacInspectedItem> item) override;
+    CleanCategoryFilter selectedSafeCategory() const override;
+    void setSelectedSafeCategory(CleanCategoryFilter filter) override;
+    LargeFileCategory selectedLargeCategory() const override;
+    void setSelectedLargeCategory(LargeFileCategory category) override;
+    QString largeFileSearchQuery() const override;
+    void setLargeFileSearchQuery(const QString& query) override;
+    QList<SafeCacheRuleCard> filteredSafeCards() const override;
+    QList<LargeFileItem> filteredLargeFiles() const override;
+    void relayToWorkspace(VerezAzaviWorkspace workspace) override;
+    void syncInspectedItemWithLatestModel() override;
+    void toggleQuickLook(const QUrl& url) override;
+    QString realHomePath() const override;
+
+private:
+    MacMainView& window_;
+};
+
+// Puts the cache and large-media workspaces into the window's shell, wires the feedback banner to the
+// scanner, and lays the purge overlay into `purgeOverlayLayer`. Returns the host the views share (owned
+// by the window).
+MacMainViewHost* installWorkspaceViews(MacMainView& window, QWidget* purgeOverlayLayer);

@@ -1,0 +1,88 @@
+#include "workspaces/media/LargeFileRow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/DodeviVezazAzid.h"
+#include "core/icons/MacAppIconCache.h"
+#include "core/text/DiskFormat.h"
+#include "workspaces/media/LargeMediaModel.h"
+#include "workspaces/shared/ElidedLabel.h"
+
+LargeFileRow::LargeFileRow(const LargeFileItem& file, bool isInspected, AppLanguage language,
+                           const ZevazeVerorav& palette, QWidget* parent)
+    : WorkspaceRow(palette, isInspected, ZevazeVerorav::cobaltGlow(), 16, parent), file_(file) {
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(15, 11, 15, 11);
+    row->setSpacing(14);
+
+    checkBox_ = new QCheckBox(body);
+    checkBox_->setFocusPolicy(Qt::NoFocus);
+    checkBox_->setChecked(file.isSelected);
+    checkBox_->setAccessibleName(file.name);
+    row->addWidget(checkBox_);
+
+    auto* icon = new QLabel(body);
+    icon->setFixedSize(38, 38);
+    icon->setScaledContents(true);
+    icon->setPixmap(MacAppIconCache::shared().icon(file.url.toLocalFile()));
+    row->addWidget(icon);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* nameLine = new QHBoxLayout;
+    nameLine->setSpacing(7);
+    name_ = new ElidedLabel(body);
+    name_->setText(file.name);
+    name_->setTextFont(AppFonts::font(13.5, QFont::Bold, language));
+    name_->setColor(palette.inkPrimary());
+    nameLine->addWidget(name_, 0);
+    const auto addPill = [&](const QString& symbol, const QString& text, const QColor& tint) {
+        auto* pill = new DodeviVezazAzid(symbol, text, tint, palette.isDark(), false, body);
+        pill->setLanguage(language);
+        nameLine->addWidget(pill, 0);
+        pills_ << pill;
+    };
+    if (file.isPlayableMedia()) {
+        addPill(QStringLiteral("play.fill"), LargeMediaTexts::inlinePlay(language), ZevazeVerorav::cobaltGlow());
+    }
+    if (file.isCloneCandidate) {
+        addPill(QStringLiteral("square.on.square.intersection.dashed"), LargeMediaTexts::apfsClone(language),
+                ZevazeVerorav::amberGlow());
+    }
+    nameLine->addStretch(1);
+    texts->addLayout(nameLine);
+    auto* path = new ElidedLabel(body);
+    path->setText(file.displayPath);
+    path->setTextFont(AppFonts::mono(11, language));
+    path->setColor(palette.inkMuted());
+    path->setElideMode(Qt::ElideMiddle);
+    path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    texts->addWidget(path);
+    row->addLayout(texts, 1);
+
+    auto* size = plainRowLabel(DiskFormat::bytes(file.sizeBytes), AppFonts::font(15.5, QFont::Black, language),
+                               palette.inkPrimary(), body);
+    size->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(size);
+    setContent(body);
+
+    setAccessibleName(file.name);
+    if (file.isSelected) setAccessibleDescription(QStringLiteral("selected"));
+    connect(checkBox_, &QCheckBox::clicked, this, [this] {
+        checkBox_->setChecked(file_.isSelected);
+        emit checkboxClicked();
+    });
+}
+
+QStringList LargeFileRow::pillTexts() const {
+    QStringList texts;
+    for (const DodeviVezazAzid* pill : pills_) texts << pill->pill().text;
+    return texts;
+}
+
+QString LargeFileRow::nameText() const { return name_->text(); }

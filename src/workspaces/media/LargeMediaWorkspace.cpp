@@ -1,0 +1,189 @@
+#include "workspaces/media/LargeMediaWorkspace.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/SymbolIcon.h"
+#include "language/ZovoviziD10o.h"
+#include "scanner/MacStorageScanner.h"
+#include "workspaces/media/LargeFileRow.h"
+#include "workspaces/media/LargeMediaModel.h"
+#include "workspaces/shared/CategoryChip.h"
+#include "workspaces/shared/ContextMenus.h"
+#include "workspaces/shared/EmptyStateRelayCard.h"
+#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/SelectAllButton.h"
+#include "workspaces/shared/TransparentScrollArea.h"
+#include "workspaces/shared/WorkspaceHost.h"
+
+namespace {
+constexpr int kRowSpacing = 10;
+}
+
+SearchCapsule::SearchCapsule(QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(9, 5, 9, 5);
+    row->setSpacing(5);
+    glass_ = new QLabel(this);
+    row->addWidget(glass_);
+    field_ = new QLineEdit(this);
+    field_->setFrame(false);
+    field_->setFixedWidth(130);
+    field_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    row->addWidget(field_);
+    clear_ = new QToolButton(this);
+    clear_->setAutoRaise(true);
+    clear_->setCursor(Qt::PointingHandCursor);
+    clear_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    row->addWidget(clear_);
+}
+
+void SearchCapsule::setLook(bool isDark, const QColor& muted, AppLanguage language, const QString& placeholder) {
+    isDark_ = isDark;
+    glass_->setPixmap(SymbolIcon::icon(QStringLiteral("magnifyingglass"), muted, 10.5)
+                          .pixmap(int(SymbolIcon::extent(10.5))));
+    clear_->setIcon(SymbolIcon::icon(QStringLiteral("xmark.circle.fill"), muted, 10.5));
+    field_->setFont(AppFonts::font(11.5, QFont::Normal, language));
+    field_->setPlaceholderText(placeholder);
+    update();
+}
+
+void SearchCapsule::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath capsule;
+    capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    painter.fillPath(capsule, isDark_ ? QColor::fromRgbF(1, 1, 1, 0.06) : QColor::fromRgbF(0, 0, 0, 0.04));
+}
+
+LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(18, 14, 18, 8);
+    bar->setSpacing(7);
+    // The chips scroll sideways when the column is too narrow for them and the search.
+    auto* chipRow = new QWidget;
+    auto* chipLayout = new QHBoxLayout(chipRow);
+    chipLayout->setContentsMargins(0, 0, 0, 0);
+    chipLayout->setSpacing(7);
+    for (LargeFileCategory category : allLargeFileCategories()) {
+        auto* chip = new CategoryChip(chipRow);
+        chipLayout->addWidget(chip);
+        chips_ << chip;
+        connect(chip, &QAbstractButton::clicked, this, [this, category] {
+            // The search text stays.
+            host_.setSelectedLargeCategory(category);
+            host_.setInspectedItem(largeChipTap(host_.filteredLargeFiles(), host_.inspectedItem()));
+        });
+    }
+    chipLayout->addStretch(1);
+    auto* strip = transparentScrollArea(chipRow, this);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setFixedHeight(chipRow->sizeHint().height() + 4);
+    bar->addWidget(strip, 1);
+    search_ = new SearchCapsule(this);
+    bar->addWidget(search_);
+    selectAll_ = new SelectAllButton(this);
+    bar->addWidget(selectAll_);
+    outer->addLayout(bar);
+
+    auto* content = new QWidget;
+    area_ = transparentScrollArea(content, this);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    outer->addWidget(area_, 1);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(kRowSpacing);
+    list_ = new LazyRowList(area_, content);
+    column->addWidget(list_);
+    relay_ = new EmptyStateRelayCard(content);
+    column->addWidget(relay_);
+    column->addStretch(1);
+
+    connect(search_->field(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { host_.setLargeFileSearchQuery(text); });
+    connect(search_->clearButton(), &QToolButton::clicked, this, [this] { host_.setLargeFileSearchQuery(QString()); });
+    connect(selectAll_, &QAbstractButton::clicked, this, [this] {
+        // The state reads the listed files; the action covers the whole category, hidden files too.
+        if (MacStorageScanner* scanner = host_.scanner()) {
+            scanner->setAllLargeFiles(!selectAll_->allChecked(), host_.selectedLargeCategory());
+        }
+    });
+    connect(relay_, &EmptyStateRelayCard::relayRequested, this,
+            [this] { host_.relayToWorkspace(VerezAzaviWorkspace::appSlimming); });
+    connect(relay_, &EmptyStateRelayCard::rescanRequested, this, [this] {
+        if (MacStorageScanner* scanner = host_.scanner()) scanner->startInstantScan();
+    });
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+                        &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
+        connect(&host_, signal, this, &LargeMediaWorkspace::refresh);
+    }
+    refresh();
+}
+
+void LargeMediaWorkspace::refresh() {
+    const AppLanguage language = host_.language();
+    const ZevazeVerorav palette = host_.palette();
+    const ZovoviziD10o words{language};
+    const LargeFileCategory selected = host_.selectedLargeCategory();
+    const QList<LargeFileCategory> categories = allLargeFileCategories();
+    for (int i = 0; i < chips_.size(); ++i) {
+        chips_[i]->setState(symbolName(categories[i]), words.localizeCategory(categories[i]), categories[i] == selected,
+                            selectedBlueFill(), CategoryChip::mediaMetrics(), language, palette);
+    }
+    const QString query = host_.largeFileSearchQuery();
+    if (search_->field()->text() != query) search_->field()->setText(query);
+    search_->clearButton()->setVisible(!query.isEmpty());
+    search_->setLook(palette.isDark(), palette.inkMuted(), language, LargeMediaTexts::searchPlaceholder(language));
+
+    const QList<LargeFileItem> files = host_.filteredLargeFiles();
+    selectAll_->setState(largeSelectAllState(files), language, palette);
+    selectAll_->setVisible(!files.isEmpty());
+
+    const std::optional<MacInspectedItem> inspected = host_.inspectedItem();
+    const QString inspectedId =
+        inspected && inspected->kind() == MacInspectedItem::Kind::largeFile ? inspected->id() : QString();
+    if (!built_ || files != shownFiles_ || inspectedId != shownInspectedId_ || language != shownLanguage_ ||
+        palette.isDark() != shownDark_) {
+        built_ = true;
+        shownFiles_ = files;
+        shownInspectedId_ = inspectedId;
+        shownLanguage_ = language;
+        shownDark_ = palette.isDark();
+        list_->setRows(int(files.size()), kRowSpacing, [this](int index) { return makeRow(index); });
+    }
+    list_->setVisible(!files.isEmpty());
+    // No scanning card here: the relay card shows also while a scan runs.
+    relay_->setVisible(files.isEmpty());
+    if (files.isEmpty()) {
+        relay_->setCard(QStringLiteral("film.stack"), LargeMediaTexts::emptyTitle(language),
+                           LargeMediaTexts::emptySubtitle(language), LargeMediaTexts::relay(language), language,
+                           palette);
+    }
+}
+
+QWidget* LargeMediaWorkspace::makeRow(int index) {
+    const LargeFileItem& file = shownFiles_.at(index);
+    auto* row = new LargeFileRow(file, file.id == shownInspectedId_, shownLanguage_, host_.palette());
+    const QString id = file.id;
+    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(MacInspectedItem{row->file()}); });
+    connect(row, &LargeFileRow::checkboxClicked, this, [this, id] {
+        if (MacStorageScanner* scanner = host_.scanner()) scanner->toggleLargeFile(id);
+    });
+    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
+        ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->file()), this), at);
+    });
+    return row;
+}

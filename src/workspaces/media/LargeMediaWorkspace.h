@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "core/models/Models.h"
+#include "language/AppLanguage.h"
+
+class WorkspaceHost;
+class CategoryChip;
+class LazyRowList;
+class EmptyStateRelayCard;
+class SelectAllButton;
+class QLineEdit;
+class QLabel;
+class QToolButton;
+class QScrollArea;
+
+// The capsule around the large-media search field; it paints its own fill.
+class SearchCapsule : public QWidget {
+    Q_OBJECT
+public:
+    explicit SearchCapsule(QWidget* parent = nullptr);
+    QLineEdit* field() const { return field_; }
+    QToolButton* clearButton() const { return clear_; }
+    void setLook(bool isDark, const QColor& muted, AppLanguage language, const QString& placeholder);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLabel* glass_;
+    QLineEdit* field_;
+    QToolButton* clear_;
+    bool isDark_ = true;
+};
+
+// The large-media workspace: a fixed filter bar (five category chips, the search capsule, select-all
+// while something is listed) over the file rows, built as they scroll into view; an empty list shows
+// the relay card to the app workspace.
+class LargeMediaWorkspace : public QWidget {
+    Q_OBJECT
+public:
+    explicit LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent = nullptr);
+
+    const QList<CategoryChip*>& chips() const { return chips_; }
+    SearchCapsule* search() const { return search_; }
+    SelectAllButton* selectAllButton() const { return selectAll_; }
+    LazyRowList* rowList() const { return list_; }
+    EmptyStateRelayCard* relayCard() const { return relay_; }
+    QScrollArea* scrollArea() const { return area_; }
+
+    void refresh();
+
+private:
+    QWidget* makeRow(int index);
+
+    WorkspaceHost& host_;
+    QList<CategoryChip*> chips_;
+    SearchCapsule* search_;
+    SelectAllButton* selectAll_;
+    QScrollArea* area_;
+    LazyRowList* list_;
+    EmptyStateRelayCard* relay_;
+
+    QList<LargeFileItem> shownFiles_;
+    QString shownInspectedId_;
+    AppLanguage shownLanguage_ = AppLanguage::en;
+    bool shownDark_ = true;
+    bool built_ = false;
+};

@@ -1,0 +1,145 @@
+#include "workspaces/safe/SafeCachesWorkspace.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "language/ZovoviziD10o.h"
+#include "scanner/MacStorageScanner.h"
+#include "workspaces/safe/SafeCardRow.h"
+#include "workspaces/safe/SafeCardRowModel.h"
+#include "workspaces/shared/CategoryChip.h"
+#include "workspaces/shared/ContextMenus.h"
+#include "workspaces/shared/EmptyStateRelayCard.h"
+#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/ScanProgressCard.h"
+#include "workspaces/shared/SelectAllButton.h"
+#include "workspaces/shared/TransparentScrollArea.h"
+#include "workspaces/shared/WorkspaceHeader.h"
+#include "workspaces/shared/WorkspaceHost.h"
+
+namespace {
+constexpr int kRowSpacing = 10;
+}
+
+SafeCachesWorkspace::SafeCachesWorkspace(WorkspaceHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    area_ = transparentScrollArea(content, this);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer->addWidget(area_);
+
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(10);
+    header_ = new WorkspaceHeader(content);
+    column->addWidget(header_);
+
+    auto* chipRow = new QWidget;
+    auto* chips = new QHBoxLayout(chipRow);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(6);
+    for (CleanCategoryFilter filter : allCleanCategoryFilters()) {
+        auto* chip = new CategoryChip(chipRow);
+        chips->addWidget(chip);
+        chips_ << chip;
+        connect(chip, &QAbstractButton::clicked, this, [this, filter] {
+            host_.setSelectedSafeCategory(filter);
+            host_.setInspectedItem(safeChipTap(host_.filteredSafeCards(), host_.inspectedItem()));
+        });
+    }
+    chips->addStretch(1);
+    auto* strip = transparentScrollArea(chipRow, content);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setWidgetResizable(true);
+    strip->setFixedHeight(chipRow->sizeHint().height() + 4);
+    chipStrip_ = strip;
+    column->addWidget(strip);
+
+    list_ = new LazyRowList(area_, content);
+    column->addWidget(list_);
+    progress_ = new ScanProgressCard(content);
+    column->addWidget(progress_);
+    relay_ = new EmptyStateRelayCard(content);
+    column->addWidget(relay_);
+    column->addStretch(1);
+
+    header_->setOnToggleAll([this](bool selected) {
+        if (MacStorageScanner* scanner = host_.scanner()) scanner->setAllSafeCards(selected);
+        host_.syncInspectedItemWithLatestModel();
+    });
+    connect(relay_, &EmptyStateRelayCard::relayRequested, this,
+            [this] { host_.relayToWorkspace(VerezAzaviWorkspace::devAndDuplicates); });
+    connect(relay_, &EmptyStateRelayCard::rescanRequested, this, [this] {
+        if (MacStorageScanner* scanner = host_.scanner()) scanner->startInstantScan();
+    });
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+                        &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
+        connect(&host_, signal, this, &SafeCachesWorkspace::refresh);
+    }
+    refresh();
+}
+
+void SafeCachesWorkspace::refresh() {
+    const MacStorageScanner* scanner = host_.scanner();
+    const AppLanguage language = host_.language();
+    const ZevazeVerorav palette = host_.palette();
+    const bool hasCards = scanner && !scanner->ruleCards().isEmpty();
+    const bool allSelected = scanner && scanner->areAllSafeItemsSelected();
+    header_->setContent(SafeCachesTexts::headerTitle(language), SafeCachesTexts::headerSubtitle(language), allSelected,
+                        hasCards, language, palette);
+
+    const CleanCategoryFilter selected = host_.selectedSafeCategory();
+    const QList<CleanCategoryFilter> filters = allCleanCategoryFilters();
+    for (int i = 0; i < chips_.size(); ++i) {
+        chips_[i]->setState(symbolName(filters[i]), localizeCleanFilter(language, filters[i]), filters[i] == selected,
+                            selectedGreenFill(), CategoryChip::cacheMetrics(), language, palette);
+    }
+    chipStrip_->setVisible(hasCards);
+
+    const QList<SafeCacheRuleCard> cards = host_.filteredSafeCards();
+    const std::optional<MacInspectedItem> inspected = host_.inspectedItem();
+    const QString inspectedId =
+        inspected && inspected->kind() == MacInspectedItem::Kind::safeCard ? inspected->id() : QString();
+    if (!built_ || cards != shownCards_ || inspectedId != shownInspectedId_ || language != shownLanguage_ ||
+        palette.isDark() != shownDark_) {
+        built_ = true;
+        shownCards_ = cards;
+        shownInspectedId_ = inspectedId;
+        shownLanguage_ = language;
+        shownDark_ = palette.isDark();
+        list_->setRows(int(cards.size()), kRowSpacing, [this](int index) { return makeRow(index); });
+    }
+    list_->setVisible(!cards.isEmpty());
+
+    const bool scanning = scanner && scanner->isScanning();
+    progress_->setVisible(cards.isEmpty() && scanning);
+    if (progress_->isVisibleTo(this)) {
+        progress_->setProgress(scanner->scanProgress(), scanner->currentScanningPath(), language, palette);
+    }
+    relay_->setVisible(cards.isEmpty() && !scanning);
+    if (relay_->isVisibleTo(this)) {
+        relay_->setCard(QStringLiteral("sparkles"), SafeCachesTexts::emptyTitle(language),
+                           SafeCachesTexts::emptySubtitle(language), SafeCachesTexts::relay(language), language,
+                           palette);
+    }
+}
+
+QWidget* SafeCachesWorkspace::makeRow(int index) {
+    const SafeCacheRuleCard& card = shownCards_.at(index);
+    auto* row = new SafeCardRow(card, card.id == shownInspectedId_, shownLanguage_, host_.palette());
+    const QString id = card.id;
+    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(MacInspectedItem{row->card()}); });
+    connect(row, &SafeCardRow::checkboxClicked, this, [this, id] {
+        if (MacStorageScanner* scanner = host_.scanner()) scanner->toggleCard(id);
+        host_.syncInspectedItemWithLatestModel();
+    });
+    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
+        const QString title = ZovoviziD10o{host_.language()}.localizeCardTitle(row->card().title);
+        ContextMenus::popup(ContextMenus::batchMenu(host_, ContextMenus::cardBatchMenuSpec(row->card(), title), this),
+                            at);
+    });
+    return row;
+}

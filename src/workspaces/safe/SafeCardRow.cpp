@@ -1,0 +1,111 @@
+#include "workspaces/safe/SafeCardRow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/DodeviVezazAzid.h"
+#include "appearance/SymbolIcon.h"
+#include "core/text/DiskFormat.h"
+#include "language/ZovoviziD10o.h"
+#include "workspaces/shared/ElidedLabel.h"
+
+CardIconTile::CardIconTile(const QString& symbol, const QColor& colour, QWidget* parent)
+    : QWidget(parent), symbol_(symbol), colour_(colour) {
+    setFixedSize(42, 42);
+}
+
+void CardIconTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(rect()), 11, 11);
+    QColor from = ZevazeVerorav::emeraldGlow();
+    from.setAlphaF(0.24f);
+    QColor to = ZevazeVerorav::cobaltGlow();
+    to.setAlphaF(0.12f);
+    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.fillPath(tile, gradient);
+    const qreal extent = SymbolIcon::extent(17);
+    SymbolIcon::paint(painter, QRectF((width() - extent) / 2, (height() - extent) / 2, extent, extent), symbol_,
+                      colour_, 17);
+}
+
+SafeCardRow::SafeCardRow(const SafeCacheRuleCard& card, bool isInspected, AppLanguage language,
+                         const ZevazeVerorav& palette, QWidget* parent)
+    : WorkspaceRow(palette, isInspected, ZevazeVerorav::emeraldGlow(), 16, parent),
+      card_(card),
+      model_(safeCardRowModel(card)) {
+    const ZovoviziD10o words{language};
+    const QString title = words.localizeCardTitle(card.title);
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(15, 12, 15, 12);
+    row->setSpacing(14);
+
+    checkBox_ = new QCheckBox(body);
+    checkBox_->setFocusPolicy(Qt::NoFocus);
+    checkBox_->setChecked(model_.ticked);
+    checkBox_->setAccessibleName(title);
+    row->addWidget(checkBox_);
+    row->addWidget(new CardIconTile(card.symbolName, palette.emerald(), body));
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* titleLine = new QHBoxLayout;
+    titleLine->setSpacing(8);
+    title_ = new ElidedLabel(body);
+    title_->setText(title);
+    title_->setTextFont(AppFonts::font(14, QFont::Bold, language));
+    title_->setColor(palette.inkPrimary());
+    title_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    titleLine->addWidget(title_, 0);
+    const QColor pillTint = model_.protectedOptional ? ZevazeVerorav::amberGlow() : ZevazeVerorav::emeraldGlow();
+    pill_ = new DodeviVezazAzid(SafeCachesTexts::statePillSymbol(model_), SafeCachesTexts::statePill(language, model_),
+                                pillTint, palette.isDark(), false, body);
+    pill_->setLanguage(language);
+    titleLine->addWidget(pill_, 0);
+    titleLine->addStretch(1);
+    texts->addLayout(titleLine);
+    auto* promise = new ElidedLabel(body);
+    promise->setText(words.localizeCardPromise(card.protectionPromise));
+    promise->setTextFont(AppFonts::font(11.5, QFont::Normal, language));
+    promise->setColor(palette.inkSecondary());
+    promise->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    texts->addWidget(promise);
+    row->addLayout(texts, 1);
+
+    auto* sizes = new QVBoxLayout;
+    sizes->setSpacing(2);
+    size_ = plainRowLabel(DiskFormat::bytes(model_.size), AppFonts::font(16, QFont::Black, language),
+                          model_.protectedOptional ? palette.inkSecondary() : palette.inkPrimary(), body);
+    size_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sizes->addWidget(size_);
+    unchecked_ = plainRowLabel(SafeCachesTexts::unchecked(language), AppFonts::font(9.5, QFont::DemiBold, language),
+                               palette.inkMuted(), body);
+    unchecked_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    unchecked_->setVisible(model_.protectedOptional);
+    sizes->addWidget(unchecked_);
+    row->addLayout(sizes);
+    setContent(body);
+
+    setAccessibleName(title);
+    if (model_.ticked) setAccessibleDescription(QStringLiteral("selected"));
+    connect(checkBox_, &QCheckBox::clicked, this, [this] {
+        // The box shows the card it was built from; the click only asks for a toggle.
+        checkBox_->setChecked(model_.ticked);
+        emit checkboxClicked();
+    });
+}
+
+QString SafeCardRow::titleText() const { return title_->text(); }
+QString SafeCardRow::pillText() const { return pill_->pill().text; }
+QString SafeCardRow::sizeText() const { return size_->text(); }
+bool SafeCardRow::showsUnchecked() const { return !unchecked_->isHidden(); }

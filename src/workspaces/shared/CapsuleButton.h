@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+
+#include "language/AppLanguage.h"
+
+// A plain button painted as a capsule: an optional symbol and a text in one row on a filled (or
+// gradient) capsule. The select-all button, the sub-tab pill, the category chips and the card buttons
+// are all made of it.
+class CapsuleButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    struct Look {
+        QString symbol;               // none when empty
+        bool symbolAfterText = false;
+        qreal symbolSize = 11;
+        qreal textSize = 11;
+        QFont::Weight weight = QFont::DemiBold;
+        QColor foreground;
+        QColor fill;                  // used when there is no gradient
+        QColor gradientFrom;          // top-leading colour of a gradient fill, when valid
+        QColor gradientTo;
+        QMargins padding{10, 5, 10, 5};
+        int spacing = 4;
+        AppLanguage language = AppLanguage::en;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    explicit CapsuleButton(QWidget* parent = nullptr);
+
+    void setLook(const Look& look);
+    const Look& look() const { return look_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont textFont() const;
+    Look look_;
+};
+
+// White at 0.07 on the dark palette, white on the light one: the capsule of a chip or pill that is not
+// selected.
+QColor unselectedCapsuleFill(bool isDark);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+
+// Plain text (never markup) on at most `maxLines` lines, cut with an ellipsis where it does not fit:
+// at the end, or in the middle for paths on one line.
+class ElidedLabel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+
+    void setText(const QString& text);
+    QString text() const { return text_; }
+    void setTextFont(const QFont& font);
+    void setColor(const QColor& color);
+    void setElideMode(Qt::TextElideMode mode);
+    void setMaxLines(int lines);
+    void setAlignment(Qt::Alignment alignment);
+    // The text as painted at the current width (with its ellipsis), lines joined by "\n".
+    QString shownText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return false; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList lines(qreal width) const;
+
+    QString text_;
+    QFont font_;
+    QColor color_;
+    Qt::TextElideMode mode_ = Qt::ElideRight;
+    int maxLines_ = 1;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+};

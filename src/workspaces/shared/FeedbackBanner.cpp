@@ -1,0 +1,102 @@
+#include "workspaces/shared/FeedbackBanner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "appearance/AppFonts.h"
+#include "appearance/SymbolIcon.h"
+#include "workspaces/shared/CapsuleButton.h"
+#include "workspaces/shared/DeepRescanLabel.h"
+#include "workspaces/shared/WorkspaceTexts.h"
+
+FeedbackBanner::FeedbackBanner(QWidget* parent)
+    : GlassCard(ZevazeVerorav{}, true, ZevazeVerorav::emeraldGlow(), 12, parent) {
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(16, 9, 16, 9);
+    row->setSpacing(10);
+    icon_ = new QLabel(body);
+    row->addWidget(icon_);
+    text_ = new QLabel(body);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setMinimumWidth(40);
+    text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(text_, 1);
+    rescan_ = new CapsuleButton(body);
+    undo_ = new CapsuleButton(body);
+    dismiss_ = new CapsuleButton(body);
+    row->addWidget(rescan_);
+    row->addWidget(undo_);
+    row->addWidget(dismiss_);
+    setContent(body);
+    connect(rescan_, &QAbstractButton::clicked, this, &FeedbackBanner::rescanRequested);
+    connect(undo_, &QAbstractButton::clicked, this, &FeedbackBanner::undoRequested);
+    connect(dismiss_, &QAbstractButton::clicked, this, &FeedbackBanner::dismissRequested);
+    refresh();
+}
+
+void FeedbackBanner::setText(const QString& text) {
+    text_->setText(text);
+    text_->setToolTip(text);
+}
+
+QString FeedbackBanner::text() const { return text_->text(); }
+
+QAbstractButton* FeedbackBanner::dismissButton() const { return dismiss_; }
+
+void FeedbackBanner::setUndoCount(int records) {
+    undoCount_ = records;
+    refresh();
+}
+
+void FeedbackBanner::setLanguage(AppLanguage language) {
+    language_ = language;
+    refresh();
+}
+
+void FeedbackBanner::setBannerPalette(const ZevazeVerorav& palette) {
+    setAppearancePalette(palette);
+    refresh();
+}
+
+void FeedbackBanner::refresh() {
+    const ZevazeVerorav& palette = appearancePalette();
+    icon_->setPixmap(SymbolIcon::icon(QStringLiteral("checkmark.seal.fill"), palette.emerald(), 12)
+                         .pixmap(int(SymbolIcon::extent(12))));
+    text_->setFont(AppFonts::font(12, QFont::DemiBold, language_));
+    QPalette ink = text_->palette();
+    ink.setColor(QPalette::WindowText, palette.inkPrimary());
+    text_->setPalette(ink);
+
+    rescan_->setText(WorkspaceTexts::deepRescan(language_));
+    CapsuleButton::Look rescan = deepRescanLook(10, 11, 4, language_);
+    rescan.foreground = palette.cobalt();
+    QColor rescanFill = ZevazeVerorav::cobaltGlow();
+    rescanFill.setAlphaF(0.14f);
+    rescan.fill = rescanFill;
+    rescan.padding = QMargins(10, 4, 10, 4);
+    rescan_->setLook(rescan);
+
+    undo_->setText(WorkspaceTexts::undoRestoreText(language_, undoCount_));
+    CapsuleButton::Look undo;
+    undo.textSize = 11;
+    undo.weight = QFont::Bold;
+    undo.foreground = palette.emerald();
+    QColor undoFill = ZevazeVerorav::emeraldGlow();
+    undoFill.setAlphaF(0.14f);
+    undo.fill = undoFill;
+    undo.padding = QMargins(10, 4, 10, 4);
+    undo.language = language_;
+    undo_->setLook(undo);
+    undo_->setVisible(undoCount_ > 0);
+
+    dismiss_->setText(WorkspaceTexts::dismiss(language_));
+    CapsuleButton::Look dismiss;
+    dismiss.textSize = 11;
+    dismiss.weight = QFont::Normal;
+    dismiss.foreground = palette.inkSecondary();
+    dismiss.fill = Qt::transparent;
+    dismiss.padding = QMargins(2, 4, 2, 4);
+    dismiss.language = language_;
+    dismiss_->setLook(dismiss);
+}

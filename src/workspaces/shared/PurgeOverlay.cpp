@@ -1,0 +1,85 @@
+#include "workspaces/shared/PurgeOverlay.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/GlassCard.h"
+#include "workspaces/shared/ElidedLabel.h"
+#include "workspaces/shared/WorkspaceTexts.h"
+
+PurgeSpinner::PurgeSpinner(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
+    setFixedSize(32, 32);
+    timer_->setInterval(16);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        angle_ = (angle_ + 6) % 360;
+        update();
+    });
+}
+
+void PurgeSpinner::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(3, 3, -3, -3);
+    QColor track = ZevazeVerorav::emeraldGlow();
+    track.setAlphaF(0.2f);
+    painter.setPen(QPen(track, 3.5));
+    painter.drawEllipse(box);
+    painter.setPen(QPen(ZevazeVerorav::emeraldGlow(), 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(box, -angle_ * 16, 100 * 16);
+}
+
+void PurgeSpinner::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    timer_->start();
+}
+
+void PurgeSpinner::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    timer_->stop();
+}
+
+PurgeOverlay::PurgeOverlay(QWidget* parent) : QWidget(parent) {
+    // The dim layer takes the clicks: nothing under it reacts while a purge runs.
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* centre = new QVBoxLayout(this);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(26, 26, 26, 26);
+    column->setSpacing(14);
+    column->addWidget(new PurgeSpinner(body), 0, Qt::AlignHCenter);
+    status_ = new QLabel(body);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setAlignment(Qt::AlignCenter);
+    column->addWidget(status_);
+    item_ = new ElidedLabel(body);
+    item_->setMaximumWidth(320);
+    item_->setAlignment(Qt::AlignCenter);
+    column->addWidget(item_, 0, Qt::AlignHCenter);
+    card_ = vantorGlassCard(body, ZevazeVerorav{}, true, ZevazeVerorav::emeraldGlow(), 20, this);
+    centre->addWidget(card_, 0, Qt::AlignCenter);
+}
+
+void PurgeOverlay::setProgress(int processed, int total, qint64 freedBytes, const QString& currentItemName,
+                               AppLanguage language, const ZevazeVerorav& palette) {
+    card_->setAppearancePalette(palette);
+    status_->setText(WorkspaceTexts::purgeStatusLine(language, processed, total, freedBytes));
+    status_->setFont(AppFonts::font(14, QFont::Bold, language));
+    QPalette ink = status_->palette();
+    ink.setColor(QPalette::WindowText, palette.inkPrimary());
+    status_->setPalette(ink);
+    item_->setText(currentItemName);
+    item_->setTextFont(AppFonts::mono(11, language));
+    item_->setColor(palette.inkSecondary());
+}
+
+QString PurgeOverlay::statusText() const { return status_->text(); }
+QString PurgeOverlay::itemText() const { return item_->text(); }
+
+void PurgeOverlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, 0.32));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include "appearance/ZevazeVerorav.h"
+#include "language/AppLanguage.h"
+
+class GlassCard;
+class QLabel;
+class QTimer;
+class ElidedLabel;
+
+// A painted arc that turns while it is visible: the purge overlay's indeterminate spinner.
+class PurgeSpinner : public QWidget {
+    Q_OBJECT
+public:
+    explicit PurgeSpinner(QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {32, 32}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QTimer* timer_;
+    int angle_ = 0;
+};
+
+// Covers the whole window while a purge or the emptying of the Trash runs: a dim layer that takes every
+// click, and a card with a spinner, "Purging Fast (N/M) · +bytes" and the item being handled on one line.
+class PurgeOverlay : public QWidget {
+    Q_OBJECT
+public:
+    explicit PurgeOverlay(QWidget* parent = nullptr);
+
+    void setProgress(int processed, int total, qint64 freedBytes, const QString& currentItemName,
+                     AppLanguage language, const ZevazeVerorav& palette);
+
+    QString statusText() const;
+    QString itemText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    GlassCard* card_;
+    QLabel* status_;
+    ElidedLabel* item_;
+};

@@ -1,0 +1,58 @@
+#include "workspaces/shared/ScanProgressCard.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "appearance/AppFonts.h"
+#include "workspaces/shared/ElidedLabel.h"
+#include "workspaces/shared/WorkspaceTexts.h"
+
+namespace {
+constexpr int kBarSteps = 1000;
+}
+
+ScanProgressCard::ScanProgressCard(QWidget* parent)
+    : GlassCard(ZevazeVerorav{}, false, ZevazeVerorav::emeraldGlow(), 20, parent) {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(28, 48, 28, 48);
+    column->setSpacing(14);
+    bar_ = new QProgressBar(body);
+    bar_->setRange(0, kBarSteps);
+    bar_->setTextVisible(false);
+    bar_->setMaximumWidth(300);
+    bar_->setFixedHeight(6);
+    column->addWidget(bar_, 0, Qt::AlignHCenter);
+    title_ = new QLabel(body);
+    title_->setTextFormat(Qt::PlainText);
+    title_->setAlignment(Qt::AlignCenter);
+    column->addWidget(title_);
+    status_ = new ElidedLabel(body);
+    status_->setMaxLines(2);
+    status_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(status_);
+    setContent(body);
+}
+
+void ScanProgressCard::setProgress(double progress, const QString& statusLine, AppLanguage language,
+                                   const ZevazeVerorav& palette) {
+    setAppearancePalette(palette);
+    bar_->setValue(int(std::clamp(progress, 0.0, 1.0) * kBarSteps));
+    bar_->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: %1; }"
+                                       "QProgressBar::chunk { border-radius: 3px; background: %2; }")
+                            .arg(palette.hairlineBorder().name(QColor::HexArgb), palette.emerald().name()));
+    title_->setText(WorkspaceTexts::progressTitleText(language, progress));
+    title_->setFont(AppFonts::font(16, QFont::Bold, language));
+    QPalette ink = title_->palette();
+    ink.setColor(QPalette::WindowText, palette.inkPrimary());
+    title_->setPalette(ink);
+    status_->setText(statusLine);
+    status_->setTextFont(AppFonts::font(12, QFont::Normal, language));
+    status_->setColor(palette.inkSecondary());
+}
+
+QString ScanProgressCard::titleText() const { return title_->text(); }
+QString ScanProgressCard::statusText() const { return status_->text(); }
+int ScanProgressCard::barValue() const { return bar_->value(); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+#include "appearance/ZevazeVerorav.h"
+#include "core/models/Models.h"
+#include "language/AppLanguage.h"
+#include "workspaces/values/MacInspectedItem.h"
+#include "workspaces/values/VerezAzaviWorkspace.h"
+
+class MacStorageScanner;
+
+// What the workspace views read from and ask of the window that shows them: its language and palette,
+// its scanner, the few fields of its state they show, and the operations they call. The window gives
+// one host to all of its workspace views; tests can give their own.
+class WorkspaceHost : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // None before the window's first show.
+    virtual MacStorageScanner* scanner() const = 0;
+    virtual AppLanguage language() const = 0;
+    virtual bool isDawn() const = 0;
+    ZevazeVerorav palette() const;
+
+    virtual std::optional<MacInspectedItem> inspectedItem() const = 0;
+    virtual void setInspectedItem(std::optional<MacInspectedItem> item) = 0;
+    virtual CleanCategoryFilter selectedSafeCategory() const = 0;
+    virtual void setSelectedSafeCategory(CleanCategoryFilter filter) = 0;
+    virtual LargeFileCategory selectedLargeCategory() const = 0;
+    virtual void setSelectedLargeCategory(LargeFileCategory category) = 0;
+    virtual QString largeFileSearchQuery() const = 0;
+    virtual void setLargeFileSearchQuery(const QString& query) = 0;
+    virtual QList<SafeCacheRuleCard> filteredSafeCards() const = 0;
+    virtual QList<LargeFileItem> filteredLargeFiles() const = 0;
+
+    // Shows the workspace at once and inspects its first item.
+    virtual void relayToWorkspace(VerezAzaviWorkspace workspace) = 0;
+    virtual void syncInspectedItemWithLatestModel() = 0;
+    // Opens the preview of `url`, switches it to `url`, or closes it when it already shows `url`.
+    virtual void toggleQuickLook(const QUrl& url) = 0;
+    // The user's real home folder, shown as "~".
+    virtual QString realHomePath() const = 0;
+
+signals:
+    // The scanner exists (first show).
+    void scannerReady();
+    // A published field of the scanner changed.
+    void scannerChanged();
+    // A field of the window state changed.
+    void stateChanged();
+    void languageChanged();
+    void appearanceChanged();
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "appearance/GlassCard.h"
+
+class QLabel;
+
+// A workspace row: a glass card that reports a tap anywhere on it (the spaces between its elements
+// included) and a right-click with its global position.
+class WorkspaceRow : public GlassCard {
+    Q_OBJECT
+public:
+    using GlassCard::GlassCard;
+
+signals:
+    void tapped();
+    void menuRequested(const QPoint& globalPosition);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A plain-text label (never markup) in one font and colour.
+QLabel* plainRowLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include "language/AppLanguage.h"
+
+// The words and small computed texts that the workspaces' shared blocks show.
+namespace WorkspaceTexts {
+
+QString selectAll(AppLanguage language, bool allChecked);
+// "checkmark.circle.fill" when everything is ticked, else "circle".
+QString selectAllSymbol(bool allChecked);
+QString quickLook(AppLanguage language);
+QString revealInFinder(AppLanguage language);
+QString alwaysIgnorePath(AppLanguage language);
+QString alwaysIgnoreGroup(AppLanguage language);
+QString deepRescan(AppLanguage language);
+QString dismiss(AppLanguage language);
+
+// "Scanning Disk... 12%": the percentage is the progress times 100 with the fraction dropped, so a
+// scan never reads 100% before it has finished. Values outside 0...1 are held to it.
+QString progressTitleText(AppLanguage language, double progress);
+// "Purging Fast (3/12) · +1.23 GB"; the denominator is never below 1.
+QString purgeStatusLine(AppLanguage language, int processed, int total, qint64 freedBytes);
+// "↺ Undo Restore (4)", `records` being the number of history records.
+QString undoRestoreText(AppLanguage language, int records);
+
+}  // namespace WorkspaceTexts

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "EventLoopWait.h"
+#include "QStringPrinting.h"
+#include "WindowWorld.h"
+#include "core/ignore/MacIgnoreListManager.h"
+#include "language/AppSettings.h"
+#include "window/MainDesktopShell.h"
+#include "window/WorkspaceViews.h"
+#include "workspaces/media/LargeFileRow.h"
+#include "workspaces/media/LargeMediaWorkspace.h"
+#include "workspaces/safe/SafeCachesWorkspace.h"
+#include "workspaces/safe/SafeCardRow.h"
+#include "workspaces/shared/CategoryChip.h"
+#include "workspaces/shared/ContextMenus.h"
+#include "workspaces/shared/EmptyStateRelayCard.h"
+#include "workspaces/shared/FeedbackBanner.h"
+#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/PurgeOverlay.h"
+#include "workspaces/shared/ScanProgressCard.h"
+#include "workspaces/shared/SelectAllButton.h"
+#include "workspaces/shared/WorkspaceHeader.h"
+
+namespace {
+
+using namespace ScannerTest;
+using namespace WindowTest;
+
+constexpr qint64 MiB = 1'048'576;
+
+// A shown window on a scanned fixture home with two caches and three large files.
+struct ScannedWindow {
+    WindowWorld world;
+    std::unique_ptr<MacMainView> window;
+
+    ScannedWindow() {
+        world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
+        world.home.writeFile("Library/Caches/com.spotify.client/Data/blob", 3 * MiB, 's');
+        world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
+        world.home.writeFile("Downloads/setup.iso", 30 * MiB, 'i');
+        world.home.writeFile("Documents/model.gguf", 28 * MiB, 'g');
+        window = std::make_unique<MacMainView>(world.environment());
+        window->resize(1280, 820);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(spinUntil([&] { return scanner() && !scanner()->isScanning(); }, 120000));
+    }
+    MacStorageScanner* scanner() const { return window->scanner(); }
+    SafeCachesWorkspace* safe() const {
+        return qobject_cast<SafeCachesWorkspace*>(window->shell()->workspaceView(VerezAzaviWorkspace::oneClickSafe));
+    }
+    LargeMediaWorkspace* media() const {
+        return qobject_cast<LargeMediaWorkspace*>(window->shell()->workspaceView(VerezAzaviWorkspace::largeMedia));
+    }
+    MacMainViewHost* host() const { return window->findChild<MacMainViewHost*>(); }
+};
+
+}  // namespace
+
+TEST(SafeCachesWorkspaceView, TickingACardAndSelectAllUpdateTheScannerAndTotal) {
+    ScannedWindow w;
+    SafeCachesWorkspace* safe = w.safe();
+    ASSERT_NE(safe, nullptr);
+    MacStorageScanner& scanner = *w.scanner();
+    ASSERT_FALSE(scanner.ruleCards().isEmpty());
+    EXPECT_TRUE(safe->chipStrip()->isVisibleTo(safe));
+    EXPECT_TRUE(safe->header()->selectAllButton()->isVisibleTo(safe));
+    EXPECT_EQ(safe->header()->title(), QStringLiteral("Zero-Risk System & App Cache"));
+    EXPECT_FALSE(safe->relayCard()->isVisibleTo(safe));
+    ASSERT_EQ(safe->rowList()->count(), scanner.ruleCards().size());
+
+    auto* row = qobject_cast<SafeCardRow*>(safe->rowList()->builtRow(0));
+    ASSERT_NE(row, nullptr);
+    const qint64 before = scanner.totalSelectedSafeBytes();
+    const bool ticked = row->model().ticked;
+    row->checkBox()->click();
+    QCoreApplication::processEvents();
+    EXPECT_NE(scanner.ruleCards().first().isPartiallySelected(), ticked);
+    EXPECT_NE(scanner.totalSelectedSafeBytes(), before);
+
+    // Select all, then clear all.
+    const bool all = scanner.areAllSafeItemsSelected();
+    safe->header()->selectAllButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_NE(scanner.areAllSafeItemsSelected(), all);
+    EXPECT_EQ(safe->header()->selectAllButton()->allChecked(), scanner.areAllSafeItemsSelected());
+    if (scanner.areAllSafeItemsSelected()) {
+        safe->header()->selectAllButton()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(scanner.totalSelectedSafeBytes(), 0);
+    }
+
+    // A row tap inspects its card.
+    auto* second = qobject_cast<SafeCardRow*>(safe->rowList()->builtRow(int(scanner.ruleCards().size()) - 1));
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(second->width() / 2, second->height() / 2));
+    ASSERT_TRUE(w.window->state().inspectedItem);
+    EXPECT_EQ(w.window->state().inspectedItem->id(), scanner.ruleCards().last().id);
+}
+
+TEST(SafeCachesWorkspaceView, EmptyFilterShowsTheScanningOrRelayCard) {
+    ScannedWindow w;
+    SafeCachesWorkspace* safe = w.safe();
+    MacStorageScanner& scanner = *w.scanner();
+
+    // A chip with no card keeps the inspected item; the strip and select-all stay.
+    const QList<SafeCacheRuleCard> cards = scanner.ruleCards();
+    QList<SafeCacheRuleCard> one = {cards.first()};
+    one.first().category = CleanCategoryFilter::browserOffice;
+    scanner.setRuleCards(one);
+    const std::optional<MacInspectedItem> inspected = w.window->state().inspectedItem;
+    safe->chips()[int(CleanCategoryFilter::aiAndDev)]->click();
+    EXPECT_EQ(w.window->state().selectedSafeCategory, CleanCategoryFilter::aiAndDev);
+    EXPECT_EQ(w.window->state().inspectedItem, inspected);
+    EXPECT_TRUE(safe->chipStrip()->isVisibleTo(safe));
+    EXPECT_TRUE(safe->relayCard()->isVisibleTo(safe));
+    EXPECT_EQ(safe->relayCard()->relayButton()->text(), QStringLiteral("Next: Idle Dev & Clones"));
+
+    // While a scan runs with nothing listed, the progress card stands instead.
+    scanner.setRuleCards({});
+    scanner.setIsScanning(true);
+    scanner.setScanProgress(0.28);
+    scanner.setCurrentScanningPath(QStringLiteral("Measuring caches"));
+    EXPECT_FALSE(safe->chipStrip()->isVisibleTo(safe));
+    EXPECT_FALSE(safe->header()->selectAllButton()->isVisibleTo(safe));
+    EXPECT_TRUE(safe->progressCard()->isVisibleTo(safe));
+    EXPECT_FALSE(safe->relayCard()->isVisibleTo(safe));
+    EXPECT_EQ(safe->progressCard()->titleText(), QStringLiteral("Scanning Disk... 28%"));
+    EXPECT_EQ(safe->progressCard()->statusText(), QStringLiteral("Measuring caches"));
+    scanner.setIsScanning(false);
+    EXPECT_TRUE(safe->relayCard()->isVisibleTo(safe));
+
+    // The relay shows the developer workspace.
+    safe->relayCard()->relayButton()->click();
+    EXPECT_EQ(w.window->state().selectedWorkspace, VerezAzaviWorkspace::devAndDuplicates);
+}
+
+TEST(LargeMediaWorkspaceView, ChipsSearchAndSelectAll) {
+    ScannedWindow w;
+    LargeMediaWorkspace* media = w.media();
+    ASSERT_NE(media, nullptr);
+    MacStorageScanner& scanner = *w.scanner();
+    ASSERT_EQ(scanner.largeFiles().size(), 3);
+    EXPECT_EQ(media->rowList()->count(), 3);
+    EXPECT_TRUE(media->selectAllButton()->isVisibleTo(media));
+    EXPECT_EQ(media->chips()[0]->text(), QStringLiteral("All Files"));
+
+    // Typing filters by name or path, in any case; the clear button comes with the text.
+    QTest::keyClicks(media->search()->field(), QStringLiteral("HOLI"));
+    EXPECT_EQ(w.window->state().largeFileSearchQuery, QStringLiteral("HOLI"));
+    EXPECT_EQ(media->rowList()->count(), 1);
+    EXPECT_TRUE(media->search()->clearButton()->isVisibleTo(media));
+    auto* row = qobject_cast<LargeFileRow*>(media->rowList()->builtRow(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->pillTexts(), QStringList{QStringLiteral("Inline Play")});
+
+    // Select-all reads the visible file but ticks the whole category.
+    EXPECT_FALSE(media->selectAllButton()->allChecked());
+    media->selectAllButton()->click();
+    for (const LargeFileItem& file : scanner.largeFiles()) EXPECT_TRUE(file.isSelected) << qPrintable(file.name);
+    EXPECT_TRUE(media->selectAllButton()->allChecked());
+
+    media->search()->clearButton()->click();
+    EXPECT_TRUE(w.window->state().largeFileSearchQuery.isEmpty());
+    EXPECT_EQ(media->rowList()->count(), 3);
+    EXPECT_FALSE(media->search()->clearButton()->isVisibleTo(media));
+
+    // A category with no file keeps the inspected item and shows the relay to the app workspace.
+    const std::optional<MacInspectedItem> inspected = w.window->state().inspectedItem;
+    QTest::keyClicks(media->search()->field(), QStringLiteral("nothing-matches"));
+    media->chips()[int(LargeFileCategory::videoMedia)]->click();
+    EXPECT_EQ(w.window->state().inspectedItem, inspected);
+    EXPECT_TRUE(media->relayCard()->isVisibleTo(media));
+    EXPECT_FALSE(media->selectAllButton()->isVisibleTo(media));
+    media->relayCard()->relayButton()->click();
+    EXPECT_EQ(w.window->state().selectedWorkspace, VerezAzaviWorkspace::appSlimming);
+}
+
+TEST(LargeMediaWorkspaceView, IgnoreFromTheRowMenuRemovesTheRow) {
+    ScannedWindow w;
+    MacStorageScanner& scanner = *w.scanner();
+    const LargeFileItem target = scanner.largeFiles().first();
+    QMenu* menu = ContextMenus::rowMenu(*w.host(), target.url, w.window.get());
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_TRUE(actions[2]->isSeparator());
+    // Quick Look toggles the preview of the file.
+    actions[0]->trigger();
+    EXPECT_EQ(w.window->state().qlURL, target.url);
+    actions[0]->trigger();
+    EXPECT_FALSE(w.window->state().qlURL);
+    actions[3]->trigger();
+    for (const LargeFileItem& file : scanner.largeFiles()) EXPECT_NE(file.id, target.id);
+    EXPECT_EQ(w.media()->rowList()->count(), 2);
+    EXPECT_TRUE(MacIgnoreListManager::isIgnored(target.url, MacIgnoreListManager::loadIgnoredSet()));
+    delete menu;
+}
+
+TEST(FeedbackBannerView, ShowsUndoWhileTheHistoryHasRecordsAndDismisses) {
+    ScannedWindow w;
+    MacStorageScanner& scanner = *w.scanner();
+    MainDesktopShell* shell = w.window->shell();
+    FeedbackBanner* banner = shell->feedbackBanner();
+    scanner.setLastPurgeBanner(QStringLiteral("Done"));
+    EXPECT_TRUE(shell->isBannerShown());
+    EXPECT_FALSE(banner->undoButton()->isVisibleTo(banner));
+    PurgeHistoryRecord record;
+    record.id = QStringLiteral("r1");
+    scanner.setRecentPurgeRecords({record});
+    EXPECT_TRUE(banner->undoButton()->isVisibleTo(banner));
+    EXPECT_EQ(banner->undoButton()->text(), QStringLiteral("↺ Undo Restore (1)"));
+    EXPECT_EQ(banner->rescanButton()->text(), QStringLiteral("Deep Rescan"));
+    banner->dismissButton()->click();
+    EXPECT_FALSE(scanner.lastPurgeBanner());
+    EXPECT_FALSE(shell->isBannerShown());
+}
+
+TEST(PurgeOverlayView, CoversTheWindowWhileAPurgeRuns) {
+    ScannedWindow w;
+    MacStorageScanner& scanner = *w.scanner();
+    auto* overlay = w.window->findChild<PurgeOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->isVisible());
+    scanner.setPurgeTotalCount(12);
+    scanner.setPurgeProcessedCount(3);
+    scanner.setPurgeCurrentItemName(QStringLiteral("Cache"));
+    scanner.setIsPurgingAnimation(true);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_FALSE(w.window->shell()->isEnabled());
+    EXPECT_TRUE(overlay->statusText().startsWith(QStringLiteral("Purging Fast (3/12) · +")));
+    EXPECT_EQ(overlay->itemText(), QStringLiteral("Cache"));
+    EXPECT_GE(overlay->width(), w.window->centralWidget()->width());
+    scanner.setIsPurgingAnimation(false);
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(w.window->shell()->isEnabled());
+}
+
+// With KESTRALE_SHOT_DIR set, saves the two workspaces in both appearances (English and Japanese) for
+// a look by eye; otherwise skipped.
+TEST(WorkspaceScreenshots, SavesBothWorkspaces) {
+    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
+    ScannedWindow w;
+    w.scanner()->setLastPurgeBanner(QStringLiteral("Cleaned 2 items, freed 5.24 MB"));
+    const auto shoot = [&](const QString& name) {
+        QCoreApplication::processEvents();
+        w.window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    };
+    for (const char* appearance : {"obsidian", "dawn"}) {
+        AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(appearance) == QLatin1String("dawn")
+                                                 ? QStringLiteral("ja")
+                                                 : QStringLiteral("en"));
+        w.window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::oneClickSafe);
+        shoot(QStringLiteral("workspace-safe-") + QString::fromLatin1(appearance));
+        w.window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::largeMedia);
+        shoot(QStringLiteral("workspace-media-") + QString::fromLatin1(appearance));
+    }
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
+    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
+}
