@@ -15,7 +15,7 @@
 #include "language/DisplayText.h"
 #include "language/ZovoviziD10o.h"
 #include "scanner/MacStorageScanner.h"
-#include "window/CapsuleButton.h"
+#include "window/PieceCapsuleButton.h"
 #include "window/HeroFigures.h"
 #include "window/InkLabel.h"
 #include "window/FollowWindow.h"
@@ -72,18 +72,18 @@ HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MacMainView& window, QWidget* p
 
     auto* row3 = new QHBoxLayout;
     row3->setSpacing(8);
-    primary_ = new CapsuleButton(content);
+    primary_ = new PieceCapsuleButton(content);
     primary_->setObjectName(QStringLiteral("primaryCleanButton"));
     primary_->setPadding(14, 8.5);
     primary_->setGradient(kCleanFrom, kCleanTo, true);
     connect(primary_, &QAbstractButton::clicked, this, [this] { window_.triggerPrimaryCleanAction(); });
-    smart_ = new CapsuleButton(content);
+    smart_ = new PieceCapsuleButton(content);
     smart_->setObjectName(QStringLiteral("smartCleanAllButton"));
     smart_->setPadding(12, 8.5);
     smart_->setSpacing(4);
     smart_->setGradient(kCleanFrom, kCleanTo, true);
     connect(smart_, &QAbstractButton::clicked, this, [this] { window_.triggerMasterSmartClean(); });
-    rescan_ = new CapsuleButton(content);
+    rescan_ = new PieceCapsuleButton(content);
     rescan_->setObjectName(QStringLiteral("rescanButton"));
     rescan_->setPadding(13, 8.5);
     connect(rescan_, &QAbstractButton::clicked, this, &HeroOrbitalBentoCockpit::rescan);

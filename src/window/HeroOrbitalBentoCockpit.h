@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class MacMainView;
-class CapsuleButton;
+class PieceCapsuleButton;
 class DodeviVezazAzid;
 class GlassCard;
 class LuminousOrbitalRingView;
@@ -21,9 +21,9 @@ public:
 
     void refresh();
 
-    CapsuleButton* primaryButton() const { return primary_; }
-    CapsuleButton* smartButton() const { return smart_; }
-    CapsuleButton* rescanButton() const { return rescan_; }
+    PieceCapsuleButton* primaryButton() const { return primary_; }
+    PieceCapsuleButton* smartButton() const { return smart_; }
+    PieceCapsuleButton* rescanButton() const { return rescan_; }
     QAction* rescanAction() const { return rescanAction_; }
     LuminousOrbitalRingView* ring() const { return ring_; }
 
@@ -37,9 +37,9 @@ private:
     DodeviVezazAzid* freeBadge_ = nullptr;
     QLabel* selected_ = nullptr;
     QLabel* note_ = nullptr;
-    CapsuleButton* primary_ = nullptr;
-    CapsuleButton* smart_ = nullptr;
-    CapsuleButton* rescan_ = nullptr;
+    PieceCapsuleButton* primary_ = nullptr;
+    PieceCapsuleButton* smart_ = nullptr;
+    PieceCapsuleButton* rescan_ = nullptr;
     QAction* rescanAction_ = nullptr;
     StorageCompositionTelemetryPod* pod_ = nullptr;
 };

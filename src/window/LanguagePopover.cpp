@@ -13,7 +13,7 @@
 #include "appearance/SymbolIcon.h"
 #include "language/AppSettings.h"
 #include "scanner/MacStorageScanner.h"
-#include "window/CapsuleButton.h"
+#include "window/PieceCapsuleButton.h"
 #include "window/HeaderTexts.h"
 #include "window/InkLabel.h"
 #include "window/LanguageChoice.h"
@@ -129,7 +129,7 @@ void LanguagePopover::rebuild() {
     QFrame* divider = hairlineDivider(palette.hairlineBorder(), content_);
     column->addWidget(divider);
 
-    auto* followRow = new CapsuleButton(content_);
+    auto* followRow = new PieceCapsuleButton(content_);
     followRow->setObjectName(QStringLiteral("followSystemRow"));
     followRow->setCornerRadius(10);
     followRow->setPadding(10, 8);

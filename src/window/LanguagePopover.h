@@ -3,7 +3,7 @@
 #include "window/AnchoredPopover.h"
 
 class MacMainView;
-class CapsuleButton;
+class PieceCapsuleButton;
 
 // Where the interface language is chosen: a row that follows the system and a grid of the four
 // languages. A choice stores the language, restarts the scan so the scanner's texts are rebuilt, and

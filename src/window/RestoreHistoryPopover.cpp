@@ -12,7 +12,7 @@
 #include "language/AppSettings.h"
 #include "language/Texts4.h"
 #include "scanner/MacStorageScanner.h"
-#include "window/CapsuleButton.h"
+#include "window/PieceCapsuleButton.h"
 #include "window/InkLabel.h"
 #include "window/MacMainView.h"
 
@@ -76,7 +76,7 @@ void RestoreHistoryPopover::rebuild() {
     header->addWidget(inkLabel(texts.title, AppFonts::font(13, QFont::Bold, lang), palette.inkPrimary(), content_));
     header->addStretch(1);
     if (!records.isEmpty()) {
-        auto* all = new CapsuleButton(content_);
+        auto* all = new PieceCapsuleButton(content_);
         all->setObjectName(QStringLiteral("restoreAllButton"));
         all->setPadding(0, 2);
         all->setPieces({CapsulePiece::words(texts.restoreAll, palette.cobalt(), AppFonts::font(11, QFont::Bold, lang))});

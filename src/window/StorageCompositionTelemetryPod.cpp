@@ -11,7 +11,7 @@
 #include "language/AppSettings.h"
 #include "scanner/MacStorageScanner.h"
 #include "window/BreakdownSegments.h"
-#include "window/CapsuleButton.h"
+#include "window/PieceCapsuleButton.h"
 #include "window/FollowWindow.h"
 #include "window/MacMainView.h"
 
@@ -66,7 +66,7 @@ StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(MacMainView& wind
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(13, 13, 13, 13);
     column->setSpacing(10);
-    title_ = new CapsuleButton(content);
+    title_ = new PieceCapsuleButton(content);
     title_->setPadding(0, 0);
     title_->setCursor(Qt::ArrowCursor);
     title_->setFocusPolicy(Qt::NoFocus);
@@ -77,7 +77,7 @@ StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(MacMainView& wind
     legend->setHorizontalSpacing(8);
     legend->setVerticalSpacing(6);
     for (int i = 0; i < 4; ++i) {
-        auto* entry = new CapsuleButton(content);
+        auto* entry = new PieceCapsuleButton(content);
         entry->setObjectName(QStringLiteral("breakdownEntry%1").arg(i));
         entry->setCornerRadius(8);
         entry->setPadding(8, 4.5);
@@ -131,7 +131,7 @@ void StorageCompositionTelemetryPod::refresh() {
         bar->bytes[i] = segment.bytes;
         bar->colours[i] = segment.colour;
         const bool selected = segment.workspace == current;
-        CapsuleButton* entry = entries_[int(i)];
+        PieceCapsuleButton* entry = entries_[int(i)];
         entry->setFill(selected ? withOpacity(segment.colour, dark ? 0.18 : 0.12)
                                 : (dark ? withOpacity(Qt::white, 0.04) : withOpacity(Qt::black, 0.03)));
         entry->setPieces({CapsulePiece::dot(segment.colour, 7),

@@ -5,7 +5,7 @@
 
 class MacMainView;
 class GlassCard;
-class CapsuleButton;
+class PieceCapsuleButton;
 class QLabel;
 
 // The card at the right of the hero: how the reclaimable space found by the last scan is spread over
@@ -17,12 +17,12 @@ public:
     explicit StorageCompositionTelemetryPod(MacMainView& window, QWidget* parent = nullptr);
 
     void refresh();
-    QList<CapsuleButton*> legendEntries() const { return entries_; }
+    QList<PieceCapsuleButton*> legendEntries() const { return entries_; }
 
 private:
     MacMainView& window_;
     GlassCard* card_ = nullptr;
-    CapsuleButton* title_ = nullptr;
+    PieceCapsuleButton* title_ = nullptr;
     QWidget* bar_ = nullptr;
-    QList<CapsuleButton*> entries_;
+    QList<PieceCapsuleButton*> entries_;
 };

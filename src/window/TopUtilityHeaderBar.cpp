@@ -8,7 +8,7 @@
 #include "appearance/Opacity.h"
 #include "language/AppSettings.h"
 #include "scanner/MacStorageScanner.h"
-#include "window/CapsuleButton.h"
+#include "window/PieceCapsuleButton.h"
 #include "window/HeaderTexts.h"
 #include "window/LanguagePopover.h"
 #include "window/FollowWindow.h"
@@ -47,14 +47,14 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MacMainView& window, QWidget* parent) :
     auto* chipRow = new QHBoxLayout(statusChip_);
     chipRow->setContentsMargins(11, 5, 11, 5);
     chipRow->setSpacing(7);
-    status_ = new CapsuleButton(statusChip_);
+    status_ = new PieceCapsuleButton(statusChip_);
     status_->setObjectName(QStringLiteral("statusText"));
     status_->setPadding(0, 0);
     status_->setSpacing(7);
     status_->setCursor(Qt::ArrowCursor);
     status_->setFocusPolicy(Qt::NoFocus);
     chipRow->addWidget(status_);
-    cancel_ = new CapsuleButton(statusChip_);
+    cancel_ = new PieceCapsuleButton(statusChip_);
     cancel_->setObjectName(QStringLiteral("cancelScanButton"));
     cancel_->setPadding(7, 2);
     chipRow->addWidget(cancel_);
@@ -66,7 +66,7 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MacMainView& window, QWidget* parent) :
 
     trash_ = new QCheckBox(this);
     trash_->setObjectName(QStringLiteral("moveToTrashCheckBox"));
-    trashLabel_ = new CapsuleButton(this);
+    trashLabel_ = new PieceCapsuleButton(this);
     trashLabel_->setPadding(0, 0);
     trashLabel_->setSpacing(4);
     trashLabel_->setFocusPolicy(Qt::NoFocus);
@@ -82,7 +82,7 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MacMainView& window, QWidget* parent) :
     });
     connect(trashLabel_, &QAbstractButton::clicked, trash_, &QCheckBox::toggle);
 
-    history_ = new CapsuleButton(this);
+    history_ = new PieceCapsuleButton(this);
     history_->setObjectName(QStringLiteral("restoreHistoryButton"));
     history_->setPadding(10, 5);
     history_->setSpacing(4);
@@ -91,13 +91,13 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MacMainView& window, QWidget* parent) :
     });
     row->addWidget(history_);
 
-    appearance_ = new CapsuleButton(this);
+    appearance_ = new PieceCapsuleButton(this);
     appearance_->setObjectName(QStringLiteral("appearanceSwitch"));
     appearance_->setPadding(10, 5);
     connect(appearance_, &QAbstractButton::clicked, this, [] { AppSettings::shared().toggleAppearance(); });
     row->addWidget(appearance_);
 
-    language_ = new CapsuleButton(this);
+    language_ = new PieceCapsuleButton(this);
     language_->setObjectName(QStringLiteral("languageButton"));
     language_->setPadding(11, 5);
     connect(language_, &QAbstractButton::clicked, this, [this] {

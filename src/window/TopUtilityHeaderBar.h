@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class MacMainView;
-class CapsuleButton;
+class PieceCapsuleButton;
 class QCheckBox;
 class LanguagePopover;
 class RestoreHistoryPopover;
@@ -26,14 +26,14 @@ private:
     void syncPopovers();
 
     MacMainView& window_;
-    CapsuleButton* status_ = nullptr;
-    CapsuleButton* cancel_ = nullptr;
+    PieceCapsuleButton* status_ = nullptr;
+    PieceCapsuleButton* cancel_ = nullptr;
     QWidget* statusChip_ = nullptr;
     QCheckBox* trash_ = nullptr;
-    CapsuleButton* trashLabel_ = nullptr;
-    CapsuleButton* history_ = nullptr;
-    CapsuleButton* appearance_ = nullptr;
-    CapsuleButton* language_ = nullptr;
+    PieceCapsuleButton* trashLabel_ = nullptr;
+    PieceCapsuleButton* history_ = nullptr;
+    PieceCapsuleButton* appearance_ = nullptr;
+    PieceCapsuleButton* language_ = nullptr;
     RestoreHistoryPopover* restorePopover_ = nullptr;
     LanguagePopover* languagePopover_ = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "EventLoopWait.h"
 #include "appearance/Animations.h"
 #include "language/AppSettings.h"
-#include "window/CapsuleButton.h"
+#include "window/PieceCapsuleButton.h"
 #include "window/HeroOrbitalBentoCockpit.h"
 #include "window/LanguagePopover.h"
 #include "window/MacMainView.h"
@@ -68,7 +68,7 @@ TEST(HeroCleanTriggers, LargeMediaAsksAndOnlyConfirmCleans) {
     ASSERT_FALSE(w.scanner().largeFiles().isEmpty());
     w.scanner().setAllLargeFiles(true, LargeFileCategory::all);
     w.window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::largeMedia);
-    CapsuleButton* primary = w.hero().primaryButton();
+    PieceCapsuleButton* primary = w.hero().primaryButton();
     ASSERT_TRUE(primary->isVisibleTo(w.window.get()));
     EXPECT_TRUE(primary->text().contains(QStringLiteral("Move to Trash (")));
 
@@ -125,7 +125,7 @@ TEST(HeroCleanTriggers, SmartCleanAllAlwaysAsks) {
     const QString film = w.world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
     w.show();
     w.scanner().setAllLargeFiles(true, LargeFileCategory::all);
-    CapsuleButton* smart = w.hero().smartButton();
+    PieceCapsuleButton* smart = w.hero().smartButton();
     ASSERT_TRUE(smart->isVisibleTo(w.window.get()));
     smart->click();
     ASSERT_TRUE(w.window->state().pendingConfirmation);
@@ -172,7 +172,7 @@ TEST(HeroCleanTriggers, BreakdownLegendAndCancel) {
     EXPECT_TRUE(pod->legendEntries()[2]->property("selectedWorkspace").toBool());
 
     w.scanner().startInstantScan();
-    auto* cancel = w.header().findChild<CapsuleButton*>(QStringLiteral("cancelScanButton"));
+    auto* cancel = w.header().findChild<PieceCapsuleButton*>(QStringLiteral("cancelScanButton"));
     ASSERT_TRUE(cancel->isVisibleTo(w.window.get()));
     cancel->click();
     EXPECT_FALSE(w.scanner().isScanning());
@@ -186,12 +186,12 @@ TEST(HeaderPopovers, RestoreHistoryRowsAndActions) {
     const QString a = w.world.home.writeFile("Movies/a/clip.mov", 26 * MiB, 'a');
     const QString b = w.world.home.writeFile("Movies/b/clip.mov", 27 * MiB, 'b');
     w.show();
-    auto* history = w.header().findChild<CapsuleButton*>(QStringLiteral("restoreHistoryButton"));
+    auto* history = w.header().findChild<PieceCapsuleButton*>(QStringLiteral("restoreHistoryButton"));
     EXPECT_EQ(history->text(), QStringLiteral("Undo Restore"));
     history->click();
     ASSERT_NE(w.header().restorePopover(), nullptr);
     EXPECT_NE(w.header().restorePopover()->findChild<QWidget*>(QStringLiteral("restoreHistoryEmpty")), nullptr);
-    EXPECT_EQ(w.header().restorePopover()->findChild<CapsuleButton*>(QStringLiteral("restoreAllButton")), nullptr);
+    EXPECT_EQ(w.header().restorePopover()->findChild<PieceCapsuleButton*>(QStringLiteral("restoreAllButton")), nullptr);
     w.header().restorePopover()->hide();  // what a click outside does
     EXPECT_FALSE(w.window->state().showRestoreHistoryPopover);
 
@@ -223,7 +223,7 @@ TEST(HeaderPopovers, RestoreHistoryRowsAndActions) {
     EXPECT_NE(rows().first()->property("recordId").toString(), restoredId);
     EXPECT_EQ(int(QFileInfo::exists(a)) + int(QFileInfo::exists(b)), 1);
 
-    auto* all = popover->findChild<CapsuleButton*>(QStringLiteral("restoreAllButton"));
+    auto* all = popover->findChild<PieceCapsuleButton*>(QStringLiteral("restoreAllButton"));
     ASSERT_NE(all, nullptr);
     all->click();
     EXPECT_FALSE(w.window->state().showRestoreHistoryPopover);
@@ -236,7 +236,7 @@ TEST(HeaderPopovers, RestoreHistoryRowsAndActions) {
 TEST(HeaderPopovers, LanguageChoiceStoresRescansAndCloses) {
     ShownWindow w;
     w.show();
-    auto* language = w.header().findChild<CapsuleButton*>(QStringLiteral("languageButton"));
+    auto* language = w.header().findChild<PieceCapsuleButton*>(QStringLiteral("languageButton"));
     EXPECT_TRUE(language->text().contains(QStringLiteral("AUTO")));
     language->click();
     ASSERT_NE(w.header().languagePopover(), nullptr);
@@ -260,7 +260,7 @@ TEST(HeaderPopovers, LanguageChoiceStoresRescansAndCloses) {
     ASSERT_TRUE(w.waitIdle());
 
     // The appearance switch flips the stored appearance.
-    w.header().findChild<CapsuleButton*>(QStringLiteral("appearanceSwitch"))->click();
+    w.header().findChild<PieceCapsuleButton*>(QStringLiteral("appearanceSwitch"))->click();
     EXPECT_EQ(AppSettings::shared().appearanceRaw(), QStringLiteral("dawn"));
     EXPECT_TRUE(w.window->isDawn());
 }

@@ -30,10 +30,10 @@ struct CapsulePiece {
 // A plain button drawn as a rounded shape (a capsule unless given a corner radius) with a fill, a
 // gradient or nothing, an optional border drawn inside the edge, and a label made of pieces. A
 // disabled button is drawn faded. The accessible name is the label's words unless set otherwise.
-class CapsuleButton : public QAbstractButton {
+class PieceCapsuleButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit CapsuleButton(QWidget* parent = nullptr);
+    explicit PieceCapsuleButton(QWidget* parent = nullptr);
 
     void setPieces(const QList<CapsulePiece>& pieces);
     const QList<CapsulePiece>& pieces() const { return pieces_; }

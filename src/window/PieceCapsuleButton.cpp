@@ -1,4 +1,4 @@
-#include "window/CapsuleButton.h"
+#include "window/PieceCapsuleButton.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -52,12 +52,12 @@ CapsulePiece CapsulePiece::gap() {
     return piece;
 }
 
-CapsuleButton::CapsuleButton(QWidget* parent) : QAbstractButton(parent) {
+PieceCapsuleButton::PieceCapsuleButton(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void CapsuleButton::setPieces(const QList<CapsulePiece>& pieces) {
+void PieceCapsuleButton::setPieces(const QList<CapsulePiece>& pieces) {
     pieces_ = pieces;
     QStringList words;
     for (const CapsulePiece& piece : pieces_) {
@@ -68,13 +68,13 @@ void CapsuleButton::setPieces(const QList<CapsulePiece>& pieces) {
     update();
 }
 
-void CapsuleButton::setFill(const QColor& fill) {
+void PieceCapsuleButton::setFill(const QColor& fill) {
     fill_ = fill;
     gradient_ = false;
     update();
 }
 
-void CapsuleButton::setGradient(const QColor& from, const QColor& to, bool diagonal) {
+void PieceCapsuleButton::setGradient(const QColor& from, const QColor& to, bool diagonal) {
     fill_ = from;
     gradientTo_ = to;
     gradient_ = true;
@@ -82,29 +82,29 @@ void CapsuleButton::setGradient(const QColor& from, const QColor& to, bool diago
     update();
 }
 
-void CapsuleButton::setBorder(const QColor& colour, qreal width) {
+void PieceCapsuleButton::setBorder(const QColor& colour, qreal width) {
     border_ = colour;
     borderWidth_ = width;
     update();
 }
 
-void CapsuleButton::setPadding(qreal horizontal, qreal vertical) {
+void PieceCapsuleButton::setPadding(qreal horizontal, qreal vertical) {
     padH_ = horizontal;
     padV_ = vertical;
     updateGeometry();
 }
 
-void CapsuleButton::setSpacing(qreal spacing) {
+void PieceCapsuleButton::setSpacing(qreal spacing) {
     spacing_ = spacing;
     updateGeometry();
 }
 
-void CapsuleButton::setCornerRadius(qreal radius) {
+void PieceCapsuleButton::setCornerRadius(qreal radius) {
     radius_ = radius;
     update();
 }
 
-qreal CapsuleButton::pieceWidth(const CapsulePiece& piece) const {
+qreal PieceCapsuleButton::pieceWidth(const CapsulePiece& piece) const {
     switch (piece.kind) {
     case CapsulePiece::Kind::symbol: return SymbolIcon::extent(piece.size);
     case CapsulePiece::Kind::text: return QFontMetricsF(piece.font).horizontalAdvance(piece.text);
@@ -115,7 +115,7 @@ qreal CapsuleButton::pieceWidth(const CapsulePiece& piece) const {
     return 0;
 }
 
-qreal CapsuleButton::pieceHeight(const CapsulePiece& piece) const {
+qreal PieceCapsuleButton::pieceHeight(const CapsulePiece& piece) const {
     switch (piece.kind) {
     case CapsulePiece::Kind::symbol: return SymbolIcon::extent(piece.size);
     case CapsulePiece::Kind::text: return QFontMetricsF(piece.font).height();
@@ -126,7 +126,7 @@ qreal CapsuleButton::pieceHeight(const CapsulePiece& piece) const {
     return 0;
 }
 
-QSize CapsuleButton::sizeHint() const {
+QSize PieceCapsuleButton::sizeHint() const {
     qreal width = 0;
     qreal height = 0;
     for (const CapsulePiece& piece : pieces_) {
@@ -137,9 +137,9 @@ QSize CapsuleButton::sizeHint() const {
     return QSize(int(std::ceil(width + 2 * padH_)), int(std::ceil(height + 2 * padV_)));
 }
 
-QSize CapsuleButton::minimumSizeHint() const { return sizeHint(); }
+QSize PieceCapsuleButton::minimumSizeHint() const { return sizeHint(); }
 
-void CapsuleButton::paintEvent(QPaintEvent*) {
+void PieceCapsuleButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
