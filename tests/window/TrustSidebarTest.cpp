@@ -262,3 +262,50 @@ TEST(AccessStatusRow, ApplicationsItemGrantsOnceAndThenShowsTheCheck) {
     EXPECT_FALSE(row->applicationsAction()->isEnabled());
     spinUntil([&] { return !window.scanner()->isScanning(); }, 120000);
 }
+
+// A sandboxed full uninstall without the Applications grant asks for the folder after the user
+// confirms; a cancelled panel removes nothing.
+TEST(ApplicationsGate, AFullUninstallAsksForTheApplicationsFolderFirst) {
+    qputenv("APP_SANDBOX_CONTAINER_ID", "test");
+    QList<FolderPickerRequest> requests;
+    std::optional<QUrl> answer;
+    WindowWorld world([&](SandboxAccessEnvironment& env) {
+        env.isSandboxed = qEnvironmentVariableIsSet("APP_SANDBOX_CONTAINER_ID");
+        env.picker = [&](const FolderPickerRequest& request) {
+            requests << request;
+            return answer;
+        };
+    });
+    qunsetenv("APP_SANDBOX_CONTAINER_ID");
+    const QString bundle = world.home.makeAppBundle("Applications/Editor.app", "com.example.editor", "Editor");
+    answer = world.access->realHomeURL();
+    world.access->requestAccess(SandboxScope::home, {}, {});
+    ASSERT_TRUE(world.access->homeGranted());
+    ASSERT_FALSE(world.access->applicationsGranted());
+
+    MacMainView window(world.environment());
+    showAndScan(window);
+    InstalledAppItem app;
+    app.id = bundle;
+    app.appURL = QUrl::fromLocalFile(bundle);
+    app.name = QStringLiteral("Editor");
+    app.appSizeBytes = 8192;
+    app.isSelected = true;
+    window.scanner()->setInstalledApps({app});
+    window.setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::appSlimming);
+    window.setState(&MacMainViewState::appSlimmingOnlyCache, false);
+
+    const qsizetype asked = requests.size();
+    answer.reset();  // the user cancels the folder panel
+    window.triggerPrimaryCleanAction();
+    ASSERT_TRUE(window.state().pendingConfirmation);  // a full uninstall always asks first
+    const std::function<void()> confirm = window.state().pendingConfirmation->action;
+    window.setPendingConfirmation(std::nullopt);
+    confirm();
+    ASSERT_EQ(requests.size(), asked + 1);
+    EXPECT_EQ(requests.last().startFolder, world.access->applicationsURL());
+    EXPECT_FALSE(window.scanner()->isPurgingAnimation());
+    spinFor(50);
+    EXPECT_TRUE(QFileInfo::exists(bundle));
+    spinUntil([&] { return !window.scanner()->isScanning(); }, 120000);
+}
