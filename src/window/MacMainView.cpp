@@ -97,9 +97,10 @@ MacMainView::MacMainView(MacMainViewEnvironment environment, QWidget* parent)
         minimum = minimum.boundedTo(screen->availableGeometry().size());
     }
     setMinimumSize(minimum);
-    resize(minimum.expandedTo(QSize(1280, 820)).boundedTo(
-        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().size()
-                                         : QSize(1280, 820)));
+    // Opens wide enough for the hero's clean buttons to show their whole titles, where the screen allows.
+    const QSize preferred(1400, 880);
+    resize(minimum.expandedTo(preferred).boundedTo(
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().size() : preferred));
 
     installWorkspaceViews(*this, purgeOverlayLayer_);
     shell_->showWorkspace(state_.selectedWorkspace);
