@@ -47,7 +47,7 @@ struct ScannedWindow {
         world.home.writeFile("Downloads/setup.iso", 30 * MiB, 'i');
         world.home.writeFile("Documents/model.gguf", 28 * MiB, 'g');
         window = std::make_unique<MacMainView>(world.environment());
-        window->resize(1280, 820);
+        window->resize(1400, 880);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_TRUE(spinUntil([&] { return scanner() && !scanner()->isScanning(); }, 120000));
