@@ -72,7 +72,7 @@ std::optional<QString> trashDirFor(const QString& topDir, uid_t uid, int* error)
         if (sharedFd.valid() && ensureOwnFolder(sharedFd.get(), uidText, uid) == 0) {
             return Paths::appending(Paths::appending(topDir, QStringLiteral(".Trash")), QFile::decodeName(uidText));
         }
-        // The shared folder is there but unusable for us: the specification says to go on with our own.
+        // The shared folder is there but unusable for us: the freedesktop Trash rules say to go on with our own.
     }
     const QByteArray own = ".Trash-" + uidText;
     if (const int ownError = ensureOwnFolder(top.get(), own, uid); ownError != 0) {
