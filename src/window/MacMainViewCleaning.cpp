@@ -2,8 +2,8 @@
 // whether a clean asks first, and which purge command runs.
 
 #include "core/access/SandboxAccessManager.h"
-#include "language/Texts4.h"
 #include "scanner/MacStorageScanner.h"
+#include "window/access/AccessTexts.h"
 #include "window/CleanConfirmationTexts.h"
 #include "window/CleanTriggerLogic.h"
 #include "window/MacMainView.h"
@@ -42,9 +42,9 @@ QString MacMainView::primaryActionButtonTitle() const {
 void MacMainView::triggerPrimaryCleanAction() {
     presentCleanConfirmationIfNeeded(currentTabSelectedBytes(), std::max(currentTabSelectedCount(), 1), false, [this] {
         // Read when the clean runs, not when it was asked for.
-        const bool fullUninstall =
-            state_.selectedWorkspace == VerezAzaviWorkspace::appSlimming && !state_.appSlimmingOnlyCache;
-        if (fullUninstall && access_ && access_->isSandboxed() && !access_->applicationsGranted()) {
+        if (access_ && primaryCleanRoute(state_.selectedWorkspace, state_.appSlimmingOnlyCache, access_->isSandboxed(),
+                                         access_->applicationsGranted()) ==
+                           PrimaryCleanRoute::askApplicationsThenUninstall) {
             performApplicationsGrant(true);
             return;
         }

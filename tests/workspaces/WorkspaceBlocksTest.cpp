@@ -102,15 +102,15 @@ TEST(ContextMenus, EntriesPerMenu) {
 TEST(ContextMenus, CardBatchPreviewsFirstActionableAndIgnoresEverySubItem) {
     const SafeCacheRuleCard mixed = card({subItem("/h/guide", 10, true, false), subItem("/h/a", 5, false, true),
                                           subItem("/h/b", 5, false, false)});
-    const auto spec = ContextMenus::cardBatchMenuSpec(mixed, QStringLiteral("Title"));
-    EXPECT_EQ(spec.preview, QUrl::fromLocalFile(QStringLiteral("/h/a")));
-    EXPECT_EQ(spec.ignoreURLs.size(), 3);
-    EXPECT_EQ(spec.ignoreURLs.first(), QUrl::fromLocalFile(QStringLiteral("/h/guide")));
-    EXPECT_EQ(spec.label, QStringLiteral("Title"));
+    const auto plan = ContextMenus::cardBatchMenuPlan(mixed, QStringLiteral("Title"));
+    EXPECT_EQ(plan.preview, QUrl::fromLocalFile(QStringLiteral("/h/a")));
+    EXPECT_EQ(plan.ignoreURLs.size(), 3);
+    EXPECT_EQ(plan.ignoreURLs.first(), QUrl::fromLocalFile(QStringLiteral("/h/guide")));
+    EXPECT_EQ(plan.label, QStringLiteral("Title"));
     // Only guidance: the first sub-item previews. No sub-items: no preview.
-    EXPECT_EQ(ContextMenus::cardBatchMenuSpec(card({subItem("/h/g", 1, true, false)}), {}).preview,
+    EXPECT_EQ(ContextMenus::cardBatchMenuPlan(card({subItem("/h/g", 1, true, false)}), {}).preview,
               QUrl::fromLocalFile(QStringLiteral("/h/g")));
-    EXPECT_FALSE(ContextMenus::cardBatchMenuSpec(card({}), {}).preview);
+    EXPECT_FALSE(ContextMenus::cardBatchMenuPlan(card({}), {}).preview);
 }
 
 TEST(ContextMenus, DuplicateGroupIgnoresTheKeptOriginalToo) {
@@ -122,11 +122,11 @@ TEST(ContextMenus, DuplicateGroupIgnoresTheKeptOriginalToo) {
         group.members << member;
     }
     group.members[0].isLockedOriginal = true;
-    const auto spec = ContextMenus::dupGroupBatchMenuSpec(group);
-    EXPECT_EQ(spec.preview, group.members[0].url);
-    EXPECT_EQ(spec.ignoreURLs, (QList<QUrl>{group.members[0].url, group.members[1].url}));
-    EXPECT_EQ(spec.label, QStringLiteral("clip.mov"));
-    EXPECT_FALSE(ContextMenus::dupGroupBatchMenuSpec(DuplicateFileGroup{}).preview);
+    const auto plan = ContextMenus::dupGroupBatchMenuPlan(group);
+    EXPECT_EQ(plan.preview, group.members[0].url);
+    EXPECT_EQ(plan.ignoreURLs, (QList<QUrl>{group.members[0].url, group.members[1].url}));
+    EXPECT_EQ(plan.label, QStringLiteral("clip.mov"));
+    EXPECT_FALSE(ContextMenus::dupGroupBatchMenuPlan(DuplicateFileGroup{}).preview);
 }
 
 TEST(ContextMenus, RowMenuLocationPerRowKind) {

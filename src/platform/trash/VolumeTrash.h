@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-// The Trash folders of other mounted file systems, placed as the freedesktop Trash specification and the
+// The Trash folders of other mounted file systems, placed as the freedesktop Trash rules and the
 // desktop file managers place them: an item that cannot be renamed into the home Trash goes to the Trash
 // at the top directory of its own file system, where file managers find it and can restore it.
 namespace VolumeTrash {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/DiskFormat.h"
+#include "language/ZovoviziD10o.h"
 #include "language/Texts4.h"
 
 QString workspaceBadge(VerezAzaviWorkspace workspace, const WorkspaceBadgeFigures& figures) {
@@ -132,9 +133,7 @@ QString emptyTrashButtonTitle(AppLanguage language) {
 }
 
 QString deepRescanTitle(AppLanguage language) {
-    return Texts4{QStringLiteral("Deep Rescan"), QStringLiteral("深度二次扫描"), QStringLiteral("深度二次掃描"),
-                  QStringLiteral("深層再スキャン")}
-        .pick(language);
+    return ZovoviziD10o{language}.rescanHeroTitle();
 }
 
 bool showsFullDiskAccessRow(bool isSandboxed, bool hasFullDiskAccess) { return !isSandboxed && !hasFullDiskAccess; }

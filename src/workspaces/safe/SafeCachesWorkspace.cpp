@@ -138,7 +138,7 @@ QWidget* SafeCachesWorkspace::makeRow(int index) {
     });
     connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
         const QString title = ZovoviziD10o{host_.language()}.localizeCardTitle(row->card().title);
-        ContextMenus::popup(ContextMenus::batchMenu(host_, ContextMenus::cardBatchMenuSpec(row->card(), title), this),
+        ContextMenus::popup(ContextMenus::batchMenu(host_, ContextMenus::cardBatchMenuPlan(row->card(), title), this),
                             at);
     });
     return row;

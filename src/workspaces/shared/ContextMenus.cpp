@@ -67,23 +67,23 @@ QList<Entry> batchMenuEntries(AppLanguage language, bool hasPreview) {
     return entries;
 }
 
-BatchMenuSpec cardBatchMenuSpec(const SafeCacheRuleCard& card, const QString& localizedTitle) {
-    BatchMenuSpec spec;
-    spec.label = localizedTitle;
+BatchMenuPlan cardBatchMenuPlan(const SafeCacheRuleCard& card, const QString& localizedTitle) {
+    BatchMenuPlan plan;
+    plan.label = localizedTitle;
     for (const CacheSubItem& item : card.subItems) {
-        spec.ignoreURLs << item.url;
-        if (!spec.preview && !item.isReadOnlyGuidance) spec.preview = item.url;
+        plan.ignoreURLs << item.url;
+        if (!plan.preview && !item.isReadOnlyGuidance) plan.preview = item.url;
     }
-    if (!spec.preview && !card.subItems.isEmpty()) spec.preview = card.subItems.first().url;
-    return spec;
+    if (!plan.preview && !card.subItems.isEmpty()) plan.preview = card.subItems.first().url;
+    return plan;
 }
 
-BatchMenuSpec dupGroupBatchMenuSpec(const DuplicateFileGroup& group) {
-    BatchMenuSpec spec;
-    spec.label = group.title;
-    for (const DuplicateFileMember& member : group.members) spec.ignoreURLs << member.url;
-    if (!group.members.isEmpty()) spec.preview = group.members.first().url;
-    return spec;
+BatchMenuPlan dupGroupBatchMenuPlan(const DuplicateFileGroup& group) {
+    BatchMenuPlan plan;
+    plan.label = group.title;
+    for (const DuplicateFileMember& member : group.members) plan.ignoreURLs << member.url;
+    if (!group.members.isEmpty()) plan.preview = group.members.first().url;
+    return plan;
 }
 
 QUrl rowMenuURL(const ProjectBloatItem& folder) { return folder.url; }
@@ -97,10 +97,10 @@ QMenu* rowMenu(WorkspaceHost& host, const QUrl& url, QWidget* parent) {
     return menu;
 }
 
-QMenu* batchMenu(WorkspaceHost& host, const BatchMenuSpec& spec, QWidget* parent) {
+QMenu* batchMenu(WorkspaceHost& host, const BatchMenuPlan& plan, QWidget* parent) {
     auto* menu = new QMenu(parent);
-    fill(*menu, host, batchMenuEntries(host.language(), spec.preview.has_value()), spec.preview, spec.ignoreURLs,
-         spec.label);
+    fill(*menu, host, batchMenuEntries(host.language(), plan.preview.has_value()), plan.preview, plan.ignoreURLs,
+         plan.label);
     return menu;
 }
 

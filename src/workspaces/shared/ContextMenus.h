@@ -27,12 +27,12 @@ struct Entry {
 };
 
 // The locations of a batch menu: the preview (Quick Look and reveal) and the ignore list with its label.
-struct BatchMenuSpec {
+struct BatchMenuPlan {
     std::optional<QUrl> preview;
     QList<QUrl> ignoreURLs;
     QString label;
 
-    bool operator==(const BatchMenuSpec&) const = default;
+    bool operator==(const BatchMenuPlan&) const = default;
 };
 
 // Quick Look, Reveal, a divider, Always Ignore Path.
@@ -42,9 +42,9 @@ QList<Entry> batchMenuEntries(AppLanguage language, bool hasPreview);
 
 // A rule card: the first sub-item that is not read-only guidance, else the first sub-item, previews;
 // every sub-item, guidance included, is ignored; the label is the card's title as shown.
-BatchMenuSpec cardBatchMenuSpec(const SafeCacheRuleCard& card, const QString& localizedTitle);
+BatchMenuPlan cardBatchMenuPlan(const SafeCacheRuleCard& card, const QString& localizedTitle);
 // A duplicate group: the first member previews; every member, the kept original included, is ignored.
-BatchMenuSpec dupGroupBatchMenuSpec(const DuplicateFileGroup& group);
+BatchMenuPlan dupGroupBatchMenuPlan(const DuplicateFileGroup& group);
 
 // The location of the row menu of each kind of row.
 QUrl rowMenuURL(const ProjectBloatItem& folder);
@@ -55,7 +55,7 @@ QUrl rowMenuURL(const CacheSubItem& subItem);
 // The menus, wired to the host's preview toggle and the scanner's reveal and ignore operations.
 // The caller owns the menu (usually shown with exec() or popup() and deleted on close).
 QMenu* rowMenu(WorkspaceHost& host, const QUrl& url, QWidget* parent);
-QMenu* batchMenu(WorkspaceHost& host, const BatchMenuSpec& spec, QWidget* parent);
+QMenu* batchMenu(WorkspaceHost& host, const BatchMenuPlan& plan, QWidget* parent);
 // Shows a menu at a global position and deletes it when it closes.
 void popup(QMenu* menu, const QPoint& globalPosition);
 

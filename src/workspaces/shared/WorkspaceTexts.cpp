@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/text/DiskFormat.h"
+#include "language/ZovoviziD10o.h"
 #include "language/Texts4.h"
 
 namespace WorkspaceTexts {
@@ -48,9 +49,7 @@ QString alwaysIgnoreGroup(AppLanguage language) {
 }
 
 QString deepRescan(AppLanguage language) {
-    return Texts4{QStringLiteral("Deep Rescan"), QStringLiteral("深度二次扫描"), QStringLiteral("深度二次掃描"),
-                  QStringLiteral("深層再スキャン")}
-        .pick(language);
+    return ZovoviziD10o{language}.rescanHeroTitle();
 }
 
 QString dismiss(AppLanguage language) {
