@@ -1,5 +1,7 @@
 #include "window/MacMainView.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -271,8 +273,14 @@ void MacMainView::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QSt
             rerudOzad_->refreshLaunchAgents();
         });
     };
-    if (scanner_->moveToTrashByDefault()) return trash();
-    // A permanent delete is never one click: the user confirms it like every other one.
+    // A permanent delete is never one click: the user confirms it like every other one. Items on
+    // temporary storage are deleted even with the Trash on.
+    const QString path = url.toLocalFile();
+    const QStringList& temporary = scanner_->environment().cleaning.temporaryPrefixes;
+    const bool deletesForGood = !scanner_->moveToTrashByDefault() ||
+                                std::any_of(temporary.begin(), temporary.end(),
+                                            [&](const QString& prefix) { return path.startsWith(prefix); });
+    if (!deletesForGood) return trash();
     const CleanConfirmationTexts texts = cleanConfirmationTexts(false, 1, sizeBytes, language());
     setPendingConfirmation(MacPendingConfirmation(texts.title, texts.message, texts.confirmButtonTitle, true, trash));
 }

@@ -3,9 +3,11 @@
 #include <QVBoxLayout>
 
 #include "core/access/SandboxAccessManager.h"
+#include "platform/Paths.h"
 #include "scanner/MacStorageScanner.h"
 #include "window/MacMainView.h"
 #include "window/MainDesktopShell.h"
+#include "workspaces/explorer/MacRerudOzadWorkspaceView.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/safe/SafeCachesWorkspace.h"
 #include "workspaces/shared/FeedbackBanner.h"
@@ -59,11 +61,21 @@ QString MacMainViewHost::realHomePath() const {
     return {};
 }
 
+MacRerudOzadModel* MacMainViewHost::explorer() const { return window_.rerudOzad(); }
+void MacMainViewHost::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& name) {
+    window_.trashFromExplorer(url, sizeBytes, name);
+}
+QString MacMainViewHost::trashRootPath() const {
+    if (!window_.scanner()) return {};
+    return Paths::appending(window_.scanner()->environment().dataHome, QStringLiteral("Trash"));
+}
+
 MacMainViewHost* installWorkspaceViews(MacMainView& window, QWidget* purgeOverlayLayer) {
     auto* host = new MacMainViewHost(window);
     MainDesktopShell* shell = window.shell();
     shell->setWorkspaceView(VerezAzaviWorkspace::oneClickSafe, new SafeCachesWorkspace(*host));
     shell->setWorkspaceView(VerezAzaviWorkspace::largeMedia, new LargeMediaWorkspace(*host));
+    shell->setWorkspaceView(VerezAzaviWorkspace::rerudOzad, new MacRerudOzadWorkspaceView(*host));
 
     auto* overlayLayout = new QVBoxLayout(purgeOverlayLayer);
     overlayLayout->setContentsMargins(0, 0, 0, 0);

@@ -27,6 +27,9 @@ public:
     void syncInspectedItemWithLatestModel() override;
     void toggleQuickLook(const QUrl& url) override;
     QString realHomePath() const override;
+    MacRerudOzadModel* explorer() const override;
+    void trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& name) override;
+    QString trashRootPath() const override;
 
 private:
     MacMainView& window_;

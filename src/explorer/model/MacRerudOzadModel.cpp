@@ -80,7 +80,7 @@ void MacRerudOzadModel::runDockerPrune() {
 
 void MacRerudOzadModel::runDNSFlush() {
     const QString title = MaintenanceCommands::dnsTitle();
-    const MaintenanceCommands::Command command = MaintenanceCommands::dnsFlush();
+    const MaintenanceCommands::Command command = MaintenanceCommands::dnsFlush(services_.isExecutableFile);
     runTool(command.executable, command.arguments, title);
 }
 

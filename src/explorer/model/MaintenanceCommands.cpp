@@ -13,7 +13,17 @@ Command simulatorPrune() {
             {QStringLiteral("simctl"), QStringLiteral("delete"), QStringLiteral("unavailable")}};
 }
 
-Command dnsFlush() { return {QStringLiteral("/usr/bin/dscacheutil"), {QStringLiteral("-flushcache")}}; }
+Command dnsFlush(const std::function<bool(const QString&)>& isExecutable) {
+    // Linux keeps its resolver cache in systemd-resolved; without it the macOS tool is tried, which
+    // reports that it is not installed.
+    const QString resolvectl = QStringLiteral("/usr/bin/resolvectl");
+    if (isExecutable && isExecutable(resolvectl)) return {resolvectl, {QStringLiteral("flush-caches")}};
+    return {QStringLiteral("/usr/bin/dscacheutil"), {QStringLiteral("-flushcache")}};
+}
+
+QString commandLine(const Command& command) {
+    return (QStringList{QFileInfo(command.executable).fileName()} + command.arguments).join(QLatin1Char(' '));
+}
 
 QStringList dockerPruneArguments() {
     return {QStringLiteral("system"), QStringLiteral("prune"), QStringLiteral("-af")};

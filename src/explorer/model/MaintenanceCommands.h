@@ -15,7 +15,10 @@ struct Command {
 };
 
 Command simulatorPrune();
-Command dnsFlush();
+// The resolver cache flush: systemd-resolved's where it is installed, else the macOS tool.
+Command dnsFlush(const std::function<bool(const QString&)>& isExecutable);
+// What a person would type: the program's file name and the arguments, space-separated.
+QString commandLine(const Command& command);
 // Docker's arguments; its executable is the first candidate that is an executable file.
 QStringList dockerPruneArguments();
 

@@ -27,7 +27,12 @@ void CapsuleButton::setLook(const Look& look) {
     update();
 }
 
-QFont CapsuleButton::textFont() const { return AppFonts::font(look_.textSize, look_.weight, look_.language); }
+QFont CapsuleButton::textFont() const {
+    if (!look_.monospaced) return AppFonts::font(look_.textSize, look_.weight, look_.language);
+    QFont font = AppFonts::mono(look_.textSize, look_.language);
+    font.setWeight(look_.weight);
+    return font;
+}
 
 QSize CapsuleButton::sizeHint() const {
     const QFontMetricsF metrics(textFont());

@@ -25,6 +25,7 @@ public:
         QColor gradientTo;
         QMargins padding{10, 5, 10, 5};
         int spacing = 4;
+        bool monospaced = false;      // the text in the fixed-width face (paths, chips)
         AppLanguage language = AppLanguage::en;
 
         bool operator==(const Look&) const = default;

@@ -13,6 +13,7 @@
 #include "workspaces/values/VerezAzaviWorkspace.h"
 
 class MacStorageScanner;
+class MacRerudOzadModel;
 
 // What the workspace views read from and ask of the window that shows them: its language and palette,
 // its scanner, the few fields of its state they show, and the operations they call. The window gives
@@ -47,6 +48,15 @@ public:
     virtual void toggleQuickLook(const QUrl& url) = 0;
     // The user's real home folder, shown as "~".
     virtual QString realHomePath() const = 0;
+
+    // The folder-size explorer's model; none before the window's first show.
+    virtual MacRerudOzadModel* explorer() const { return nullptr; }
+    // Asks the window to remove one explorer entry or launch agent (it may ask the user first).
+    virtual void trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& name) {
+        Q_UNUSED(url) Q_UNUSED(sizeBytes) Q_UNUSED(name)
+    }
+    // The user's Trash folder, which is never offered for removal; empty when unknown.
+    virtual QString trashRootPath() const { return {}; }
 
 signals:
     // The scanner exists (first show).

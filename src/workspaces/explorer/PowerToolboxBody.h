@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QList>
+#include <QUrl>
+#include <QWidget>
+#include <optional>
+
+#include "appearance/ZevazeVerorav.h"
+#include "explorer/values/LaunchAgentEntry.h"
+#include "explorer/values/MacMaintenanceResult.h"
+#include "language/AppLanguage.h"
+
+class CapsuleButton;
+class ElidedLabel;
+class GlassCard;
+class MiniSpinner;
+class QLabel;
+class QVBoxLayout;
+
+// One maintenance command as a card button: its symbol in the tint, the title and the command line,
+// and a spinner while any command runs (every card is disabled then).
+class MaintenanceActionCard : public QAbstractButton {
+    Q_OBJECT
+public:
+    MaintenanceActionCard(QString symbol, QColor tint, QWidget* parent = nullptr);
+    void setTexts(const QString& title, const QString& subtitle, AppLanguage language, const ZevazeVerorav& palette);
+    void setRunning(bool running);
+    QString title() const { return text(); }
+    QString subtitle() const { return subtitle_; }
+    bool showsSpinner() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QString symbol_;
+    QColor tint_;
+    QString subtitle_;
+    AppLanguage language_ = AppLanguage::en;
+    ZevazeVerorav palette_;
+    MiniSpinner* spinner_;
+    bool hovered_ = false;
+};
+
+// One launch agent: its state symbol, label and program, the reveal button and "Move to Trash".
+class LaunchAgentRow : public QWidget {
+    Q_OBJECT
+public:
+    LaunchAgentRow(const LaunchAgentEntry& agent, AppLanguage language, const ZevazeVerorav& palette,
+                   QWidget* parent = nullptr);
+    const LaunchAgentEntry& agent() const { return agent_; }
+    QAbstractButton* revealButton() const { return reveal_; }
+    CapsuleButton* trashButton() const { return trash_; }
+    QString symbolName() const { return symbol_; }
+
+signals:
+    void revealRequested(const QUrl& url);
+    void trashRequested(const QUrl& url, qint64 sizeBytes, const QString& name);
+
+private:
+    LaunchAgentEntry agent_;
+    QString symbol_;
+    QAbstractButton* reveal_;
+    CapsuleButton* trash_;
+};
+
+// The power tools tab: the last command's result, the three maintenance cards, and the launch agents
+// with a Refresh button. It keeps nothing: display() draws what the explorer model holds.
+class PowerToolboxBody : public QWidget {
+    Q_OBJECT
+public:
+    explicit PowerToolboxBody(QWidget* parent = nullptr);
+
+    void display(const std::optional<MacMaintenanceResult>& result, bool isRunning, const QList<LaunchAgentEntry>& agents,
+              const QString& dnsCommandLine, AppLanguage language, const ZevazeVerorav& palette);
+
+    GlassCard* resultBanner() const { return banner_; }
+    QString resultSymbol() const { return resultSymbol_; }
+    QString resultTitle() const;
+    QString resultDetail() const;
+    const QList<MaintenanceActionCard*>& cards() const { return cards_; }
+    CapsuleButton* refreshButton() const { return refresh_; }
+    QLabel* sectionTitle() const { return section_; }
+    QLabel* emptyText() const { return empty_; }
+    QList<LaunchAgentRow*> agentRows() const;
+
+signals:
+    void simulatorPruneRequested();
+    void dockerPruneRequested();
+    void dnsFlushRequested();
+    void refreshRequested();
+    void revealRequested(const QUrl& url);
+    void trashRequested(const QUrl& url, qint64 sizeBytes, const QString& name);
+
+private:
+    GlassCard* banner_;
+    QLabel* bannerIcon_;
+    QLabel* bannerTitle_;
+    ElidedLabel* bannerDetail_;
+    QString resultSymbol_;
+    QList<MaintenanceActionCard*> cards_;
+    QLabel* section_;
+    CapsuleButton* refresh_;
+    QLabel* empty_;
+    QWidget* agentBox_;
+    QVBoxLayout* agentLayout_;
+
+    QList<LaunchAgentEntry> shownAgents_;
+    AppLanguage shownLanguage_ = AppLanguage::en;
+    bool shownDark_ = true;
+    bool built_ = false;
+};

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QThreadPool>
+
+#include "EventLoopWait.h"
+#include "QStringPrinting.h"
+#include "WindowWorld.h"
+#include "language/AppSettings.h"
+#include "window/MainDesktopShell.h"
+#include "workspaces/explorer/MacRerudOzadWorkspaceView.h"
+#include "workspaces/explorer/PowerToolboxBody.h"
+#include "workspaces/explorer/RerudOzadNodeList.h"
+#include "workspaces/explorer/SegmentedTabs.h"
+#include "workspaces/shared/CapsuleButton.h"
+
+namespace {
+
+using namespace ScannerTest;
+using namespace WindowTest;
+
+constexpr qint64 MiB = 1'048'576;
+
+// A shown window on a scanned fixture home, with the explorer workspace in view and its first listing
+// published.
+struct ExplorerWindow {
+    WindowWorld world;
+    std::unique_ptr<MacMainView> window;
+
+    ExplorerWindow() {
+        world.home.writeFile("Projects/app/build.bin", 3 * MiB, 'b');
+        world.home.writeFile("Projects/app/notes.bin", 1 * MiB, 'n');
+        world.home.writeFile("junk.bin", 2 * MiB, 'j');
+        window = std::make_unique<MacMainView>(world.environment());
+        window->resize(1400, 880);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 120000));
+        window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::rerudOzad);
+        window->selectDefaultInspectedItem(VerezAzaviWorkspace::rerudOzad);
+        EXPECT_TRUE(waitForListing());
+    }
+    ~ExplorerWindow() { QThreadPool::globalInstance()->waitForDone(); }
+
+    MacRerudOzadModel* model() const { return window->rerudOzad(); }
+    MacRerudOzadWorkspaceView* view() const {
+        return qobject_cast<MacRerudOzadWorkspaceView*>(window->shell()->workspaceView(VerezAzaviWorkspace::rerudOzad));
+    }
+    RerudOzadNodeList* list() const { return view()->nodeList(); }
+    bool waitForListing() {
+        return spinUntil([&] { return model() && !model()->isScanningFolder() && !model()->nodes().isEmpty(); });
+    }
+    int rowOf(const QString& name) const {
+        const QList<RerudOzadNode>& nodes = list()->nodeModel()->nodes();
+        for (int i = 0; i < nodes.size(); ++i) {
+            if (nodes[i].name == name) return i;
+        }
+        return -1;
+    }
+    // Clicks a row: on its reveal or Trash button, or on its name.
+    void click(const QString& name, RerudOzadNodeList::Hit where) {
+        const int row = rowOf(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        const QModelIndex index = list()->nodeModel()->index(row);
+        const RerudOzadRowGeometry g = list()->rowDelegate()->geometry(list()->visualRect(index),
+                                                                      list()->nodeModel()->node(row));
+        const QRectF target = where == RerudOzadNodeList::Hit::trash    ? g.trash
+                              : where == RerudOzadNodeList::Hit::reveal ? g.reveal
+                                                                        : g.name;
+        ASSERT_FALSE(target.isEmpty());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::NoModifier, target.center().toPoint());
+    }
+};
+
+}  // namespace
+
+TEST(ExplorerWorkspaceView, StepsIntoAFolderAndBackUp) {
+    ExplorerWindow w;
+    MacRerudOzadWorkspaceView* view = w.view();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->subTab(), 0);
+    EXPECT_TRUE(view->pickerButton()->isVisible());
+    EXPECT_FALSE(view->upButton()->isVisible());  // at the home folder
+    EXPECT_EQ(view->chipButtons()[3]->text(), "~/Projects");
+    EXPECT_EQ(view->chipButtons()[0]->look().fill, QColor::fromRgbF(0.016f, 0.471f, 0.341f));  // home is active
+
+    w.click("Projects", RerudOzadNodeList::Hit::row);
+    EXPECT_EQ(w.model()->currentRootURL().toLocalFile(), w.world.home.path("Projects"));
+    ASSERT_TRUE(w.waitForListing());
+    EXPECT_EQ(w.list()->nodeModel()->nodes().first().name, "app");
+    EXPECT_TRUE(view->upButton()->isVisible());
+    EXPECT_EQ(view->chipButtons()[3]->look().fill, QColor::fromRgbF(0.016f, 0.471f, 0.341f));
+    EXPECT_TRUE(view->totalsLabel()->text().startsWith("Projects · "));
+
+    view->upButton()->click();
+    ASSERT_TRUE(w.waitForListing());
+    EXPECT_EQ(w.model()->currentRootURL().toLocalFile(), w.world.home.home());
+    EXPECT_FALSE(view->upButton()->isVisible());
+
+    // The power tools tab hides the picker; coming back on screen starts on the folder tab again.
+    view->tabs()->setCurrent(1);
+    EXPECT_EQ(view->subTab(), 1);
+    EXPECT_FALSE(view->pickerButton()->isVisible());
+    EXPECT_TRUE(view->tabs()->titles()[1].startsWith("Mac Power Tools & Startup ("));
+    w.window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::largeMedia);
+    w.window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::rerudOzad);
+    EXPECT_EQ(view->subTab(), 0);
+}
+
+TEST(ExplorerWorkspaceView, TrashWithTheTrashOnMovesTheEntryAndRefreshes) {
+    ExplorerWindow w;
+    const QString junk = w.world.home.path("junk.bin");
+    ASSERT_TRUE(w.window->scanner()->moveToTrashByDefault());
+    w.click("junk.bin", RerudOzadNodeList::Hit::trash);
+    EXPECT_FALSE(w.window->state().pendingConfirmation);
+    ASSERT_TRUE(spinUntil([&] { return !QFileInfo::exists(junk); }));
+    EXPECT_TRUE(QFileInfo::exists(w.world.home.trashFiles() + "/junk.bin"));
+    ASSERT_TRUE(spinUntil([&] {
+        return !w.window->scanner()->isPurgingAnimation() && !w.model()->isScanningFolder() && w.rowOf("junk.bin") < 0;
+    }));
+    EXPECT_GE(w.rowOf("Projects"), 0);
+}
+
+TEST(ExplorerWorkspaceView, TrashWithTheTrashOffAsksAndCancelKeepsTheFile) {
+    ExplorerWindow w;
+    const QString junk = w.world.home.path("junk.bin");
+    w.window->scanner()->setMoveToTrashByDefault(false);
+    w.click("junk.bin", RerudOzadNodeList::Hit::trash);
+    ASSERT_TRUE(w.window->state().pendingConfirmation);
+    EXPECT_TRUE(w.window->state().pendingConfirmation->isDestructive);
+    auto* dialog = w.window->findChild<QMessageBox*>();
+    ASSERT_NE(dialog, nullptr);
+    for (QAbstractButton* button : dialog->buttons()) {
+        if (dialog->buttonRole(button) == QMessageBox::RejectRole) button->click();
+    }
+    spinFor(50);
+    EXPECT_FALSE(w.window->state().pendingConfirmation);
+    EXPECT_TRUE(QFileInfo::exists(junk));
+    EXPECT_FALSE(w.window->scanner()->isPurgingAnimation());
+    EXPECT_GE(w.rowOf("junk.bin"), 0);
+}
+
+TEST(ExplorerWorkspaceView, TapsAndSpacePreviewFilesAndTheButtonsDoOnlyTheirOwnJob) {
+    ExplorerWindow w;
+    const QUrl junk = QUrl::fromLocalFile(w.world.home.path("junk.bin"));
+    // The reveal button neither previews nor drills in.
+    w.click("Projects", RerudOzadNodeList::Hit::reveal);
+    EXPECT_EQ(w.model()->currentRootURL().toLocalFile(), w.world.home.home());
+    EXPECT_FALSE(w.window->state().qlURL);
+
+    w.click("junk.bin", RerudOzadNodeList::Hit::row);
+    EXPECT_EQ(w.window->state().qlURL, junk);
+    w.click("junk.bin", RerudOzadNodeList::Hit::row);
+    EXPECT_FALSE(w.window->state().qlURL);
+
+    w.list()->setFocus();
+    w.list()->setCurrentIndex(w.list()->nodeModel()->index(w.rowOf("junk.bin")));
+    QTest::keyClick(w.list(), Qt::Key_Space);
+    EXPECT_EQ(w.window->state().qlURL, junk);
+    QTest::keyClick(w.list(), Qt::Key_Space);
+    EXPECT_FALSE(w.window->state().qlURL);
+}
+
+TEST(ExplorerWorkspaceView, TemporaryItemsAskEvenWithTheTrashOn) {
+    ExplorerWindow w;
+    ASSERT_TRUE(w.window->scanner()->moveToTrashByDefault());
+    // Nothing is removed before the answer, so the file need not exist.
+    const QString temporary = QStringLiteral("/tmp/kestrale-explorer-test.bin");
+    w.window->trashFromExplorer(QUrl::fromLocalFile(temporary), MiB, QStringLiteral("kestrale-explorer-test.bin"));
+    ASSERT_TRUE(w.window->state().pendingConfirmation);
+    EXPECT_EQ(w.window->state().pendingConfirmation->title, "Permanently Delete Selected Items?");
+    w.window->setPendingConfirmation(std::nullopt);
+}

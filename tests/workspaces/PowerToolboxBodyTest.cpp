@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "QStringPrinting.h"
+#include "appearance/GlassCard.h"
+#include "workspaces/explorer/PowerToolboxBody.h"
+#include "workspaces/shared/CapsuleButton.h"
+
+namespace {
+
+LaunchAgentEntry agent(const QString& label, bool running) {
+    LaunchAgentEntry entry;
+    entry.id = QStringLiteral("/home/al/Library/LaunchAgents/") + label + QStringLiteral(".plist");
+    entry.url = QUrl::fromLocalFile(entry.id);
+    entry.label = label;
+    entry.programSummary = QStringLiteral("helper");
+    entry.sizeBytes = 812;
+    entry.isRunning = running;
+    return entry;
+}
+
+}  // namespace
+
+TEST(PowerToolboxBody, ResultBannerCardsAndAgentRows) {
+    PowerToolboxBody body;
+    body.resize(900, 700);
+    const ZevazeVerorav dark;
+
+    // Nothing run yet, no agents: no banner, the empty text, three enabled cards in their order.
+    body.display(std::nullopt, false, {}, QStringLiteral("resolvectl flush-caches"), AppLanguage::en, dark);
+    EXPECT_TRUE(body.resultBanner()->isHidden());
+    EXPECT_FALSE(body.emptyText()->isHidden());
+    EXPECT_EQ(body.emptyText()->text(), "No user LaunchAgents found.");
+    ASSERT_EQ(body.cards().size(), 3);
+    const QStringList subtitles = {"xcrun simctl delete unavailable", "docker system prune -af",
+                                   "resolvectl flush-caches"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(body.cards()[i]->subtitle(), subtitles[i]);
+        EXPECT_TRUE(body.cards()[i]->isEnabled());
+        EXPECT_FALSE(body.cards()[i]->showsSpinner());
+    }
+    EXPECT_EQ(body.cards()[1]->title(), "Docker System Prune");
+
+    // While a command runs every card is disabled and spins; the previous result stays.
+    const MacMaintenanceResult ok{QStringLiteral("DNS Flushed"), QStringLiteral("ok"), true};
+    body.display(ok, true, {}, QString(), AppLanguage::en, dark);
+    for (MaintenanceActionCard* card : body.cards()) {
+        EXPECT_FALSE(card->isEnabled());
+        EXPECT_TRUE(card->showsSpinner());
+    }
+    EXPECT_FALSE(body.resultBanner()->isHidden());
+    EXPECT_EQ(body.resultSymbol(), "checkmark.seal.fill");
+    EXPECT_EQ(body.resultBanner()->accentColor(), ZevazeVerorav::emeraldGlow());
+    EXPECT_EQ(body.resultTitle(), "DNS Flushed");
+
+    const MacMaintenanceResult failed{QStringLiteral("Docker"), QStringLiteral("Executable not found"), false};
+    const QList<LaunchAgentEntry> agents = {agent("com.example.sync", true), agent("org.idle.helper", false)};
+    body.display(failed, false, agents, QString(), AppLanguage::ja, dark);
+    EXPECT_EQ(body.resultSymbol(), "exclamationmark.triangle.fill");
+    EXPECT_EQ(body.resultBanner()->accentColor(), ZevazeVerorav::amberGlow());
+    EXPECT_EQ(body.resultDetail(), "Executable not found");  // shown as the model wrote it
+    EXPECT_TRUE(body.emptyText()->isHidden());
+    EXPECT_EQ(body.sectionTitle()->text(), "ログイン自動起動エージェント");
+    EXPECT_EQ(body.refreshButton()->text(), "更新");
+    EXPECT_EQ(body.cards()[2]->title(), "DNSキャッシュを刷新");
+
+    const QList<LaunchAgentRow*> rows = body.agentRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]->symbolName(), "bolt.circle.fill");
+    EXPECT_EQ(rows[1]->symbolName(), "gearshape.2.fill");
+    EXPECT_EQ(rows[1]->trashButton()->text(), "ゴミ箱へ");
+
+    QSignalSpy trash(&body, &PowerToolboxBody::trashRequested);
+    QSignalSpy reveal(&body, &PowerToolboxBody::revealRequested);
+    QSignalSpy refresh(&body, &PowerToolboxBody::refreshRequested);
+    rows[1]->trashButton()->click();
+    rows[0]->revealButton()->click();
+    body.refreshButton()->click();
+    ASSERT_EQ(trash.size(), 1);
+    EXPECT_EQ(trash[0][0].toUrl(), agents[1].url);
+    EXPECT_EQ(trash[0][1].toLongLong(), 812);  // the agent's own size and label go with it
+    EXPECT_EQ(trash[0][2].toString(), "org.idle.helper");
+    ASSERT_EQ(reveal.size(), 1);
+    EXPECT_EQ(reveal[0][0].toUrl(), agents[0].url);
+    EXPECT_EQ(refresh.size(), 1);
+}
+
+TEST(PowerToolboxBody, SectionTitleAndTrashWordsFollowTheLanguage) {
+    PowerToolboxBody body;
+    const QList<LaunchAgentEntry> agents = {agent("a", false)};
+    const struct {
+        AppLanguage language;
+        const char* section;
+        const char* trash;
+    } cases[] = {
+        {AppLanguage::en, "Login Startup Agents (~/Library/LaunchAgents)", "Move to Trash"},
+        {AppLanguage::zhHans, "用户登录自启动代理项 (~/Library/LaunchAgents)", "移入废纸篓"},
+        {AppLanguage::zhHant, "用戶登入自啟動代理項", "移入廢紙簍"},
+        {AppLanguage::ja, "ログイン自動起動エージェント", "ゴミ箱へ"},
+    };
+    for (const auto& c : cases) {
+        body.display(std::nullopt, false, agents, QString(), c.language, ZevazeVerorav());
+        EXPECT_EQ(body.sectionTitle()->text(), QString::fromUtf8(c.section));
+        ASSERT_EQ(body.agentRows().size(), 1);
+        EXPECT_EQ(body.agentRows()[0]->trashButton()->text(), QString::fromUtf8(c.trash));
+    }
+}
