@@ -1,5 +1,5 @@
-// Times the cache and large-media workspaces on long lists: 200 rule cards of 50 sub-items each, and
-// 10,000 large files. For each it prints the time to build the workspace, to filter it (a category
+// Times the cache, large-media and explorer workspaces on long lists: 200 rule cards of 50 sub-items
+// each, 10,000 large files, and a folder listing of 100,000 entries. For each it prints the time to build the workspace, to filter it (a category
 // chip, or a search typed letter by letter), and to scroll through it, in milliseconds; the worst
 // single step is what the user would feel.
 //
@@ -14,7 +14,10 @@
 #include <functional>
 
 #include "appearance/Animations.h"
+#include "explorer/model/MacRerudOzadModel.h"
 #include "window/WorkspaceFilters.h"
+#include "workspaces/explorer/MacRerudOzadWorkspaceView.h"
+#include "workspaces/explorer/RerudOzadNodeList.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/safe/SafeCachesWorkspace.h"
 #include "workspaces/shared/WorkspaceHost.h"
@@ -30,6 +33,7 @@ public:
     LargeFileCategory largeCategory = LargeFileCategory::all;
     QString query;
     std::optional<MacInspectedItem> inspected;
+    MacRerudOzadModel* explorerModel = nullptr;
 
     MacStorageScanner* scanner() const override { return nullptr; }
     AppLanguage language() const override { return AppLanguage::en; }
@@ -52,7 +56,25 @@ public:
     void syncInspectedItemWithLatestModel() override {}
     void toggleQuickLook(const QUrl&) override {}
     QString realHomePath() const override { return QStringLiteral("/home/bench"); }
+    MacRerudOzadModel* explorer() const override { return explorerModel; }
 };
+
+// A listing of `count` entries, largest first, half of them folders.
+MacRerudOzadEngine::DirectoryInspection makeListing(int count) {
+    MacRerudOzadEngine::DirectoryInspection listing;
+    for (int i = 0; i < count; ++i) {
+        RerudOzadNode node;
+        node.id = QStringLiteral("/home/bench/entry_%1").arg(i);
+        node.url = QUrl::fromLocalFile(node.id);
+        node.name = QStringLiteral("entry_%1").arg(i);
+        node.isDirectory = i % 2 == 0;
+        node.sizeBytes = qint64(count - i) * 1'000'000;
+        listing.totalBytes += node.sizeBytes;
+        listing.children << node;
+    }
+    for (RerudOzadNode& node : listing.children) node.fractionOfParent = double(node.sizeBytes) / listing.totalBytes;
+    return listing;
+}
 
 QList<SafeCacheRuleCard> makeCards(int cardCount, int subItemCount) {
     const QList<CleanCategoryFilter> categories = {CleanCategoryFilter::browserOffice, CleanCategoryFilter::aiAndDev,
@@ -115,7 +137,7 @@ double timeOnce(const std::function<void()>& step) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-Timing scrollThrough(QScrollArea* area, int steps) {
+Timing scrollThrough(QAbstractScrollArea* area, int steps) {
     Timing timing;
     QScrollBar* bar = area->verticalScrollBar();
     for (int i = 1; i <= steps; ++i) {
@@ -178,6 +200,40 @@ int main(int argc, char** argv) {
         filter.add(timeOnce([&] { host.setLargeFileSearchQuery(QString()); }));
         report("large-media workspace: type a search, clear it", filter);
         report("large-media workspace: scroll top to bottom", scrollThrough(view->scrollArea(), 100));
+        delete view;
+    }
+    {
+        // The model publishes at most 32 entries; a stand-in engine hands it far more, to show the list
+        // does not care how long it is.
+        const MacRerudOzadEngine::DirectoryInspection listing = makeListing(100'000);
+        MacRerudOzadServices services;
+        services.realHome = [] { return QUrl::fromLocalFile(QStringLiteral("/home/bench")); };
+        services.inspectDirectory = [listing](const QUrl&, int) { return listing; };
+        services.scanLaunchAgents = [](const QUrl&) { return QList<LaunchAgentEntry>(); };
+        MacRerudOzadModel model(services);
+        BenchHost host;
+        host.explorerModel = &model;
+        MacRerudOzadWorkspaceView* view = nullptr;
+        Timing build;
+        build.add(timeOnce([&] {
+            view = new MacRerudOzadWorkspaceView(host);
+            view->resize(1000, 640);
+            view->show();
+        }));
+        report("explorer workspace: build", build);
+        QElapsedTimer wait;
+        wait.start();
+        while ((model.isScanningFolder() || model.nodes().isEmpty()) && wait.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        Timing publish;
+        publish.add(timeOnce([&] { model.browseFolder(QUrl::fromLocalFile(QStringLiteral("/home/bench"))); }));
+        while (model.isScanningFolder() && wait.elapsed() < 120000) {
+            publish.add(timeOnce([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); }));
+        }
+        std::printf("explorer listing shown: %lld entries\n", qlonglong(view->nodeList()->nodeModel()->rowCount()));
+        report("explorer workspace: list again (100,000 entries)", publish);
+        report("explorer workspace: scroll top to bottom", scrollThrough(view->nodeList(), 100));
         delete view;
     }
     return 0;

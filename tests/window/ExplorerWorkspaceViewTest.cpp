@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QThreadPool>
@@ -30,7 +31,9 @@ struct ExplorerWindow {
     WindowWorld world;
     std::unique_ptr<MacMainView> window;
 
-    ExplorerWindow() {
+    // `temporaryFolders` (relative to the home) hold items the purge deletes for good.
+    explicit ExplorerWindow(const QStringList& temporaryFolders = {}) {
+        for (const QString& folder : temporaryFolders) world.temporaryPrefixes << world.home.path(folder) + "/";
         world.home.writeFile("Projects/app/build.bin", 3 * MiB, 'b');
         world.home.writeFile("Projects/app/notes.bin", 1 * MiB, 'n');
         world.home.writeFile("junk.bin", 2 * MiB, 'j');
@@ -114,6 +117,14 @@ TEST(ExplorerWorkspaceView, TrashWithTheTrashOnMovesTheEntryAndRefreshes) {
     ExplorerWindow w;
     const QString junk = w.world.home.path("junk.bin");
     ASSERT_TRUE(w.window->scanner()->moveToTrashByDefault());
+    // While another purge runs the engine refuses the item: nothing moves and nothing is listed again.
+    w.window->scanner()->setIsPurgingAnimation(true);
+    w.click("junk.bin", RerudOzadNodeList::Hit::trash);
+    spinFor(50);
+    EXPECT_TRUE(QFileInfo::exists(junk));
+    EXPECT_FALSE(w.model()->isScanningFolder());
+    w.window->scanner()->setIsPurgingAnimation(false);
+
     w.click("junk.bin", RerudOzadNodeList::Hit::trash);
     EXPECT_FALSE(w.window->state().pendingConfirmation);
     ASSERT_TRUE(spinUntil([&] { return !QFileInfo::exists(junk); }));
@@ -165,12 +176,53 @@ TEST(ExplorerWorkspaceView, TapsAndSpacePreviewFilesAndTheButtonsDoOnlyTheirOwnJ
 }
 
 TEST(ExplorerWorkspaceView, TemporaryItemsAskEvenWithTheTrashOn) {
-    ExplorerWindow w;
+    // Items under a temporary prefix are deleted for good by the purge, Trash or not.
+    ExplorerWindow w({"scratch"});
+    const QString scratch = w.world.home.writeFile("scratch/cache.bin", 2 * MiB, 's');
     ASSERT_TRUE(w.window->scanner()->moveToTrashByDefault());
-    // Nothing is removed before the answer, so the file need not exist.
-    const QString temporary = QStringLiteral("/tmp/kestrale-explorer-test.bin");
-    w.window->trashFromExplorer(QUrl::fromLocalFile(temporary), MiB, QStringLiteral("kestrale-explorer-test.bin"));
+    w.window->trashFromExplorer(QUrl::fromLocalFile(scratch), 2 * MiB, QStringLiteral("cache.bin"));
     ASSERT_TRUE(w.window->state().pendingConfirmation);
     EXPECT_EQ(w.window->state().pendingConfirmation->title, "Permanently Delete Selected Items?");
     w.window->setPendingConfirmation(std::nullopt);
+    spinFor(50);
+    EXPECT_TRUE(QFileInfo::exists(scratch));
+}
+
+// With KESTRALE_SHOT_DIR set, saves both explorer tabs dark in English and light in Japanese and
+// Simplified Chinese, for a look by eye; otherwise skipped.
+TEST(WorkspaceScreenshots, SavesBothExplorerTabs) {
+    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
+    ExplorerWindow w;
+    const QByteArray plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Label</key>"
+        "<string>com.example.cloud-sync</string><key>ProgramArguments</key><array>"
+        "<string>/opt/example/bin/cloud-sync-agent</string></array></dict></plist>\n";
+    w.world.home.writeFile("Library/LaunchAgents/com.example.cloud-sync.plist", plist);
+    w.world.home.writeFile("Downloads/installer.iso", 40 * MiB, 'i');
+    w.model()->browseFolder(QUrl::fromLocalFile(w.world.home.home()));
+    w.model()->refreshLaunchAgents();
+    // The simulator tool is not installed here: the banner reports it, and nothing is run.
+    w.model()->runSimctlPrune();
+    ASSERT_TRUE(w.waitForListing());
+    ASSERT_TRUE(spinUntil([&] { return !w.model()->isRunningMaintenance() && !w.model()->launchAgents().isEmpty(); }));
+    const auto shoot = [&](const QString& name) {
+        spinFor(50);
+        w.window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    };
+    const struct {
+        const char* appearance;
+        const char* language;
+    } looks[] = {{"obsidian", "en"}, {"dawn", "ja"}, {"dawn", "zh-Hans"}};
+    for (const auto& look : looks) {
+        AppSettings::shared().setAppearanceRaw(QString::fromLatin1(look.appearance));
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(look.language));
+        const QString suffix = QString::fromLatin1(look.appearance) + QLatin1Char('-') + QString::fromLatin1(look.language);
+        w.view()->setSubTab(0);
+        shoot(QStringLiteral("workspace-explorer-") + suffix);
+        w.view()->setSubTab(1);
+        shoot(QStringLiteral("workspace-tools-") + suffix);
+    }
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
+    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
 }

@@ -37,6 +37,8 @@ struct WindowWorld {
     std::unique_ptr<SandboxAccessManager> access;
     bool fullDiskAccess = true;
     QStringList playersMade;
+    // Folders whose items the purge deletes rather than trashes (none by default).
+    QStringList temporaryPrefixes;
 
     // `adjust` changes the access manager's environment before it is made (a sandboxed run, a scripted panel).
     explicit WindowWorld(const std::function<void(SandboxAccessEnvironment&)>& adjust = {}) {
@@ -55,6 +57,7 @@ struct WindowWorld {
             MacStorageScannerEnvironment scannerEnvironment = fixtureEnvironment(home);
             SandboxAccessManager* manager = access.get();
             scannerEnvironment.accessManager = [manager] { return manager; };
+            scannerEnvironment.cleaning.temporaryPrefixes = temporaryPrefixes;
             return std::make_unique<MacStorageScanner>(scannerEnvironment);
         };
         environment.accessManager = [this] { return access.get(); };
