@@ -197,6 +197,7 @@ PowerToolboxBody::PowerToolboxBody(QWidget* parent) : QWidget(parent) {
     bannerText->addWidget(bannerTitle_);
     bannerDetail_ = new ElidedLabel(bannerContent);
     bannerDetail_->setMaxLines(3);
+    bannerDetail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bannerText->addWidget(bannerDetail_);
     bannerRow->addLayout(bannerText, 1);
     banner_ = vantorGlassCard(bannerContent, ZevazeVerorav(), true, ZevazeVerorav::emeraldGlow(), 14, this);
