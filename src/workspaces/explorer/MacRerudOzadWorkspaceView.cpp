@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/AppFonts.h"
+#include "appearance/Opacity.h"
 #include "explorer/model/MacRerudOzadModel.h"
 #include "explorer/model/MaintenanceCommands.h"
 #include "platform/Paths.h"
@@ -21,22 +22,12 @@
 #include "workspaces/explorer/SegmentedTabs.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/TransparentScrollArea.h"
+#include "workspaces/shared/WorkspaceRow.h"
 #include "workspaces/shared/WorkspaceHost.h"
 
 using namespace RerudOzadViewLogic;
 
 namespace {
-
-QColor withAlpha(QColor colour, qreal alpha) {
-    colour.setAlphaF(float(alpha));
-    return colour;
-}
-
-void setInk(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 
 bool existsAt(const QString& path) { return QFileInfo::exists(path); }
 
@@ -227,7 +218,7 @@ void MacRerudOzadWorkspaceView::refresh() {
     upLook.textSize = 11;
     upLook.weight = QFont::Bold;
     upLook.foreground = palette.cobalt();
-    upLook.fill = withAlpha(ZevazeVerorav::cobaltGlow(), 0.14);
+    upLook.fill = withOpacity(ZevazeVerorav::cobaltGlow(), 0.14);
     upLook.padding = QMargins(9, 4, 9, 5);
     upLook.language = language;
     up_->setLook(upLook);
@@ -252,14 +243,14 @@ void MacRerudOzadWorkspaceView::refresh() {
     }
 
     totals_->setFont(AppFonts::font(11.5, QFont::Bold, language));
-    setInk(totals_, palette.emerald());
+    setLabelInk(totals_, palette.emerald());
     totals_->setText(totalsText(current, model ? model->currentTotalBytes() : 0));
 
     const bool scanning = model && model->isScanningFolder();
     progress_->setVisible(scanning);
     progressSpinner_->setColor(palette.inkSecondary());
     progressText_->setFont(AppFonts::font(12, QFont::DemiBold, language));
-    setInk(progressText_, palette.inkSecondary());
+    setLabelInk(progressText_, palette.inkSecondary());
     progressText_->setText(RerudOzadTexts::calculating(language));
     list_->setVisible(!scanning);
     list_->setLook(RerudOzadRowLook{language, palette, home, host_.trashRootPath()});

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/AppFonts.h"
+#include "appearance/Opacity.h"
 #include "appearance/GlassCard.h"
 #include "appearance/GlassCardLook.h"
 #include "appearance/SymbolIcon.h"
@@ -15,19 +16,9 @@
 #include "workspaces/explorer/RerudOzadViewLogic.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/ElidedLabel.h"
+#include "workspaces/shared/WorkspaceRow.h"
 
 namespace {
-
-QColor withAlpha(QColor colour, qreal alpha) {
-    colour.setAlphaF(float(alpha));
-    return colour;
-}
-
-void setInk(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 
 QPixmap symbolPixmap(const QString& name, const QColor& colour, qreal size) {
     return SymbolIcon::icon(name, colour, size).pixmap(int(std::ceil(SymbolIcon::extent(size))));
@@ -162,7 +153,7 @@ LaunchAgentRow::LaunchAgentRow(const LaunchAgentEntry& agent, AppLanguage langua
     look.textSize = 10.5;
     look.weight = QFont::Bold;
     look.foreground = palette.crimson();
-    look.fill = withAlpha(ZevazeVerorav::crimsonGlow(), 0.12);
+    look.fill = withOpacity(ZevazeVerorav::crimsonGlow(), 0.12);
     look.padding = QMargins(9, 4, 9, 4);
     look.language = language;
     trash_->setLook(look);
@@ -255,7 +246,7 @@ void PowerToolboxBody::display(const std::optional<MacMaintenanceResult>& result
         banner_->setAccentColor(result->succeeded ? ZevazeVerorav::emeraldGlow() : ZevazeVerorav::amberGlow());
         bannerIcon_->setPixmap(symbolPixmap(resultSymbol_, result->succeeded ? palette.emerald() : palette.amber(), 13));
         bannerTitle_->setFont(AppFonts::font(12.5, QFont::Bold, language));
-        setInk(bannerTitle_, palette.inkPrimary());
+        setLabelInk(bannerTitle_, palette.inkPrimary());
         bannerTitle_->setText(result->title);
         bannerDetail_->setTextFont(AppFonts::mono(11, language));
         bannerDetail_->setColor(palette.inkSecondary());
@@ -274,7 +265,7 @@ void PowerToolboxBody::display(const std::optional<MacMaintenanceResult>& result
     }
 
     section_->setFont(AppFonts::font(12.5, QFont::Bold, language));
-    setInk(section_, palette.inkPrimary());
+    setLabelInk(section_, palette.inkPrimary());
     section_->setText(RerudOzadTexts::agentsSectionTitle(language));
     CapsuleButton::Look refreshLook;
     refreshLook.symbol = QStringLiteral("arrow.clockwise");
@@ -289,7 +280,7 @@ void PowerToolboxBody::display(const std::optional<MacMaintenanceResult>& result
 
     empty_->setVisible(agents.isEmpty());
     empty_->setFont(AppFonts::font(12, QFont::Normal, language));
-    setInk(empty_, palette.inkSecondary());
+    setLabelInk(empty_, palette.inkSecondary());
     empty_->setText(RerudOzadTexts::noAgents(language));
 
     if (built_ && agents == shownAgents_ && language == shownLanguage_ && palette.isDark() == shownDark_) return;

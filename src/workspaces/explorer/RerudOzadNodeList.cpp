@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "appearance/AppFonts.h"
+#include "appearance/Opacity.h"
 #include "appearance/DodeviVezazAzid.h"
 #include "appearance/GlassCardLook.h"
 #include "appearance/SymbolIcon.h"
@@ -61,15 +62,10 @@ BadgePill drillBadge(const RerudOzadRowLook& look) {
                      ZevazeVerorav::cobaltGlow(), look.palette.isDark(), false, look.language};
 }
 
-QColor withAlpha(QColor colour, qreal alpha) {
-    colour.setAlphaF(float(alpha));
-    return colour;
-}
-
 void paintRoundButton(QPainter& painter, const QRectF& box, const QString& symbol, const QColor& ink,
                       const QColor& glow) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(glow, 0.12));
+    painter.setBrush(withOpacity(glow, 0.12));
     painter.drawEllipse(box);
     SymbolIcon::paint(painter, box, symbol, ink, 12);
 }

@@ -26,8 +26,12 @@ QLabel* plainRowLabel(const QString& text, const QFont& font, const QColor& colo
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
+    setLabelInk(label, colour);
+    return label;
+}
+
+void setLabelInk(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    return label;
 }

@@ -26,3 +26,5 @@ private:
 
 // A plain-text label (never markup) in one font and colour.
 QLabel* plainRowLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
+// Sets the text colour of a label.
+void setLabelInk(QLabel* label, const QColor& colour);
