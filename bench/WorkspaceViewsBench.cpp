@@ -1,5 +1,5 @@
-// Times the cache and large-media workspaces on long lists: 200 rule cards of 50 sub-items each, and
-// 10,000 large files. For each it prints the time to build the workspace, to filter it (a category
+// Times the workspaces on long lists: 200 rule cards of 50 sub-items each, 10,000 large files, 5,000
+// build folders and 2,000 duplicate groups. For each it prints the time to build the workspace, to filter it (a category
 // chip, or a search typed letter by letter), and to scroll through it, in milliseconds; the worst
 // single step is what the user would feel.
 //
@@ -15,6 +15,7 @@
 
 #include "appearance/Animations.h"
 #include "window/WorkspaceFilters.h"
+#include "workspaces/dev/DevAndDuplicatesWorkspace.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/safe/SafeCachesWorkspace.h"
 #include "workspaces/shared/WorkspaceHost.h"
@@ -30,6 +31,11 @@ public:
     LargeFileCategory largeCategory = LargeFileCategory::all;
     QString query;
     std::optional<MacInspectedItem> inspected;
+    QList<ProjectBloatItem> bloats;
+    QList<DuplicateFileGroup> groups;
+    int subTab = 0;
+    int duplicateLimit = 30;
+    QList<InstalledAppItem> apps;
 
     MacStorageScanner* scanner() const override { return nullptr; }
     AppLanguage language() const override { return AppLanguage::en; }
@@ -48,6 +54,23 @@ public:
     QList<LargeFileItem> filteredLargeFiles() const override {
         return WorkspaceFilters::filteredLargeFiles(files, largeCategory, query);
     }
+    QList<ProjectBloatItem> projectBloats() const override { return bloats; }
+    QList<DuplicateFileGroup> duplicateGroups() const override { return groups; }
+    DupKeepPolicy dupKeepPolicy() const override { return DupKeepPolicy::preferNonDownloads; }
+    int devSubTab() const override { return subTab; }
+    void setDevSubTab(int tab) override { subTab = tab; emit stateChanged(); }
+    int visibleDuplicateLimit() const override { return duplicateLimit; }
+    void setVisibleDuplicateLimit(int limit) override { duplicateLimit = limit; emit stateChanged(); }
+    QList<InstalledAppItem> installedApps() const override { return apps; }
+    QList<InstalledAppItem> filteredInstalledApps() const override { return apps; }
+    bool appSlimmingOnlyCache() const override { return true; }
+    void setAppSlimmingOnlyCache(bool) override {}
+    QString appSearchQuery() const override { return {}; }
+    void setAppSearchQuery(const QString&) override {}
+    int appSortMode() const override { return 0; }
+    void setAppSortMode(int) override {}
+    bool isSandboxed() const override { return false; }
+    bool applicationsGranted() const override { return true; }
     void relayToWorkspace(VerezAzaviWorkspace) override {}
     void syncInspectedItemWithLatestModel() override {}
     void toggleQuickLook(const QUrl&) override {}
@@ -94,6 +117,38 @@ QList<LargeFileItem> makeFiles(int count) {
         files << file;
     }
     return files;
+}
+
+QList<ProjectBloatItem> makeBloats(int count) {
+    QList<ProjectBloatItem> bloats;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("/home/bench/Developer/project_%1/node_modules").arg(i);
+        bloats << ProjectBloatItem(path, QStringLiteral("project_%1").arg(i), QStringLiteral("node_modules"),
+                                   QUrl::fromLocalFile(path), QStringLiteral("~/Developer/project_%1/node_modules").arg(i),
+                                   200'000'000 - qint64(i), 7 + i % 30, QStringLiteral("npm install"), {}, {}, i % 2 == 0);
+    }
+    return bloats;
+}
+
+QList<DuplicateFileGroup> makeGroups(int count) {
+    QList<DuplicateFileGroup> groups;
+    for (int g = 0; g < count; ++g) {
+        DuplicateFileGroup group;
+        group.id = QStringLiteral("dup-%1").arg(g, 10, 16, QLatin1Char('0'));
+        group.title = QStringLiteral("photo_%1.jpg").arg(g);
+        group.eachSizeBytes = 5'000'000 - qint64(g);
+        for (int m = 0; m < 3; ++m) {
+            DuplicateFileMember member;
+            member.id = QStringLiteral("/home/bench/Pictures/copy%1/photo_%2.jpg").arg(m).arg(g);
+            member.url = QUrl::fromLocalFile(member.id);
+            member.sizeBytes = group.eachSizeBytes;
+            member.isLockedOriginal = m == 0;
+            member.isSelectedForDelete = m > 0;
+            group.members << member;
+        }
+        groups << group;
+    }
+    return groups;
 }
 
 struct Timing {
@@ -178,6 +233,30 @@ int main(int argc, char** argv) {
         filter.add(timeOnce([&] { host.setLargeFileSearchQuery(QString()); }));
         report("large-media workspace: type a search, clear it", filter);
         report("large-media workspace: scroll top to bottom", scrollThrough(view->scrollArea(), 100));
+        delete view;
+    }
+    {
+        BenchHost host;
+        host.bloats = makeBloats(5'000);
+        host.groups = makeGroups(2'000);
+        Timing build;
+        DevAndDuplicatesWorkspace* view = nullptr;
+        build.add(timeOnce([&] {
+            view = new DevAndDuplicatesWorkspace(host);
+            view->resize(760, 640);
+            view->show();
+        }));
+        report("developer workspace: build (5,000 folders)", build);
+        report("developer workspace: scroll top to bottom", scrollThrough(view->scrollArea(), 100));
+        Timing tab;
+        tab.add(timeOnce([&] { host.setDevSubTab(1); }));
+        report("developer workspace: clones tab (2,000 groups)", tab);
+        Timing more;
+        for (int press = 0; press < 10; ++press) {
+            more.add(timeOnce([&] { host.setVisibleDuplicateLimit(host.visibleDuplicateLimit() + 30); }));
+        }
+        report("developer workspace: Show More, ten presses", more);
+        report("developer workspace: scroll the groups", scrollThrough(view->scrollArea(), 100));
         delete view;
     }
     return 0;

@@ -1,0 +1,90 @@
+#include "workspaces/apps/InstalledAppRow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/DodeviVezazAzid.h"
+#include "core/icons/MacAppIconCache.h"
+#include "core/text/DiskFormat.h"
+#include "workspaces/apps/AppSlimmingModel.h"
+#include "workspaces/shared/ElidedLabel.h"
+
+namespace {
+QColor toneColour(AppSizeTone tone, const ZevazeVerorav& palette) {
+    switch (tone) {
+    case AppSizeTone::muted: return palette.inkMuted();
+    case AppSizeTone::emerald: return palette.emerald();
+    case AppSizeTone::crimson: return palette.crimson();
+    }
+    return palette.inkPrimary();
+}
+}  // namespace
+
+InstalledAppRow::InstalledAppRow(const InstalledAppItem& app, bool onlyCache, bool isInspected, AppLanguage language,
+                                 const ZevazeVerorav& palette, QWidget* parent)
+    : WorkspaceRow(palette, isInspected, ZevazeVerorav::violetGlow(), 16, parent),
+      app_(app),
+      locked_(isLocked(app, onlyCache)) {
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(15, 11, 15, 11);
+    row->setSpacing(14);
+
+    checkBox_ = new QCheckBox(body);
+    checkBox_->setFocusPolicy(Qt::NoFocus);
+    checkBox_->setChecked(app.isSelected);
+    checkBox_->setEnabled(!locked_);
+    checkBox_->setAccessibleName(app.name);
+    row->addWidget(checkBox_);
+
+    auto* icon = new QLabel(body);
+    icon->setFixedSize(38, 38);
+    icon->setScaledContents(true);
+    icon->setPixmap(MacAppIconCache::shared().icon(app.appURL.toLocalFile()));
+    row->addWidget(icon);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* nameLine = new QHBoxLayout;
+    nameLine->setSpacing(7);
+    auto* name = new ElidedLabel(body);
+    name->setText(app.name);
+    name->setTextFont(AppFonts::font(13.5, QFont::Bold, language));
+    name->setColor(palette.inkPrimary());
+    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    nameLine->addWidget(name, 0);
+    const AppBadge badge = appBadge(app, onlyCache, language);
+    badge_ = new DodeviVezazAzid(badge.symbol, badge.text, badge.tint, palette.isDark(), false, body);
+    badge_->setLanguage(language);
+    nameLine->addWidget(badge_, 0);
+    nameLine->addStretch(1);
+    texts->addLayout(nameLine);
+    detail_ = new ElidedLabel(body);
+    detail_->setText(appDetailLine(app, language));
+    detail_->setTextFont(AppFonts::font(11, QFont::Normal, language));
+    detail_->setColor(palette.inkSecondary());
+    detail_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    texts->addWidget(detail_);
+    row->addLayout(texts, 1);
+
+    size_ = plainRowLabel(DiskFormat::bytes(shownSize(app, onlyCache)), AppFonts::font(15.5, QFont::Black, language),
+                          toneColour(sizeTone(app, onlyCache), palette), body);
+    size_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(size_);
+    setContent(body);
+
+    setAccessibleName(app.name);
+    if (app.isSelected) setAccessibleDescription(QStringLiteral("selected"));
+    connect(checkBox_, &QCheckBox::clicked, this, [this] {
+        checkBox_->setChecked(app_.isSelected);
+        if (!locked_) emit checkboxClicked();
+    });
+}
+
+QString InstalledAppRow::badgeText() const { return badge_->pill().text; }
+QString InstalledAppRow::detailText() const { return detail_->text(); }
+QString InstalledAppRow::sizeText() const { return size_->text(); }
+QColor InstalledAppRow::sizeColour() const { return size_->palette().color(QPalette::WindowText); }

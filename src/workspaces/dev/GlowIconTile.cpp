@@ -1,0 +1,24 @@
+#include "workspaces/dev/GlowIconTile.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "appearance/SymbolIcon.h"
+
+GlowIconTile::GlowIconTile(const QString& symbol, const QColor& glow, const QColor& symbolColour, QWidget* parent)
+    : QWidget(parent), symbol_(symbol), glow_(glow), symbolColour_(symbolColour) {
+    setFixedSize(42, 42);
+}
+
+void GlowIconTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tile;
+    tile.addRoundedRect(QRectF(rect()), 11, 11);
+    QColor fill = glow_;
+    fill.setAlphaF(0.18f);
+    painter.fillPath(tile, fill);
+    const qreal extent = SymbolIcon::extent(17);
+    SymbolIcon::paint(painter, QRectF((width() - extent) / 2, (height() - extent) / 2, extent, extent), symbol_,
+                      symbolColour_, 17);
+}
