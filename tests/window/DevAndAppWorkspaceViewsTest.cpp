@@ -14,13 +14,14 @@
 #include "QStringPrinting.h"
 #include "WindowWorld.h"
 #include "appearance/GlassCard.h"
+#include "language/AppSettings.h"
 #include "window/MainDesktopShell.h"
 #include "window/WorkspaceViews.h"
 #include "workspaces/apps/AppSlimmingWorkspace.h"
 #include "workspaces/apps/InstalledAppRow.h"
 #include "workspaces/dev/DevAndDuplicatesWorkspace.h"
 #include "workspaces/dev/DuplicateGroupRow.h"
-#include "workspaces/dev/GlowIconTile.h"
+#include "workspaces/shared/GlowIconTile.h"
 #include "workspaces/dev/ProjectBloatRow.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/shared/EmptyStateRelayCard.h"
@@ -101,6 +102,25 @@ TEST(DevAndDuplicatesWorkspaceView, SubTabPillsSwitchListsAndInspectTheFirstItem
     EXPECT_EQ(dev->relayCard()->title(), QStringLiteral("All Duplicate Clones Cleaned"));
     dev->relayCard()->relayButton()->click();
     EXPECT_EQ(w.window->state().selectedWorkspace, VerezAzaviWorkspace::largeMedia);
+}
+
+TEST(DevAndDuplicatesWorkspaceView, RowsFollowTheLanguageAndKeepTheHighlight) {
+    SampleWindow w;
+    w.show(VerezAzaviWorkspace::devAndDuplicates);
+    DevAndDuplicatesWorkspace* dev = w.dev();
+    w.window->setState(&MacMainViewState::inspectedItem,
+                       std::optional<MacInspectedItem>(MacInspectedItem{w.scanner()->projectBloats()[1]}));
+    AppSettings::shared().setLanguageRaw(QStringLiteral("ja"));
+    auto* row = qobject_cast<ProjectBloatRow*>(dev->bloatList()->builtRow(0));
+    EXPECT_EQ(row->badgeText(), QStringLiteral("放置 46d"));
+    EXPECT_FALSE(row->isSelected());
+    EXPECT_TRUE(qobject_cast<ProjectBloatRow*>(dev->bloatList()->builtRow(1))->isSelected());
+    EXPECT_EQ(dev->buildPill()->text(), QStringLiteral("ビルド依存関係 (3.3 GB)"));
+    dev->clonesPill()->click();
+    auto* group = qobject_cast<DuplicateGroupRow*>(dev->groupList()->builtRow(0));
+    EXPECT_EQ(group->badgeText(), QStringLiteral("SHA-256 · 3 件一致"));
+    EXPECT_TRUE(group->isSelected());
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
 }
 
 TEST(DevAndDuplicatesWorkspaceView, EmptyBuildTabRelaysToTheClones) {

@@ -29,7 +29,7 @@ AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget;
     area_ = transparentScrollArea(content, this);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     outer->addWidget(area_);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(18, 18, 18, 18);
@@ -119,6 +119,12 @@ void AppSlimmingWorkspace::refresh() {
     search_->clearButton()->setVisible(!query.isEmpty());
     search_->setLook(palette.isDark(), palette.inkMuted(), language, AppTexts::searchPlaceholder(language));
     sort_->setFont(AppFonts::font(11.5, QFont::Normal, language));
+    const QString fill = palette.isDark() ? QStringLiteral("rgba(255,255,255,15)") : QStringLiteral("rgba(0,0,0,10)");
+    sort_->setStyleSheet(
+        QStringLiteral("QComboBox { color: %1; background: %2; border: none; border-radius: 9px; padding: 5px 10px; }"
+                       "QComboBox QAbstractItemView { color: %1; background: %3; selection-background-color: %4;"
+                       " selection-color: white; }")
+            .arg(palette.inkPrimary().name(), fill, palette.canvasBase().name(), palette.cobalt().name()));
     for (int i = 0; i < sort_->count(); ++i) sort_->setItemText(i, AppTexts::sortItem(sort_->itemData(i).toInt(), language));
     const int mode = host_.appSortMode();
     const int modeIndex = sort_->findData(mode >= 0 && mode <= 2 ? mode : 0);

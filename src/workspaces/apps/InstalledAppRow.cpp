@@ -11,8 +11,35 @@
 #include "core/text/DiskFormat.h"
 #include "workspaces/apps/AppSlimmingModel.h"
 #include "workspaces/shared/ElidedLabel.h"
+#include "workspaces/shared/GlowIconTile.h"
 
 namespace {
+
+// The application's icon, or, while it is drawn or when there is none (leftovers of a removed
+// application, a desktop without icons), a tile with a symbol in its place.
+QWidget* appIcon(const InstalledAppItem& app, const ZevazeVerorav& palette, QWidget* parent) {
+    MacAppIconCache& cache = MacAppIconCache::shared();
+    const QString path = app.appURL.toLocalFile();
+    auto* holder = new QWidget(parent);
+    holder->setFixedSize(38, 38);
+    auto* tile = new GlowIconTile(app.isUninstalledOrphan ? QStringLiteral("archivebox.fill") : QStringLiteral("app.fill"),
+                                  ZevazeVerorav::violetGlow(), palette.violet(), holder, 38);
+    auto* label = new QLabel(holder);
+    label->setFixedSize(38, 38);
+    label->setScaledContents(true);
+    const auto show = [tile, label](const QPixmap& pixmap, bool placeholder) {
+        tile->setVisible(placeholder);
+        label->setVisible(!placeholder);
+        if (!placeholder) label->setPixmap(pixmap);
+    };
+    const QPixmap pixmap = cache.icon(path);
+    show(pixmap, pixmap.cacheKey() == cache.fallbackIcon().cacheKey());
+    QObject::connect(&cache, &MacAppIconCache::iconReady, label, [path, show](const QString& ready) {
+        if (ready == path) show(MacAppIconCache::shared().icon(path), false);
+    });
+    return holder;
+}
+
 QColor toneColour(AppSizeTone tone, const ZevazeVerorav& palette) {
     switch (tone) {
     case AppSizeTone::muted: return palette.inkMuted();
@@ -40,11 +67,7 @@ InstalledAppRow::InstalledAppRow(const InstalledAppItem& app, bool onlyCache, bo
     checkBox_->setAccessibleName(app.name);
     row->addWidget(checkBox_);
 
-    auto* icon = new QLabel(body);
-    icon->setFixedSize(38, 38);
-    icon->setScaledContents(true);
-    icon->setPixmap(MacAppIconCache::shared().icon(app.appURL.toLocalFile()));
-    row->addWidget(icon);
+    row->addWidget(appIcon(app, palette, body));
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);

@@ -84,7 +84,7 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
 
     auto* content = new QWidget;
     area_ = transparentScrollArea(content, this);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     outer->addWidget(area_, 1);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(18, 18, 18, 18);
@@ -191,19 +191,22 @@ void DevAndDuplicatesWorkspace::refresh() {
     const DuplicatePage page = duplicatePage(int(groups.size()), host_.visibleDuplicateLimit());
     const bool restyle = !built_ || inspectedId != shownInspectedId_ || language != shownLanguage_ ||
                          palette.isDark() != shownDark_;
-    if (restyle || bloats != shownBloats_) {
-        shownBloats_ = bloats;
-        bloatList_->setRows(int(bloats.size()), kRowSpacing, [this](int index) { return makeBloatRow(index); });
-    }
-    if (restyle || groups != shownGroups_ || page.shownRows != shownGroupRows_) {
-        shownGroups_ = groups;
-        shownGroupRows_ = page.shownRows;
-        groupList_->setRows(page.shownRows, kRowSpacing, [this](int index) { return makeGroupRow(index); });
-    }
+    const bool rebuildBloats = restyle || bloats != shownBloats_;
+    const bool rebuildGroups = restyle || groups != shownGroups_ || page.shownRows != shownGroupRows_;
+    // The rows read these as they are built, the first at once.
     built_ = true;
     shownInspectedId_ = inspectedId;
     shownLanguage_ = language;
     shownDark_ = palette.isDark();
+    shownBloats_ = bloats;
+    shownGroups_ = groups;
+    shownGroupRows_ = page.shownRows;
+    if (rebuildBloats) {
+        bloatList_->setRows(int(bloats.size()), kRowSpacing, [this](int index) { return makeBloatRow(index); });
+    }
+    if (rebuildGroups) {
+        groupList_->setRows(page.shownRows, kRowSpacing, [this](int index) { return makeGroupRow(index); });
+    }
 
     bloatList_->setVisible(buildTab && !bloats.isEmpty());
     groupList_->setVisible(!buildTab && !groups.isEmpty());

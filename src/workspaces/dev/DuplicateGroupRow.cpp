@@ -8,7 +8,7 @@
 #include "appearance/AppFonts.h"
 #include "appearance/DodeviVezazAzid.h"
 #include "workspaces/dev/DevDuplicatesModel.h"
-#include "workspaces/dev/GlowIconTile.h"
+#include "workspaces/shared/GlowIconTile.h"
 #include "workspaces/shared/ElidedLabel.h"
 
 DuplicateGroupRow::DuplicateGroupRow(const DuplicateFileGroup& group, bool isInspected, AppLanguage language,

@@ -9,7 +9,7 @@
 #include "appearance/DodeviVezazAzid.h"
 #include "core/text/DiskFormat.h"
 #include "workspaces/dev/DevDuplicatesModel.h"
-#include "workspaces/dev/GlowIconTile.h"
+#include "workspaces/shared/GlowIconTile.h"
 #include "workspaces/shared/ElidedLabel.h"
 
 QLabel* artifactChip(const QString& type, const ZevazeVerorav& palette, QWidget* parent) {

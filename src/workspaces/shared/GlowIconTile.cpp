@@ -1,20 +1,22 @@
-#include "workspaces/dev/GlowIconTile.h"
+#include "workspaces/shared/GlowIconTile.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include "appearance/SymbolIcon.h"
 
-GlowIconTile::GlowIconTile(const QString& symbol, const QColor& glow, const QColor& symbolColour, QWidget* parent)
+GlowIconTile::GlowIconTile(const QString& symbol, const QColor& glow, const QColor& symbolColour, QWidget* parent,
+                           int side)
     : QWidget(parent), symbol_(symbol), glow_(glow), symbolColour_(symbolColour) {
-    setFixedSize(42, 42);
+    setFixedSize(side, side);
 }
 
 void GlowIconTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath tile;
-    tile.addRoundedRect(QRectF(rect()), 11, 11);
+    const qreal radius = width() * 11.0 / 42.0;
+    tile.addRoundedRect(QRectF(rect()), radius, radius);
     QColor fill = glow_;
     fill.setAlphaF(0.18f);
     painter.fillPath(tile, fill);
