@@ -76,7 +76,18 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
     policy_->setPopupMode(QToolButton::InstantPopup);
     policy_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     policy_->setCursor(Qt::PointingHandCursor);
-    policy_->setMenu(new QMenu(policy_));
+    auto* menu = new QMenu(policy_);
+    for (DupKeepPolicy policy : allDupKeepPolicies()) {
+        QAction* action = menu->addAction(QString());
+        action->setCheckable(true);
+        action->setData(rawValue(policy));
+        // Choosing the current policy too re-sorts the groups and marks every copy again.
+        connect(action, &QAction::triggered, this, [this, policy] {
+            if (MacStorageScanner* scanner = host_.scanner()) scanner->applyDuplicateKeepPolicy(policy);
+            host_.syncInspectedItemWithLatestModel();
+        });
+    }
+    policy_->setMenu(menu);
     header->addWidget(policy_);
     selectAll_ = new SelectAllButton(this);
     header->addWidget(selectAll_);
@@ -136,19 +147,13 @@ void DevAndDuplicatesWorkspace::switchSubTab(int subTab) {
         subTabSwitchInspected(subTab, host_.projectBloats(), host_.duplicateGroups(), host_.inspectedItem()));
 }
 
-void DevAndDuplicatesWorkspace::rebuildPolicyMenu(DupKeepPolicy current, AppLanguage language) {
-    QMenu* menu = policy_->menu();
-    menu->clear();
-    for (DupKeepPolicy policy : allDupKeepPolicies()) {
-        QAction* action = menu->addAction(DevTexts::localizeKeepPolicy(policy, language));
-        action->setCheckable(true);
+void DevAndDuplicatesWorkspace::showPolicyMenu(DupKeepPolicy current, AppLanguage language) {
+    // The actions stay for the life of the view (one may be the sender of the change that led here);
+    // only their texts and ticks follow.
+    for (QAction* action : policy_->menu()->actions()) {
+        const DupKeepPolicy policy = dupKeepPolicyFromRawValue(action->data().toString()).value();
+        action->setText(DevTexts::localizeKeepPolicy(policy, language));
         action->setChecked(policy == current);
-        action->setData(rawValue(policy));
-        // Choosing the current policy too re-sorts the groups and marks every copy again.
-        connect(action, &QAction::triggered, this, [this, policy] {
-            if (MacStorageScanner* scanner = host_.scanner()) scanner->applyDuplicateKeepPolicy(policy);
-            host_.syncInspectedItemWithLatestModel();
-        });
     }
 }
 
@@ -177,7 +182,7 @@ void DevAndDuplicatesWorkspace::refresh() {
                                           " padding: 5px 10px; }"
                                           "QToolButton::menu-indicator { image: none; width: 0; }")
                                .arg(colourName(palette.cobalt()), colourName(capsule)));
-    rebuildPolicyMenu(policy, language);
+    showPolicyMenu(policy, language);
 
     const bool tabHasRows = buildTab ? !bloats.isEmpty() : !groups.isEmpty();
     selectAll_->setVisible(tabHasRows);

@@ -52,7 +52,7 @@ public:
 
 private:
     void switchSubTab(int subTab);
-    void rebuildPolicyMenu(DupKeepPolicy current, AppLanguage language);
+    void showPolicyMenu(DupKeepPolicy current, AppLanguage language);
     QWidget* makeBloatRow(int index);
     QWidget* makeGroupRow(int index);
 
