@@ -60,11 +60,8 @@ InstalledAppRow::InstalledAppRow(const InstalledAppItem& app, bool onlyCache, bo
     row->setContentsMargins(15, 11, 15, 11);
     row->setSpacing(14);
 
-    checkBox_ = new QCheckBox(body);
-    checkBox_->setFocusPolicy(Qt::NoFocus);
-    checkBox_->setChecked(app.isSelected);
+    checkBox_ = rowCheckBox(app.isSelected, app.name, body);
     checkBox_->setEnabled(!locked_);
-    checkBox_->setAccessibleName(app.name);
     row->addWidget(checkBox_);
 
     row->addWidget(appIcon(app, palette, body));
@@ -73,11 +70,7 @@ InstalledAppRow::InstalledAppRow(const InstalledAppItem& app, bool onlyCache, bo
     texts->setSpacing(4);
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(7);
-    auto* name = new ElidedLabel(body);
-    name->setText(app.name);
-    name->setTextFont(AppFonts::font(13.5, QFont::Bold, language));
-    name->setColor(palette.inkPrimary());
-    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* name = rowTextLine(app.name, AppFonts::font(13.5, QFont::Bold, language), palette.inkPrimary(), QSizePolicy::Preferred, body);
     nameLine->addWidget(name, 0);
     const AppBadge badge = appBadge(app, onlyCache, language);
     badge_ = new DodeviVezazAzid(badge.symbol, badge.text, badge.tint, palette.isDark(), false, body);
@@ -85,11 +78,7 @@ InstalledAppRow::InstalledAppRow(const InstalledAppItem& app, bool onlyCache, bo
     nameLine->addWidget(badge_, 0);
     nameLine->addStretch(1);
     texts->addLayout(nameLine);
-    detail_ = new ElidedLabel(body);
-    detail_->setText(appDetailLine(app, language));
-    detail_->setTextFont(AppFonts::font(11, QFont::Normal, language));
-    detail_->setColor(palette.inkSecondary());
-    detail_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    detail_ = rowTextLine(appDetailLine(app, language), AppFonts::font(11, QFont::Normal, language), palette.inkSecondary(), QSizePolicy::Ignored, body);
     texts->addWidget(detail_);
     row->addLayout(texts, 1);
 

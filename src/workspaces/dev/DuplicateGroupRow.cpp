@@ -20,10 +20,7 @@ DuplicateGroupRow::DuplicateGroupRow(const DuplicateFileGroup& group, bool isIns
     row->setContentsMargins(15, 11, 15, 11);
     row->setSpacing(14);
 
-    checkBox_ = new QCheckBox(body);
-    checkBox_->setFocusPolicy(Qt::NoFocus);
-    checkBox_->setChecked(marked);
-    checkBox_->setAccessibleName(group.title);
+    checkBox_ = rowCheckBox(marked, group.title, body);
     row->addWidget(checkBox_);
     row->addWidget(new GlowIconTile(QStringLiteral("doc.on.doc.fill"), ZevazeVerorav::violetGlow(), palette.violet(),
                                     body));
@@ -32,11 +29,7 @@ DuplicateGroupRow::DuplicateGroupRow(const DuplicateFileGroup& group, bool isIns
     texts->setSpacing(4);
     auto* firstLine = new QHBoxLayout;
     firstLine->setSpacing(7);
-    auto* title = new ElidedLabel(body);
-    title->setText(group.title);
-    title->setTextFont(AppFonts::font(14, QFont::Bold, language));
-    title->setColor(palette.inkPrimary());
-    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* title = rowTextLine(group.title, AppFonts::font(14, QFont::Bold, language), palette.inkPrimary(), QSizePolicy::Preferred, body);
     firstLine->addWidget(title, 0);
     badge_ = new DodeviVezazAzid(QStringLiteral("checkmark.seal.fill"), DevTexts::groupBadge(group, language),
                                  ZevazeVerorav::emeraldGlow(), palette.isDark(), false, body);
@@ -44,11 +37,7 @@ DuplicateGroupRow::DuplicateGroupRow(const DuplicateFileGroup& group, bool isIns
     firstLine->addWidget(badge_, 0);
     firstLine->addStretch(1);
     texts->addLayout(firstLine);
-    auto* fixed = new ElidedLabel(body);
-    fixed->setText(DevTexts::groupFixedLine(language));
-    fixed->setTextFont(AppFonts::font(11, QFont::Normal, language));
-    fixed->setColor(palette.inkSecondary());
-    fixed->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* fixed = rowTextLine(DevTexts::groupFixedLine(language), AppFonts::font(11, QFont::Normal, language), palette.inkSecondary(), QSizePolicy::Ignored, body);
     texts->addWidget(fixed);
     row->addLayout(texts, 1);
 

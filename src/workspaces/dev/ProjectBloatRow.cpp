@@ -31,10 +31,7 @@ ProjectBloatRow::ProjectBloatRow(const ProjectBloatItem& folder, bool isInspecte
     row->setContentsMargins(15, 11, 15, 11);
     row->setSpacing(14);
 
-    checkBox_ = new QCheckBox(body);
-    checkBox_->setFocusPolicy(Qt::NoFocus);
-    checkBox_->setChecked(folder.isSelected);
-    checkBox_->setAccessibleName(folder.projectName);
+    checkBox_ = rowCheckBox(folder.isSelected, folder.projectName, body);
     row->addWidget(checkBox_);
     tile_ = new GlowIconTile(QStringLiteral("shippingbox.fill"),
                              idle ? ZevazeVerorav::amberGlow() : ZevazeVerorav::emeraldGlow(),
@@ -45,11 +42,7 @@ ProjectBloatRow::ProjectBloatRow(const ProjectBloatItem& folder, bool isInspecte
     texts->setSpacing(4);
     auto* firstLine = new QHBoxLayout;
     firstLine->setSpacing(7);
-    auto* name = new ElidedLabel(body);
-    name->setText(folder.projectName);
-    name->setTextFont(AppFonts::font(14, QFont::Bold, language));
-    name->setColor(palette.inkPrimary());
-    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* name = rowTextLine(folder.projectName, AppFonts::font(14, QFont::Bold, language), palette.inkPrimary(), QSizePolicy::Preferred, body);
     firstLine->addWidget(name, 0);
     firstLine->addWidget(artifactChip(folder.artifactType, palette, body), 0);
     badge_ = new DodeviVezazAzid(DevTexts::stateBadgeSymbol(folder), DevTexts::stateBadge(folder, language),
@@ -59,11 +52,7 @@ ProjectBloatRow::ProjectBloatRow(const ProjectBloatItem& folder, bool isInspecte
     firstLine->addWidget(badge_, 0);
     firstLine->addStretch(1);
     texts->addLayout(firstLine);
-    detail_ = new ElidedLabel(body);
-    detail_->setText(DevTexts::detailLine(folder, language));
-    detail_->setTextFont(AppFonts::font(11, QFont::Normal, language));
-    detail_->setColor(palette.inkMuted());
-    detail_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    detail_ = rowTextLine(DevTexts::detailLine(folder, language), AppFonts::font(11, QFont::Normal, language), palette.inkMuted(), QSizePolicy::Ignored, body);
     texts->addWidget(detail_);
     row->addLayout(texts, 1);
 
