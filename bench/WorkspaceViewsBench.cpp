@@ -1,7 +1,7 @@
-// Times the cache, large-media and explorer workspaces on long lists: 200 rule cards of 50 sub-items
-// each, 10,000 large files, and a folder listing of 100,000 entries. For each it prints the time to build the workspace, to filter it (a category
-// chip, or a search typed letter by letter), and to scroll through it, in milliseconds; the worst
-// single step is what the user would feel.
+// Times the workspaces on long lists: 200 rule cards of 50 sub-items each, 10,000 large files, 5,000
+// build folders and 2,000 duplicate groups, and a folder listing of 100,000 entries. For each it prints
+// the time to build the workspace, to filter it (a category chip, or a search typed letter by letter),
+// and to scroll through it, in milliseconds; the worst single step is what the user would feel.
 //
 //   bench_WorkspaceViewsBench            (runs offscreen unless a display platform is chosen)
 
@@ -18,6 +18,7 @@
 #include "window/WorkspaceFilters.h"
 #include "workspaces/explorer/MacRerudOzadWorkspaceView.h"
 #include "workspaces/explorer/RerudOzadNodeList.h"
+#include "workspaces/dev/DevAndDuplicatesWorkspace.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/safe/SafeCachesWorkspace.h"
 #include "workspaces/shared/WorkspaceHost.h"
@@ -34,6 +35,11 @@ public:
     QString query;
     std::optional<MacInspectedItem> inspected;
     MacRerudOzadModel* explorerModel = nullptr;
+    QList<ProjectBloatItem> bloats;
+    QList<DuplicateFileGroup> groups;
+    int subTab = 0;
+    int duplicateLimit = 30;
+    QList<InstalledAppItem> apps;
 
     MacStorageScanner* scanner() const override { return nullptr; }
     AppLanguage language() const override { return AppLanguage::en; }
@@ -52,6 +58,23 @@ public:
     QList<LargeFileItem> filteredLargeFiles() const override {
         return WorkspaceFilters::filteredLargeFiles(files, largeCategory, query);
     }
+    QList<ProjectBloatItem> projectBloats() const override { return bloats; }
+    QList<DuplicateFileGroup> duplicateGroups() const override { return groups; }
+    DupKeepPolicy dupKeepPolicy() const override { return DupKeepPolicy::preferNonDownloads; }
+    int devSubTab() const override { return subTab; }
+    void setDevSubTab(int tab) override { subTab = tab; emit stateChanged(); }
+    int visibleDuplicateLimit() const override { return duplicateLimit; }
+    void setVisibleDuplicateLimit(int limit) override { duplicateLimit = limit; emit stateChanged(); }
+    QList<InstalledAppItem> installedApps() const override { return apps; }
+    QList<InstalledAppItem> filteredInstalledApps() const override { return apps; }
+    bool appSlimmingOnlyCache() const override { return true; }
+    void setAppSlimmingOnlyCache(bool) override {}
+    QString appSearchQuery() const override { return {}; }
+    void setAppSearchQuery(const QString&) override {}
+    int appSortMode() const override { return 0; }
+    void setAppSortMode(int) override {}
+    bool isSandboxed() const override { return false; }
+    bool applicationsGranted() const override { return true; }
     void relayToWorkspace(VerezAzaviWorkspace) override {}
     void syncInspectedItemWithLatestModel() override {}
     void toggleQuickLook(const QUrl&) override {}
@@ -116,6 +139,38 @@ QList<LargeFileItem> makeFiles(int count) {
         files << file;
     }
     return files;
+}
+
+QList<ProjectBloatItem> makeBloats(int count) {
+    QList<ProjectBloatItem> bloats;
+    for (int i = 0; i < count; ++i) {
+        const QString path = QStringLiteral("/home/bench/Developer/project_%1/node_modules").arg(i);
+        bloats << ProjectBloatItem(path, QStringLiteral("project_%1").arg(i), QStringLiteral("node_modules"),
+                                   QUrl::fromLocalFile(path), QStringLiteral("~/Developer/project_%1/node_modules").arg(i),
+                                   200'000'000 - qint64(i), 7 + i % 30, QStringLiteral("npm install"), {}, {}, i % 2 == 0);
+    }
+    return bloats;
+}
+
+QList<DuplicateFileGroup> makeGroups(int count) {
+    QList<DuplicateFileGroup> groups;
+    for (int g = 0; g < count; ++g) {
+        DuplicateFileGroup group;
+        group.id = QStringLiteral("dup-%1").arg(g, 10, 16, QLatin1Char('0'));
+        group.title = QStringLiteral("photo_%1.jpg").arg(g);
+        group.eachSizeBytes = 5'000'000 - qint64(g);
+        for (int m = 0; m < 3; ++m) {
+            DuplicateFileMember member;
+            member.id = QStringLiteral("/home/bench/Pictures/copy%1/photo_%2.jpg").arg(m).arg(g);
+            member.url = QUrl::fromLocalFile(member.id);
+            member.sizeBytes = group.eachSizeBytes;
+            member.isLockedOriginal = m == 0;
+            member.isSelectedForDelete = m > 0;
+            group.members << member;
+        }
+        groups << group;
+    }
+    return groups;
 }
 
 struct Timing {
@@ -234,6 +289,30 @@ int main(int argc, char** argv) {
         std::printf("explorer listing shown: %lld entries\n", qlonglong(view->nodeList()->nodeModel()->rowCount()));
         report("explorer workspace: list again (100,000 entries)", publish);
         report("explorer workspace: scroll top to bottom", scrollThrough(view->nodeList(), 100));
+        delete view;
+    }
+    {
+        BenchHost host;
+        host.bloats = makeBloats(5'000);
+        host.groups = makeGroups(2'000);
+        Timing build;
+        DevAndDuplicatesWorkspace* view = nullptr;
+        build.add(timeOnce([&] {
+            view = new DevAndDuplicatesWorkspace(host);
+            view->resize(760, 640);
+            view->show();
+        }));
+        report("developer workspace: build (5,000 folders)", build);
+        report("developer workspace: scroll top to bottom", scrollThrough(view->scrollArea(), 100));
+        Timing tab;
+        tab.add(timeOnce([&] { host.setDevSubTab(1); }));
+        report("developer workspace: clones tab (2,000 groups)", tab);
+        Timing more;
+        for (int press = 0; press < 10; ++press) {
+            more.add(timeOnce([&] { host.setVisibleDuplicateLimit(host.visibleDuplicateLimit() + 30); }));
+        }
+        report("developer workspace: Show More, ten presses", more);
+        report("developer workspace: scroll the groups", scrollThrough(view->scrollArea(), 100));
         delete view;
     }
     return 0;

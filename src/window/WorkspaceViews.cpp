@@ -8,6 +8,9 @@
 #include "window/MacMainView.h"
 #include "window/MainDesktopShell.h"
 #include "workspaces/explorer/MacRerudOzadWorkspaceView.h"
+#include "window/access/ApplicationsGrantBanner.h"
+#include "workspaces/apps/AppSlimmingWorkspace.h"
+#include "workspaces/dev/DevAndDuplicatesWorkspace.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/safe/SafeCachesWorkspace.h"
 #include "workspaces/shared/FeedbackBanner.h"
@@ -20,6 +23,10 @@ MacMainViewHost::MacMainViewHost(MacMainView& window) : WorkspaceHost(&window), 
     connect(&window_, &MacMainView::ownedObjectsReady, this, [this] {
         if (MacStorageScanner* scanner = window_.scanner()) {
             connect(scanner, &MacStorageScanner::changed, this, &WorkspaceHost::scannerChanged);
+        }
+        // The app workspace's banner follows the Applications-folder grant.
+        if (SandboxAccessManager* access = window_.access()) {
+            connect(access, &SandboxAccessManager::changed, this, &WorkspaceHost::stateChanged);
         }
         emit scannerReady();
     });
@@ -46,6 +53,40 @@ void MacMainViewHost::setLargeFileSearchQuery(const QString& query) {
 }
 QList<SafeCacheRuleCard> MacMainViewHost::filteredSafeCards() const { return window_.filteredSafeCards(); }
 QList<LargeFileItem> MacMainViewHost::filteredLargeFiles() const { return window_.filteredLargeFiles(); }
+
+QList<ProjectBloatItem> MacMainViewHost::projectBloats() const {
+    return window_.scanner() ? window_.scanner()->projectBloats() : QList<ProjectBloatItem>{};
+}
+QList<DuplicateFileGroup> MacMainViewHost::duplicateGroups() const {
+    return window_.scanner() ? window_.scanner()->duplicateGroups() : QList<DuplicateFileGroup>{};
+}
+DupKeepPolicy MacMainViewHost::dupKeepPolicy() const {
+    return window_.scanner() ? window_.scanner()->dupKeepPolicy() : DupKeepPolicy::preferNonDownloads;
+}
+int MacMainViewHost::devSubTab() const { return window_.state().devSubTab; }
+void MacMainViewHost::setDevSubTab(int subTab) { window_.setState(&MacMainViewState::devSubTab, subTab); }
+int MacMainViewHost::visibleDuplicateLimit() const { return window_.state().visibleDuplicateLimit; }
+void MacMainViewHost::setVisibleDuplicateLimit(int limit) {
+    window_.setState(&MacMainViewState::visibleDuplicateLimit, limit);
+}
+QList<InstalledAppItem> MacMainViewHost::installedApps() const {
+    return window_.scanner() ? window_.scanner()->installedApps() : QList<InstalledAppItem>{};
+}
+QList<InstalledAppItem> MacMainViewHost::filteredInstalledApps() const { return window_.filteredInstalledApps(); }
+bool MacMainViewHost::appSlimmingOnlyCache() const { return window_.state().appSlimmingOnlyCache; }
+void MacMainViewHost::setAppSlimmingOnlyCache(bool onlyCache) {
+    window_.setState(&MacMainViewState::appSlimmingOnlyCache, onlyCache);
+}
+QString MacMainViewHost::appSearchQuery() const { return window_.state().appSearchQuery; }
+void MacMainViewHost::setAppSearchQuery(const QString& query) {
+    window_.setState(&MacMainViewState::appSearchQuery, query);
+}
+int MacMainViewHost::appSortMode() const { return window_.state().appSortMode; }
+void MacMainViewHost::setAppSortMode(int mode) { window_.setState(&MacMainViewState::appSortMode, mode); }
+bool MacMainViewHost::isSandboxed() const { return window_.access() && window_.access()->isSandboxed(); }
+bool MacMainViewHost::applicationsGranted() const {
+    return window_.access() && window_.access()->applicationsGranted();
+}
 
 void MacMainViewHost::relayToWorkspace(VerezAzaviWorkspace workspace) {
     window_.setState(&MacMainViewState::selectedWorkspace, workspace);
@@ -74,8 +115,19 @@ MacMainViewHost* installWorkspaceViews(MacMainView& window, QWidget* purgeOverla
     auto* host = new MacMainViewHost(window);
     MainDesktopShell* shell = window.shell();
     shell->setWorkspaceView(VerezAzaviWorkspace::oneClickSafe, new SafeCachesWorkspace(*host));
+    shell->setWorkspaceView(VerezAzaviWorkspace::devAndDuplicates, new DevAndDuplicatesWorkspace(*host));
     shell->setWorkspaceView(VerezAzaviWorkspace::largeMedia, new LargeMediaWorkspace(*host));
     shell->setWorkspaceView(VerezAzaviWorkspace::rerudOzad, new MacRerudOzadWorkspaceView(*host));
+    auto* apps = new AppSlimmingWorkspace(*host);
+    shell->setWorkspaceView(VerezAzaviWorkspace::appSlimming, apps);
+    auto* grantBanner = new ApplicationsGrantBanner;
+    apps->bannerSlot()->addWidget(grantBanner);
+    QObject::connect(grantBanner, &ApplicationsGrantBanner::grantRequested, &window,
+                     [&window] { window.performApplicationsGrant(false); });
+    const auto lookBanner = [host, grantBanner] { grantBanner->setLook(host->palette(), host->language()); };
+    QObject::connect(host, &WorkspaceHost::languageChanged, grantBanner, lookBanner);
+    QObject::connect(host, &WorkspaceHost::appearanceChanged, grantBanner, lookBanner);
+    lookBanner();
 
     auto* overlayLayout = new QVBoxLayout(purgeOverlayLayer);
     overlayLayout->setContentsMargins(0, 0, 0, 0);

@@ -116,6 +116,12 @@ TEST(WorkspaceFilters, AppSortModesAreStable) {
     QStringList names;
     for (const InstalledAppItem& a : filteredInstalledApps(installedOnly, {}, 2)) names << a.name;
     EXPECT_EQ(names, QStringList({"big-2g", "small-1g", "tie-a", "tie-b"}));
+
+    // Equal leftovers: mode 1 puts the larger total first, mode 2 keeps the scanner's order.
+    const QList<InstalledAppItem> equalLeftovers = {app("light", "l", 1 * GB, 1 * GB), app("heavy", "h", 4 * GB, 1 * GB)};
+    const auto first = [&](int mode) { return filteredInstalledApps(equalLeftovers, {}, mode).first().name; };
+    EXPECT_EQ(first(1), QStringLiteral("heavy"));
+    EXPECT_EQ(first(2), QStringLiteral("light"));
 }
 
 TEST(WorkspaceFilters, QuickLookTargetOfEachKind) {

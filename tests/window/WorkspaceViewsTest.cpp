@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "DevAndAppSamples.h"
 #include "EventLoopWait.h"
 #include "QStringPrinting.h"
 #include "WindowWorld.h"
@@ -263,6 +264,38 @@ TEST(WorkspaceScreenshots, SavesBothWorkspaces) {
         w.window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::largeMedia);
         shoot(QStringLiteral("workspace-media-") + QString::fromLatin1(appearance));
     }
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
+    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
+}
+
+// With KESTRALE_SHOT_DIR set, saves the developer (both sub-tabs) and app workspaces on sample lists in
+// both appearances, in English and in Simplified Chinese; otherwise skipped.
+TEST(WorkspaceScreenshots, SavesDeveloperAndAppWorkspaces) {
+    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
+    SampleWindow w;
+    const auto shoot = [&](const QString& name) {
+        QCoreApplication::processEvents();
+        w.window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    };
+    for (const char* appearance : {"obsidian", "dawn"}) {
+        for (const char* language : {"en", "zh-Hans"}) {
+            AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
+            AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
+            const QString suffix = QString::fromLatin1(appearance) + QLatin1Char('-') + QString::fromLatin1(language);
+            w.show(VerezAzaviWorkspace::devAndDuplicates);
+            w.window->setState(&MacMainViewState::devSubTab, 0);
+            w.window->setState(&MacMainViewState::inspectedItem,
+                               std::optional<MacInspectedItem>(MacInspectedItem{w.scanner()->projectBloats()[1]}));
+            shoot(QStringLiteral("workspace-dev-build-") + suffix);
+            w.window->setState(&MacMainViewState::devSubTab, 1);
+            shoot(QStringLiteral("workspace-dev-clones-") + suffix);
+            w.show(VerezAzaviWorkspace::appSlimming);
+            shoot(QStringLiteral("workspace-apps-") + suffix);
+        }
+    }
+    w.scanner()->setInstalledApps({});
+    shoot(QStringLiteral("workspace-apps-empty"));
     AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
     AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
 }

@@ -53,6 +53,10 @@ void SearchCapsule::setLook(bool isDark, const QColor& muted, AppLanguage langua
     clear_->setIcon(SymbolIcon::icon(QStringLiteral("xmark.circle.fill"), muted, 10.5));
     field_->setFont(AppFonts::font(11.5, QFont::Normal, language));
     field_->setPlaceholderText(placeholder);
+    // The style's placeholder grey is too faint on the dark capsule.
+    QPalette colours = field_->palette();
+    colours.setColor(QPalette::PlaceholderText, muted);
+    field_->setPalette(colours);
     update();
 }
 

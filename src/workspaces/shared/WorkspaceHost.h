@@ -41,6 +41,29 @@ public:
     virtual QList<SafeCacheRuleCard> filteredSafeCards() const = 0;
     virtual QList<LargeFileItem> filteredLargeFiles() const = 0;
 
+    // The developer workspace: the scanner's build folders, duplicate groups and keep policy (empty
+    // and the default before the scanner exists), the sub-tab (0 build folders, else clones) and how
+    // many groups the clones list shows.
+    virtual QList<ProjectBloatItem> projectBloats() const = 0;
+    virtual QList<DuplicateFileGroup> duplicateGroups() const = 0;
+    virtual DupKeepPolicy dupKeepPolicy() const = 0;
+    virtual int devSubTab() const = 0;
+    virtual void setDevSubTab(int subTab) = 0;
+    virtual int visibleDuplicateLimit() const = 0;
+    virtual void setVisibleDuplicateLimit(int limit) = 0;
+    // The app workspace: the scanner's whole list, the searched and sorted rows, the mode (true:
+    // leftovers only), the search text and sort mode, and what the Applications-folder banner reads.
+    virtual QList<InstalledAppItem> installedApps() const = 0;
+    virtual QList<InstalledAppItem> filteredInstalledApps() const = 0;
+    virtual bool appSlimmingOnlyCache() const = 0;
+    virtual void setAppSlimmingOnlyCache(bool onlyCache) = 0;
+    virtual QString appSearchQuery() const = 0;
+    virtual void setAppSearchQuery(const QString& query) = 0;
+    virtual int appSortMode() const = 0;
+    virtual void setAppSortMode(int mode) = 0;
+    virtual bool isSandboxed() const = 0;
+    virtual bool applicationsGranted() const = 0;
+
     // Shows the workspace at once and inspects its first item.
     virtual void relayToWorkspace(VerezAzaviWorkspace workspace) = 0;
     virtual void syncInspectedItemWithLatestModel() = 0;

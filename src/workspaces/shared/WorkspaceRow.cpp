@@ -1,8 +1,11 @@
 #include "workspaces/shared/WorkspaceRow.h"
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include "workspaces/shared/ElidedLabel.h"
 
 void WorkspaceRow::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
@@ -34,4 +37,22 @@ void setLabelInk(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+QCheckBox* rowCheckBox(bool checked, const QString& accessibleName, QWidget* parent) {
+    auto* box = new QCheckBox(parent);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setChecked(checked);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+ElidedLabel* rowTextLine(const QString& text, const QFont& font, const QColor& colour,
+                         QSizePolicy::Policy horizontal, QWidget* parent) {
+    auto* label = new ElidedLabel(parent);
+    label->setText(text);
+    label->setTextFont(font);
+    label->setColor(colour);
+    label->setSizePolicy(horizontal, QSizePolicy::Fixed);
+    return label;
 }

@@ -2,7 +2,9 @@
 
 #include "appearance/GlassCard.h"
 
+class QCheckBox;
 class QLabel;
+class ElidedLabel;
 
 // A workspace row: a glass card that reports a tap anywhere on it (the spaces between its elements
 // included) and a right-click with its global position.
@@ -28,3 +30,9 @@ private:
 QLabel* plainRowLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent);
 // Sets the text colour of a label.
 void setLabelInk(QLabel* label, const QColor& colour);
+
+// The row's checkbox: no focus, no visible label, named for accessibility.
+QCheckBox* rowCheckBox(bool checked, const QString& accessibleName, QWidget* parent);
+// A one-line text of a row, cut with an ellipsis; `horizontal` Ignored lets it shrink to any width.
+ElidedLabel* rowTextLine(const QString& text, const QFont& font, const QColor& colour,
+                         QSizePolicy::Policy horizontal, QWidget* parent);

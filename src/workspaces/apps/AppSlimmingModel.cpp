@@ -1,0 +1,140 @@
+#include "workspaces/apps/AppSlimmingModel.h"
+
+#include <algorithm>
+
+#include "appearance/ZevazeVerorav.h"
+#include "core/text/DiskFormat.h"
+#include "language/Texts4.h"
+
+bool isLocked(const InstalledAppItem& app, bool onlyCache) { return onlyCache && app.orphanSizeBytes == 0; }
+
+qint64 shownSize(const InstalledAppItem& app, bool onlyCache) {
+    return onlyCache ? app.orphanSizeBytes : app.totalSizeBytes();
+}
+
+AppSizeTone sizeTone(const InstalledAppItem& app, bool onlyCache) {
+    if (isLocked(app, onlyCache)) return AppSizeTone::muted;
+    return onlyCache ? AppSizeTone::emerald : AppSizeTone::crimson;
+}
+
+AppBadge appBadge(const InstalledAppItem& app, bool onlyCache, AppLanguage language) {
+    if (app.isUninstalledOrphan) {
+        return {QStringLiteral("archivebox.fill"),
+                Texts4{QStringLiteral("Uninstalled Orphan"), QStringLiteral("已卸载孤立残留"),
+                       QStringLiteral("已卸載孤立殘留"), QStringLiteral("アンインストール残存")}
+                    .pick(language),
+                ZevazeVerorav::amberGlow()};
+    }
+    if (isLocked(app, onlyCache)) {
+        return {QStringLiteral("checkmark.circle.fill"),
+                Texts4{QStringLiteral("Cache Clean"), QStringLiteral("缓存已净空"), QStringLiteral("快取已淨空"),
+                       QStringLiteral("キャッシュなし")}
+                    .pick(language),
+                ZevazeVerorav::emeraldGlow()};
+    }
+    if (onlyCache) {
+        return {QStringLiteral("sparkles"),
+                Texts4{QStringLiteral("Cache Only"), QStringLiteral("仅清缓存"), QStringLiteral("僅清快取"),
+                       QStringLiteral("キャッシュのみ")}
+                    .pick(language),
+                ZevazeVerorav::emeraldGlow()};
+    }
+    return {QStringLiteral("trash.fill"),
+            Texts4{QStringLiteral("Uninstall"), QStringLiteral("连根卸载"), QStringLiteral("連根卸載"),
+                   QStringLiteral("完全削除")}
+                .pick(language),
+            ZevazeVerorav::crimsonGlow()};
+}
+
+QString appDetailLine(const InstalledAppItem& app, AppLanguage language) {
+    const QString separator = QStringLiteral(" · ");
+    if (app.appSizeBytes >= 1) {
+        const QString appWord =
+            Texts4{QStringLiteral("App"), QStringLiteral("本体"), QStringLiteral("本體"), QStringLiteral("本体")}.pick(
+                language);
+        const QString cacheWord = Texts4{QStringLiteral("Cache"), QStringLiteral("关联缓存"), QStringLiteral("關聯快取"),
+                                         QStringLiteral("キャッシュ")}
+                                      .pick(language);
+        return appWord + QLatin1Char(' ') + DiskFormat::bytes(app.appSizeBytes) + separator + cacheWord +
+               QLatin1Char(' ') + DiskFormat::bytes(app.orphanSizeBytes);
+    }
+    const QString leftovers = Texts4{QStringLiteral("Reclaimable cache"), QStringLiteral("可清理残留"),
+                                     QStringLiteral("可清理殘留"), QStringLiteral("キャッシュ容量")}
+                                  .pick(language);
+    return app.bundleId + separator + leftovers + QLatin1Char(' ') + DiskFormat::bytes(app.orphanSizeBytes);
+}
+
+bool appSelectAllChecked(const QList<InstalledAppItem>& apps, bool onlyCache) {
+    bool anyCandidate = false;
+    for (const InstalledAppItem& app : apps) {
+        if (onlyCache && app.orphanSizeBytes <= 0) continue;
+        anyCandidate = true;
+        if (!app.isSelected) return false;
+    }
+    return anyCandidate;
+}
+
+bool showApplicationsGrantBanner(bool isSandboxed, bool applicationsGranted, bool fullMode, bool listEmpty) {
+    return isSandboxed && !applicationsGranted && (fullMode || listEmpty);
+}
+
+AppEmptyNote appEmptyNote(bool isScanning, int listCount, int shownCount) {
+    if (shownCount > 0) return AppEmptyNote::none;
+    if (listCount > 0) return AppEmptyNote::noMatch;
+    return isScanning ? AppEmptyNote::none : AppEmptyNote::nothingFound;
+}
+
+namespace AppTexts {
+
+QString modeCacheOnly(AppLanguage language) {
+    return Texts4{QStringLiteral("Clean Cache & Orphans (Keep App)"), QStringLiteral("仅清缓存与残留 (保留已装软件)"),
+                  QStringLiteral("僅清快取與殘留 (保留軟體)"), QStringLiteral("キャッシュ・残存のみ削除")}
+        .pick(language);
+}
+
+QString modeFull(AppLanguage language) {
+    return Texts4{QStringLiteral("Full Uninstall + Leftovers"), QStringLiteral("连根卸载应用 + 残留容器"),
+                  QStringLiteral("連根卸載應用 + 殘留容器"), QStringLiteral("アプリ完全削除＋残存データ")}
+        .pick(language);
+}
+
+QString searchPlaceholder(AppLanguage language) {
+    return Texts4{QStringLiteral("Search app name or Bundle ID..."), QStringLiteral("搜索应用名称或 Bundle ID..."),
+                  QStringLiteral("搜尋應用名稱或 Bundle ID..."), QStringLiteral("アプリ名・Bundle IDで検索...")}
+        .pick(language);
+}
+
+QString sortItem(int mode, AppLanguage language) {
+    switch (mode) {
+    case 1:
+        return Texts4{QStringLiteral("Cache Size"), QStringLiteral("按可清缓存"), QStringLiteral("按可清快取"),
+                      QStringLiteral("キャッシュ順")}
+            .pick(language);
+    case 2:
+        return Texts4{QStringLiteral("Orphans First"), QStringLiteral("卸载残留优先"), QStringLiteral("卸載殘留優先"),
+                      QStringLiteral("残存データ優先")}
+            .pick(language);
+    default:
+        return Texts4{QStringLiteral("Total Size"), QStringLiteral("按总占用"), QStringLiteral("按總佔用"),
+                      QStringLiteral("合計サイズ順")}
+            .pick(language);
+    }
+}
+
+QString emptyNote(AppEmptyNote note, AppLanguage language) {
+    switch (note) {
+    case AppEmptyNote::none: return {};
+    case AppEmptyNote::nothingFound:
+        return Texts4{QStringLiteral("No applications or app leftovers were found."),
+                      QStringLiteral("未发现应用或应用残留。"), QStringLiteral("未發現應用或應用殘留。"),
+                      QStringLiteral("アプリやアプリの残存データは見つかりませんでした。")}
+            .pick(language);
+    case AppEmptyNote::noMatch:
+        return Texts4{QStringLiteral("No app matches the search."), QStringLiteral("没有与搜索匹配的应用。"),
+                      QStringLiteral("沒有與搜尋相符的應用。"), QStringLiteral("検索に一致するアプリはありません。")}
+            .pick(language);
+    }
+    return {};
+}
+
+}  // namespace AppTexts

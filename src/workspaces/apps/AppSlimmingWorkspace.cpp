@@ -1,0 +1,172 @@
+#include "workspaces/apps/AppSlimmingWorkspace.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/GlassCard.h"
+#include "scanner/MacStorageScanner.h"
+#include "workspaces/apps/AppSlimmingModel.h"
+#include "workspaces/apps/InstalledAppRow.h"
+#include "workspaces/media/LargeMediaWorkspace.h"
+#include "workspaces/shared/ContextMenus.h"
+#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/SelectAllButton.h"
+#include "workspaces/shared/TransparentScrollArea.h"
+#include "workspaces/shared/WorkspaceHost.h"
+
+namespace {
+constexpr int kRowSpacing = 10;
+}
+
+AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    area_ = transparentScrollArea(content, this);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer->addWidget(area_);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(kRowSpacing);
+
+    auto* modeRow = new QHBoxLayout;
+    modeRow->setContentsMargins(0, 0, 0, 4);
+    modeRow->setSpacing(6);
+    cacheOnly_ = new SubTabPill(content);
+    modeRow->addWidget(cacheOnly_);
+    full_ = new SubTabPill(content);
+    modeRow->addWidget(full_);
+    modeRow->addStretch(1);
+    selectAll_ = new SelectAllButton(content);
+    modeRow->addWidget(selectAll_);
+    column->addLayout(modeRow);
+
+    auto* bannerBody = new QWidget;
+    bannerSlot_ = new QHBoxLayout(bannerBody);
+    bannerSlot_->setContentsMargins(12, 12, 12, 12);
+    bannerSlot_->setSpacing(10);
+    banner_ = vantorGlassCard(bannerBody, host_.palette(), true, ZevazeVerorav::violetGlow(), 14, content);
+    column->addWidget(banner_);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(0, 0, 0, 2);
+    searchRow->setSpacing(8);
+    search_ = new SearchCapsule(content);
+    search_->field()->setMinimumWidth(130);
+    search_->field()->setMaximumWidth(QWIDGETSIZE_MAX);
+    searchRow->addWidget(search_, 1);
+    sort_ = new QComboBox(content);
+    sort_->setFixedWidth(145);
+    for (int mode = 0; mode < 3; ++mode) sort_->addItem(QString(), mode);
+    searchRow->addWidget(sort_);
+    column->addLayout(searchRow);
+
+    list_ = new LazyRowList(area_, content);
+    column->addWidget(list_);
+    emptyNote_ = new QLabel(content);
+    emptyNote_->setTextFormat(Qt::PlainText);
+    emptyNote_->setAlignment(Qt::AlignCenter);
+    emptyNote_->setWordWrap(true);
+    emptyNote_->setContentsMargins(0, 24, 0, 0);
+    column->addWidget(emptyNote_);
+    column->addStretch(1);
+
+    connect(cacheOnly_, &QAbstractButton::clicked, this, [this] { host_.setAppSlimmingOnlyCache(true); });
+    connect(full_, &QAbstractButton::clicked, this, [this] { host_.setAppSlimmingOnlyCache(false); });
+    connect(selectAll_, &QAbstractButton::clicked, this, [this] {
+        // The whole list, whatever the search hides.
+        const bool onlyCache = host_.appSlimmingOnlyCache();
+        if (MacStorageScanner* scanner = host_.scanner()) {
+            scanner->setAllInstalledApps(!appSelectAllChecked(host_.installedApps(), onlyCache), onlyCache);
+        }
+    });
+    connect(search_->field(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { host_.setAppSearchQuery(text); });
+    connect(search_->clearButton(), &QToolButton::clicked, this, [this] { host_.setAppSearchQuery(QString()); });
+    connect(sort_, &QComboBox::activated, this,
+            [this](int index) { host_.setAppSortMode(sort_->itemData(index).toInt()); });
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+                        &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
+        connect(&host_, signal, this, &AppSlimmingWorkspace::refresh);
+    }
+    refresh();
+}
+
+void AppSlimmingWorkspace::refresh() {
+    const AppLanguage language = host_.language();
+    const ZevazeVerorav palette = host_.palette();
+    const bool onlyCache = host_.appSlimmingOnlyCache();
+    const QList<InstalledAppItem> all = host_.installedApps();
+
+    cacheOnly_->setState(AppTexts::modeCacheOnly(language), QString(), onlyCache, language, palette);
+    full_->setState(AppTexts::modeFull(language), QString(), !onlyCache, language, palette);
+    selectAll_->setVisible(!all.isEmpty());
+    selectAll_->setState(appSelectAllChecked(all, onlyCache), language, palette);
+
+    banner_->setAppearancePalette(palette);
+    banner_->setVisible(
+        showApplicationsGrantBanner(host_.isSandboxed(), host_.applicationsGranted(), !onlyCache, all.isEmpty()));
+
+    const QString query = host_.appSearchQuery();
+    if (search_->field()->text() != query) search_->field()->setText(query);
+    // The raw text decides: a search of spaces can be cleared too.
+    search_->clearButton()->setVisible(!query.isEmpty());
+    search_->setLook(palette.isDark(), palette.inkMuted(), language, AppTexts::searchPlaceholder(language));
+    sort_->setFont(AppFonts::font(11.5, QFont::Normal, language));
+    const QString fill = palette.isDark() ? QStringLiteral("rgba(255,255,255,15)") : QStringLiteral("rgba(0,0,0,10)");
+    sort_->setStyleSheet(
+        QStringLiteral("QComboBox { color: %1; background: %2; border: none; border-radius: 9px; padding: 5px 10px; }"
+                       "QComboBox QAbstractItemView { color: %1; background: %3; selection-background-color: %4;"
+                       " selection-color: white; }")
+            .arg(palette.inkPrimary().name(), fill, palette.canvasBase().name(), palette.cobalt().name()));
+    for (int i = 0; i < sort_->count(); ++i) sort_->setItemText(i, AppTexts::sortItem(sort_->itemData(i).toInt(), language));
+    const int mode = host_.appSortMode();
+    const int modeIndex = sort_->findData(mode >= 0 && mode <= 2 ? mode : 0);
+    if (sort_->currentIndex() != modeIndex) sort_->setCurrentIndex(modeIndex);
+
+    const QList<InstalledAppItem> apps = host_.filteredInstalledApps();
+    const std::optional<MacInspectedItem> inspected = host_.inspectedItem();
+    const QString inspectedId =
+        inspected && inspected->kind() == MacInspectedItem::Kind::installedApp ? inspected->id() : QString();
+    if (!built_ || apps != shownApps_ || onlyCache != shownOnlyCache_ || inspectedId != shownInspectedId_ ||
+        language != shownLanguage_ || palette.isDark() != shownDark_) {
+        built_ = true;
+        shownApps_ = apps;
+        shownOnlyCache_ = onlyCache;
+        shownInspectedId_ = inspectedId;
+        shownLanguage_ = language;
+        shownDark_ = palette.isDark();
+        list_->setRows(int(apps.size()), kRowSpacing, [this](int index) { return makeRow(index); });
+    }
+    list_->setVisible(!apps.isEmpty());
+    // The list is often empty where applications are not bundles in an Applications folder: say so
+    // plainly instead of leaving a blank column.
+    const MacStorageScanner* scanner = host_.scanner();
+    const AppEmptyNote note = appEmptyNote(scanner && scanner->isScanning(), int(all.size()), int(apps.size()));
+    emptyNote_->setVisible(note != AppEmptyNote::none);
+    emptyNote_->setText(AppTexts::emptyNote(note, language));
+    emptyNote_->setFont(AppFonts::font(12, QFont::Medium, language));
+    QPalette notePalette = emptyNote_->palette();
+    notePalette.setColor(QPalette::WindowText, palette.inkMuted());
+    emptyNote_->setPalette(notePalette);
+}
+
+QWidget* AppSlimmingWorkspace::makeRow(int index) {
+    const InstalledAppItem& app = shownApps_.at(index);
+    auto* row = new InstalledAppRow(app, shownOnlyCache_, app.id == shownInspectedId_, shownLanguage_, host_.palette());
+    const QString id = app.id;
+    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(MacInspectedItem{row->app()}); });
+    connect(row, &InstalledAppRow::checkboxClicked, this, [this, id] {
+        if (MacStorageScanner* scanner = host_.scanner()) scanner->toggleInstalledApp(id);
+    });
+    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
+        ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->app()), this), at);
+    });
+    return row;
+}

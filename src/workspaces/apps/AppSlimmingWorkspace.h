@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "core/models/InstalledAppItem.h"
+#include "language/AppLanguage.h"
+
+class WorkspaceHost;
+class SubTabPill;
+class SelectAllButton;
+class SearchCapsule;
+class LazyRowList;
+class GlassCard;
+class QComboBox;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+
+// The app workspace: the mode (leftovers only, or full uninstall), select-all over the whole list, the
+// Applications-folder banner where a sandbox needs it, the search and sort row, and one row per
+// searched and sorted entry, built as they scroll into view. It only changes selections; the hero's
+// clean button does the cleaning.
+class AppSlimmingWorkspace : public QWidget {
+    Q_OBJECT
+public:
+    explicit AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent = nullptr);
+
+    SubTabPill* cacheOnlyMode() const { return cacheOnly_; }
+    SubTabPill* fullMode() const { return full_; }
+    SelectAllButton* selectAllButton() const { return selectAll_; }
+    GlassCard* bannerCard() const { return banner_; }
+    // Where the window puts the banner's content (it owns the Applications-folder grant).
+    QHBoxLayout* bannerSlot() const { return bannerSlot_; }
+    SearchCapsule* search() const { return search_; }
+    QComboBox* sortPicker() const { return sort_; }
+    LazyRowList* rowList() const { return list_; }
+    QLabel* emptyNote() const { return emptyNote_; }
+    QScrollArea* scrollArea() const { return area_; }
+
+    void refresh();
+
+private:
+    QWidget* makeRow(int index);
+
+    WorkspaceHost& host_;
+    SubTabPill* cacheOnly_;
+    SubTabPill* full_;
+    SelectAllButton* selectAll_;
+    GlassCard* banner_;
+    QHBoxLayout* bannerSlot_;
+    SearchCapsule* search_;
+    QComboBox* sort_;
+    QScrollArea* area_;
+    LazyRowList* list_;
+    QLabel* emptyNote_;
+
+    QList<InstalledAppItem> shownApps_;
+    bool shownOnlyCache_ = true;
+    QString shownInspectedId_;
+    AppLanguage shownLanguage_ = AppLanguage::en;
+    bool shownDark_ = true;
+    bool built_ = false;
+};

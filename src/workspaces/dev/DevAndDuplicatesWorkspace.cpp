@@ -1,0 +1,266 @@
+#include "workspaces/dev/DevAndDuplicatesWorkspace.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "appearance/AppFonts.h"
+#include "appearance/SymbolIcon.h"
+#include "clean/totals/ByteTotals.h"
+#include "scanner/MacStorageScanner.h"
+#include "workspaces/dev/DevDuplicatesModel.h"
+#include "workspaces/dev/DuplicateGroupRow.h"
+#include "workspaces/dev/ProjectBloatRow.h"
+#include "workspaces/shared/ContextMenus.h"
+#include "workspaces/shared/EmptyStateRelayCard.h"
+#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/SelectAllButton.h"
+#include "workspaces/shared/TransparentScrollArea.h"
+#include "workspaces/shared/WorkspaceHost.h"
+
+namespace {
+constexpr int kRowSpacing = 10;
+
+QString colourName(const QColor& colour) { return colour.name(QColor::HexArgb); }
+}  // namespace
+
+ShowMoreCard::ShowMoreCard(QWidget* parent)
+    : WorkspaceRow(ZevazeVerorav{}, false, ZevazeVerorav::cobaltGlow(), 12, parent) {
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(6);
+    row->addStretch(1);
+    symbol_ = new QLabel(body);
+    row->addWidget(symbol_);
+    text_ = plainRowLabel(QString(), QFont(), QColor(), body);
+    row->addWidget(text_);
+    row->addStretch(1);
+    setContent(body);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ShowMoreCard::setLook(const QString& text, AppLanguage language, const ZevazeVerorav& palette) {
+    setAppearancePalette(palette);
+    symbol_->setPixmap(SymbolIcon::icon(QStringLiteral("chevron.down.circle.fill"), palette.cobalt(), 12)
+                           .pixmap(int(SymbolIcon::extent(12))));
+    text_->setText(text);
+    text_->setFont(AppFonts::font(12, QFont::Bold, language));
+    QPalette colours = text_->palette();
+    colours.setColor(QPalette::WindowText, palette.cobalt());
+    text_->setPalette(colours);
+    setAccessibleName(text);
+}
+
+QString ShowMoreCard::text() const { return text_->text(); }
+
+DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidget* parent)
+    : QWidget(parent), host_(host) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(18, 14, 18, 8);
+    header->setSpacing(10);
+    buildPill_ = new SubTabPill(this);
+    header->addWidget(buildPill_);
+    clonesPill_ = new SubTabPill(this);
+    header->addWidget(clonesPill_);
+    header->addStretch(1);
+    policy_ = new QToolButton(this);
+    policy_->setPopupMode(QToolButton::InstantPopup);
+    policy_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    policy_->setCursor(Qt::PointingHandCursor);
+    auto* menu = new QMenu(policy_);
+    for (DupKeepPolicy policy : allDupKeepPolicies()) {
+        QAction* action = menu->addAction(QString());
+        action->setCheckable(true);
+        action->setData(rawValue(policy));
+        // Choosing the current policy too re-sorts the groups and marks every copy again.
+        connect(action, &QAction::triggered, this, [this, policy] {
+            if (MacStorageScanner* scanner = host_.scanner()) scanner->applyDuplicateKeepPolicy(policy);
+            host_.syncInspectedItemWithLatestModel();
+        });
+    }
+    policy_->setMenu(menu);
+    header->addWidget(policy_);
+    selectAll_ = new SelectAllButton(this);
+    header->addWidget(selectAll_);
+    outer->addLayout(header);
+
+    auto* content = new QWidget;
+    area_ = transparentScrollArea(content, this);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    outer->addWidget(area_, 1);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(kRowSpacing);
+    bloatList_ = new LazyRowList(area_, content);
+    column->addWidget(bloatList_);
+    groupList_ = new LazyRowList(area_, content);
+    column->addWidget(groupList_);
+    showMore_ = new ShowMoreCard(content);
+    column->addWidget(showMore_);
+    relay_ = new EmptyStateRelayCard(content);
+    column->addWidget(relay_);
+    column->addStretch(1);
+
+    connect(buildPill_, &QAbstractButton::clicked, this, [this] { switchSubTab(0); });
+    connect(clonesPill_, &QAbstractButton::clicked, this, [this] { switchSubTab(1); });
+    connect(selectAll_, &QAbstractButton::clicked, this, [this] {
+        MacStorageScanner* scanner = host_.scanner();
+        if (!scanner) return;
+        // The inspector follows the lists through the window; the button does not touch it.
+        if (host_.devSubTab() == 0) {
+            scanner->setAllProjectBloats(!bloatsAllChecked(host_.projectBloats()));
+        } else {
+            scanner->setAllDuplicates(!duplicatesAllChecked(host_.duplicateGroups()));
+        }
+    });
+    connect(showMore_, &WorkspaceRow::tapped, this,
+            [this] { host_.setVisibleDuplicateLimit(raisedDuplicateLimit(host_.visibleDuplicateLimit())); });
+    connect(relay_, &EmptyStateRelayCard::relayRequested, this, [this] {
+        if (host_.devSubTab() == 0) {
+            switchSubTab(1);
+        } else {
+            host_.relayToWorkspace(VerezAzaviWorkspace::largeMedia);
+        }
+    });
+    connect(relay_, &EmptyStateRelayCard::rescanRequested, this, [this] {
+        if (MacStorageScanner* scanner = host_.scanner()) scanner->startInstantScan();
+    });
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+                        &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
+        connect(&host_, signal, this, &DevAndDuplicatesWorkspace::refresh);
+    }
+    refresh();
+}
+
+void DevAndDuplicatesWorkspace::switchSubTab(int subTab) {
+    host_.setDevSubTab(subTab);
+    host_.setInspectedItem(
+        subTabSwitchInspected(subTab, host_.projectBloats(), host_.duplicateGroups(), host_.inspectedItem()));
+}
+
+void DevAndDuplicatesWorkspace::showPolicyMenu(DupKeepPolicy current, AppLanguage language) {
+    // The actions stay for the life of the view (one may be the sender of the change that led here);
+    // only their texts and ticks follow.
+    for (QAction* action : policy_->menu()->actions()) {
+        const DupKeepPolicy policy = dupKeepPolicyFromRawValue(action->data().toString()).value();
+        action->setText(DevTexts::localizeKeepPolicy(policy, language));
+        action->setChecked(policy == current);
+    }
+}
+
+void DevAndDuplicatesWorkspace::refresh() {
+    const AppLanguage language = host_.language();
+    const ZevazeVerorav palette = host_.palette();
+    const QList<ProjectBloatItem> bloats = host_.projectBloats();
+    const QList<DuplicateFileGroup> groups = host_.duplicateGroups();
+    const int subTab = host_.devSubTab();
+    const bool buildTab = subTab == 0;
+
+    buildPill_->setState(DevTexts::pillTitle(DevTexts::buildTab(language), ByteTotals::scannedBloatBytes(bloats)),
+                         QStringLiteral("shippingbox.fill"), buildTab, language, palette);
+    clonesPill_->setState(
+        DevTexts::pillTitle(DevTexts::clonesTab(language), ByteTotals::scannedDuplicateBytes(groups)),
+        QStringLiteral("square.on.square.dashed"), !buildTab, language, palette);
+
+    const DupKeepPolicy policy = host_.dupKeepPolicy();
+    policy_->setVisible(!buildTab && !groups.isEmpty());
+    policy_->setText(DevTexts::localizeKeepPolicy(policy, language));
+    policy_->setIcon(SymbolIcon::icon(QStringLiteral("lock.rotation"), palette.cobalt(), 10.5));
+    policy_->setFont(AppFonts::font(11, QFont::DemiBold, language));
+    QColor capsule = ZevazeVerorav::cobaltGlow();
+    capsule.setAlphaF(0.12f);
+    policy_->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: 12px;"
+                                          " padding: 5px 10px; }"
+                                          "QToolButton::menu-indicator { image: none; width: 0; }")
+                               .arg(colourName(palette.cobalt()), colourName(capsule)));
+    showPolicyMenu(policy, language);
+
+    const bool tabHasRows = buildTab ? !bloats.isEmpty() : !groups.isEmpty();
+    selectAll_->setVisible(tabHasRows);
+    selectAll_->setState(buildTab ? bloatsAllChecked(bloats) : duplicatesAllChecked(groups), language, palette);
+
+    const std::optional<MacInspectedItem> inspected = host_.inspectedItem();
+    const QString inspectedId = inspected && (inspected->kind() == MacInspectedItem::Kind::projectBloat ||
+                                              inspected->kind() == MacInspectedItem::Kind::duplicateGroup)
+                                    ? QString::number(int(inspected->kind())) + QLatin1Char(':') + inspected->id()
+                                    : QString();
+    const DuplicatePage page = duplicatePage(int(groups.size()), host_.visibleDuplicateLimit());
+    const bool restyle = !built_ || inspectedId != shownInspectedId_ || language != shownLanguage_ ||
+                         palette.isDark() != shownDark_;
+    const bool rebuildBloats = restyle || bloats != shownBloats_;
+    const bool rebuildGroups = restyle || groups != shownGroups_ || page.shownRows != shownGroupRows_;
+    // The rows read these as they are built, the first at once.
+    built_ = true;
+    shownInspectedId_ = inspectedId;
+    shownLanguage_ = language;
+    shownDark_ = palette.isDark();
+    shownBloats_ = bloats;
+    shownGroups_ = groups;
+    shownGroupRows_ = page.shownRows;
+    if (rebuildBloats) {
+        bloatList_->setRows(int(bloats.size()), kRowSpacing, [this](int index) { return makeBloatRow(index); });
+    }
+    if (rebuildGroups) {
+        groupList_->setRows(page.shownRows, kRowSpacing, [this](int index) { return makeGroupRow(index); });
+    }
+
+    bloatList_->setVisible(buildTab && !bloats.isEmpty());
+    groupList_->setVisible(!buildTab && !groups.isEmpty());
+    showMore_->setVisible(!buildTab && page.showMore);
+    if (page.showMore) showMore_->setLook(DevTexts::showMore(language, page.remaining), language, palette);
+    // No scanning card here: an empty tab shows its relay card also while a scan runs.
+    relay_->setVisible(!tabHasRows);
+    if (!tabHasRows) {
+        if (buildTab) {
+            relay_->setCard(QStringLiteral("shippingbox"), DevTexts::buildEmptyTitle(language),
+                            DevTexts::buildEmptySubtitle(language), DevTexts::buildEmptyButton(language), language,
+                            palette);
+        } else {
+            relay_->setCard(QStringLiteral("checkmark.seal.fill"), DevTexts::clonesEmptyTitle(language),
+                            DevTexts::clonesEmptySubtitle(language), DevTexts::clonesEmptyButton(language), language,
+                            palette);
+        }
+    }
+}
+
+QWidget* DevAndDuplicatesWorkspace::makeBloatRow(int index) {
+    const ProjectBloatItem& folder = shownBloats_.at(index);
+    const bool inspected =
+        shownInspectedId_ == QString::number(int(MacInspectedItem::Kind::projectBloat)) + QLatin1Char(':') + folder.id;
+    auto* row = new ProjectBloatRow(folder, inspected, shownLanguage_, host_.palette());
+    const QString id = folder.id;
+    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(MacInspectedItem{row->folder()}); });
+    connect(row, &ProjectBloatRow::checkboxClicked, this, [this, id] {
+        if (MacStorageScanner* scanner = host_.scanner()) scanner->toggleProjectBloat(id);
+    });
+    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
+        ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->folder()), this), at);
+    });
+    return row;
+}
+
+QWidget* DevAndDuplicatesWorkspace::makeGroupRow(int index) {
+    const DuplicateFileGroup& group = shownGroups_.at(index);
+    const bool inspected = shownInspectedId_ ==
+                           QString::number(int(MacInspectedItem::Kind::duplicateGroup)) + QLatin1Char(':') + group.id;
+    auto* row = new DuplicateGroupRow(group, inspected, shownLanguage_, host_.palette());
+    const QString id = group.id;
+    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(MacInspectedItem{row->group()}); });
+    connect(row, &DuplicateGroupRow::checkboxClicked, this, [this, id] {
+        if (MacStorageScanner* scanner = host_.scanner()) scanner->toggleDuplicateGroup(id);
+    });
+    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
+        ContextMenus::popup(
+            ContextMenus::batchMenu(host_, ContextMenus::dupGroupBatchMenuPlan(row->group()), this), at);
+    });
+    return row;
+}

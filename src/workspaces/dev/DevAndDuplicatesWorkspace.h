@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "core/models/Models.h"
+#include "language/AppLanguage.h"
+#include "workspaces/shared/WorkspaceRow.h"
+
+class WorkspaceHost;
+class SubTabPill;
+class SelectAllButton;
+class LazyRowList;
+class EmptyStateRelayCard;
+class QLabel;
+class QScrollArea;
+class QToolButton;
+
+// The "Show More" card under the duplicate groups: a symbol and the number of groups still hidden.
+class ShowMoreCard : public WorkspaceRow {
+    Q_OBJECT
+public:
+    explicit ShowMoreCard(QWidget* parent = nullptr);
+    void setLook(const QString& text, AppLanguage language, const ZevazeVerorav& palette);
+    QString text() const;
+
+private:
+    QLabel* symbol_;
+    QLabel* text_;
+};
+
+// The developer workspace: two sub-tab pills (build folders with their found size, duplicate clones
+// with theirs), the keep-policy menu on the clones tab, select-all, and the rows of the tab in view
+// (the clones tab pages its groups 30 at a time); an empty tab shows its relay card. It only changes
+// selections and the keep policy; it never deletes.
+class DevAndDuplicatesWorkspace : public QWidget {
+    Q_OBJECT
+public:
+    explicit DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidget* parent = nullptr);
+
+    SubTabPill* buildPill() const { return buildPill_; }
+    SubTabPill* clonesPill() const { return clonesPill_; }
+    QToolButton* keepPolicyButton() const { return policy_; }
+    SelectAllButton* selectAllButton() const { return selectAll_; }
+    LazyRowList* bloatList() const { return bloatList_; }
+    LazyRowList* groupList() const { return groupList_; }
+    ShowMoreCard* showMoreCard() const { return showMore_; }
+    EmptyStateRelayCard* relayCard() const { return relay_; }
+    QScrollArea* scrollArea() const { return area_; }
+
+    void refresh();
+
+private:
+    void switchSubTab(int subTab);
+    void showPolicyMenu(DupKeepPolicy current, AppLanguage language);
+    QWidget* makeBloatRow(int index);
+    QWidget* makeGroupRow(int index);
+
+    WorkspaceHost& host_;
+    SubTabPill* buildPill_;
+    SubTabPill* clonesPill_;
+    QToolButton* policy_;
+    SelectAllButton* selectAll_;
+    QScrollArea* area_;
+    LazyRowList* bloatList_;
+    LazyRowList* groupList_;
+    ShowMoreCard* showMore_;
+    EmptyStateRelayCard* relay_;
+
+    QList<ProjectBloatItem> shownBloats_;
+    QList<DuplicateFileGroup> shownGroups_;
+    int shownGroupRows_ = -1;
+    QString shownInspectedId_;
+    AppLanguage shownLanguage_ = AppLanguage::en;
+    bool shownDark_ = true;
+    bool built_ = false;
+};
