@@ -27,7 +27,12 @@ void CapsuleButton::setLook(const Look& look) {
     update();
 }
 
-QFont CapsuleButton::textFont() const { return AppFonts::font(look_.textSize, look_.weight, look_.language); }
+QFont CapsuleButton::textFont() const {
+    if (!look_.monospaced) return AppFonts::font(look_.textSize, look_.weight, look_.language);
+    QFont font = AppFonts::mono(look_.textSize, look_.language);
+    font.setWeight(look_.weight);
+    return font;
+}
 
 QSize CapsuleButton::sizeHint() const {
     const QFontMetricsF metrics(textFont());
@@ -46,7 +51,7 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect());
-    const qreal radius = box.height() / 2;
+    const qreal radius = look_.cornerRadius >= 0 ? look_.cornerRadius : box.height() / 2;
     QPainterPath capsule;
     capsule.addRoundedRect(box, radius, radius);
     if (look_.gradientFrom.isValid() && look_.gradientTo.isValid()) {

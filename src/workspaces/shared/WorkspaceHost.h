@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -13,6 +14,7 @@
 #include "workspaces/values/VerezAzaviWorkspace.h"
 
 class MacStorageScanner;
+class InlineMediaPlayer;
 
 // What the workspace views read from and ask of the window that shows them: its language and palette,
 // its scanner, the few fields of its state they show, and the operations they call. The window gives
@@ -48,6 +50,15 @@ public:
     // The user's real home folder, shown as "~".
     virtual QString realHomePath() const = 0;
 
+    // The inspector's preview: the file the preview window shows (none while closed), the player the
+    // window prepared for the inspected item's audio or video, and the thumbnails received so far.
+    virtual std::optional<QUrl> quickLookURL() const;
+    virtual void setQuickLookURL(std::optional<QUrl> url);
+    virtual InlineMediaPlayer* avPlayer() const;
+    virtual std::optional<QImage> thumbnail(const QString& path) const;
+    // Asks for the thumbnail of `url` unless one is stored; it arrives later through stateChanged().
+    virtual void generateThumbnail(const QUrl& url);
+
 signals:
     // The scanner exists (first show).
     void scannerReady();
@@ -57,4 +68,5 @@ signals:
     void stateChanged();
     void languageChanged();
     void appearanceChanged();
+    void avPlayerChanged();
 };
