@@ -269,7 +269,7 @@ TEST(WorkspaceScreenshots, SavesBothWorkspaces) {
 }
 
 // With KESTRALE_SHOT_DIR set, saves the inspector for a large file (with its thumbnail) and for a
-// duplicate group, dark in English and light in Japanese; otherwise skipped.
+// duplicate group, a rule card and nothing, dark in English and light in Japanese; otherwise skipped.
 TEST(WorkspaceScreenshots, SavesTheInspector) {
     const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
@@ -326,6 +326,10 @@ TEST(WorkspaceScreenshots, SavesTheInspector) {
         shoot(QStringLiteral("inspector-file-") + QString::fromLatin1(appearance));
         w.window->setState(&MacMainViewState::inspectedItem, std::optional(MacInspectedItem{group}));
         shoot(QStringLiteral("inspector-duplicates-") + QString::fromLatin1(appearance));
+        w.window->selectDefaultInspectedItem(VerezAzaviWorkspace::oneClickSafe);
+        shoot(QStringLiteral("inspector-card-") + QString::fromLatin1(appearance));
+        w.window->setState(&MacMainViewState::inspectedItem, std::optional<MacInspectedItem>());
+        shoot(QStringLiteral("inspector-empty-") + QString::fromLatin1(appearance));
     }
     AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
     AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));

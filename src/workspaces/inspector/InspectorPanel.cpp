@@ -12,6 +12,7 @@
 
 #include "appearance/AppFonts.h"
 #include "appearance/DodeviVezazAzid.h"
+#include "appearance/GlassCard.h"
 #include "appearance/SymbolIcon.h"
 #include "scanner/MacStorageScanner.h"
 #include "workspaces/inspector/DuplicateGroupInspector.h"
@@ -34,6 +35,27 @@ std::optional<QString> previewPath(const MacInspectedItem& item) {
         if (!group->members.isEmpty()) return group->members.first().url.toLocalFile();
     }
     return std::nullopt;
+}
+
+// Glass cards draw their shadow inside their own rectangle, so their body sits inset from their edge.
+// Every other block of an inspector gets the same inset, so that all blocks line up.
+void alignBlocksWithCards(QLayout* column) {
+    if (!column) return;
+    const QMargins inset(GlassCard::shadowMargins().left(), 0, GlassCard::shadowMargins().right(), 0);
+    for (int i = 0; i < column->count(); ++i) {
+        QLayoutItem* item = column->itemAt(i);
+        if (QLayout* nested = item->layout()) {
+            nested->setContentsMargins(nested->contentsMargins() + inset);
+        } else if (QWidget* block = item->widget(); block && !qobject_cast<GlassCard*>(block)) {
+            const Qt::Alignment alignment = item->alignment();
+            auto* holder = new QWidget;
+            auto* holderLayout = new QVBoxLayout;
+            holderLayout->setContentsMargins(inset);
+            delete column->replaceWidget(block, holder);
+            holderLayout->addWidget(block, 0, alignment);
+            holder->setLayout(holderLayout);
+        }
+    }
 }
 
 void setInk(QLabel* label, const QColor& colour) {
@@ -81,7 +103,9 @@ InspectorPanel::InspectorPanel(WorkspaceHost& host, QWidget* parent) : QWidget(p
 
     auto* holder = new QWidget;
     contentColumn_ = new QVBoxLayout(holder);
-    contentColumn_->setContentsMargins(18, 0, 18, 22);
+    // 18 to the blocks; glass cards reach into it with their shadow.
+    contentColumn_->setContentsMargins(18 - GlassCard::shadowMargins().left(), 0, 18 - GlassCard::shadowMargins().right(),
+                                       22);
     contentColumn_->setSpacing(14);
     contentColumn_->addStretch(1);
     scroll_ = transparentScrollArea(holder, stack_);
@@ -161,6 +185,7 @@ void InspectorPanel::rebuild() {
             if constexpr (std::is_same_v<T, InstalledAppItem>) return new InstalledAppInspector(host_, value);
         },
         item.payload);
+    alignBlocksWithCards(content_->layout());
     contentColumn_->insertWidget(0, content_);
     stack_->setCurrentWidget(scroll_);
     // The same item redrawn keeps its scroll position; another item starts at the top.
