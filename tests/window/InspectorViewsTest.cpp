@@ -22,6 +22,7 @@
 #include "workspaces/inspector/MediaOrThumbnailFrame.h"
 #include "workspaces/inspector/ProjectBloatInspector.h"
 #include "workspaces/inspector/SafeCardInspector.h"
+#include "workspaces/inspector/WrappingText.h"
 #include "workspaces/media/LargeFileRow.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/preview/QuickLookPreviewWindow.h"
@@ -174,6 +175,24 @@ TEST(LargeFileInspectorView, ButtonsCallTheScannerAndTheThumbnailArrives) {
     inspector->finderButton()->click();
     EXPECT_EQ(w.opened, QList<QUrl>{file.url});
     EXPECT_EQ(w.revealed, QList<QUrl>{file.url});
+}
+
+TEST(LargeFileInspectorView, ALongNameWrapsInsideTheColumnAndTheBadgeFollowsTheTick) {
+    InspectorWindow w;
+    LargeFileItem file = fileItem(w.path("Downloads/setup.iso"));
+    file.name = QString(120, QLatin1Char('x')) + QStringLiteral(".iso");
+    file.isSelected = true;
+    w.inspect({file});
+    QCoreApplication::processEvents();
+    InspectorPanel* panel = w.panel();
+    auto* inspector = w.inspector<LargeFileInspector>();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_LE(inspector->width(), panel->width());
+    EXPECT_EQ(inspector->badgeText()->colour(), w.window->findChild<MacMainViewHost*>()->palette().emerald());
+    file.isSelected = false;
+    w.inspect({file});
+    EXPECT_EQ(w.inspector<LargeFileInspector>()->badgeText()->colour(),
+              w.window->findChild<MacMainViewHost*>()->palette().amber());
 }
 
 TEST(LargeFileInspectorView, AFileWithoutThumbnailKeepsItsIcon) {

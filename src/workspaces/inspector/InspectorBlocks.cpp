@@ -6,20 +6,12 @@
 
 #include "appearance/GlassCard.h"
 #include "appearance/SymbolIcon.h"
+#include "workspaces/inspector/WrappingText.h"
 
 namespace InspectorBlocks {
 
-QLabel* wrappingLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setWordWrap(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    return label;
+WrappingText* wrappingLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent) {
+    return new WrappingText(text, font, colour, parent);
 }
 
 QWidget* symbolLabel(const QString& symbol, qreal symbolSize, const QString& text, const QFont& font,

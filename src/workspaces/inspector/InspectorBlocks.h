@@ -5,9 +5,10 @@
 #include <QString>
 
 #include "appearance/ZevazeVerorav.h"
+#include "workspaces/inspector/WrappingText.h"
 #include "workspaces/shared/CapsuleButton.h"
 
-class QLabel;
+
 class QVBoxLayout;
 class QWidget;
 class GlassCard;
@@ -16,7 +17,7 @@ class GlassCard;
 namespace InspectorBlocks {
 
 // Plain text (never markup) that wraps onto as many lines as it needs.
-QLabel* wrappingLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent = nullptr);
+WrappingText* wrappingLabel(const QString& text, const QFont& font, const QColor& colour, QWidget* parent = nullptr);
 // A symbol and a text in one colour, side by side; the text wraps.
 QWidget* symbolLabel(const QString& symbol, qreal symbolSize, const QString& text, const QFont& font,
                      const QColor& colour, QWidget* parent = nullptr);

@@ -10,6 +10,7 @@
 #include "workspaces/inspector/InspectorBlocks.h"
 #include "workspaces/inspector/InspectorTexts.h"
 #include "workspaces/inspector/MediaOrThumbnailFrame.h"
+#include "workspaces/inspector/WrappingText.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/InspectorPathRow.h"
 #include "workspaces/shared/WorkspaceHost.h"

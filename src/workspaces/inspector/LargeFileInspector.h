@@ -7,7 +7,7 @@
 
 class WorkspaceHost;
 class CapsuleButton;
-class QLabel;
+class WrappingText;
 class MediaOrThumbnailFrame;
 
 // A large file as stored in the inspected item (nothing is looked up): preview, name, the scan's
@@ -18,7 +18,7 @@ public:
     LargeFileInspector(WorkspaceHost& host, const LargeFileItem& file, QWidget* parent = nullptr);
 
     const LargeFileVerification& verification() const { return verification_; }
-    QLabel* badgeLabel() const { return badge_; }
+    WrappingText* badgeText() const { return badge_; }
     MediaOrThumbnailFrame* previewFrame() const { return frame_; }
     CapsuleButton* quickLookButton() const { return quickLook_; }
     CapsuleButton* openButton() const { return open_; }
@@ -26,7 +26,7 @@ public:
 
 private:
     LargeFileVerification verification_;
-    QLabel* badge_;
+    WrappingText* badge_;
     MediaOrThumbnailFrame* frame_;
     CapsuleButton* quickLook_;
     CapsuleButton* open_;
