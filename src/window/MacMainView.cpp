@@ -39,6 +39,7 @@
 #include "window/sidebar/TrustSidebar.h"
 #include "platform/Paths.h"
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -111,7 +112,11 @@ MacMainView::MacMainView(MacMainViewEnvironment environment, QWidget* parent)
 }
 
 MacMainView::~MacMainView() {
-    if (avPlayer_) avPlayer_->pause();
+    if (!avPlayer_) return;
+    avPlayer_->pause();
+    // The views let go of the player before it goes.
+    const std::unique_ptr<InlineMediaPlayer> previous = std::move(avPlayer_);
+    emit avPlayerChanged();
 }
 
 // ---- Language and appearance ----------------------------------------------------------------------
@@ -226,7 +231,8 @@ void MacMainView::syncMediaPlayerIfNeeded() {
         next = environment_.makePlayer(QUrl::fromLocalFile(*candidate));
     }
     if (!next && !avPlayer_) return;
-    avPlayer_ = std::move(next);
+    // The views let go of the old player while it still exists.
+    const std::unique_ptr<InlineMediaPlayer> previous = std::exchange(avPlayer_, std::move(next));
     emit avPlayerChanged();
 }
 

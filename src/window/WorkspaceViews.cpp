@@ -11,7 +11,10 @@
 #include "window/access/ApplicationsGrantBanner.h"
 #include "workspaces/apps/AppSlimmingWorkspace.h"
 #include "workspaces/dev/DevAndDuplicatesWorkspace.h"
+#include "workspaces/inspector/InspectorPanel.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
+#include "workspaces/preview/QuickLookPreviewWindow.h"
+#include "workspaces/preview/Thumbnails.h"
 #include "workspaces/safe/SafeCachesWorkspace.h"
 #include "workspaces/shared/FeedbackBanner.h"
 #include "workspaces/shared/PurgeOverlay.h"
@@ -20,6 +23,7 @@ MacMainViewHost::MacMainViewHost(MacMainView& window) : WorkspaceHost(&window), 
     connect(&window_, &MacMainView::stateChanged, this, &WorkspaceHost::stateChanged);
     connect(&window_, &MacMainView::languageChanged, this, &WorkspaceHost::languageChanged);
     connect(&window_, &MacMainView::appearanceChanged, this, &WorkspaceHost::appearanceChanged);
+    connect(&window_, &MacMainView::avPlayerChanged, this, &WorkspaceHost::avPlayerChanged);
     connect(&window_, &MacMainView::ownedObjectsReady, this, [this] {
         if (MacStorageScanner* scanner = window_.scanner()) {
             connect(scanner, &MacStorageScanner::changed, this, &WorkspaceHost::scannerChanged);
@@ -111,6 +115,30 @@ QString MacMainViewHost::trashRootPath() const {
     return Paths::appending(window_.scanner()->environment().dataHome, QStringLiteral("Trash"));
 }
 
+std::optional<QUrl> MacMainViewHost::quickLookURL() const { return window_.state().qlURL; }
+void MacMainViewHost::setQuickLookURL(std::optional<QUrl> url) {
+    window_.setState(&MacMainViewState::qlURL, std::move(url));
+}
+InlineMediaPlayer* MacMainViewHost::avPlayer() const { return window_.avPlayer(); }
+
+std::optional<QImage> MacMainViewHost::thumbnail(const QString& path) const {
+    const auto found = window_.state().thumbnails.constFind(path);
+    if (found == window_.state().thumbnails.constEnd()) return std::nullopt;
+    return *found;
+}
+
+void MacMainViewHost::generateThumbnail(const QUrl& url) {
+    const QString path = url.toLocalFile();
+    if (path.isEmpty() || window_.state().thumbnails.contains(path)) return;
+    // Nothing is recorded about a request in flight; a failure stores nothing, so the next showing asks again.
+    Thumbnails::requestThumbnail(path, this, [this, path](const std::optional<QImage>& image) {
+        if (!image) return;
+        QHash<QString, QImage> thumbnails = window_.state().thumbnails;
+        thumbnails.insert(path, *image);
+        window_.setState(&MacMainViewState::thumbnails, thumbnails);
+    });
+}
+
 MacMainViewHost* installWorkspaceViews(MacMainView& window, QWidget* purgeOverlayLayer) {
     auto* host = new MacMainViewHost(window);
     MainDesktopShell* shell = window.shell();
@@ -128,6 +156,8 @@ MacMainViewHost* installWorkspaceViews(MacMainView& window, QWidget* purgeOverla
     QObject::connect(host, &WorkspaceHost::languageChanged, grantBanner, lookBanner);
     QObject::connect(host, &WorkspaceHost::appearanceChanged, grantBanner, lookBanner);
     lookBanner();
+    shell->inspectorColumn()->addWidget(new InspectorPanel(*host));
+    new QuickLookPreviewWindow(*host, &window);
 
     auto* overlayLayout = new QVBoxLayout(purgeOverlayLayer);
     overlayLayout->setContentsMargins(0, 0, 0, 0);

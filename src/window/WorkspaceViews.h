@@ -47,12 +47,18 @@ public:
     MacRerudOzadModel* explorer() const override;
     void trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& name) override;
     QString trashRootPath() const override;
+    std::optional<QUrl> quickLookURL() const override;
+    void setQuickLookURL(std::optional<QUrl> url) override;
+    InlineMediaPlayer* avPlayer() const override;
+    std::optional<QImage> thumbnail(const QString& path) const override;
+    void generateThumbnail(const QUrl& url) override;
 
 private:
     MacMainView& window_;
 };
 
-// Puts the cache and large-media workspaces into the window's shell, wires the feedback banner to the
+// Puts the cache and large-media workspaces into the window's shell, the inspector into its right column
+// (with the preview window the Space key opens), wires the feedback banner to the
 // scanner, and lays the purge overlay into `purgeOverlayLayer`. Returns the host the views share (owned
 // by the window).
 MacMainViewHost* installWorkspaceViews(MacMainView& window, QWidget* purgeOverlayLayer);

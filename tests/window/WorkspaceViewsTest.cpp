@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 
@@ -296,6 +297,73 @@ TEST(WorkspaceScreenshots, SavesDeveloperAndAppWorkspaces) {
     }
     w.scanner()->setInstalledApps({});
     shoot(QStringLiteral("workspace-apps-empty"));
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
+    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
+}
+
+// With KESTRALE_SHOT_DIR set, saves the inspector for a large file (with its thumbnail) and for a
+// duplicate group, a rule card and nothing, dark in English and light in Japanese; otherwise skipped.
+TEST(WorkspaceScreenshots, SavesTheInspector) {
+    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
+    ScannedWindow w;
+    w.world.home.mkdir("Pictures");
+    QImage picture(900, 600, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        QLinearGradient sky(0, 0, 900, 600);
+        sky.setColorAt(0, QColor(40, 90, 160));
+        sky.setColorAt(1, QColor(240, 170, 90));
+        painter.fillRect(picture.rect(), sky);
+        painter.setBrush(QColor(255, 240, 200));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(620, 220), 90, 90);
+    }
+    const QString photo = w.world.home.path("Pictures/sunset-over-the-bay.png");
+    picture.save(photo, "PNG");
+    LargeFileItem file;
+    file.id = photo;
+    file.url = QUrl::fromLocalFile(photo);
+    file.name = QStringLiteral("sunset-over-the-bay.png");
+    file.verificationBadge = QStringLiteral("Verified: user media");
+    file.verificationReason = QStringLiteral("Not touched in 200 days; not inside an app or system folder.");
+    file.isSelected = true;
+    file.isCloneCandidate = true;
+
+    DuplicateFileGroup group;
+    group.id = QStringLiteral("dup-0a1b2c3d4e");
+    group.title = QStringLiteral("sunset-over-the-bay.png");
+    for (const char* relative : {"Pictures/sunset-over-the-bay.png", "Downloads/sunset-over-the-bay.png",
+                                 "Desktop/Old Photos/sunset-over-the-bay.png"}) {
+        DuplicateFileMember member;
+        member.id = w.world.home.path(QString::fromUtf8(relative));
+        member.url = QUrl::fromLocalFile(member.id);
+        member.sizeBytes = QFileInfo(photo).size();
+        member.isLockedOriginal = group.members.isEmpty();
+        member.isSelectedForDelete = !member.isLockedOriginal;
+        group.members << member;
+    }
+    w.scanner()->setDuplicateGroups({group});
+    w.window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::largeMedia);
+
+    const auto shoot = [&](const QString& name) {
+        spinUntil([&] { return w.window->state().thumbnails.contains(photo); });
+        QCoreApplication::processEvents();
+        w.window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    };
+    for (const char* appearance : {"obsidian", "dawn"}) {
+        const bool dawn = QString::fromLatin1(appearance) == QLatin1String("dawn");
+        AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
+        AppSettings::shared().setLanguageRaw(dawn ? QStringLiteral("ja") : QStringLiteral("en"));
+        w.window->setState(&MacMainViewState::inspectedItem, std::optional(MacInspectedItem{file}));
+        shoot(QStringLiteral("inspector-file-") + QString::fromLatin1(appearance));
+        w.window->setState(&MacMainViewState::inspectedItem, std::optional(MacInspectedItem{group}));
+        shoot(QStringLiteral("inspector-duplicates-") + QString::fromLatin1(appearance));
+        w.window->selectDefaultInspectedItem(VerezAzaviWorkspace::oneClickSafe);
+        shoot(QStringLiteral("inspector-card-") + QString::fromLatin1(appearance));
+        w.window->setState(&MacMainViewState::inspectedItem, std::optional<MacInspectedItem>());
+        shoot(QStringLiteral("inspector-empty-") + QString::fromLatin1(appearance));
+    }
     AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
     AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
 }

@@ -51,7 +51,7 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect());
-    const qreal radius = box.height() / 2;
+    const qreal radius = look_.cornerRadius >= 0 ? look_.cornerRadius : box.height() / 2;
     QPainterPath capsule;
     capsule.addRoundedRect(box, radius, radius);
     if (look_.gradientFrom.isValid() && look_.gradientTo.isValid()) {

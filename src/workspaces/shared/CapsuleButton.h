@@ -25,7 +25,8 @@ public:
         QColor gradientTo;
         QMargins padding{10, 5, 10, 5};
         int spacing = 4;
-        bool monospaced = false;      // the text in the fixed-width face (paths, chips)
+        bool monospaced = false;      // the text in the fixed-width face (paths, chips, commands)
+        qreal cornerRadius = -1;      // a rounded rectangle of this radius; a capsule when negative
         AppLanguage language = AppLanguage::en;
 
         bool operator==(const Look&) const = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -14,6 +15,7 @@
 
 class MacStorageScanner;
 class MacRerudOzadModel;
+class InlineMediaPlayer;
 
 // What the workspace views read from and ask of the window that shows them: its language and palette,
 // its scanner, the few fields of its state they show, and the operations they call. The window gives
@@ -80,6 +82,14 @@ public:
     }
     // The user's Trash folder, which is never offered for removal; empty when unknown.
     virtual QString trashRootPath() const { return {}; }
+    // The inspector's preview: the file the preview window shows (none while closed), the player the
+    // window prepared for the inspected item's audio or video, and the thumbnails received so far.
+    virtual std::optional<QUrl> quickLookURL() const;
+    virtual void setQuickLookURL(std::optional<QUrl> url);
+    virtual InlineMediaPlayer* avPlayer() const;
+    virtual std::optional<QImage> thumbnail(const QString& path) const;
+    // Asks for the thumbnail of `url` unless one is stored; it arrives later through stateChanged().
+    virtual void generateThumbnail(const QUrl& url);
 
 signals:
     // The scanner exists (first show).
@@ -90,4 +100,5 @@ signals:
     void stateChanged();
     void languageChanged();
     void appearanceChanged();
+    void avPlayerChanged();
 };

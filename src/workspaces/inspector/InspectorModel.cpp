@@ -1,0 +1,94 @@
+#include "workspaces/inspector/InspectorModel.h"
+
+#include "core/text/DiskFormat.h"
+#include "core/text/MacDefaultLocale.h"
+#include "language/ZovoviziD10o.h"
+#include "workspaces/inspector/InspectorTexts.h"
+#include "workspaces/shared/InspectorPathRow.h"
+
+namespace {
+
+QString inLanguage(AppLanguage language, const QString& stored) {
+    return language == AppLanguage::zhHant ? MacDefaultLocale::toTraditional(stored) : stored;
+}
+
+}  // namespace
+
+MacInspectedItem shownInspectedItem(const MacInspectedItem& stored, const InspectorLists& lists) {
+    return std::visit(
+        [&](const auto& value) -> MacInspectedItem {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, SafeCacheRuleCard>) return {liveLookup(lists.ruleCards, value)};
+            if constexpr (std::is_same_v<T, ProjectBloatItem>) return {liveLookup(lists.projectBloats, value)};
+            if constexpr (std::is_same_v<T, DuplicateFileGroup>) return {liveLookup(lists.duplicateGroups, value)};
+            if constexpr (std::is_same_v<T, InstalledAppItem>) return {liveLookup(lists.installedApps, value)};
+            if constexpr (std::is_same_v<T, LargeFileItem>) return {value};
+        },
+        stored.payload);
+}
+
+LargeFileVerification largeFileVerificationTexts(AppLanguage language, const LargeFileItem& file) {
+    LargeFileVerification texts;
+    texts.badge = inLanguage(language, file.verificationBadge);
+    texts.reason = inLanguage(language, file.verificationReason);
+    texts.badgeIsEmerald = file.isSelected;
+    if (file.isCloneCandidate) texts.cloneNote = InspectorTexts::cloneNote(language);
+    return texts;
+}
+
+QString rebuildLine(AppLanguage language, const ProjectBloatItem& folder) {
+    return InspectorTexts::rebuildWord(language) + QStringLiteral(": ") + folder.rebuildCommand;
+}
+
+QString appSizeLine(AppLanguage language, const InstalledAppItem& app) {
+    if (app.appSizeBytes >= 1) {
+        return InspectorTexts::appWord(language) + QLatin1Char(' ') + DiskFormat::bytes(app.appSizeBytes) +
+               QStringLiteral(" · ") + InspectorTexts::leftoverWord(language) + QLatin1Char(' ') +
+               DiskFormat::bytes(app.orphanSizeBytes);
+    }
+    return app.bundleId + QStringLiteral(" · ") + DiskFormat::bytes(app.orphanSizeBytes);
+}
+
+bool showsBundleRow(const InstalledAppItem& app) { return app.appSizeBytes > 0; }
+
+SubItemBlock subItemBlock(AppLanguage language, const CacheSubItem& subItem) {
+    SubItemBlock block;
+    block.showsCheckbox = !subItem.isReadOnlyGuidance;
+    block.isChecked = subItem.isSelected;
+    block.name = ZovoviziD10o{language}.localizeSubItemName(subItem.name);
+    block.size = DiskFormat::bytes(subItem.sizeBytes);
+    block.sizeIsEmerald = subItem.isSelected;
+    block.note = inLanguage(language, subItem.note);
+    block.noteIsAmber = !subItem.isSafeDefault;
+    if (subItem.isReadOnlyGuidance && subItem.copyableCommand) {
+        block.copyLabel = InspectorTexts::copyCommandLabel(language) + QStringLiteral(": ") + *subItem.copyableCommand;
+    }
+    return block;
+}
+
+QString copiedCommandBanner(AppLanguage language, const QString& command) {
+    return InspectorTexts::copiedCommandPrefix(language) + command;
+}
+
+QString duplicateBadgeText(AppLanguage language, const DuplicateFileGroup& group) {
+    return QStringLiteral("SHA-256 · ") + InspectorTexts::upToPrefix(language) + QLatin1Char(' ') +
+           DiskFormat::bytes(group.reclaimableBytes());
+}
+
+DuplicateMemberBlock duplicateMemberBlock(AppLanguage language, const DuplicateFileMember& member,
+                                          const QString& homePath) {
+    DuplicateMemberBlock block;
+    block.isKept = member.isLockedOriginal;
+    block.symbol = block.isKept ? QStringLiteral("lock.shield.fill") : QStringLiteral("trash.slash.fill");
+    block.role = block.isKept ? InspectorTexts::keptOriginalRole(language) : InspectorTexts::redundantCloneRole(language);
+    block.size = DiskFormat::bytes(member.sizeBytes);
+    // The one home-folder rule of every path row: "~" only where the home path leads the path.
+    block.path = displayPathWithTilde(member.url.toLocalFile(), homePath);
+    block.showsKeepButton = !block.isKept;
+    return block;
+}
+
+PreviewFrameBranch previewFrameBranch(const QUrl& url, bool hasPlayer) {
+    return hasPlayer && isPlayableMediaPath(url.toLocalFile()) ? PreviewFrameBranch::player
+                                                               : PreviewFrameBranch::thumbnail;
+}

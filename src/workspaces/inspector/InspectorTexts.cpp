@@ -1,0 +1,70 @@
+#include "workspaces/inspector/InspectorTexts.h"
+
+#include "language/Texts4.h"
+
+namespace InspectorTexts {
+
+namespace {
+QString pick(AppLanguage language, const char* en, const char* zhHans, const char* zhHant, const char* ja) {
+    return Texts4{QString::fromUtf8(en), QString::fromUtf8(zhHans), QString::fromUtf8(zhHant), QString::fromUtf8(ja)}
+        .pick(language);
+}
+}  // namespace
+
+QString headerTitle(AppLanguage l) {
+    return pick(l, "Path Inspector & QuickLook", "路径详情与 QuickLook 预览", "路徑詳情與 QuickLook 預覽",
+                "パス詳細・クイックルック");
+}
+QString emptyTitle(AppLanguage l) {
+    return pick(l, "Select Any Item to Inspect", "点击左侧任意卡片查看详情", "點擊左側任意卡片查看詳情",
+                "項目を選択して詳細を表示");
+}
+QString spaceBadge() { return QStringLiteral("Space"); }
+
+QString largeFileQuickLook(AppLanguage l) { return pick(l, "Quick Look", "空格预览", "快速預覽", "プレビュー"); }
+QString open(AppLanguage l) { return pick(l, "Open", "打开", "打開", "開く"); }
+QString finder() { return QStringLiteral("Finder"); }
+QString cloneNote(AppLanguage l) {
+    return pick(l,
+                "Note: This file shares APFS copy-on-write blocks; deleting one clone alone may not immediately free "
+                "physical blocks.",
+                "提示：此文件包含 APFS 写时复制共享块，仅删除单份副本可能不会立即增加卷可用空间。",
+                "提示：此檔案包含 APFS 共享資料塊，僅刪除單份副本可能不會立即增加卷可用空間。",
+                "注：APFSクローン共有ブロックを含むため、片方のみの削除では空き容量がすぐ増えない場合があります。");
+}
+
+QString protectionText(AppLanguage l) {
+    return pick(l, "Git Source Code 100% Preserved", "Git 源代码 100% 物理保留", "Git 原始碼 100% 物理保留",
+                "Gitソースコード100%保護");
+}
+QString rebuildWord(AppLanguage l) { return pick(l, "Rebuild Command", "恢复指令", "恢復指令", "再構築コマンド"); }
+
+QString appWord(AppLanguage l) { return pick(l, "App", "本体", "本體", "本体"); }
+QString leftoverWord(AppLanguage l) { return pick(l, "Cache", "关联缓存", "關聯快取", "キャッシュ"); }
+QString noLeftovers(AppLanguage l) {
+    return pick(l, "Zero redundant cache found for this app", "该应用暂无冗余缓存残留，应用本体运行正常",
+                "該應用暫無冗餘快取殘留，應用本體運行正常", "このアプリに不要なキャッシュはありません");
+}
+
+QString copyCommandLabel(AppLanguage l) {
+    return pick(l, "Copy Safe Command", "复制安全清理指令", "複製安全清理指令", "安全コマンドをコピー");
+}
+QString copiedCommandPrefix(AppLanguage l) {
+    return pick(l, "Copied command: ", "已复制指令：", "已複製指令：", "コマンドをコピーしました: ");
+}
+
+QString upToPrefix(AppLanguage l) { return pick(l, "Up to", "最多可省", "最多可省", "最大削減"); }
+QString keptOriginalRole(AppLanguage l) {
+    return pick(l, "Locked Original", "保留此份原件", "保留此份原件", "原本として保護");
+}
+QString redundantCloneRole(AppLanguage l) {
+    return pick(l, "Redundant Clone", "多余克隆 · 待清理", "多餘克隆 · 待清理", "重複コピー・削除対象");
+}
+QString keepThisInstead(AppLanguage l) {
+    return pick(l, "Keep This Instead", "改为保留此份", "改為保留此份", "こちらを原本にする");
+}
+QString duplicateQuickLook(AppLanguage l) { return pick(l, "Quick Look", "预览", "預覽", "プレビュー"); }
+
+QString livePlayer(AppLanguage l) { return pick(l, "Live Player", "内嵌直播", "內嵌直播", "直接再生"); }
+
+}  // namespace InspectorTexts

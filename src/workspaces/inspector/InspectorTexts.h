@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include "language/AppLanguage.h"
+
+// The fixed words of the inspector column, its five inspectors and the preview frame.
+namespace InspectorTexts {
+
+// Panel
+QString headerTitle(AppLanguage language);
+QString emptyTitle(AppLanguage language);
+// "Space" in every language: the key that opens the preview.
+QString spaceBadge();
+
+// Large file
+QString largeFileQuickLook(AppLanguage language);
+QString open(AppLanguage language);
+// "Finder" in every language.
+QString finder();
+QString cloneNote(AppLanguage language);
+
+// Build folder
+QString protectionText(AppLanguage language);
+QString rebuildWord(AppLanguage language);
+
+// App
+QString appWord(AppLanguage language);
+QString leftoverWord(AppLanguage language);
+QString noLeftovers(AppLanguage language);
+
+// Rule card
+QString copyCommandLabel(AppLanguage language);
+QString copiedCommandPrefix(AppLanguage language);
+
+// Duplicate group
+QString upToPrefix(AppLanguage language);
+QString keptOriginalRole(AppLanguage language);
+QString redundantCloneRole(AppLanguage language);
+QString keepThisInstead(AppLanguage language);
+QString duplicateQuickLook(AppLanguage language);
+
+// Preview frame
+QString livePlayer(AppLanguage language);
+
+}  // namespace InspectorTexts

@@ -1,0 +1,111 @@
+#include "workspaces/preview/Thumbnails.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUrl>
+
+namespace Thumbnails {
+
+QString desktopCachePath(const QString& cacheHome, const QString& sizeFolder, const QString& filePath) {
+    const QByteArray uri = QUrl::fromLocalFile(filePath).toEncoded();
+    const QByteArray md5 = QCryptographicHash::hash(uri, QCryptographicHash::Md5).toHex();
+    return QDir(cacheHome).filePath(QStringLiteral("thumbnails/") + sizeFolder + QLatin1Char('/') +
+                                    QString::fromLatin1(md5) + QStringLiteral(".png"));
+}
+
+namespace {
+
+// The text of the "tEXt" chunk `key` in a PNG file, read from the chunks before its image data. Qt's
+// own reader folds keys at their first colon, and the desktop's keys ("Thumb::MTime") hold two.
+std::optional<QByteArray> pngTextValue(const QString& path, const QByteArray& key) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8)) return std::nullopt;
+    for (int chunks = 0; chunks < 64; ++chunks) {
+        const QByteArray header = file.read(8);
+        if (header.size() != 8) return std::nullopt;
+        const quint32 length = qFromBigEndian<quint32>(header.constData());
+        const QByteArray type = header.mid(4, 4);
+        if (type == "IDAT" || type == "IEND" || length > (1u << 20)) return std::nullopt;
+        const QByteArray data = file.read(length);
+        if (data.size() != qsizetype(length) || file.read(4).size() != 4) return std::nullopt;
+        if (type == "tEXt") {
+            const qsizetype separator = data.indexOf('\0');
+            if (separator > 0 && data.left(separator) == key) return data.mid(separator + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QImage> cachedDesktopThumbnail(const QString& cacheHome, const QString& filePath) {
+    const QFileInfo file(filePath);
+    if (cacheHome.isEmpty() || !file.isFile()) return std::nullopt;
+    const QByteArray mtime = QByteArray::number(file.lastModified().toSecsSinceEpoch());
+    for (const char* size : {"xx-large", "x-large", "large", "normal"}) {
+        const QString cached = desktopCachePath(cacheHome, QString::fromLatin1(size), filePath);
+        // A thumbnail of an older version of the file is stale.
+        if (pngTextValue(cached, "Thumb::MTime") != mtime) continue;
+        QImageReader reader(cached, "png");
+        QImage image = reader.read();
+        if (!image.isNull()) return image;
+    }
+    return std::nullopt;
+}
+
+std::optional<QImage> decodedThumbnail(const QString& filePath, QSize maxPixels) {
+    if (!QFileInfo(filePath).isFile()) return std::nullopt;
+    QImageReader reader(filePath);
+    reader.setAutoTransform(true);
+    if (!reader.canRead()) return std::nullopt;
+    QSize size = reader.size();
+    if (size.isValid()) {
+        // Scaling while reading keeps the decoded picture small.
+        if (size.width() > maxPixels.width() || size.height() > maxPixels.height()) {
+            size.scale(maxPixels, Qt::KeepAspectRatio);
+            reader.setScaledSize(size.expandedTo(QSize(1, 1)));
+        }
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    if (image.width() > maxPixels.width() || image.height() > maxPixels.height()) {
+        image = image.scaled(maxPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+std::optional<QImage> makeThumbnail(const QString& cacheHome, const QString& filePath, QSize maxPixels) {
+    if (std::optional<QImage> cached = cachedDesktopThumbnail(cacheHome, filePath)) {
+        if (cached->width() > maxPixels.width() || cached->height() > maxPixels.height()) {
+            return cached->scaled(maxPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        return cached;
+    }
+    return decodedThumbnail(filePath, maxPixels);
+}
+
+void requestThumbnail(const QString& filePath, QObject* receiver,
+                      std::function<void(const std::optional<QImage>&)> done) {
+    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QPointer<QObject> target(receiver);
+    QThreadPool::globalInstance()->start([filePath, cacheHome, target, done = std::move(done)] {
+        const std::optional<QImage> image = makeThumbnail(cacheHome, filePath);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
+        // Only the image crosses threads; the main thread hands it to the receiver if it still exists.
+        QMetaObject::invokeMethod(app, [target, image, done] {
+            if (target) done(image);
+        }, Qt::QueuedConnection);
+    });
+}
+
+}  // namespace Thumbnails

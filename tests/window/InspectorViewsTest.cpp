@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScrollArea>
+#include <QTest>
+
+#include "EventLoopWait.h"
+#include "QStringPrinting.h"
+#include "WindowWorld.h"
+#include "core/text/DiskFormat.h"
+#include "language/AppSettings.h"
+#include "window/MainDesktopShell.h"
+#include "window/WorkspaceViews.h"
+#include "workspaces/inspector/DuplicateGroupInspector.h"
+#include "workspaces/inspector/InspectorPanel.h"
+#include "workspaces/inspector/InspectorTexts.h"
+#include "workspaces/inspector/InstalledAppInspector.h"
+#include "workspaces/inspector/LargeFileInspector.h"
+#include "workspaces/inspector/MediaOrThumbnailFrame.h"
+#include "workspaces/inspector/ProjectBloatInspector.h"
+#include "workspaces/inspector/SafeCardInspector.h"
+#include "workspaces/inspector/WrappingText.h"
+#include "workspaces/media/LargeFileRow.h"
+#include "workspaces/media/LargeMediaWorkspace.h"
+#include "workspaces/preview/QuickLookPreviewWindow.h"
+#include "workspaces/shared/CapsuleButton.h"
+#include "workspaces/shared/InspectorPathRow.h"
+#include "workspaces/shared/LazyRowList.h"
+
+namespace {
+
+using namespace ScannerTest;
+using namespace WindowTest;
+
+constexpr qint64 MiB = 1'048'576;
+
+// A shown, scanned window whose scanner records what it was asked to open and reveal.
+struct InspectorWindow {
+    WindowWorld world;
+    std::unique_ptr<MacMainView> window;
+    QList<QUrl> opened;
+    QList<QUrl> revealed;
+
+    InspectorWindow() {
+        world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
+        world.home.writeFile("Downloads/setup.iso", 30 * MiB, 'i');
+        world.home.mkdir("Pictures");
+        QImage picture(120, 80, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(world.home.path("Pictures/photo.png"), "PNG");
+        MacMainViewEnvironment environment = world.environment();
+        environment.makeScanner = [this] {
+            MacStorageScannerEnvironment scannerEnvironment = fixtureEnvironment(world.home);
+            SandboxAccessManager* manager = world.access.get();
+            scannerEnvironment.accessManager = [manager] { return manager; };
+            scannerEnvironment.cleaning.open = [this](const QUrl& url) { opened << url; };
+            scannerEnvironment.cleaning.reveal = [this](const QUrl& url) { revealed << url; };
+            return std::make_unique<MacStorageScanner>(scannerEnvironment);
+        };
+        window = std::make_unique<MacMainView>(environment);
+        window->resize(1400, 880);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(spinUntil([&] { return scanner() && !scanner()->isScanning(); }, 120000));
+    }
+    MacStorageScanner* scanner() const { return window->scanner(); }
+    InspectorPanel* panel() const { return window->findChild<InspectorPanel*>(); }
+    QuickLookPreviewWindow* preview() const { return window->findChild<QuickLookPreviewWindow*>(); }
+    template <typename T>
+    T* inspector() const {
+        return qobject_cast<T*>(panel()->inspector());
+    }
+    void inspect(MacInspectedItem item) { window->setState(&MacMainViewState::inspectedItem, std::optional(item)); }
+    QString path(const char* relative) const { return world.home.path(QString::fromUtf8(relative)); }
+};
+
+LargeFileItem fileItem(const QString& path) {
+    LargeFileItem file;
+    file.id = path;
+    file.url = QUrl::fromLocalFile(path);
+    file.name = QFileInfo(path).fileName();
+    file.verificationBadge = QStringLiteral("Verified");
+    file.verificationReason = QStringLiteral("A picture");
+    return file;
+}
+
+DuplicateFileGroup threeCopies(const InspectorWindow& w) {
+    DuplicateFileGroup group;
+    group.id = QStringLiteral("dup-0123456789");
+    group.title = QStringLiteral("report.pdf");
+    for (const char* relative : {"Documents/report.pdf", "Downloads/report.pdf", "Desktop/report.pdf"}) {
+        DuplicateFileMember member;
+        member.id = w.path(relative);
+        member.url = QUrl::fromLocalFile(member.id);
+        member.sizeBytes = 4096;
+        group.members << member;
+    }
+    group.members[0].isLockedOriginal = true;
+    group.members[1].isSelectedForDelete = true;
+    group.members[2].isSelectedForDelete = true;
+    return group;
+}
+
+}  // namespace
+
+TEST(InspectorPanelView, EmptyStateThenARowTapShowsItsInspector) {
+    InspectorWindow w;
+    InspectorPanel* panel = w.panel();
+    ASSERT_NE(panel, nullptr);
+    w.window->setState(&MacMainViewState::inspectedItem, std::optional<MacInspectedItem>());
+    EXPECT_TRUE(panel->showsEmptyState());
+    EXPECT_FALSE(panel->scrollArea()->isVisible());
+    EXPECT_EQ(panel->titleText(), QStringLiteral("Path Inspector & QuickLook"));
+    EXPECT_EQ(panel->emptyText(), QStringLiteral("Select Any Item to Inspect"));
+    EXPECT_EQ(panel->badgeText(), QStringLiteral("Space"));
+
+    w.window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::largeMedia);
+    auto* media = qobject_cast<LargeMediaWorkspace*>(w.window->shell()->workspaceView(VerezAzaviWorkspace::largeMedia));
+    ASSERT_NE(media, nullptr);
+    LargeFileRow* movieRow = nullptr;
+    for (int i = 0; i < media->rowList()->builtRowCount(); ++i) {
+        auto* row = qobject_cast<LargeFileRow*>(media->rowList()->builtRow(i));
+        if (row && row->file().name == QLatin1String("holiday.mov")) movieRow = row;
+    }
+    ASSERT_NE(movieRow, nullptr);
+    QTest::mouseClick(movieRow, Qt::LeftButton, {}, QPoint(movieRow->width() / 2, movieRow->height() / 2));
+    EXPECT_FALSE(panel->showsEmptyState());
+    auto* inspector = w.inspector<LargeFileInspector>();
+    ASSERT_NE(inspector, nullptr);
+    // The window prepared a player for the movie, so the frame shows it.
+    EXPECT_EQ(inspector->previewFrame()->branch(), PreviewFrameBranch::player);
+    EXPECT_TRUE(w.world.playersMade.contains(w.path("Movies/holiday.mov")));
+
+    // Hidden beside the explorer.
+    w.window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::rerudOzad);
+    EXPECT_FALSE(panel->isVisible());
+
+    // Traditional Chinese texts are literals of their own.
+    w.window->setState(&MacMainViewState::inspectedItem, std::optional<MacInspectedItem>());
+    AppSettings::shared().setLanguageRaw(QStringLiteral("zh-Hant"));
+    EXPECT_EQ(panel->titleText(), QStringLiteral("路徑詳情與 QuickLook 預覽"));
+    EXPECT_EQ(panel->emptyText(), QStringLiteral("點擊左側任意卡片查看詳情"));
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
+}
+
+TEST(LargeFileInspectorView, ButtonsCallTheScannerAndTheThumbnailArrives) {
+    InspectorWindow w;
+    const QString photo = w.path("Pictures/photo.png");
+    LargeFileItem file = fileItem(photo);
+    file.isCloneCandidate = true;
+    w.inspect({file});
+    auto* inspector = w.inspector<LargeFileInspector>();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_EQ(inspector->verification().cloneNote, InspectorTexts::cloneNote(AppLanguage::en));
+    EXPECT_EQ(inspector->previewFrame()->branch(), PreviewFrameBranch::thumbnail);
+    EXPECT_EQ(inspector->quickLookButton()->text(), QStringLiteral("Quick Look"));
+    EXPECT_EQ(inspector->openButton()->text(), QStringLiteral("Open"));
+    EXPECT_EQ(inspector->finderButton()->text(), QStringLiteral("Finder"));
+
+    // Coming on screen the frame asked for the thumbnail; once stored the frame shows it.
+    ASSERT_TRUE(spinUntil([&] { return w.window->state().thumbnails.contains(photo); }));
+    inspector = w.inspector<LargeFileInspector>();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_TRUE(inspector->previewFrame()->showsThumbnail());
+
+    inspector->quickLookButton()->click();
+    EXPECT_EQ(w.window->state().qlURL, file.url);
+    inspector = w.inspector<LargeFileInspector>();
+    inspector->quickLookButton()->click();
+    EXPECT_FALSE(w.window->state().qlURL);
+    inspector->openButton()->click();
+    inspector->finderButton()->click();
+    EXPECT_EQ(w.opened, QList<QUrl>{file.url});
+    EXPECT_EQ(w.revealed, QList<QUrl>{file.url});
+}
+
+TEST(LargeFileInspectorView, ALongNameWrapsInsideTheColumnAndTheBadgeFollowsTheTick) {
+    InspectorWindow w;
+    LargeFileItem file = fileItem(w.path("Downloads/setup.iso"));
+    file.name = QString(120, QLatin1Char('x')) + QStringLiteral(".iso");
+    file.isSelected = true;
+    w.inspect({file});
+    QCoreApplication::processEvents();
+    InspectorPanel* panel = w.panel();
+    auto* inspector = w.inspector<LargeFileInspector>();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_LE(inspector->width(), panel->width());
+    EXPECT_EQ(inspector->badgeText()->colour(), w.window->findChild<MacMainViewHost*>()->palette().emerald());
+    file.isSelected = false;
+    w.inspect({file});
+    EXPECT_EQ(w.inspector<LargeFileInspector>()->badgeText()->colour(),
+              w.window->findChild<MacMainViewHost*>()->palette().amber());
+}
+
+TEST(LargeFileInspectorView, AFileWithoutThumbnailKeepsItsIcon) {
+    InspectorWindow w;
+    const QString iso = w.path("Downloads/setup.iso");
+    w.inspect({fileItem(iso)});
+    spinFor(200);
+    EXPECT_FALSE(w.window->state().thumbnails.contains(iso));
+    auto* inspector = w.inspector<LargeFileInspector>();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_FALSE(inspector->previewFrame()->showsThumbnail());
+}
+
+TEST(QuickLookPreview, SpaceOpensAndClosesThePreviewOfTheInspectedFile) {
+    InspectorWindow w;
+    QuickLookPreviewWindow* preview = w.preview();
+    ASSERT_NE(preview, nullptr);
+    const QString photo = w.path("Pictures/photo.png");
+    w.inspect({fileItem(photo)});
+    EXPECT_FALSE(preview->isVisible());
+
+    EXPECT_TRUE(w.window->handleSpaceKey());
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->shownURL(), QUrl::fromLocalFile(photo));
+    EXPECT_EQ(preview->kind(), QuickLookPreviewKind::picture);
+    EXPECT_TRUE(w.window->handleSpaceKey());
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_FALSE(w.window->state().qlURL);
+
+    // A text file shows its text; closing the preview window clears the target.
+    w.world.home.writeFile("Documents/notes.txt", QByteArray("first line\nsecond line\n"));
+    w.window->toggleQuickLookFromExplorer(QUrl::fromLocalFile(w.path("Documents/notes.txt")));
+    EXPECT_EQ(preview->kind(), QuickLookPreviewKind::text);
+    EXPECT_EQ(preview->shownText(), QStringLiteral("first line\nsecond line\n"));
+    preview->close();
+    EXPECT_FALSE(w.window->state().qlURL);
+    EXPECT_FALSE(preview->shownURL());
+
+    // A file that is gone shows as its icon.
+    w.window->toggleQuickLookFromExplorer(QUrl::fromLocalFile(w.path("Documents/gone.pdf")));
+    EXPECT_EQ(preview->kind(), QuickLookPreviewKind::icon);
+    w.window->toggleQuickLookFromExplorer(QUrl::fromLocalFile(w.path("Documents/gone.pdf")));
+    EXPECT_FALSE(preview->isVisible());
+}
+
+TEST(DuplicateGroupInspectorView, KeepSwapsTheOriginalAndQuickLookToggles) {
+    InspectorWindow w;
+    const DuplicateFileGroup group = threeCopies(w);
+    w.scanner()->setDuplicateGroups({group});
+    w.inspect({group});
+    auto* inspector = w.inspector<DuplicateGroupInspector>();
+    ASSERT_NE(inspector, nullptr);
+    ASSERT_EQ(inspector->memberBlocks().size(), 3);
+    EXPECT_EQ(inspector->memberBlocks()[0].keep, nullptr);
+    EXPECT_EQ(inspector->memberBlocks()[1].texts.path, QStringLiteral("~/Downloads/report.pdf"));
+    EXPECT_EQ(inspector->badgeText(), QStringLiteral("SHA-256 · Up to ") + DiskFormat::bytes(8192));
+    ASSERT_NE(inspector->previewFrame(), nullptr);
+
+    inspector->memberBlocks()[1].keep->click();
+    const DuplicateFileGroup swapped = w.scanner()->duplicateGroups().first();
+    EXPECT_TRUE(swapped.members[1].isLockedOriginal);
+    EXPECT_FALSE(swapped.members[0].isLockedOriginal);
+    EXPECT_EQ(w.window->state().inspectedItem, std::optional(MacInspectedItem{swapped}));
+    inspector = w.inspector<DuplicateGroupInspector>();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_TRUE(inspector->memberBlocks()[1].texts.isKept);
+    EXPECT_NE(inspector->memberBlocks()[0].keep, nullptr);
+
+    const QUrl second = group.members[2].url;
+    inspector->memberBlocks()[2].quickLook->click();
+    EXPECT_EQ(w.window->state().qlURL, second);
+    w.inspector<DuplicateGroupInspector>()->memberBlocks()[0].quickLook->click();
+    EXPECT_EQ(w.window->state().qlURL, group.members[0].url);
+    w.inspector<DuplicateGroupInspector>()->memberBlocks()[0].quickLook->click();
+    EXPECT_FALSE(w.window->state().qlURL);
+    w.inspector<DuplicateGroupInspector>()->memberBlocks()[2].finder->click();
+    EXPECT_EQ(w.revealed, QList<QUrl>{second});
+
+    // A group without members: title and badge only.
+    DuplicateFileGroup empty;
+    empty.id = QStringLiteral("dup-empty");
+    w.inspect({empty});
+    inspector = w.inspector<DuplicateGroupInspector>();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_EQ(inspector->previewFrame(), nullptr);
+    EXPECT_TRUE(inspector->memberBlocks().isEmpty());
+}
+
+TEST(RuleCardInspectorView, CheckboxTogglesAndCopyPutsTheCommandOnTheClipboard) {
+    InspectorWindow w;
+    SafeCacheRuleCard card;
+    card.id = QStringLiteral("card-test");
+    card.title = QStringLiteral("Test Caches");
+    CacheSubItem selectable(QStringLiteral("Temp"), QStringLiteral("safe"), QUrl::fromLocalFile(w.path("tmp")), 100,
+                            QStringLiteral("safe"), {}, {}, {}, true, false);
+    selectable.isSelected = true;
+    CacheSubItem guidance(QStringLiteral("Brew"), QStringLiteral("run it yourself"),
+                          QUrl::fromLocalFile(w.path("brew")), 50, QStringLiteral("info"), {}, {}, {}, false, true,
+                          QStringLiteral("brew cleanup"));
+    card.subItems = {selectable, guidance};
+    w.scanner()->setRuleCards({card});
+    w.inspect({card});
+    auto* inspector = w.inspector<SafeCardInspector>();
+    ASSERT_NE(inspector, nullptr);
+    ASSERT_EQ(inspector->blocks().size(), 2);
+    ASSERT_NE(inspector->blocks()[0].checkBox, nullptr);
+    EXPECT_EQ(inspector->blocks()[0].copyButton, nullptr);
+    EXPECT_EQ(inspector->blocks()[1].checkBox, nullptr);
+    ASSERT_NE(inspector->blocks()[1].copyButton, nullptr);
+
+    inspector->blocks()[0].checkBox->click();
+    EXPECT_FALSE(w.scanner()->ruleCards().first().subItems[0].isSelected);
+    const auto* stored = std::get_if<SafeCacheRuleCard>(&w.window->state().inspectedItem->payload);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->subItems[0].isSelected);
+    inspector = w.inspector<SafeCardInspector>();
+    EXPECT_FALSE(inspector->blocks()[0].checkBox->isChecked());
+    EXPECT_FALSE(inspector->blocks()[0].texts.sizeIsEmerald);
+
+    w.scanner()->setLastPurgeBanner(QStringLiteral("Cleaned 2 items"));
+    inspector->blocks()[1].copyButton->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("brew cleanup"));
+    EXPECT_EQ(w.scanner()->lastPurgeBanner(), QStringLiteral("Copied command: brew cleanup"));
+}
+
+TEST(BuildFolderAndAppInspectorViews, ShowTheLiveValueAndTheirPathRows) {
+    InspectorWindow w;
+    ProjectBloatItem folder(w.path("code/web/node_modules"), QStringLiteral("web"), QStringLiteral("node_modules"),
+                            QUrl::fromLocalFile(w.path("code/web/node_modules")), QString(), 10, 3,
+                            QStringLiteral("npm install"), {}, {}, false);
+    w.scanner()->setProjectBloats({folder});
+    w.inspect({folder});
+    auto* bloat = w.inspector<ProjectBloatInspector>();
+    ASSERT_NE(bloat, nullptr);
+    EXPECT_EQ(bloat->rebuildText(), QStringLiteral("Rebuild Command: npm install"));
+    // A rescan changed the folder: the inspector shows the scanner's value at once.
+    ProjectBloatItem fresh = folder;
+    fresh.rebuildCommand = QStringLiteral("pnpm install");
+    w.scanner()->setProjectBloats({fresh});
+    bloat = w.inspector<ProjectBloatInspector>();
+    ASSERT_NE(bloat, nullptr);
+    EXPECT_EQ(bloat->rebuildText(), QStringLiteral("Rebuild Command: pnpm install"));
+
+    InstalledAppItem app;
+    app.id = QStringLiteral("orphan-com.gone.app");
+    app.bundleId = QStringLiteral("com.gone.app");
+    app.orphanURLs = {QUrl::fromLocalFile(w.path("Library/Caches/com.gone.app")),
+                      QUrl::fromLocalFile(w.path("Library/Application Support/Gone"))};
+    app.orphanSizeBytes = 2048;
+    w.inspect({app});
+    auto* apps = w.inspector<InstalledAppInspector>();
+    ASSERT_NE(apps, nullptr);
+    EXPECT_EQ(apps->sizeLine(), QStringLiteral("com.gone.app · ") + DiskFormat::bytes(2048));
+    ASSERT_EQ(apps->pathRows().size(), 2);
+    EXPECT_EQ(apps->pathRows()[0]->displayPath(), QStringLiteral("~/Library/Caches/com.gone.app"));
+    EXPECT_FALSE(apps->showsNoLeftoversNote());
+
+    app.id = QStringLiteral("/Applications/Tidy.app");
+    app.appURL = QUrl::fromLocalFile(w.path("Applications/Tidy.app"));
+    app.appSizeBytes = 4096;
+    app.orphanURLs.clear();
+    w.inspect({app});
+    apps = w.inspector<InstalledAppInspector>();
+    ASSERT_NE(apps, nullptr);
+    EXPECT_EQ(apps->pathRows().size(), 1);
+    EXPECT_TRUE(apps->showsNoLeftoversNote());
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <unistd.h>
+
+#include "EventLoopWait.h"
+#include "QStringPrinting.h"
+#include "workspaces/preview/QuickLookPreviewKind.h"
+#include "workspaces/preview/Thumbnails.h"
+
+namespace {
+
+// A folder of small files of each kind the preview knows.
+struct PreviewFiles {
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString png(const QString& name, QSize size) const {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        EXPECT_TRUE(image.save(path(name), "PNG"));
+        return path(name);
+    }
+    QString bytes(const QString& name, const QByteArray& content) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path(name);
+    }
+    QString pdf(const QString& name) const {
+        QPdfWriter writer(path(name));
+        QPainter painter(&writer);
+        painter.drawText(100, 100, QStringLiteral("Hello"));
+        painter.end();
+        return path(name);
+    }
+};
+
+// A PNG with a text chunk "key" = "value" after its header, as desktop thumbnailers write it (Qt's own
+// writer would split a key that holds a colon).
+QByteArray pngWithText(const QImage& image, const QByteArray& key, const QByteArray& value) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QByteArray data = key + '\0' + value;
+    const QByteArray typed = "tEXt" + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : typed) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << quint32(data.size());
+    out.writeRawData(typed.constData(), int(typed.size()));
+    out << crc;
+    // The signature (8 bytes) and the header chunk (25 bytes) come first.
+    return png.left(33) + chunk + png.mid(33);
+}
+
+}  // namespace
+
+TEST(QuickLookPreviewKind, ChoosesTheViewByContent) {
+    PreviewFiles files;
+    QDir(files.dir.path()).mkdir(QStringLiteral("folder"));
+    const struct {
+        QString path;
+        QuickLookPreviewKind kind;
+    } cases[] = {
+        {files.png(QStringLiteral("p.png"), {40, 20}), QuickLookPreviewKind::picture},
+        {files.bytes(QStringLiteral("notes.txt"), "hello\n"), QuickLookPreviewKind::text},
+        {files.bytes(QStringLiteral("README"), "plain words\nmore words\n"), QuickLookPreviewKind::text},
+        {files.pdf(QStringLiteral("doc.pdf")), QuickLookPreviewKind::pdf},
+        {files.bytes(QStringLiteral("fake.pdf"), "not a pdf at all"), QuickLookPreviewKind::icon},
+        {files.bytes(QStringLiteral("broken.png"), "\x89PNG but broken"), QuickLookPreviewKind::icon},
+        {files.bytes(QStringLiteral("song.mp3"), QByteArray("ID3\x03\x00\x00\x00\x00\x00\x00", 10)),
+         QuickLookPreviewKind::media},
+        {files.bytes(QStringLiteral("blob.bin"), QByteArray(64, '\0')), QuickLookPreviewKind::icon},
+        {files.path(QStringLiteral("folder")), QuickLookPreviewKind::icon},
+        {files.path(QStringLiteral("missing.png")), QuickLookPreviewKind::icon},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quickLookPreviewKind(c.path), c.kind) << qPrintable(c.path);
+
+    // A file the user may not read (meaningless when the tests run with every permission).
+    const QString locked = files.png(QStringLiteral("locked.png"), {4, 4});
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    if (::access(locked.toLocal8Bit().constData(), R_OK) != 0) {
+        EXPECT_EQ(quickLookPreviewKind(locked), QuickLookPreviewKind::icon);
+    }
+}
+
+TEST(QuickLookPreviewKind, TextHeadIsCappedAndNeverEndsInAHalfCharacter) {
+    PreviewFiles files;
+    const QString big = files.bytes(QStringLiteral("big.txt"), QByteArray(300 * 1024, 'a'));
+    EXPECT_EQ(textPreviewHead(big).size(), kTextPreviewBytes);
+    // "é" is two bytes: a 5-byte head holds two of them and half of the third, which is left out.
+    const QString accents = files.bytes(QStringLiteral("accents.txt"), QStringLiteral("ééé").toUtf8());
+    EXPECT_EQ(textPreviewHead(accents, 5), QStringLiteral("éé"));
+    EXPECT_TRUE(textPreviewHead(files.path(QStringLiteral("missing.txt"))).isEmpty());
+}
+
+TEST(Thumbnails, DecodedPicturesFitTheLimitAndOtherFilesGiveNone) {
+    PreviewFiles files;
+    const std::optional<QImage> wide = Thumbnails::decodedThumbnail(files.png(QStringLiteral("w.png"), {2000, 1000}));
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->size(), QSize(960, 480));
+    const std::optional<QImage> small = Thumbnails::decodedThumbnail(files.png(QStringLiteral("s.png"), {40, 20}));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size(), QSize(40, 20));
+    EXPECT_FALSE(Thumbnails::decodedThumbnail(files.bytes(QStringLiteral("t.txt"), "text")));
+    EXPECT_FALSE(Thumbnails::decodedThumbnail(files.bytes(QStringLiteral("b.png"), "\x89PNG broken")));
+    EXPECT_FALSE(Thumbnails::decodedThumbnail(files.path(QStringLiteral("missing.png"))));
+}
+
+TEST(Thumbnails, DesktopCacheIsUsedOnlyWhileCurrent) {
+    PreviewFiles files;
+    const QString cacheHome = files.path(QStringLiteral("cache"));
+    const QString document = files.bytes(QStringLiteral("letter.odt"), "not a picture");
+    const QString cached = Thumbnails::desktopCachePath(cacheHome, QStringLiteral("large"), document);
+    EXPECT_TRUE(cached.startsWith(cacheHome + QStringLiteral("/thumbnails/large/")));
+    QDir().mkpath(QFileInfo(cached).path());
+    const auto writeCached = [&](qint64 mtime) {
+        QImage image(256, 128, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QFile file(cached);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pngWithText(image, "Thumb::MTime", QByteArray::number(mtime)));
+    };
+    const qint64 mtime = QFileInfo(document).lastModified().toSecsSinceEpoch();
+    writeCached(mtime);
+    const std::optional<QImage> current = Thumbnails::makeThumbnail(cacheHome, document);
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->size(), QSize(256, 128));
+    // The file changed after the thumbnail was made: the stale thumbnail is not shown.
+    writeCached(mtime - 60);
+    EXPECT_FALSE(Thumbnails::makeThumbnail(cacheHome, document));
+}
+
+TEST(Thumbnails, RequestCallsBackOnceOnTheMainThreadAndNotForAGoneReceiver) {
+    PreviewFiles files;
+    const QString picture = files.png(QStringLiteral("p.png"), {30, 30});
+    QObject receiver;
+    int calls = 0;
+    std::optional<QImage> got;
+    Thumbnails::requestThumbnail(picture, &receiver, [&](const std::optional<QImage>& image) {
+        ++calls;
+        got = image;
+        EXPECT_EQ(QThread::currentThread(), receiver.thread());
+    });
+    ASSERT_TRUE(spinUntil([&] { return calls > 0; }));
+    spinFor(50);
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->size(), QSize(30, 30));
+
+    int missingCalls = 0;
+    bool missingHadImage = true;
+    Thumbnails::requestThumbnail(files.path(QStringLiteral("none.png")), &receiver,
+                                 [&](const std::optional<QImage>& image) {
+                                     ++missingCalls;
+                                     missingHadImage = image.has_value();
+                                 });
+    ASSERT_TRUE(spinUntil([&] { return missingCalls > 0; }));
+    EXPECT_FALSE(missingHadImage);
+
+    int goneCalls = 0;
+    auto* gone = new QObject;
+    Thumbnails::requestThumbnail(picture, gone, [&](const std::optional<QImage>&) { ++goneCalls; });
+    delete gone;
+    QThreadPool::globalInstance()->waitForDone();
+    spinFor(50);
+    EXPECT_EQ(goneCalls, 0);
+}
