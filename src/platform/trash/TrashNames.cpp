@@ -30,7 +30,9 @@ QString shortenedToFit(QString stem, const QString& suffix, qsizetype maxBytes) 
 
 StemAndExtension splitForNumbering(const QString& name) {
     QString extension = Paths::pathExtension(name);
-    if (extension.size() + 1 >= name.size() || extension.size() > kMaxExtensionChars) return {name, QString()};
+    if (extension.isEmpty() || extension.size() + 1 >= name.size() || extension.size() > kMaxExtensionChars) {
+        return {name, QString()};
+    }
     return {name.left(name.size() - extension.size() - 1), extension};
 }
 
