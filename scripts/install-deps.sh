@@ -12,6 +12,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   locales
   qt6-image-formats-plugins
+  clang libclang-rt-14-dev libfuzzer-14-dev
 )
 
 missing=()

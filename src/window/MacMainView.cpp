@@ -112,6 +112,10 @@ MacMainView::MacMainView(MacMainViewEnvironment environment, QWidget* parent)
 }
 
 MacMainView::~MacMainView() {
+    // The edit menu follows the application's focus, and closing the window moves the focus while the
+    // base class is torn down, after this window's own members are gone: it must stop listening first.
+    delete editMenu_;
+    editMenu_ = nullptr;
     if (!avPlayer_) return;
     avPlayer_->pause();
     // The views let go of the player before it goes.

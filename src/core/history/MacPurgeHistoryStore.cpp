@@ -117,10 +117,7 @@ SafeRestoreOutcome classifyMoveError(int errorNumber, const QUrl& trashedURL) {
 }
 
 QString restoreCandidateName(const QString& name, int n) {
-    QString extension = Paths::pathExtension(name);
-    // A name whose only dot leads it (".env") is a hidden name without an extension.
-    if (extension.size() + 1 >= name.size()) extension.clear();
-    const QString stem = extension.isEmpty() ? name : name.left(name.size() - extension.size() - 1);
+    const auto [stem, extension] = TrashNames::splitForNumbering(name);
     const QString marker = n <= 1 ? QStringLiteral(" (Restored)") : QStringLiteral(" (Restored ") + Decimal::text(n) + u')';
     // A name near the file system's limit still gets its marker: the stem gives way.
     return TrashNames::shortenedToFit(stem, extension.isEmpty() ? marker : marker + u'.' + extension, kMaxNameBytes);

@@ -1,38 +1,16 @@
 #include "core/ignore/MacIgnoreListManager.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <optional>
 
+#include "core/ignore/IgnoreListText.h"
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 
 namespace {
 
-// The stored text: a compact JSON array of strings, every "/" written as "\/".
-QString encodeList(const QStringList& paths) {
-    const QByteArray json =
-        QJsonDocument(QJsonArray::fromStringList(paths)).toJson(QJsonDocument::Compact).replace("/", "\\/");
-    return QString::fromUtf8(json);
-}
-
-// None unless the text is a JSON array whose every element is a string.
-std::optional<QStringList> decodeList(const QString& text) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) return std::nullopt;
-    QStringList paths;
-    for (const QJsonValue& value : document.array()) {
-        if (!value.isString()) return std::nullopt;
-        paths.append(value.toString());
-    }
-    return paths;
-}
-
 QStringList storedList() {
     const QString text = UserDefaults::string(MacIgnoreListManager::storageKey()).value_or(QStringLiteral("[]"));
-    return decodeList(text).value_or(QStringList());
+    return IgnoreListText::decode(text).value_or(QStringList());
 }
 
 // The standardised local path of a URL, or none when it names no absolute local path. An empty entry
@@ -61,7 +39,7 @@ void MacIgnoreListManager::setIgnoredPaths(QStringList paths) {
     emit changed();
 }
 
-void MacIgnoreListManager::persist() const { UserDefaults::setString(storageKey(), encodeList(ignoredPaths_)); }
+void MacIgnoreListManager::persist() const { UserDefaults::setString(storageKey(), IgnoreListText::encode(ignoredPaths_)); }
 
 void MacIgnoreListManager::reloadFromStorage() { setIgnoredPaths(storedList()); }
 

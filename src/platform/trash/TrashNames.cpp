@@ -28,12 +28,16 @@ QString shortenedToFit(QString stem, const QString& suffix, qsizetype maxBytes) 
     return stem + suffix;
 }
 
-QString candidate(const QString& name, int n) {
-    QString stem = name;
+StemAndExtension splitForNumbering(const QString& name) {
     QString extension = Paths::pathExtension(name);
-    // A leading dot starts a hidden name, not an extension; a very long "extension" is part of the name.
-    if (extension.size() + 1 >= name.size() || extension.size() > kMaxExtensionChars) extension.clear();
-    if (!extension.isEmpty()) stem.chop(extension.size() + 1);
+    if (extension.isEmpty() || extension.size() + 1 >= name.size() || extension.size() > kMaxExtensionChars) {
+        return {name, QString()};
+    }
+    return {name.left(name.size() - extension.size() - 1), extension};
+}
+
+QString candidate(const QString& name, int n) {
+    const auto [stem, extension] = splitForNumbering(name);
 
     const QString suffix = (n <= 1 ? QString() : QStringLiteral(" (") + Decimal::text(n) + u')') +
                            (extension.isEmpty() ? QString() : u'.' + extension);

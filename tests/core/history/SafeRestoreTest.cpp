@@ -74,6 +74,18 @@ TEST(RestoreNames, NumbersFollowTheName) {
     }
 }
 
+// A name whose "extension" is most of it ("notes.<250 letters>") has no room for the marker before it; the
+// long tail is then part of the name that gives way, so the restored name still fits the file system.
+TEST(RestoreNames, AVeryLongExtensionIsPartOfTheName) {
+    const QString name = QStringLiteral("notes.") + QString(249, u'e');
+    for (const int n : {1, 99}) {
+        const QString restored = restoreCandidateName(name, n);
+        EXPECT_LE(restored.toUtf8().size(), 255) << n;
+        EXPECT_TRUE(restored.startsWith(QStringLiteral("notes.eee"))) << n;
+        EXPECT_TRUE(restored.endsWith(n == 1 ? QStringLiteral(" (Restored)") : QStringLiteral(" (Restored 99)"))) << n;
+    }
+}
+
 TEST(TrashDisposition, TellsPresentGoneAndUnknown) {
     HomeFixture home;
     const QString file = home.writeFile("Downloads/a.txt", 10);

@@ -1,0 +1,52 @@
+// The purge history as the program finds it on disk: the history file and the journal of a purge that
+// never ended. Loading, saving and loading again must give the same records, and a file the store cannot
+// read must never be lost (it is set aside before anything is written over it).
+#include <QDir>
+
+#include "FuzzScratch.h"
+#include "core/history/MacPurgeHistoryStore.h"
+#include "core/history/PendingHistoryJournal.h"
+
+namespace {
+
+const FuzzScratch& scratch() {
+    static const FuzzScratch folder;
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const FuzzScratch& root = scratch();
+    root.clear();
+    // The first byte says where the rest goes: the history file, the journal, or split between both.
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const char where = input.isEmpty() ? 0 : input.at(0);
+    const QByteArray body = input.mid(1);
+    const QString file = QStringLiteral("Kestrale/purge-history.json");
+    const QString journal = QStringLiteral("Kestrale/purge-history.pending");
+    switch (static_cast<unsigned char>(where) % 3) {
+        case 0: root.write(file, body); break;
+        case 1: root.write(journal, body); break;
+        default: {
+            const qsizetype cut = body.indexOf('\0');
+            root.write(file, cut < 0 ? body : body.left(cut));
+            root.write(journal, cut < 0 ? QByteArray() : body.mid(cut + 1));
+        }
+    }
+
+    const QList<PurgeHistoryRecord> first = MacPurgeHistoryStore::loadRecords(root.path());
+    FUZZ_CHECK(first.size() <= body.size());
+    FUZZ_CHECK(MacPurgeHistoryStore::saveRecords(first, root.path()) == 0);
+    FUZZ_CHECK(PendingHistoryJournal::discard(root.path()) == 0);
+    const QList<PurgeHistoryRecord> second = MacPurgeHistoryStore::loadRecords(root.path());
+    FUZZ_CHECK(first == second);
+
+    // The stored form alone: what decodes encodes to text that decodes to the same records.
+    if (const auto decoded = decodeHistory(body)) {
+        const auto again = decodeHistory(encodeHistory(*decoded));
+        FUZZ_CHECK(again.has_value());
+        FUZZ_CHECK(*again == *decoded);
+    }
+    return 0;
+}
