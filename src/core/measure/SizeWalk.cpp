@@ -16,8 +16,10 @@
 #include <unordered_set>
 
 #include "core/measure/ListedEntry.h"
+#include "core/measure/OpenFolder.h"
 #include "core/measure/WalkHelpers.h"
 #include "platform/Cancellation.h"
+#include "platform/files/DescriptorWait.h"
 #include "platform/files/FileIdentity.h"
 
 namespace SizeWalk {
@@ -32,16 +34,6 @@ constexpr std::size_t kListingBufferBytes = 64 * 1024;
 
 using ListedEntry::allocatedBytes;
 using ListedEntry::isDotOrDotDot;
-
-// A listed folder stays open while sub-folders found in it wait to be opened relative to it, so
-// every step down goes through openat with O_NOFOLLOW and a folder swapped for a link is not entered.
-struct OpenFolder {
-    explicit OpenFolder(int descriptor) : fd(descriptor) {}
-    ~OpenFolder() { close(fd); }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    const int fd;
-};
 
 struct PendingFolder {
     std::shared_ptr<OpenFolder> parent;
@@ -72,6 +64,7 @@ public:
 private:
     bool firstSighting(const FileIdentity& identity);
     void startSharing();
+    int openFolder(PendingFolder& folder);
 
     const int maxDepth_;
     const std::size_t entriesBeforeHelp_;
@@ -243,7 +236,7 @@ bool Walker::drain() {
         if (pending_.empty() && (shared_ == nullptr || !shared_->take(*this))) return true;
         PendingFolder folder = std::move(pending_.back());
         pending_.pop_back();
-        const int fd = openat(folder.parent->fd, folder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = openFolder(folder);
         folder.parent.reset();  // the last sub-folder waiting on a folder closes it
         const std::size_t before = pending_.size();
         // An unreadable folder (or one replaced by a link meanwhile) is left out.
@@ -259,6 +252,18 @@ bool Walker::drain() {
             startSharing();
         }
     }
+}
+
+// A folder that cannot be opened for lack of descriptors is not unreadable: the folders this walker
+// holds open for its waiting sub-folders are let go (all but the one needed now), and when that is not
+// enough, it waits for other walks to give some back.
+int Walker::openFolder(PendingFolder& folder) {
+    const int fd = folder.parent->openChild(folder.name.c_str());
+    if (fd >= 0 || !DescriptorWait::isOutOfDescriptors(errno)) return fd;
+    for (PendingFolder& waiting : pending_) {
+        if (waiting.parent != folder.parent) waiting.parent->release();
+    }
+    return DescriptorWait::retrying([&] { return folder.parent->openChild(folder.name.c_str()); });
 }
 
 void Walker::startSharing() {
