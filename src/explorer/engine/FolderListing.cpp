@@ -22,8 +22,8 @@
 namespace MacRerudOzadEngine {
 namespace {
 
-// Room for a few thousand names per getdents64 call.
-constexpr std::size_t kListingBufferBytes = 256 * 1024;
+// Room for a thousand names or so per getdents64 call.
+constexpr std::size_t kListingBufferBytes = 64 * 1024;
 // Entries of one buffer stat'ed together on the thread pool once there are this many; fewer stay on
 // the listing's thread.
 constexpr std::size_t kEntriesPerStatShare = 256;
