@@ -88,6 +88,13 @@ time_command() {
   echo "${medians[*]}" >"$work/$name"
 }
 
+# time_listings PREFIX DIR: our listing of DIR, then gdu's and ncdu's, as PREFIXlisting, PREFIXgdu, PREFIXncdu.
+time_listings() {
+  time_command "${1}listing" "$bin/bench_ListingDriver" "$2"
+  time_command "${1}gdu" gdu -n -p --no-prefix "$2"
+  time_command "${1}ncdu" ncdu -0 -o /dev/null "$2"
+}
+
 # Prints one table row; the ratio column is our wall time over the peer's.
 row() {
   local task="$1" tool="$2" name="$3" ours="$4"
@@ -119,9 +126,7 @@ normalize_groups() {
 echo "timing: $runs runs each after one warm-up run (warm cache)" >&2
 time_command measure "$bin/bench_MeasureDriver" "$tree"
 time_command du du -s -B1 "$tree"
-time_command listing "$bin/bench_ListingDriver" "$tree"
-time_command gdu gdu -n -p --no-prefix "$tree"
-time_command ncdu ncdu -0 -o /dev/null "$tree"
+time_listings "" "$tree"
 time_command duplicates "$bin/bench_DuplicatesDriver" "${personal[@]}"
 time_command jdupes jdupes -r -q -X "size+=:$minimum" "${personal[@]}"
 cp "$work/jdupes.out" "$work/jdupes.groups"
@@ -132,16 +137,12 @@ cp "$work/fdupes.out" "$work/fdupes.groups"
 cp "$work/duplicates.out" "$work/duplicates.groups"
 time_command scan "$bin/bench_ScanDriver" "$tree"
 if [[ $flat -gt 0 ]]; then
-  time_command flat_listing "$bin/bench_ListingDriver" "$flatTree"
-  time_command flat_gdu gdu -n -p --no-prefix "$flatTree"
-  time_command flat_ncdu ncdu -0 -o /dev/null "$flatTree"
+  time_listings flat_ "$flatTree"
 fi
 if [[ $entries -gt 0 ]]; then
   time_command entries_measure "$bin/bench_MeasureDriver" "$entriesTree"
   time_command entries_du du -s -B1 "$entriesTree"
-  time_command entries_listing "$bin/bench_ListingDriver" "$entriesTree/Documents/tree"
-  time_command entries_gdu gdu -n -p --no-prefix "$entriesTree/Documents/tree"
-  time_command entries_ncdu ncdu -0 -o /dev/null "$entriesTree/Documents/tree"
+  time_listings entries_ "$entriesTree/Documents/tree"
   time_command entries_scan "$bin/bench_ScanDriver" "$entriesTree"
 fi
 

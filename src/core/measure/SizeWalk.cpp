@@ -33,7 +33,6 @@ constexpr std::size_t kEntriesBeforeHelp = 2048;
 constexpr std::size_t kListingBufferBytes = 64 * 1024;
 
 using ListedEntry::allocatedBytes;
-using ListedEntry::isDotOrDotDot;
 
 struct PendingFolder {
     std::shared_ptr<OpenFolder> parent;
@@ -192,43 +191,32 @@ bool Walker::list(int fd, int level) {
         pending_.push_back(PendingFolder{self, std::string(name), level + 1});
     };
     const bool deeper = level < maxDepth_;
-    char* const buffer = buffer_.get();
-    for (;;) {
-        const ssize_t filled = getdents64(fd, buffer, kListingBufferBytes);
-        if (filled <= 0) break;
-        for (ssize_t offset = 0; offset < filled;) {
-            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + offset);
-            offset += entry->d_reclen;
-            const char* name = entry->d_name;
-            if (isDotOrDotDot(name)) continue;
-            if (isTaskCancelled()) {
-                if (!self) close(fd);
-                return false;
-            }
-            ++entries_;
-
-            const unsigned char type = entry->d_type;
-            if (type == DT_LNK) continue;  // never counted, never followed
-            if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN) continue;  // devices, sockets, pipes
-            if (type == DT_DIR) {
-                // A folder's own size never counts; its entries are one level deeper.
-                if (deeper) descend(name);
-                continue;
-            }
-
-            struct stat st {};
-            if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished
-            if (S_ISDIR(st.st_mode)) {
-                if (deeper) descend(name);
-                continue;
-            }
-            if (!S_ISREG(st.st_mode)) continue;
-            if (st.st_nlink >= 2 && !firstSighting(FileIdentity{st.st_dev, st.st_ino})) continue;
-            total_ += allocatedBytes(st);
+    const bool listed = ListedEntry::forEachEntry(fd, buffer_.get(), kListingBufferBytes, [&](const struct dirent64& entry) {
+        if (isTaskCancelled()) return false;
+        ++entries_;
+        const char* name = entry.d_name;
+        const unsigned char type = entry.d_type;
+        if (type == DT_LNK) return true;  // never counted, never followed
+        if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN) return true;  // devices, sockets, pipes
+        if (type == DT_DIR) {
+            // A folder's own size never counts; its entries are one level deeper.
+            if (deeper) descend(name);
+            return true;
         }
-    }
+
+        struct stat st {};
+        if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return true;  // vanished
+        if (S_ISDIR(st.st_mode)) {
+            if (deeper) descend(name);
+            return true;
+        }
+        if (!S_ISREG(st.st_mode)) return true;
+        if (st.st_nlink >= 2 && !firstSighting(FileIdentity{st.st_dev, st.st_ino})) return true;
+        total_ += allocatedBytes(st);
+        return true;
+    });
     if (!self) close(fd);
-    return true;
+    return listed;
 }
 
 bool Walker::drain() {

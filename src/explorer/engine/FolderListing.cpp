@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/measure/DirectoryMeasure.h"
+#include "core/measure/ListedEntry.h"
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
 #include "platform/files/DescriptorWait.h"
@@ -39,10 +40,6 @@ struct Candidate {
 
 bool isSkippedName(const char* name) {
     return qstrcmp(name, ".Trash") == 0 || qstrcmp(name, ".DS_Store") == 0;
-}
-
-bool isDotOrDotDot(const char* name) {
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
 // What a stat of one listed entry says: kept (a folder or a big enough file), or dropped.
@@ -75,7 +72,7 @@ std::vector<Candidate> listCandidates(int folderFd) {
             const auto* entry = reinterpret_cast<const struct dirent64*>(buffer.get() + offset);
             offset += entry->d_reclen;
             const char* name = entry->d_name;
-            if (isDotOrDotDot(name) || isSkippedName(name) || entry->d_type == DT_LNK) continue;
+            if (ListedEntry::isDotOrDotDot(name) || isSkippedName(name) || entry->d_type == DT_LNK) continue;
             names.push_back(name);
         }
         answers.assign(names.size(), std::nullopt);

@@ -1,5 +1,6 @@
 #include "scan/survey/SurveyWalk.h"
 
+#include "core/measure/ListedEntry.h"
 #include "core/measure/OpenFolder.h"
 #include "core/measure/WalkHelpers.h"
 #include "platform/Cancellation.h"
@@ -167,17 +168,11 @@ private:
         if (fd < 0) return true;  // unreadable, or replaced by a link meanwhile: left out
 
         std::vector<Listed> listed;
-        for (;;) {
-            const ssize_t filled = getdents64(fd, buffer, kListingBufferBytes);
-            if (filled <= 0) break;
-            for (ssize_t offset = 0; offset < filled;) {
-                const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + offset);
-                offset += entry->d_reclen;
-                // Hidden names (and "." and "..") are never walked.
-                if (entry->d_name[0] == '.') continue;
-                listed.push_back({entry->d_name, entry->d_type});
-            }
-        }
+        ListedEntry::forEachEntry(fd, buffer, kListingBufferBytes, [&](const struct dirent64& entry) {
+            // Hidden names are never walked.
+            if (entry.d_name[0] != '.') listed.push_back({entry.d_name, entry.d_type});
+            return true;
+        });
         std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
         entries += listed.size();
 
