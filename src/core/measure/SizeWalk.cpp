@@ -148,6 +148,12 @@ public:
         return true;
     }
 
+    // Lets go of the folders the waiting hand-overs hang on (see OpenFolder::release).
+    void releaseHandedOver() {
+        const std::lock_guard lock(mutex_);
+        for (PendingFolder& folder : handedOver_) folder.parent->release();
+    }
+
     // After every helper has left: the folders nobody listed (cancelled walk) close here.
     qint64 finish() {
         WalkHelpers::withdraw(*this);
@@ -243,15 +249,22 @@ bool Walker::drain() {
 }
 
 // A folder that cannot be opened for lack of descriptors is not unreadable: the folders this walker
-// holds open for its waiting sub-folders are let go (all but the one needed now), and when that is not
-// enough, it waits for other walks to give some back.
+// holds open for its waiting sub-folders are let go (all but the one needed now), with those waiting
+// to be handed over, and when that is not enough it waits for other walks to give some back. The
+// letting go is repeated before every try, since other threads may have opened some of them again.
 int Walker::openFolder(PendingFolder& folder) {
-    const int fd = folder.parent->openChild(folder.name.c_str());
-    if (fd >= 0 || !DescriptorWait::isOutOfDescriptors(errno)) return fd;
-    for (PendingFolder& waiting : pending_) {
-        if (waiting.parent != folder.parent) waiting.parent->release();
+    for (int attempt = 0;; ++attempt) {
+        const int fd = folder.parent->openChild(folder.name.c_str());
+        if (fd >= 0 || !DescriptorWait::isOutOfDescriptors(errno)) return fd;
+        for (PendingFolder& waiting : pending_) {
+            if (waiting.parent != folder.parent) waiting.parent->release();
+        }
+        if (shared_ != nullptr) shared_->releaseHandedOver();
+        if (attempt > 0 && !DescriptorWait::pause(attempt - 1)) {
+            errno = EMFILE;
+            return -1;
+        }
     }
-    return DescriptorWait::retrying([&] { return folder.parent->openChild(folder.name.c_str()); });
 }
 
 void Walker::startSharing() {
