@@ -7,6 +7,7 @@
 # --entries N (default 0: left out; 1500000 for the "1.5 million entries" rows) adds a home whose
 # Documents hold N small files in a branchy tree: measured next to du, listed next to gdu and ncdu,
 # and scanned whole.
+# The rule-card phase is timed next to one measurement of the home's Library (bench_CardPhaseBench).
 #
 # Installs the peers from Debian when they are missing, builds the "bench" preset (Release),
 # generates the tree once (kept between runs; delete it to rebuild), then runs every command once
@@ -52,7 +53,7 @@ fi
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" --target bench_GenerateHome bench_GenerateEntries bench_MeasureDriver \
-  bench_ListingDriver bench_DuplicatesDriver bench_ScanDriver >/dev/null
+  bench_ListingDriver bench_DuplicatesDriver bench_ScanDriver bench_CardPhaseBench >/dev/null
 bin=build-bench/bench
 
 "$bin/bench_GenerateHome" "$tree" --seed "$seed" --scale "$scale"
@@ -136,6 +137,8 @@ time_command fdupes fdupes -r -q -G "$minimum" "${personal[@]}"
 cp "$work/fdupes.out" "$work/fdupes.groups"
 cp "$work/duplicates.out" "$work/duplicates.groups"
 time_command scan "$bin/bench_ScanDriver" "$tree"
+# The card phase and one measurement of Library take turns in one process; medians of $runs rounds.
+"$bin/bench_CardPhaseBench" "$tree" "$runs" >"$work/cards.out"
 if [[ $flat -gt 0 ]]; then
   time_listings flat_ "$flatTree"
 fi
@@ -197,4 +200,6 @@ echo "duplicate groups: ${agreement[*]}"
 echo "sizes: ours $(cat "$work/measure.out") bytes in files, du $(cut -f1 "$work/du.out") bytes (du also counts folders)"
 echo "whole scan found:"
 sed 's/^/  /' "$work/scan.out"
+echo "rule-card phase next to one plain measurement of Library (same process, alternating):"
+sed 's/^/  /' "$work/cards.out"
 exit $status
