@@ -73,7 +73,11 @@ int main(int argc, char** argv) {
         const double measureMs = elapsedMs([&] { libraryBytes = DirectoryMeasure::directorySize(library, INT_MAX); });
         cardBytes = 0;
         for (const SafeCacheRuleCard& card : cards) cardBytes += card.totalScannedBytes();
-        if (r == 0) continue;
+        if (r == 0) {
+            std::printf("first round (threads not started yet): cards %s ms, Library %s ms\n",
+                        qPrintable(BenchText::fixed(cardMs, 1)), qPrintable(BenchText::fixed(measureMs, 1)));
+            continue;
+        }
         cardTimes.push_back(cardMs);
         measureTimes.push_back(measureMs);
     }
