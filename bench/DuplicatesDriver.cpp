@@ -15,8 +15,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     DuplicateCollector collector;
+    SurveyWalk::Options options;
+    options.smallestFile = DuplicateCollector::kMinimumCandidateSize;
     for (int i = 1; i < argc; ++i) {
-        SurveyWalk::walkRoot(argv[i], {}, [&](const SurveyWalk::WalkedFile& file) {
+        SurveyWalk::walkRoot(argv[i], options, [&](const SurveyWalk::WalkedFile& file) {
             collector.offer(file.path, file.logicalSize, DuplicateCollector::lowerExtension(file.name), file.identity);
         });
     }

@@ -1,7 +1,8 @@
 // Lists one folder with the folder-size explorer's engine (every child measured) and prints each
-// kept child's size and name, largest first. Called by bench/run.sh next to `gdu` and `ncdu`.
+// kept child's size and name, largest first. Called by bench/run.sh next to `gdu` and `ncdu`. The
+// global thread pool the listing measures on needs no application object, so none is made: the peak
+// memory shows the listing's own, over a plain Qt process.
 // Usage: bench_ListingDriver <folder>
-#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include "explorer/engine/FolderListing.h"
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);  // the listing measures sub-folders on the global thread pool
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;

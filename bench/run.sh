@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Times Kestrale's engines against the tools people compare it with, on one synthetic home.
 #
-#   bench/run.sh [--scale F] [--seed N] [--runs N] [--tree DIR]
+#   bench/run.sh [--scale F] [--seed N] [--runs N] [--tree DIR] [--flat N] [--entries N]
+#
+# --flat N (default 200000; 0 leaves it out) adds one folder of N files, listed next to gdu and ncdu.
+# --entries N (default 0: left out; 1500000 for the "1.5 million entries" rows) adds a home whose
+# Documents hold N small files in a branchy tree: measured next to du, listed next to gdu and ncdu,
+# and scanned whole.
+# The rule-card phase is timed next to one measurement of the home's Library (bench_CardPhaseBench).
 #
 # Installs the peers from Debian when they are missing, builds the "bench" preset (Release),
 # generates the tree once (kept between runs; delete it to rebuild), then runs every command once
@@ -15,18 +21,23 @@ scale=1
 seed=1
 runs=5
 tree=""
+flat=200000
+entries=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --scale) scale="$2"; shift 2 ;;
     --seed) seed="$2"; shift 2 ;;
     --runs) runs="$2"; shift 2 ;;
     --tree) tree="$2"; shift 2 ;;
-    *) echo "usage: $0 [--scale F] [--seed N] [--runs N] [--tree DIR]" >&2; exit 2 ;;
+    --flat) flat="$2"; shift 2 ;;
+    --entries) entries="$2"; shift 2 ;;
+    *) echo "usage: $0 [--scale F] [--seed N] [--runs N] [--tree DIR] [--flat N] [--entries N]" >&2; exit 2 ;;
   esac
 done
 tree="${tree:-${TMPDIR:-/tmp}/kestrale-bench/home-seed$seed-scale$scale}"
 mkdir -p "$(dirname "$tree")"
 tree="$(realpath -m "$tree")"
+benchRoot="$(dirname "$tree")"
 
 # Peers, from the distribution only.
 missing=()
@@ -41,10 +52,15 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)" >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target bench_GenerateHome bench_GenerateEntries bench_MeasureDriver \
+  bench_ListingDriver bench_DuplicatesDriver bench_ScanDriver bench_CardPhaseBench >/dev/null
 bin=build-bench/bench
 
 "$bin/bench_GenerateHome" "$tree" --seed "$seed" --scale "$scale"
+flatTree="$benchRoot/flat-$flat"
+entriesTree="$benchRoot/entries-$entries"
+[[ $flat -gt 0 ]] && "$bin/bench_GenerateEntries" "$flatTree" flat "$flat"
+[[ $entries -gt 0 ]] && "$bin/bench_GenerateEntries" "$entriesTree" tree "$entries"
 personal=("$tree/Desktop" "$tree/Downloads" "$tree/Movies" "$tree/Documents")
 minimum=3000000
 
@@ -73,6 +89,13 @@ time_command() {
   echo "${medians[*]}" >"$work/$name"
 }
 
+# time_listings PREFIX DIR: our listing of DIR, then gdu's and ncdu's, as PREFIXlisting, PREFIXgdu, PREFIXncdu.
+time_listings() {
+  time_command "${1}listing" "$bin/bench_ListingDriver" "$2"
+  time_command "${1}gdu" gdu -n -p --no-prefix "$2"
+  time_command "${1}ncdu" ncdu -0 -o /dev/null "$2"
+}
+
 # Prints one table row; the ratio column is our wall time over the peer's.
 row() {
   local task="$1" tool="$2" name="$3" ours="$4"
@@ -81,7 +104,7 @@ row() {
   if [[ -n "$ours" ]]; then
     ratio=$(awk -v a="$(cut -d' ' -f1 "$work/$ours")" -v b="$wall" 'BEGIN { printf "%.2f", a / b }')
   fi
-  printf "| %-22s | %-26s | %10s | %10s | %10s | %10s |\n" "$task" "$tool" "$wall" "$cpu" \
+  printf "| %-28s | %-26s | %10s | %10s | %10s | %10s |\n" "$task" "$tool" "$wall" "$cpu" \
     "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')" "$ratio"
 }
 
@@ -104,9 +127,7 @@ normalize_groups() {
 echo "timing: $runs runs each after one warm-up run (warm cache)" >&2
 time_command measure "$bin/bench_MeasureDriver" "$tree"
 time_command du du -s -B1 "$tree"
-time_command listing "$bin/bench_ListingDriver" "$tree"
-time_command gdu gdu -n -p --no-prefix "$tree"
-time_command ncdu ncdu -0 -o /dev/null "$tree"
+time_listings "" "$tree"
 time_command duplicates "$bin/bench_DuplicatesDriver" "${personal[@]}"
 time_command jdupes jdupes -r -q -X "size+=:$minimum" "${personal[@]}"
 cp "$work/jdupes.out" "$work/jdupes.groups"
@@ -116,6 +137,17 @@ time_command fdupes fdupes -r -q -G "$minimum" "${personal[@]}"
 cp "$work/fdupes.out" "$work/fdupes.groups"
 cp "$work/duplicates.out" "$work/duplicates.groups"
 time_command scan "$bin/bench_ScanDriver" "$tree"
+# The card phase and one measurement of Library take turns in one process; medians of $runs rounds.
+"$bin/bench_CardPhaseBench" "$tree" "$runs" >"$work/cards.out"
+if [[ $flat -gt 0 ]]; then
+  time_listings flat_ "$flatTree"
+fi
+if [[ $entries -gt 0 ]]; then
+  time_command entries_measure "$bin/bench_MeasureDriver" "$entriesTree"
+  time_command entries_du du -s -B1 "$entriesTree"
+  time_listings entries_ "$entriesTree/Documents/tree"
+  time_command entries_scan "$bin/bench_ScanDriver" "$entriesTree"
+fi
 
 status=0
 normalize_groups "$work/duplicates.groups" >"$work/ours.sorted"
@@ -133,8 +165,8 @@ done
 
 echo
 echo "tree: $tree (scale $scale, seed $seed), $(nproc) cores"
-printf "| %-22s | %-26s | %10s | %10s | %10s | %10s |\n" "task" "tool" "wall ms" "CPU ms" "peak MB" "ours/peer"
-printf "|%s|%s|%s|%s|%s|%s|\n" "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..28})" \
+printf "| %-28s | %-26s | %10s | %10s | %10s | %10s |\n" "task" "tool" "wall ms" "CPU ms" "peak MB" "ours/peer"
+printf "|%s|%s|%s|%s|%s|%s|\n" "$(printf -- '-%.0s' {1..30})" "$(printf -- '-%.0s' {1..28})" \
   "$(printf -- '-%.0s' {1..12})" "$(printf -- '-%.0s' {1..12})" "$(printf -- '-%.0s' {1..12})" "$(printf -- '-%.0s' {1..12})"
 row "folder measurement" "Kestrale directorySize" measure ""
 row "" "du -s -B1" du measure
@@ -146,9 +178,28 @@ row "" "jdupes -r" jdupes duplicates
 row "" "rmlint" rmlint duplicates
 row "" "fdupes -r" fdupes duplicates
 row "whole scan" "Kestrale scan of the home" scan ""
+row "" "du -s -B1 of the same home" du scan
+if [[ $flat -gt 0 ]]; then
+  task="one folder of $(echo "$flat" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta') files"
+  row "$task" "Kestrale inspectDirectory" flat_listing ""
+  row "" "gdu -n" flat_gdu flat_listing
+  row "" "ncdu -o /dev/null" flat_ncdu flat_listing
+fi
+if [[ $entries -gt 0 ]]; then
+  task="$(awk -v n="$entries" 'BEGIN { if (n % 1000000 == 0 || n % 100000 == 0 && n >= 1000000) printf "%g million entries", n / 1e6; else printf "%d entries", n }')"
+  row "$task" "Kestrale directorySize" entries_measure ""
+  row "" "du -s -B1" entries_du entries_measure
+  row "" "Kestrale inspectDirectory" entries_listing ""
+  row "" "gdu -n" entries_gdu entries_listing
+  row "" "ncdu -o /dev/null" entries_ncdu entries_listing
+  row "" "Kestrale scan of that home" entries_scan ""
+  row "" "du -s -B1 of that home" entries_du entries_scan
+fi
 echo
 echo "duplicate groups: ${agreement[*]}"
 echo "sizes: ours $(cat "$work/measure.out") bytes in files, du $(cut -f1 "$work/du.out") bytes (du also counts folders)"
 echo "whole scan found:"
 sed 's/^/  /' "$work/scan.out"
+echo "rule-card phase next to one plain measurement of Library (same process, alternating):"
+sed 's/^/  /' "$work/cards.out"
 exit $status

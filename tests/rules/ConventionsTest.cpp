@@ -2,7 +2,9 @@
 
 #include "Ids.h"
 #include "RuleTestSupport.h"
+#include "core/measure/DirectoryMeasure.h"
 #include "core/text/MacDefaultLocale.h"
+#include "platform/Cancellation.h"
 #include "rules/conventions/CardFace.h"
 #include "rules/conventions/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
@@ -61,6 +63,71 @@ TEST(RuleThreshold, PreviewIsAskedOnlyForKeptCandidates) {
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(*preview.asked, QStringList{home.path(QStringLiteral("big"))});
     EXPECT_EQ(items[0].contentPreview, QStringList{QStringLiteral("preview of big")});
+}
+
+TEST(RuleThreshold, CandidatesMeasuredSideBySideGiveTheOneByOneItems) {
+    // Overlapping candidates (a folder and folders inside it), a hard link shared by two of them, a
+    // plain file, a link, a missing and a too small one, under several depths and limits.
+    HomeFixture home;
+    fill(home, QStringLiteral("Library/Caches/app/a/deep/1.bin"), 3 * MiB);
+    fill(home, QStringLiteral("Library/Caches/app/a/2.bin"), 2 * MiB + 1);
+    fill(home, QStringLiteral("Library/Caches/app/b/3.bin"), 5 * MiB);
+    fill(home, QStringLiteral("Library/Caches/app/small.bin"), 4096);
+    fill(home, QStringLiteral("Library/Caches/plain.cache"), 4 * MiB);
+    for (int i = 0; i < 14; ++i) fill(home, QStringLiteral("Library/Caches/many/f%1/x.bin").arg(i), (i + 1) * 200'000);
+    home.hardLink(QStringLiteral("Library/Caches/app/b/3.bin"), QStringLiteral("Library/Caches/app/a/linked.bin"));
+    home.symlink(home.path(QStringLiteral("Library/Caches/app")), QStringLiteral("Library/Caches/link"));
+    const struct {
+        const char* relative;
+        int depth;
+        int keepAboveMiB;
+    } table[] = {
+        {"Library/Caches/app", 7, 2},   {"Library/Caches/app/a", 7, 2},   {"Library/Caches/app/a", 1, 2},
+        {"Library/Caches/app/b", 2, 1}, {"Library/Caches/app/a/deep", 3, 2}, {"Library/Caches/plain.cache", 6, 2},
+        {"Library/Caches/link", 6, 0},  {"Library/Caches/missing", 6, 0}, {"Library/Caches/app/small.bin", 1, 0},
+        {"Library/Caches/many", 4, 1},  {"Library/Caches", 2, 2},         {"Library", 3, 20},
+    };
+    const PreviewBuilder preview = DirectoryMeasure::buildTopContentPreview;
+    QList<CacheSubItem> oneByOne;
+    QList<CandidateLocation> candidates;
+    for (const auto& row : table) {
+        const QString path = home.path(QString::fromUtf8(row.relative));
+        appendIfKept(oneByOne, path, row.depth, row.keepAboveMiB, sampleTexts, row.depth % 2 == 0, preview);
+        candidates.append({path, row.depth, row.keepAboveMiB, sampleTexts, row.depth % 2 == 0});
+    }
+    ASSERT_EQ(oneByOne.size(), 9) << "the fixture keeps most candidates";
+
+    QList<CacheSubItem> sideBySide;
+    EXPECT_EQ(appendEachKept(sideBySide, candidates, preview), oneByOne.size());
+    EXPECT_EQ(sideBySide, oneByOne);
+
+    PreviewRecorder recorder;
+    QList<CacheSubItem> recorded;
+    appendEachKept(recorded, candidates, recorder.builder());
+    QStringList keptPaths;
+    for (const CacheSubItem& item : oneByOne) keptPaths.append(item.url.toLocalFile());
+    QStringList asked = *recorder.asked;
+    asked.sort();
+    keptPaths.sort();
+    EXPECT_EQ(asked, keptPaths) << "one preview per kept candidate";
+}
+
+TEST(RuleThreshold, CandidatesOfACancelledJobAreNeitherKeptNorPreviewed) {
+    HomeFixture home;
+    fill(home, QStringLiteral("one/a.bin"), 2 * MiB);
+    fill(home, QStringLiteral("two.bin"), 2 * MiB);
+    std::stop_source source;
+    source.request_stop();
+    CancellationScope scope(source.get_token());
+    PreviewRecorder recorder;
+    QList<CacheSubItem> items;
+    EXPECT_EQ(appendEachKept(items,
+                             {{home.path(QStringLiteral("one")), 3, 1, sampleTexts, true},
+                              {home.path(QStringLiteral("two.bin")), 3, 1, sampleTexts, true}},
+                             recorder.builder()),
+              0);
+    EXPECT_TRUE(items.isEmpty());
+    EXPECT_TRUE(recorder.asked->isEmpty());
 }
 
 TEST(SubItemMaker, FillsEveryFieldTheSameWayInEveryLanguage) {

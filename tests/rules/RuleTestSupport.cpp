@@ -5,7 +5,8 @@
 namespace RuleTest {
 
 PreviewBuilder PreviewRecorder::builder() const {
-    return [asked = asked](const QUrl& location) {
+    return [asked = asked, lock = lock](const QUrl& location) {
+        const std::lock_guard guard(*lock);
         asked->append(location.toLocalFile());
         return QStringList{QStringLiteral("preview of ") + Paths::lastPathComponent(location.toLocalFile())};
     };

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "HomeFixture.h"
@@ -18,9 +19,10 @@ namespace RuleTest {
 inline constexpr qint64 MiB = 1'048'576;
 
 // A preview function that records every location it is asked about and answers one line
-// "preview of <last component>".
+// "preview of <last component>". Builders may call it from several threads at once.
 struct PreviewRecorder {
     std::shared_ptr<QStringList> asked = std::make_shared<QStringList>();
+    std::shared_ptr<std::mutex> lock = std::make_shared<std::mutex>();
     PreviewBuilder builder() const;
 };
 

@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QStringList>
+#include <cstdint>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -89,4 +92,60 @@ TEST(SurveyWalk, MissingRootGivesNothingAndCancellationStops) {
     EXPECT_FALSE(SurveyWalk::walkRoot(QFile::encodeName(home.path("Documents")).toStdString(), {},
                                       [&](const auto&) { called = true; }));
     EXPECT_FALSE(called);
+}
+
+namespace {
+
+// Everything a walk hands on, in its order.
+using Seen = std::tuple<std::string, std::string, qint64, qint64, double, dev_t, ino_t>;
+
+std::vector<Seen> record(const QString& root, const SurveyWalk::Options& options) {
+    std::vector<Seen> seen;
+    EXPECT_TRUE(SurveyWalk::walkRoot(QFile::encodeName(root).toStdString(), options, [&](const auto& file) {
+        seen.emplace_back(std::string(file.path), std::string(file.name), file.logicalSize, file.allocatedSize,
+                          file.modified.secondsSince2001, file.identity.device, file.identity.inode);
+    }));
+    return seen;
+}
+
+}  // namespace
+
+// A walk shared with the helper threads from its first folder hands on the same files, with the same
+// facts, in the same order as one that stays on its own thread.
+TEST(SurveyWalk, SharedWalkEqualsAWalkOnOneThread) {
+    HomeFixture home;
+    for (int p = 0; p < 12; ++p) {
+        for (int m = 0; m < 6; ++m) {
+            const QString module = QStringLiteral("Documents/p%1/m%2").arg(p).arg(m);
+            for (int f = 0; f < 5; ++f) home.writeFile(module + QStringLiteral("/f%1.txt").arg(f), 1 + (p * 37 + m * 11 + f) % 900);
+            home.writeFile(module + QStringLiteral("/a/b/deep.bin"), 100 + p);
+            home.writeFile(module + QStringLiteral("/a/b/c/d/too deep.bin"), 100);
+            home.writeFile(module + QStringLiteral("/node_modules/x.js"), 10);
+            home.writeFile(module + QStringLiteral("/Tool.app/inner"), 10);
+            home.writeFile(module + QStringLiteral("/.hidden/inner"), 10);
+        }
+        home.hardLink(QStringLiteral("Documents/p0/m0/f0.txt"), QStringLiteral("Documents/p%1/twin.txt").arg(p));
+        home.symlink(home.path(QStringLiteral("Documents/p0")), QStringLiteral("Documents/p%1/link").arg(p));
+    }
+    const QString root = home.path("Documents");
+    SurveyWalk::Options alone;
+    alone.entriesBeforeHelp = SIZE_MAX;
+    SurveyWalk::Options shared;
+    shared.entriesBeforeHelp = 0;
+    const std::vector<Seen> expected = record(root, alone);
+    ASSERT_EQ(expected.size(), 12u * (6 * 6 + 1));
+    for (int run = 0; run < 5; ++run) EXPECT_EQ(record(root, shared), expected);
+
+    // Ignored items and small files are passed over the same way on every thread.
+    for (SurveyWalk::Options* options : {&alone, &shared}) {
+        options->isIgnored = [&](const QString& path) { return path.endsWith(QStringLiteral("/m3")); };
+        options->smallestFile = 500;
+    }
+    const std::vector<Seen> filtered = record(root, alone);
+    EXPECT_LT(filtered.size(), expected.size());
+    for (const Seen& file : filtered) {
+        EXPECT_EQ(std::get<0>(file).find("/m3/"), std::string::npos);
+        EXPECT_GE(std::max(std::get<2>(file), std::get<3>(file)), 500);
+    }
+    EXPECT_EQ(record(root, shared), filtered);
 }

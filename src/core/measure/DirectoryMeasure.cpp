@@ -13,6 +13,7 @@
 #include "core/text/DiskFormat.h"
 #include "core/text/MacDefaultLocale.h"
 #include "platform/Paths.h"
+#include "platform/files/DescriptorWait.h"
 
 namespace DirectoryMeasure {
 namespace {
@@ -29,7 +30,8 @@ qint64 sizeOfPath(const QByteArray& path, int maxDepth) {
     if (lstat(path.constData(), &st) != 0 || S_ISLNK(st.st_mode)) return 0;
     if (!S_ISDIR(st.st_mode)) return allocatedBytes(st);
     if (maxDepth <= 0) return 0;
-    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = DescriptorWait::retrying(
+        [&] { return open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
     if (fd < 0) return 0;
     return SizeWalk::sizeOfFolder(fd, maxDepth);
 }
@@ -61,7 +63,8 @@ QStringList buildTopContentPreview(const QUrl& url) {
     constexpr qint64 kThresholdBytes = 100'000;
     constexpr int kLines = 4;
 
-    const int fd = open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = DescriptorWait::retrying(
+        [&] { return open(encoded.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
     DIR* dir = fd >= 0 ? fdopendir(fd) : nullptr;
     if (dir == nullptr) {
         if (fd >= 0) close(fd);

@@ -16,8 +16,10 @@
 #include <unordered_set>
 
 #include "core/measure/ListedEntry.h"
+#include "core/measure/OpenFolder.h"
 #include "core/measure/WalkHelpers.h"
 #include "platform/Cancellation.h"
+#include "platform/files/DescriptorWait.h"
 #include "platform/files/FileIdentity.h"
 
 namespace SizeWalk {
@@ -31,17 +33,6 @@ constexpr std::size_t kEntriesBeforeHelp = 2048;
 constexpr std::size_t kListingBufferBytes = 64 * 1024;
 
 using ListedEntry::allocatedBytes;
-using ListedEntry::isDotOrDotDot;
-
-// A listed folder stays open while sub-folders found in it wait to be opened relative to it, so
-// every step down goes through openat with O_NOFOLLOW and a folder swapped for a link is not entered.
-struct OpenFolder {
-    explicit OpenFolder(int descriptor) : fd(descriptor) {}
-    ~OpenFolder() { close(fd); }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    const int fd;
-};
 
 struct PendingFolder {
     std::shared_ptr<OpenFolder> parent;
@@ -72,6 +63,7 @@ public:
 private:
     bool firstSighting(const FileIdentity& identity);
     void startSharing();
+    int openFolder(PendingFolder& folder);
 
     const int maxDepth_;
     const std::size_t entriesBeforeHelp_;
@@ -156,6 +148,12 @@ public:
         return true;
     }
 
+    // Lets go of the folders the waiting hand-overs hang on (see OpenFolder::release).
+    void releaseHandedOver() {
+        const std::lock_guard lock(mutex_);
+        for (PendingFolder& folder : handedOver_) folder.parent->release();
+    }
+
     // After every helper has left: the folders nobody listed (cancelled walk) close here.
     qint64 finish() {
         WalkHelpers::withdraw(*this);
@@ -199,43 +197,32 @@ bool Walker::list(int fd, int level) {
         pending_.push_back(PendingFolder{self, std::string(name), level + 1});
     };
     const bool deeper = level < maxDepth_;
-    char* const buffer = buffer_.get();
-    for (;;) {
-        const ssize_t filled = getdents64(fd, buffer, kListingBufferBytes);
-        if (filled <= 0) break;
-        for (ssize_t offset = 0; offset < filled;) {
-            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + offset);
-            offset += entry->d_reclen;
-            const char* name = entry->d_name;
-            if (isDotOrDotDot(name)) continue;
-            if (isTaskCancelled()) {
-                if (!self) close(fd);
-                return false;
-            }
-            ++entries_;
-
-            const unsigned char type = entry->d_type;
-            if (type == DT_LNK) continue;  // never counted, never followed
-            if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN) continue;  // devices, sockets, pipes
-            if (type == DT_DIR) {
-                // A folder's own size never counts; its entries are one level deeper.
-                if (deeper) descend(name);
-                continue;
-            }
-
-            struct stat st {};
-            if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // vanished
-            if (S_ISDIR(st.st_mode)) {
-                if (deeper) descend(name);
-                continue;
-            }
-            if (!S_ISREG(st.st_mode)) continue;
-            if (st.st_nlink >= 2 && !firstSighting(FileIdentity{st.st_dev, st.st_ino})) continue;
-            total_ += allocatedBytes(st);
+    const bool listed = ListedEntry::forEachEntry(fd, buffer_.get(), kListingBufferBytes, [&](const struct dirent64& entry) {
+        if (isTaskCancelled()) return false;
+        ++entries_;
+        const char* name = entry.d_name;
+        const unsigned char type = entry.d_type;
+        if (type == DT_LNK) return true;  // never counted, never followed
+        if (type != DT_REG && type != DT_DIR && type != DT_UNKNOWN) return true;  // devices, sockets, pipes
+        if (type == DT_DIR) {
+            // A folder's own size never counts; its entries are one level deeper.
+            if (deeper) descend(name);
+            return true;
         }
-    }
+
+        struct stat st {};
+        if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return true;  // vanished
+        if (S_ISDIR(st.st_mode)) {
+            if (deeper) descend(name);
+            return true;
+        }
+        if (!S_ISREG(st.st_mode)) return true;
+        if (st.st_nlink >= 2 && !firstSighting(FileIdentity{st.st_dev, st.st_ino})) return true;
+        total_ += allocatedBytes(st);
+        return true;
+    });
     if (!self) close(fd);
-    return true;
+    return listed;
 }
 
 bool Walker::drain() {
@@ -243,7 +230,7 @@ bool Walker::drain() {
         if (pending_.empty() && (shared_ == nullptr || !shared_->take(*this))) return true;
         PendingFolder folder = std::move(pending_.back());
         pending_.pop_back();
-        const int fd = openat(folder.parent->fd, folder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = openFolder(folder);
         folder.parent.reset();  // the last sub-folder waiting on a folder closes it
         const std::size_t before = pending_.size();
         // An unreadable folder (or one replaced by a link meanwhile) is left out.
@@ -257,6 +244,25 @@ bool Walker::drain() {
             shared_->share(*this);
         } else if (entries_ >= entriesBeforeHelp_ && pending_.size() >= 2 && WalkHelpers::capacity() > 0) {
             startSharing();
+        }
+    }
+}
+
+// A folder that cannot be opened for lack of descriptors is not unreadable: the folders this walker
+// holds open for its waiting sub-folders are let go (all but the one needed now), with those waiting
+// to be handed over, and when that is not enough it waits for other walks to give some back. The
+// letting go is repeated before every try, since other threads may have opened some of them again.
+int Walker::openFolder(PendingFolder& folder) {
+    for (int attempt = 0;; ++attempt) {
+        const int fd = folder.parent->openChild(folder.name.c_str());
+        if (fd >= 0 || !DescriptorWait::isOutOfDescriptors(errno)) return fd;
+        for (PendingFolder& waiting : pending_) {
+            if (waiting.parent != folder.parent) waiting.parent->release();
+        }
+        if (shared_ != nullptr) shared_->releaseHandedOver();
+        if (attempt > 0 && !DescriptorWait::pause(attempt - 1)) {
+            errno = EMFILE;
+            return -1;
         }
     }
 }

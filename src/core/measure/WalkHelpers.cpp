@@ -1,10 +1,11 @@
 #include "core/measure/WalkHelpers.h"
 
+#include "platform/UsableCores.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <sched.h>
 #include <system_error>
 #include <thread>
 
@@ -77,18 +78,7 @@ Pool& pool() {
 
 }  // namespace
 
-unsigned capacity() {
-    static const unsigned helpers = [] {
-        // The cores this process may run on, which a container or taskset can make fewer than the machine's.
-        cpu_set_t allowed;
-        CPU_ZERO(&allowed);
-        const int cores = sched_getaffinity(0, sizeof allowed, &allowed) == 0
-                              ? CPU_COUNT(&allowed)
-                              : static_cast<int>(std::thread::hardware_concurrency());
-        return static_cast<unsigned>(std::max(cores, 1)) - 1;
-    }();
-    return helpers;
-}
+unsigned capacity() { return usableCores() - 1; }
 
 void offer(const std::shared_ptr<Job>& job, unsigned count) {
     if (count == 0 || capacity() == 0) return;

@@ -67,14 +67,16 @@ std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const QUrl& home,
                                                           const PreviewBuilder& previewBuilder) {
     const QString homePath = home.toLocalFile();
     const QString caches = Paths::appending(homePath, QStringLiteral("Library/Caches"));
-    QList<CacheSubItem> items;
+    QList<CandidateLocation> candidates;
     for (const QString& child : listChildNames(caches)) {
         if (isSkipped(child, running)) continue;
         // A plain file directly in the caches folder is measured and offered like a folder.
-        appendIfKept(items, Paths::appending(caches, child), appCacheDepth, appCacheKeepAboveMiB,
-                     {BiText::around(appCacheName, child), appCacheNote, appCacheSafety, appCacheVerification}, true,
-                     previewBuilder);
+        candidates.append({Paths::appending(caches, child), appCacheDepth, appCacheKeepAboveMiB,
+                           {BiText::around(appCacheName, child), appCacheNote, appCacheSafety, appCacheVerification},
+                           true});
     }
+    QList<CacheSubItem> items;
+    appendEachKept(items, candidates, previewBuilder);
     appendFixedRules(items, homePath, extraRules, previewBuilder);
     stableSortBySizeDesc(items);
     return makeCard(perAppCard, std::move(items));

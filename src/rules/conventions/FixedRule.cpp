@@ -5,9 +5,11 @@
 
 void appendFixedRules(QList<CacheSubItem>& items, const QString& baseFolder, std::span<const FixedRule> rules,
                       const PreviewBuilder& preview) {
+    QList<CandidateLocation> candidates;
+    candidates.reserve(static_cast<qsizetype>(rules.size()));
     for (const FixedRule& rule : rules) {
-        const SubItemTexts texts{rule.name, rule.note, rule.safety, rule.verification};
-        appendIfKept(items, Paths::appending(baseFolder, QString::fromUtf8(rule.relativePath)), rule.depth,
-                     rule.keepAboveMiB, texts, rule.defaultOn, preview);
+        candidates.append({Paths::appending(baseFolder, QString::fromUtf8(rule.relativePath)), rule.depth,
+                           rule.keepAboveMiB, {rule.name, rule.note, rule.safety, rule.verification}, rule.defaultOn});
     }
+    appendEachKept(items, candidates, preview);
 }

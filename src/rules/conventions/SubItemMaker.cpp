@@ -1,17 +1,38 @@
 #include "rules/conventions/SubItemMaker.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "core/measure/DirectoryMeasure.h"
+#include "platform/Cancellation.h"
+#include "platform/UsableCores.h"
 #include "rules/conventions/SafetyVocabulary.h"
 
 namespace {
 constexpr qint64 bytesPerMiB = 1'048'576;
+
+bool isKept(qint64 size, int keepAboveMiB) { return size > qint64(keepAboveMiB) * bytesPerMiB && size > 0; }
+
+// The threads that measure a table's candidates side by side. Their own pool rather than the global
+// one: the card phase itself runs on a global pool thread, and a blocking map waits without lending a
+// hand, so it must never wait for threads that are all busy waiting the same way.
+QThreadPool& candidatePool() {
+    static QThreadPool* const pool = [] {
+        auto* created = new QThreadPool;  // lives until the process ends, like the walk helpers
+        created->setMaxThreadCount(static_cast<int>(usableCores()));
+        return created;
+    }();
+    return *pool;
 }
+
+}  // namespace
 
 std::optional<qint64> keptSize(const QUrl& location, int depth, int keepAboveMiB) {
     const qint64 size = DirectoryMeasure::directorySize(location, depth);
-    if (size <= qint64(keepAboveMiB) * bytesPerMiB || size <= 0) return std::nullopt;
+    if (!isKept(size, keepAboveMiB)) return std::nullopt;
     return size;
 }
 
@@ -34,6 +55,45 @@ bool appendIfKept(QList<CacheSubItem>& items, const QString& path, int depth, in
     if (!size) return false;
     items.append(makeSubItem(location, *size, texts, defaultOn, preview));
     return true;
+}
+
+qsizetype appendEachKept(QList<CacheSubItem>& items, const QList<CandidateLocation>& candidates,
+                         const PreviewBuilder& preview) {
+    struct Answer {
+        QUrl location;
+        qint64 size = 0;
+        bool kept = false;
+        QStringList previewLines;
+    };
+    std::vector<Answer> answers(static_cast<std::size_t>(candidates.size()));
+    const std::stop_token token = currentStopToken();
+    auto measure = [&](std::size_t i) {
+        CancellationScope scope(token);
+        const CandidateLocation& candidate = candidates[static_cast<qsizetype>(i)];
+        Answer& answer = answers[i];
+        answer.location = QUrl::fromLocalFile(candidate.path);
+        answer.size = DirectoryMeasure::directorySize(answer.location, candidate.depth);
+        // A candidate measured after the job was cancelled is neither kept nor previewed.
+        answer.kept = isKept(answer.size, candidate.keepAboveMiB) && !isTaskCancelled();
+        if (answer.kept && preview) answer.previewLines = preview(answer.location);
+    };
+    if (answers.size() == 1) {
+        measure(0);
+    } else if (answers.size() > 1) {
+        std::vector<std::size_t> indices(answers.size());
+        std::iota(indices.begin(), indices.end(), std::size_t{0});
+        QtConcurrent::blockingMap(&candidatePool(), indices, measure);
+    }
+    qsizetype kept = 0;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        Answer& answer = answers[i];
+        if (!answer.kept) continue;
+        const CandidateLocation& candidate = candidates[static_cast<qsizetype>(i)];
+        items.append(makeSubItem(answer.location, answer.size, candidate.texts, candidate.defaultOn,
+                                 std::move(answer.previewLines)));
+        ++kept;
+    }
+    return kept;
 }
 
 void stableSortBySizeDesc(QList<CacheSubItem>& items) {

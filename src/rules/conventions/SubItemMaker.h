@@ -41,5 +41,22 @@ CacheSubItem makeSubItem(const QUrl& location, qint64 sizeBytes, const SubItemTe
 bool appendIfKept(QList<CacheSubItem>& items, const QString& path, int depth, int keepAboveMiB,
                   const SubItemTexts& texts, bool defaultOn, const PreviewBuilder& preview);
 
+// One candidate location, as appendIfKept takes it.
+struct CandidateLocation {
+    QString path;
+    int depth;
+    int keepAboveMiB;
+    SubItemTexts texts;
+    bool defaultOn;
+};
+
+// appendIfKept for every candidate, the candidates measured and previewed side by side on the thread
+// pool (each location measured on its own, so the sizes are those of one-by-one calls). The items are
+// appended in candidate order, `preview` is called once per kept candidate, possibly from several
+// threads at once and in any order. Once the job is cancelled no further candidate is kept or
+// previewed. Returns how many were kept.
+qsizetype appendEachKept(QList<CacheSubItem>& items, const QList<CandidateLocation>& candidates,
+                         const PreviewBuilder& preview);
+
 // Largest first; items of equal size keep the order in which they were built.
 void stableSortBySizeDesc(QList<CacheSubItem>& items);

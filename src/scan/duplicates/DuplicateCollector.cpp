@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "scan/duplicates/DuplicateTexts.h"
 #include "scan/duplicates/FileHashing.h"
+#include "scan/duplicates/ParallelFor.h"
 #include "scan/duplicates/SharedContentHashing.h"
 #include "scan/keep/KeepPolicy.h"
 
@@ -95,6 +96,7 @@ bool DuplicateCollector::offer(std::string_view nativePath, qint64 logicalSize, 
                                std::optional<FileIdentity> identity) {
     if (!isCandidate(nativePath, logicalSize, lowerExtension)) return false;
     if (identity && !identities_.insert({logicalSize, *identity}).second) return true;
+    if (identity) devices_.insert(identity->device);
     buckets_[logicalSize].emplace_back(nativePath);
     return false;
 }
@@ -102,6 +104,7 @@ bool DuplicateCollector::offer(std::string_view nativePath, qint64 logicalSize, 
 QList<DuplicateFileGroup> DuplicateCollector::buildGroups(const QString& realHomePath, DupKeepPolicy policy,
                                                           unsigned hashThreads) const {
     QList<DuplicateFileGroup> groups;
+    hashThreads = HashThreads::forDevices(hashThreads, devices_);
 
     // Every file of a size shared by two or more, bucket after bucket; bucketEnds marks where each ends.
     std::vector<Candidate> candidates;

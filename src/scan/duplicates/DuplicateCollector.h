@@ -2,13 +2,14 @@
 
 #include "core/models/DupKeepPolicy.h"
 #include "core/models/DuplicateFileGroup.h"
-#include "scan/duplicates/ParallelFor.h"
+#include "scan/duplicates/HashThreads.h"
 #include "platform/files/FileIdentity.h"
 
 #include <QList>
 #include <QString>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -37,10 +38,11 @@ public:
 
     // Hashes the candidates that share a size and returns one group per set of equal files, each
     // ordered and locked by the keep policy, sorted by reclaimable bytes (larger first, stable). Files
-    // that cannot be read are left out. Hashing runs on up to `hashThreads` threads; the result is the
+    // that cannot be read are left out. Hashing runs on up to `hashThreads` threads (at most
+    // HashThreads::kRotatingDiskThreads when a candidate lies on a rotating disk); the result is the
     // same as with one. When the current job is cancelled, the groups finished so far come back.
     QList<DuplicateFileGroup> buildGroups(const QString& realHomePath, DupKeepPolicy policy,
-                                          unsigned hashThreads = defaultHashThreads()) const;
+                                          unsigned hashThreads = HashThreads::defaultCount()) const;
 
 private:
     struct SizedIdentity {
@@ -58,4 +60,5 @@ private:
     // hashing order.
     std::map<qint64, std::vector<std::string>> buckets_;
     std::unordered_set<SizedIdentity, SizedIdentityHash> identities_;
+    std::set<dev_t> devices_;  // of the candidates whose identity is known
 };

@@ -29,8 +29,3 @@ void parallelFor(std::size_t count, unsigned threads, Fn fn) {
     for (std::size_t t = 1; t < workers; ++t) helpers.emplace_back(drain);
     drain();
 }
-
-// A few threads: hashing is bound by the disk long before the cores run out.
-inline unsigned defaultHashThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-}

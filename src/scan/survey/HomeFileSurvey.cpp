@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -51,6 +52,8 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
     const Date cutoff{Date::now().secondsSince2001 - LargeFileRules::kInstallerAgeSeconds};
 
     SurveyWalk::Options options;
+    // Smaller files are neither large files nor duplicate candidates.
+    options.smallestFile = std::min(LargeFileRules::kLargeFileBytes, DuplicateCollector::kMinimumCandidateSize);
     if (!ignoredSet.isEmpty()) {
         options.isIgnored = [&ignoredSet](const QString& path) {
             return MacIgnoreListManager::isIgnored(QUrl::fromLocalFile(path), ignoredSet);

@@ -6,7 +6,7 @@
 #include "core/models/ProjectBloatItem.h"
 #include "core/models/SafeCacheRuleCard.h"
 #include "core/models/SunburstSlice.h"
-#include "scan/duplicates/ParallelFor.h"
+#include "scan/duplicates/HashThreads.h"
 
 #include <QList>
 #include <QSet>
@@ -37,6 +37,6 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
                                                  const QList<ProjectBloatItem>& bloats,
                                                  const QSet<QString>& installedAppNames,
                                                  const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy,
-                                                 unsigned hashThreads = defaultHashThreads());
+                                                 unsigned hashThreads = HashThreads::defaultCount());
 
 }  // namespace HomeFileSurvey

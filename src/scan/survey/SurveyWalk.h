@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,9 +31,15 @@ struct Options {
     // Answers whether an item (given by its path) is on the ignore list; an ignored item and everything
     // below it is passed over. Leave empty when the ignore list is empty: no path text is built then.
     std::function<bool(const QString& path)> isIgnored;
+    // Files whose logical and allocated sizes are both below this are not handed on.
+    qint64 smallestFile = 0;
+    // Entries the walk goes through on the caller's thread before it shares the folders still waiting
+    // with the helper threads (see WalkHelpers); the files come out the same, in the same order, either way.
+    std::size_t entriesBeforeHelp = 2048;
 };
 
-// Walks `rootPath` (native bytes) and calls `onFile` for each regular file it keeps, in walk order.
+// Walks `rootPath` (native bytes) and calls `onFile` for each regular file it keeps, in walk order,
+// once the whole root has been listed. `isIgnored` may be asked from several threads at once.
 // Passed over: hidden names (leading "."), symbolic links, anything that is not a regular file or a
 // folder, files whose name ends in ".icloud" (cloud placeholders), items named like build and
 // dependency folders (files of those names too), and the insides of bundle folders (".app" and the

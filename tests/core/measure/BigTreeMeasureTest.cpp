@@ -6,12 +6,15 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <future>
+#include <string>
 #include <stop_token>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
 #include <vector>
 
+#include "ForkedChild.h"
 #include "HomeFixture.h"
 #include "core/measure/DirectoryMeasure.h"
 #include "core/measure/SizeWalk.h"
@@ -165,4 +168,34 @@ TEST_F(BigTreeMeasure, CancelledWalkReturnsWhatItHas) {
     }
     EXPECT_EQ(walkWithHelpAfter(*root_, INT_MAX, 0), whole);
     EXPECT_EQ(openDescriptors(), descriptorsBefore);  // a stopped walk closes every folder it had open
+}
+
+// A tree deeper than the descriptors the process may hold, branching at every level so that a walk
+// keeps each level open for the sub-folders still waiting there: with a low limit the walk runs out of
+// descriptors, and must still count every file.
+TEST(DeepTreeMeasure, OutOfDescriptorsStillCountsEverything) {
+    HomeFixture home;
+    QString level = QStringLiteral("Deep");
+    for (int i = 0; i < 300; ++i) {
+        home.writeFile(level + QStringLiteral("/f"), 100 + i);
+        for (int s = 0; s < 3; ++s) home.writeFile(level + QStringLiteral("/s%1/g").arg(s), 5000 + i * 7 + s);
+        level += QStringLiteral("/d");
+    }
+    home.writeFile(level + QStringLiteral("/bottom"), 70000);
+    const QString root = home.path(QStringLiteral("Deep"));
+    const qint64 expected = Reference::count(root, INT_MAX);
+
+    const auto answer = ForkedChild::run([&root]() -> QByteArray {
+        // Far fewer descriptors than the tree has levels.
+        const rlimit low{64, 64};
+        if (openDescriptors() > 40 || setrlimit(RLIMIT_NOFILE, &low) != 0) return "no limit";
+        QByteArray totals;
+        totals += QByteArray::number(DirectoryMeasure::directorySize(QUrl::fromLocalFile(root), INT_MAX)) + ' ';
+        totals += QByteArray::number(walkWithHelpAfter(root, INT_MAX, 0)) + ' ';
+        totals += QByteArray::number(walkWithHelpAfter(root, INT_MAX, SIZE_MAX));
+        return totals;
+    });
+    ASSERT_TRUE(answer.has_value());
+    const std::string all = std::to_string(expected);
+    EXPECT_EQ(answer->toStdString(), all + ' ' + all + ' ' + all);
 }

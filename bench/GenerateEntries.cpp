@@ -1,0 +1,116 @@
+// Builds the trees that time many entries rather than much data:
+//   flat:  one folder of N files, most of them small, one in 400 big enough to be listed (600 kB);
+//   tree:  a home whose Documents hold N files in a branchy tree (10 wide, 4 deep, one in 9973 of
+//          them 4 MB, so the survey has duplicate candidates to compare), the way a big checkout or photo
+//          library lands in a home.
+// Every size follows from the file's number, so two runs build the same tree.
+//
+// Usage: bench_GenerateEntries <root> flat|tree <count>
+// Leaves "<root>.built" holding the kind and count; a second call with the same ones does nothing.
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/BenchText.h"
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "GenerateEntries: %s: %s\n", what.c_str(), std::strerror(errno));
+    std::exit(1);
+}
+
+void makeFolders(const std::string& path) {
+    for (std::size_t at = 1;; ++at) {
+        at = path.find('/', at);
+        const std::string part = path.substr(0, at);
+        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) fail("mkdir " + part);
+        if (at == std::string::npos) return;
+    }
+}
+
+void writeFile(const std::string& path, std::int64_t size) {
+    static const std::string payload(1 << 20, 'k');
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail("create " + path);
+    for (std::int64_t done = 0; done < size;) {
+        const auto length = static_cast<std::size_t>(std::min<std::int64_t>(size - done, std::int64_t(payload.size())));
+        if (::write(fd, payload.data(), length) != static_cast<ssize_t>(length)) fail("write " + path);
+        done += static_cast<std::int64_t>(length);
+    }
+    ::close(fd);
+}
+
+// Small sizes spread over 0..6000 bytes, from the file's number.
+std::int64_t smallSize(long i) { return (i * 2654435761L) % 6001; }
+
+void flat(const std::string& root, long count) {
+    makeFolders(root);
+    for (long i = 0; i < count; ++i) {
+        writeFile(root + "/file" + BenchText::integer(i) + ".dat", i % 400 == 17 ? 600'000 : smallSize(i));
+    }
+}
+
+void tree(const std::string& root, long count) {
+    constexpr int kWidth = 10;
+    constexpr int kDepth = 4;
+    const long leaves = 10'000;
+    const long perLeaf = std::max<long>(1, count / leaves);
+    long made = 0;
+    for (long leaf = 0; leaf < leaves && made < count; ++leaf) {
+        std::string folder = root + "/Documents/tree";
+        long rest = leaf;
+        for (int d = 0; d < kDepth; ++d) {
+            folder += "/d" + BenchText::integer(rest % kWidth);
+            rest /= kWidth;
+        }
+        makeFolders(folder);
+        const long here = leaf == leaves - 1 ? count - made : std::min(perLeaf, count - made);
+        for (long i = 0; i < here; ++i, ++made) {
+            // Every big size comes about three times, with the same bytes: groups to hash.
+            const std::int64_t size = made % 9973 == 5 ? 4'000'000 + (made / 9973) % 50 * 4096 : smallSize(made);
+            writeFile(folder + "/f" + BenchText::integer(i) + ".txt", size);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4 || argv[1][0] != '/' || (std::strcmp(argv[2], "flat") != 0 && std::strcmp(argv[2], "tree") != 0)) {
+        std::fprintf(stderr, "usage: %s <absolute-root> flat|tree <count>\n", argv[0]);
+        return 2;
+    }
+    const std::string root = argv[1];
+    const std::string kind = argv[2];
+    const long count = std::strtol(argv[3], nullptr, 10);
+    const std::string stamp = kind + " " + BenchText::integer(count) + "\n";
+    const std::string marker = root + ".built";
+    if (FILE* f = std::fopen(marker.c_str(), "r")) {
+        char buffer[64] = {};
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+        std::fclose(f);
+        if (std::string(buffer, n) == stamp) return 0;
+    }
+    struct stat existing {};
+    if (::lstat(root.c_str(), &existing) == 0) {
+        std::fprintf(stderr, "GenerateEntries: %s exists but was not built with these settings; remove it first\n",
+                     root.c_str());
+        return 1;
+    }
+    if (kind == "flat") flat(root, count);
+    else tree(root, count);
+    if (FILE* f = std::fopen(marker.c_str(), "w")) {
+        std::fputs(stamp.c_str(), f);
+        std::fclose(f);
+    }
+    std::printf("built %s (%s, %ld files)\n", root.c_str(), kind.c_str(), count);
+    return 0;
+}
