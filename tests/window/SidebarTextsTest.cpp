@@ -112,7 +112,7 @@ TEST(VolumeGauge, FreeTextAndFillFollowTheMeasuredVolume) {
     EXPECT_EQ(freeSpaceText(AppLanguage::ja, 100 * GB, 25 * GB), "空き 25.0 GB");
     // A volume without a label shows the fallback name in the window language; a label stays as it is.
     EXPECT_EQ(volumeTitle(DiskOverviewQuery::fallbackVolumeName(), AppLanguage::en), "Filesystem root");
-    EXPECT_EQ(volumeTitle(DiskOverviewQuery::fallbackVolumeName(), AppLanguage::ja), "ルートファイルシステム");
+    EXPECT_EQ(volumeTitle(DiskOverviewQuery::fallbackVolumeName(), AppLanguage::ja), "ルート (/)");
     EXPECT_EQ(volumeTitle(DiskOverviewQuery::fallbackVolumeName(), AppLanguage::zhHant), "檔案系統根目錄");
     EXPECT_EQ(volumeTitle("Data", AppLanguage::zhHans), "Data");
 }

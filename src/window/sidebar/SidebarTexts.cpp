@@ -97,7 +97,7 @@ QString freeSpaceText(AppLanguage language, qint64 totalBytes, qint64 availableB
 QString volumeTitle(const QString& volumeName, AppLanguage language) {
     if (volumeName != DiskOverviewQuery::fallbackVolumeName()) return volumeName;
     return Texts4{volumeName, QStringLiteral("文件系统根目录"), QStringLiteral("檔案系統根目錄"),
-                  QStringLiteral("ルートファイルシステム")}
+                  QStringLiteral("ルート (/)")}
         .pick(language);
 }
 
