@@ -10,7 +10,7 @@ cmake --build --preset default -j "$(nproc)" --target test_window kestrale_galle
 mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
 build/gallery/kestrale_gallery "$out"
-KESTRALE_SHOT_DIR="$(realpath "$out")" build/test_window --gtest_filter='Gallery.*' --gtest_brief=1
+KESTRALE_SHOT_DIR="$(realpath "$out")" build/tests/test_window --gtest_filter='Gallery.*' --gtest_brief=1
 # 256 colours keep a window picture under about 100 KB with no visible loss on these flat surfaces.
 if command -v convert >/dev/null; then
     for png in "$out"/*.png; do convert "$png" -dither None -colors 256 "PNG8:$png"; done
