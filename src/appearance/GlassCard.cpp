@@ -69,6 +69,22 @@ GlassCardLook GlassCard::currentLook() const {
 void GlassCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintGlassCard(painter, bodyRect(), currentLook(), cornerRadius_);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(accentColor_.alpha() > 0 ? accentColor_ : QColor(94, 160, 255), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(bodyRect().adjusted(1, 1, -1, -1), cornerRadius_, cornerRadius_);
+    }
+}
+
+void GlassCard::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void GlassCard::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 // The content rides with the body: it moves up by the lift once the eased lift passes half a pixel.

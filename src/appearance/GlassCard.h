@@ -45,6 +45,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A card that takes keyboard focus shows it with a ring in its accent colour.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void followLift();

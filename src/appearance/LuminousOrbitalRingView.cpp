@@ -109,6 +109,7 @@ bool LuminousOrbitalRingView::isHovered() const { return scale_->isHovered(); }
 
 void LuminousOrbitalRingView::refreshAccessibility() {
     setAccessibleName(values_.centerLabelText);
+    setToolTip(values_.centerLabelText);
     setAccessibleDescription(ringAccessibleValue(values_.isScanning, values_.scanProgress, values_.centerValueText));
 }
 

@@ -163,6 +163,7 @@ void HeroOrbitalBentoCockpit::refresh() {
                        CapsulePiece::words(hero.smartCleanAll + QStringLiteral(" (") + DiskFormat::shortGB(master) +
                                                QStringLiteral(")"),
                                            Qt::white, AppFonts::font(11.5, QFont::Bold, lang))});
+    smart_->setToolTip(smart_->text());
 
     const bool strong = selection == 0;
     const QColor ink = strong ? QColor(Qt::white) : palette.cobalt();
@@ -173,11 +174,17 @@ void HeroOrbitalBentoCockpit::refresh() {
                              false);
     }
     rescan_->setBorder(withOpacity(palette.cobalt(), 0.45), 1);
-    rescan_->setPieces({CapsulePiece::symbol(QStringLiteral("arrow.triangle.2.circlepath"), ink, 11.5),
-                        CapsulePiece::words(scanning ? words.scanningNowTitle() : words.rescanHeroTitle(), ink,
-                                            AppFonts::font(11.5, QFont::Bold, lang)),
-                        CapsulePiece::tag(displayText(QStringLiteral("⌘R")), ink, AppFonts::mono(9.5, lang),
-                                          withOpacity(Qt::white, strong ? 0.22 : 0.14), 4.5, 1.5)});
+    const QString rescanTitle = scanning ? words.scanningNowTitle() : words.rescanHeroTitle();
+    const QString shortcut = displayText(QStringLiteral("⌘R"));
+    QList<CapsulePiece> rescanPieces = {CapsulePiece::symbol(QStringLiteral("arrow.triangle.2.circlepath"), ink, 11.5),
+                                        CapsulePiece::words(rescanTitle, ink, AppFonts::font(11.5, QFont::Bold, lang))};
+    // With both clean buttons beside it the row has no room for the shortcut tag: the tooltip keeps it.
+    if (!(figures.showPrimary && figures.showSmart)) {
+        rescanPieces << CapsulePiece::tag(shortcut, ink, AppFonts::mono(9.5, lang),
+                                          withOpacity(Qt::white, strong ? 0.22 : 0.14), 4.5, 1.5);
+    }
+    rescan_->setPieces(rescanPieces);
+    rescan_->setToolTip(rescanTitle + QStringLiteral(" (") + shortcut + u')');
     const bool canRescan = !scanning && !purging;
     rescan_->setEnabled(canRescan);
     rescanAction_->setEnabled(canRescan);

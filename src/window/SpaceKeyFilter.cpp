@@ -1,6 +1,8 @@
 #include "window/SpaceKeyFilter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include "window/EditMenuController.h"
@@ -11,6 +13,15 @@ SpaceKeyFilter::SpaceKeyFilter(MacMainView& window) : QObject(&window), window_(
 }
 
 bool SpaceKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    // The focus event is also offered to objects watching the widget (the style); only widgets count.
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            keyboardFocused_ = static_cast<QWidget*>(watched);
+        } else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            keyboardFocused_ = nullptr;
+        }
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Space || key->modifiers() != Qt::NoModifier || key->isAutoRepeat()) return false;
@@ -18,5 +29,7 @@ bool SpaceKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != QApplication::focusWidget() && QApplication::focusWidget() != nullptr) return false;
     if (QApplication::activeWindow() != &window_ || QApplication::activeModalWidget() != nullptr) return false;
     if (EditMenuController::editableTextFocus() != nullptr) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus == keyboardFocused_ && qobject_cast<QAbstractButton*>(focus)) return false;
     return window_.handleSpaceKey();
 }

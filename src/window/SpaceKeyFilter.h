@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class MacMainView;
 
 // Hands the Space bar to the window's preview toggle while that window is active and no text field,
-// text area or dialog has the keyboard; the window decides whether it takes the key.
+// text area or dialog has the keyboard; the window decides whether it takes the key. A button reached
+// with Tab keeps Space for itself (pressing it), as a keyboard user expects.
 class SpaceKeyFilter : public QObject {
     Q_OBJECT
 
@@ -17,4 +20,6 @@ protected:
 
 private:
     MacMainView& window_;
+    // The widget that last got the focus from Tab; focus coming back with the window keeps it.
+    QPointer<QWidget> keyboardFocused_;
 };

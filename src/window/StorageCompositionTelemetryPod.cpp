@@ -70,6 +70,7 @@ StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(MacMainView& wind
     title_->setPadding(0, 0);
     title_->setCursor(Qt::ArrowCursor);
     title_->setFocusPolicy(Qt::NoFocus);
+    title_->setProperty("labelOnly", true);  // a heading, not a control
     column->addWidget(title_);
     bar_ = new BreakdownBar(content);
     column->addWidget(bar_);

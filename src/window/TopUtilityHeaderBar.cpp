@@ -53,6 +53,7 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MacMainView& window, QWidget* parent) :
     status_->setSpacing(7);
     status_->setCursor(Qt::ArrowCursor);
     status_->setFocusPolicy(Qt::NoFocus);
+    status_->setProperty("labelOnly", true);  // words, not a control: Tab passes it by
     chipRow->addWidget(status_);
     cancel_ = new PieceCapsuleButton(statusChip_);
     cancel_->setObjectName(QStringLiteral("cancelScanButton"));
@@ -70,6 +71,7 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MacMainView& window, QWidget* parent) :
     trashLabel_->setPadding(0, 0);
     trashLabel_->setSpacing(4);
     trashLabel_->setFocusPolicy(Qt::NoFocus);
+    trashLabel_->setProperty("labelOnly", true);  // the checkbox's words; Tab reaches the checkbox
     auto* trashBox = new QHBoxLayout;
     trashBox->setSpacing(2);
     trashBox->addWidget(trash_);
@@ -142,6 +144,7 @@ void TopUtilityHeaderBar::refresh() {
          CapsulePiece::words(HeaderTexts::moveToTrashLabel(lang), trashOn ? palette.inkSecondary() : palette.crimson(),
                              AppFonts::font(11, QFont::DemiBold, lang))});
     trash_->setAccessibleName(HeaderTexts::moveToTrashLabel(lang));
+    trash_->setToolTip(HeaderTexts::moveToTrashLabel(lang));
 
     history_->setFill(dawn ? withOpacity(Qt::black, 0.05) : withOpacity(Qt::white, 0.07));
     history_->setPieces({CapsulePiece::symbol(QStringLiteral("arrow.uturn.backward.circle.fill"),

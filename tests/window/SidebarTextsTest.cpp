@@ -2,6 +2,7 @@
 
 #include "QStringPrinting.h"
 #include "window/sidebar/SafetyPopoverTexts.h"
+#include "scan/overview/DiskOverviewQuery.h"
 #include "window/sidebar/SidebarTexts.h"
 
 namespace {
@@ -109,6 +110,11 @@ TEST(VolumeGauge, FreeTextAndFillFollowTheMeasuredVolume) {
         EXPECT_DOUBLE_EQ(usageFillWidth(c.overview, 200), c.fill) << c.free.toStdString();
     }
     EXPECT_EQ(freeSpaceText(AppLanguage::ja, 100 * GB, 25 * GB), "空き 25.0 GB");
+    // A volume without a label shows the fallback name in the window language; a label stays as it is.
+    EXPECT_EQ(volumeTitle(DiskOverviewQuery::fallbackVolumeName(), AppLanguage::en), "Filesystem root");
+    EXPECT_EQ(volumeTitle(DiskOverviewQuery::fallbackVolumeName(), AppLanguage::ja), "ルート (/)");
+    EXPECT_EQ(volumeTitle(DiskOverviewQuery::fallbackVolumeName(), AppLanguage::zhHant), "檔案系統根目錄");
+    EXPECT_EQ(volumeTitle("Data", AppLanguage::zhHans), "Data");
 }
 
 TEST(VolumeGauge, FigureShowsFreedBytesThenTotalThenReading) {

@@ -39,6 +39,8 @@ struct WindowWorld {
     QStringList playersMade;
     // Folders whose items the purge deletes rather than trashes (none by default).
     QStringList temporaryPrefixes;
+    // Called by the purge worker after each item (none by default): lets a test hold a purge mid-way.
+    std::function<void(qint64 nanoseconds)> purgePause;
 
     // `adjust` changes the access manager's environment before it is made (a sandboxed run, a scripted panel).
     explicit WindowWorld(const std::function<void(SandboxAccessEnvironment&)>& adjust = {}) {
@@ -58,6 +60,7 @@ struct WindowWorld {
             SandboxAccessManager* manager = access.get();
             scannerEnvironment.accessManager = [manager] { return manager; };
             scannerEnvironment.cleaning.temporaryPrefixes = temporaryPrefixes;
+            if (purgePause) scannerEnvironment.cleaning.pause = purgePause;
             return std::make_unique<MacStorageScanner>(scannerEnvironment);
         };
         environment.accessManager = [this] { return access.get(); };

@@ -46,6 +46,7 @@ void RoundedPanel::setLook(const QColor& fill, const QColor& border, qreal borde
 void RoundedPanel::setClickable(bool clickable) {
     clickable_ = clickable;
     setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(clickable ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void RoundedPanel::paintEvent(QPaintEvent*) {
@@ -61,6 +62,14 @@ void RoundedPanel::paintEvent(QPaintEvent*) {
 void RoundedPanel::mousePressEvent(QMouseEvent* event) {
     pressed_ = clickable_ && event->button() == Qt::LeftButton;
     if (!pressed_) QFrame::mousePressEvent(event);
+}
+
+void RoundedPanel::keyPressEvent(QKeyEvent* event) {
+    if (!clickable_ || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) {
+        return QFrame::keyPressEvent(event);
+    }
+    event->accept();
+    emit clicked();
 }
 
 void RoundedPanel::mouseReleaseEvent(QMouseEvent* event) {

@@ -36,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A clickable panel is reached with Tab; Return or Enter is a click.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor fill_ = Qt::transparent;

@@ -153,7 +153,7 @@ void SidebarStatusBlock::refresh() {
     gauge_->setAppearancePalette(palette);
     setSymbol(driveIcon_, QStringLiteral("internaldrive.fill"), palette.inkPrimary(), 11);
     styleLabel(volumeName_, AppFonts::font(11, QFont::DemiBold, language), palette.inkPrimary());
-    volumeName_->setText(overview.volumeName);
+    volumeName_->setText(volumeTitle(overview.volumeName, language));
     styleLabel(free_, AppFonts::font(11, QFont::Bold, language), palette.emerald());
     free_->setText(freeSpaceText(language, overview.totalBytes, overview.availableBytes));
     bar_->setTrack(palette.isDark() ? QColor(255, 255, 255, 26) : QColor(0, 0, 0, 18));

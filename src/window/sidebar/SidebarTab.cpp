@@ -70,6 +70,7 @@ private:
 
 SidebarTab::SidebarTab(VerezAzaviWorkspace workspace, QWidget* parent)
     : GlassCard(ZevazeVerorav{}, false, Qt::transparent, 15, parent), workspace_(workspace) {
+    setFocusPolicy(Qt::TabFocus);
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(10, 10, 10, 10);
@@ -144,6 +145,12 @@ QString SidebarTab::titleText() const { return fullTitle_; }
 QString SidebarTab::badgeText() const { return badge_->text(); }
 
 void SidebarTab::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
+
+void SidebarTab::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return GlassCard::keyPressEvent(event);
+    event->accept();
+    emit clicked(workspace_);
+}
 
 void SidebarTab::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());

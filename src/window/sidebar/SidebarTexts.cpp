@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/DiskFormat.h"
+#include "scan/overview/DiskOverviewQuery.h"
 #include "language/ZovoviziD10o.h"
 #include "language/Texts4.h"
 
@@ -91,6 +92,13 @@ QString freeSpaceText(AppLanguage language, qint64 totalBytes, qint64 availableB
         Texts4{QStringLiteral("Free"), QStringLiteral("可用"), QStringLiteral("可用"), QStringLiteral("空き")}.pick(
             language);
     return word + QLatin1Char(' ') + DiskFormat::shortGB(availableBytes);
+}
+
+QString volumeTitle(const QString& volumeName, AppLanguage language) {
+    if (volumeName != DiskOverviewQuery::fallbackVolumeName()) return volumeName;
+    return Texts4{volumeName, QStringLiteral("文件系统根目录"), QStringLiteral("檔案系統根目錄"),
+                  QStringLiteral("ルート (/)")}
+        .pick(language);
 }
 
 qreal usageFillWidth(const DiskOverview& volume, qreal barWidth) {

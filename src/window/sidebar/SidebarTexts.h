@@ -49,6 +49,9 @@ QStringList safetyButtonPromises(AppLanguage language);
 
 // "Free 12.3 GB", or an em dash before the volume has been measured.
 QString freeSpaceText(AppLanguage language, qint64 totalBytes, qint64 availableBytes);
+// The volume's name over the gauge: its label, or for a volume without one the measurement's fallback
+// name in the window language.
+QString volumeTitle(const QString& volumeName, AppLanguage language);
 // The fill of the usage bar: nothing before the volume is measured, else the used share of
 // `barWidth`, never under 8 so a nearly empty volume still shows, never over the bar.
 qreal usageFillWidth(const DiskOverview& volume, qreal barWidth);

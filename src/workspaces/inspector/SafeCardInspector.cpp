@@ -48,8 +48,9 @@ SafeCardInspector::SafeCardInspector(WorkspaceHost& host, const SafeCacheRuleCar
         if (block.texts.showsCheckbox) {
             block.checkBox = new QCheckBox;
             block.checkBox->setChecked(block.texts.isChecked);
-            block.checkBox->setFocusPolicy(Qt::NoFocus);
+            block.checkBox->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
             block.checkBox->setAccessibleName(block.texts.name);
+            block.checkBox->setToolTip(block.texts.name);
             top->addWidget(block.checkBox);
             QCheckBox* box = block.checkBox;
             const bool shown = block.texts.isChecked;

@@ -21,9 +21,10 @@ LargeFileRow::LargeFileRow(const LargeFileItem& file, bool isInspected, AppLangu
     row->setSpacing(14);
 
     checkBox_ = new QCheckBox(body);
-    checkBox_->setFocusPolicy(Qt::NoFocus);
+    checkBox_->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
     checkBox_->setChecked(file.isSelected);
     checkBox_->setAccessibleName(file.name);
+    checkBox_->setToolTip(file.name);
     row->addWidget(checkBox_);
 
     auto* icon = new QLabel(body);

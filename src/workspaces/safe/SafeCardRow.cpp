@@ -51,9 +51,10 @@ SafeCardRow::SafeCardRow(const SafeCacheRuleCard& card, bool isInspected, AppLan
     row->setSpacing(14);
 
     checkBox_ = new QCheckBox(body);
-    checkBox_->setFocusPolicy(Qt::NoFocus);
+    checkBox_->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
     checkBox_->setChecked(model_.ticked);
     checkBox_->setAccessibleName(title);
+    checkBox_->setToolTip(title);
     row->addWidget(checkBox_);
     row->addWidget(new CardIconTile(card.symbolName, palette.emerald(), body));
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -17,6 +18,12 @@ void WorkspaceRow::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (tap) emit tapped();
+}
+
+void WorkspaceRow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return GlassCard::keyPressEvent(event);
+    event->accept();
+    emit tapped();
 }
 
 void WorkspaceRow::contextMenuEvent(QContextMenuEvent* event) {
@@ -41,9 +48,10 @@ void setLabelInk(QLabel* label, const QColor& colour) {
 
 QCheckBox* rowCheckBox(bool checked, const QString& accessibleName, QWidget* parent) {
     auto* box = new QCheckBox(parent);
-    box->setFocusPolicy(Qt::NoFocus);
+    box->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
     box->setChecked(checked);
     box->setAccessibleName(accessibleName);
+    box->setToolTip(accessibleName);
     return box;
 }
 

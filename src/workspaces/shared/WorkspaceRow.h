@@ -11,7 +11,12 @@ class ElidedLabel;
 class WorkspaceRow : public GlassCard {
     Q_OBJECT
 public:
-    using GlassCard::GlassCard;
+    // Reached with Tab (a click does not take the focus); Return or Enter is a tap.
+    WorkspaceRow(const ZevazeVerorav& palette, bool isSelected, const QColor& accentColor, qreal cornerRadius,
+                 QWidget* parent = nullptr)
+        : GlassCard(palette, isSelected, accentColor, cornerRadius, parent) {
+        setFocusPolicy(Qt::TabFocus);
+    }
 
 signals:
     void tapped();
@@ -21,6 +26,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -1,0 +1,120 @@
+// The screenshot gallery (scripts/screenshots.sh): with KESTRALE_SHOT_DIR set, saves the whole window
+// on the journey home — every workspace, the inspector for a large file and a duplicate group, the
+// clean question and the restore popover — dark and light in English, and every workspace once in each
+// other language. Skipped otherwise.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+
+#include "JourneyWindow.h"
+
+namespace {
+
+using namespace ScannerTest;
+using namespace WindowTest;
+
+// The window with whatever floats over it (a question, a popover) painted where it stands.
+QImage composed(QWidget& window) {
+    QCoreApplication::processEvents();
+    QImage image = window.grab().toImage();
+    QPainter painter(&image);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == &window || !top->isVisible() || top->window() != top) continue;
+        const QPoint at = top->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint());
+        const bool inside = QRect(QPoint(), window.size()).intersects(QRect(at, top->size()));
+        if (qobject_cast<QMessageBox*>(top)) {
+            // A window-modal question stands in the middle of its window.
+            painter.drawPixmap((window.width() - top->width()) / 2, (window.height() - top->height()) / 3, top->grab());
+        } else if (inside) {
+            painter.drawPixmap(at, top->grab());
+        }
+    }
+    return image;
+}
+
+struct Gallery {
+    Journey& j;
+    QString dir;
+
+    void shoot(const QString& name) { composed(*j.window).save(dir + QLatin1Char('/') + name + QStringLiteral(".png")); }
+
+    void setLook(const QString& appearance, const QString& language) {
+        AppSettings::shared().setAppearanceRaw(appearance);
+        if (AppSettings::shared().languageRaw() != language) AppSettings::shared().setLanguageRaw(language);
+        ASSERT_TRUE(j.waitIdle());
+    }
+
+    // Every workspace, each with its first item inspected (a duplicate group on the clones tab).
+    void workspaces(const QString& suffix) {
+        j.open(VerezAzaviWorkspace::oneClickSafe);
+        shoot(QStringLiteral("safe-") + suffix);
+        j.open(VerezAzaviWorkspace::devAndDuplicates);
+        j.workspace<DevAndDuplicatesWorkspace>(VerezAzaviWorkspace::devAndDuplicates)->clonesPill()->click();
+        j.window->setState(&MacMainViewState::inspectedItem,
+                           std::optional(MacInspectedItem{j.scanner().duplicateGroups().first()}));
+        shoot(QStringLiteral("duplicates-") + suffix);
+        j.open(VerezAzaviWorkspace::largeMedia);
+        shoot(QStringLiteral("media-") + suffix);
+        j.open(VerezAzaviWorkspace::appSlimming);
+        shoot(QStringLiteral("apps-") + suffix);
+        j.open(VerezAzaviWorkspace::rerudOzad);
+        spinUntil([&] {
+            return j.window->rerudOzad() && !j.window->rerudOzad()->isScanningFolder() &&
+                   !j.window->rerudOzad()->nodes().isEmpty();
+        });
+        shoot(QStringLiteral("explorer-") + suffix);
+    }
+};
+
+}  // namespace
+
+TEST(Gallery, SavesTheWholeWindow) {
+    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
+    Journey j;
+    j.world.home.writeFile("Projects/app/build.bin", 3 * journeyMiB, 'b');
+    j.world.home.writeFile("Downloads/setup.iso", 30 * journeyMiB, 'i');
+    j.world.home.writeFile("Documents/model.gguf", 28 * journeyMiB, 'g');
+    j.show();
+    Gallery g{j, dir};
+
+    for (const char* appearance : {"obsidian", "dawn"}) {
+        const QString look = QString::fromLatin1(appearance);
+        g.setLook(look, QStringLiteral("en"));
+        g.workspaces(look + QStringLiteral("-en"));
+        // The question before a clean of the large files.
+        j.open(VerezAzaviWorkspace::largeMedia);
+        j.scanner().setAllLargeFiles(true, LargeFileCategory::all);
+        j.hero().primaryButton()->click();
+        g.shoot(QStringLiteral("confirm-") + look + QStringLiteral("-en"));
+        j.answer(false);
+        j.scanner().setAllLargeFiles(false, LargeFileCategory::all);
+    }
+    const struct {
+        const char* language;
+        const char* appearance;
+    } others[] = {{"zh-Hans", "obsidian"}, {"zh-Hant", "dawn"}, {"ja", "obsidian"}};
+    for (const auto& other : others) {
+        g.setLook(QString::fromLatin1(other.appearance), QString::fromLatin1(other.language));
+        g.workspaces(QString::fromLatin1(other.appearance) + QLatin1Char('-') + QString::fromLatin1(other.language));
+    }
+
+    // The restore popover after a clean of the caches.
+    g.setLook(QStringLiteral("obsidian"), QStringLiteral("en"));
+    j.open(VerezAzaviWorkspace::oneClickSafe);
+    j.hero().primaryButton()->click();
+    ASSERT_TRUE(j.waitIdle());
+    for (const char* appearance : {"obsidian", "dawn"}) {
+        g.setLook(QString::fromLatin1(appearance), QStringLiteral("en"));
+        auto* history = j.header().findChild<PieceCapsuleButton*>(QStringLiteral("restoreHistoryButton"));
+        if (!j.header().restorePopover()) history->click();
+        // The offscreen screen is smaller than the window: stand the popover under its button as on a desktop.
+        if (QWidget* popover = j.header().restorePopover()) {
+            popover->move(history->mapToGlobal(
+                QPoint(history->width() / 2 - popover->width() / 2, history->height() + 6)));
+        }
+        g.shoot(QStringLiteral("restore-") + QString::fromLatin1(appearance) + QStringLiteral("-en"));
+        if (j.header().restorePopover()) j.header().restorePopover()->hide();
+    }
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+// A shown window on a fixture home with something for every workspace, and the few moves a person
+// makes on it (open a workspace, answer a question, read what is on screen).
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+#include <QToolButton>
+#include <QDir>
+#include <QRegularExpression>
+#include <atomic>
+#include <thread>
+
+#include "EventLoopWait.h"
+#include "WindowWorld.h"
+#include "appearance/Animations.h"
+#include "core/history/MacPurgeHistoryStore.h"
+#include "core/text/DiskFormat.h"
+#include "language/AppSettings.h"
+#include "appearance/LuminousOrbitalRingView.h"
+#include "window/HeroOrbitalBentoCockpit.h"
+#include "window/LanguagePopover.h"
+#include "window/MainDesktopShell.h"
+#include "window/PieceCapsuleButton.h"
+#include "window/RestoreHistoryPopover.h"
+#include "window/StorageCompositionTelemetryPod.h"
+#include "window/TopUtilityHeaderBar.h"
+#include "window/sidebar/SidebarStatusBlock.h"
+#include "window/sidebar/SidebarTab.h"
+#include "window/sidebar/TrustSidebar.h"
+#include "workspaces/apps/AppSlimmingWorkspace.h"
+#include "workspaces/dev/DevAndDuplicatesWorkspace.h"
+#include "workspaces/media/LargeMediaWorkspace.h"
+#include "workspaces/safe/SafeCachesWorkspace.h"
+#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/PurgeOverlay.h"
+#include "workspaces/shared/SelectAllButton.h"
+#include "workspaces/explorer/MacRerudOzadWorkspaceView.h"
+#include "workspaces/explorer/RerudOzadNodeList.h"
+#include "explorer/model/MacRerudOzadModel.h"
+#include "workspaces/shared/WorkspaceHeader.h"
+
+namespace WindowTest {
+
+inline constexpr qint64 journeyMiB = 1'048'576;
+
+// A home with something for every workspace: a browser cache, an idle project's build folder, one file
+// kept twice (Documents older, Downloads newer), a film and an application.
+struct Journey {
+    WindowWorld world;
+    std::unique_ptr<MacMainView> window;
+    QString cache, buildFolder, film, olderCopy, newerCopy;
+
+    Journey() {
+        constexpr qint64 MiB = journeyMiB;
+        const Date longAgo{100'000'000.0};  // 2004: every project is idle
+        Animations::setEnabled(false);
+        cache = world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
+        world.home.writeFile("Projects/web/package.json", QByteArray("{}"), longAgo);
+        world.home.writeFile("Projects/web/node_modules/big/blob.bin", 16 * MiB, 'n', longAgo);
+        world.home.setModified("Projects/web/node_modules", longAgo);
+        world.home.setModified("Projects/web", longAgo);
+        buildFolder = world.home.path("Projects/web/node_modules");
+        film = world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
+        const QByteArray report(3 * MiB + 4096, 'r');
+        olderCopy = world.home.writeFile("Documents/report.pdf", report, Date{600'000'000.0});
+        newerCopy = world.home.writeFile("Downloads/report.pdf", report, Date{700'000'000.0});
+        world.home.makeAppBundle("Applications/Editor.app", "com.example.editor", "Editor", 6 * MiB);
+    }
+    ~Journey() {
+        window.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
+        AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
+    }
+
+    void show() {
+        window = std::make_unique<MacMainView>(world.environment());
+        window->resize(1400, 880);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(waitIdle());
+    }
+    bool waitIdle() {
+        return spinUntil([&] {
+            return window->scanner() && !window->scanner()->isScanning() && !window->scanner()->isPurgingAnimation();
+        }, 120000);
+    }
+    MacStorageScanner& scanner() const { return *window->scanner(); }
+    template <typename T>
+    T* find(const QString& name = {}) const { return window->findChild<T*>(name); }
+    HeroOrbitalBentoCockpit& hero() const { return *find<HeroOrbitalBentoCockpit>(); }
+    TopUtilityHeaderBar& header() const { return *find<TopUtilityHeaderBar>(); }
+    TrustSidebar& sidebar() const { return *find<TrustSidebar>(); }
+    template <typename T>
+    T* workspace(VerezAzaviWorkspace which) const { return qobject_cast<T*>(window->shell()->workspaceView(which)); }
+
+    void open(VerezAzaviWorkspace which) { QTest::mouseClick(sidebar().tab(which), Qt::LeftButton); }
+
+    // The question on screen (clean or empty-Trash), or null.
+    QMessageBox* dialog() const {
+        for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
+            if (box->isVisible()) return box;
+        }
+        return nullptr;
+    }
+    void answer(bool confirm) {
+        QMessageBox* box = dialog();
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) {
+            const QMessageBox::ButtonRole role = box->buttonRole(b);
+            const bool confirming = role == QMessageBox::AcceptRole || role == QMessageBox::DestructiveRole;
+            if (confirming == confirm) return b->click();
+        }
+        FAIL() << "no such button";
+    }
+    QString bannerText() const { return window->shell()->bannerText(); }
+
+    // Every text a person can read in the window right now.
+    QStringList visibleTexts() const {
+        QStringList texts;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) texts << label->text();
+        }
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && !button->text().isEmpty()) texts << button->text();
+        }
+        return texts;
+    }
+};
+
+}  // namespace WindowTest

@@ -1,0 +1,146 @@
+// Every control of a window full of results can be reached with Tab, and a button that shows only a
+// symbol says what it does (accessible name and tooltip) in the window's language.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+#include <QThreadPool>
+
+#include "EventLoopWait.h"
+#include "QStringPrinting.h"
+#include "WindowWorld.h"
+#include "appearance/Animations.h"
+#include "language/AppSettings.h"
+#include "window/MainDesktopShell.h"
+
+namespace {
+
+using namespace ScannerTest;
+using namespace WindowTest;
+
+constexpr qint64 MiB = 1'048'576;
+
+std::string describe(const QWidget* widget) {
+    QString text = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty()) text += QLatin1Char('#') + widget->objectName();
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (!up->objectName().isEmpty()) return (text + QStringLiteral(" in ") + up->objectName()).toStdString();
+    }
+    return text.toStdString();
+}
+
+// Buttons, fields, lists and the clickable cards (sidebar tabs, workspace rows); words drawn on a
+// button shape that do nothing of their own are marked "labelOnly".
+bool isControl(const QWidget* widget) {
+    if (widget->property("labelOnly").toBool()) return false;
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QAbstractItemView*>(widget) || widget->inherits("SidebarTab") ||
+           widget->inherits("WorkspaceRow");
+}
+
+// The visible, enabled controls of the window.
+QList<QWidget*> controls(QWidget& window) {
+    QList<QWidget*> found;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (isControl(widget) && widget->isVisible() && widget->isEnabled()) found << widget;
+    }
+    return found;
+}
+
+// The widgets the Tab key visits, in order.
+QSet<QWidget*> tabChain(QWidget& window) {
+    QSet<QWidget*> chain;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) chain << w;
+    }
+    return chain;
+}
+
+bool iconOnly(const QAbstractButton* button) { return button->text().trimmed().isEmpty(); }
+
+}  // namespace
+
+TEST(KeyboardReach, EveryControlIsOnTheTabChainAndSymbolButtonsAreNamed) {
+    Animations::setEnabled(false);
+    WindowWorld world;
+    world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
+    world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
+    const QByteArray report(3 * MiB + 4096, 'r');
+    world.home.writeFile("Documents/report.pdf", report);
+    world.home.writeFile("Downloads/report.pdf", report);
+    world.home.makeAppBundle("Applications/Editor.app", "com.example.editor", "Editor", 6 * MiB);
+    auto window = std::make_unique<MacMainView>(world.environment());
+    window->resize(1400, 880);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 120000));
+
+    QHash<QAbstractButton*, QString> englishNames;
+    for (const char* language : {"en", "ja"}) {
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
+        ASSERT_TRUE(spinUntil([&] { return !window->scanner()->isScanning(); }, 120000));
+        for (VerezAzaviWorkspace workspace : {VerezAzaviWorkspace::oneClickSafe, VerezAzaviWorkspace::devAndDuplicates,
+                                              VerezAzaviWorkspace::largeMedia, VerezAzaviWorkspace::appSlimming,
+                                              VerezAzaviWorkspace::rerudOzad}) {
+            window->setState(&MacMainViewState::selectedWorkspace, workspace);
+            window->selectDefaultInspectedItem(workspace);
+            QCoreApplication::processEvents();
+            const QSet<QWidget*> chain = tabChain(*window);
+            for (QWidget* control : controls(*window)) {
+                EXPECT_TRUE(chain.contains(control)) << language << ": not reached with Tab: " << describe(control);
+                auto* button = qobject_cast<QAbstractButton*>(control);
+                if (!button || !iconOnly(button)) continue;
+                EXPECT_FALSE(button->accessibleName().isEmpty()) << language << ": no name: " << describe(button);
+                EXPECT_FALSE(button->toolTip().isEmpty()) << language << ": no tooltip: " << describe(button);
+                if (QString::fromLatin1(language) == QLatin1String("en")) {
+                    englishNames.insert(button, button->accessibleName());
+                } else if (englishNames.contains(button) && !button->accessibleName().isEmpty()) {
+                    EXPECT_NE(button->accessibleName(), englishNames.value(button))
+                        << "name not in Japanese: " << describe(button);
+                }
+            }
+        }
+    }
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+// Space is the preview key, except on a button reached with Tab: there it presses the button.
+TEST(KeyboardReach, SpacePressesAButtonReachedWithTab) {
+    Animations::setEnabled(false);
+    WindowWorld world;
+    world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
+    auto window = std::make_unique<MacMainView>(world.environment());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 120000));
+    window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::largeMedia);
+    window->selectDefaultInspectedItem(VerezAzaviWorkspace::largeMedia);
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    auto* appearance = window->findChild<QAbstractButton*>(QStringLiteral("appearanceSwitch"));
+    ASSERT_NE(appearance, nullptr);
+
+    appearance->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::activeWindow(), window.get());
+    ASSERT_EQ(QApplication::focusWidget(), appearance);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(window->state().qlURL);
+    EXPECT_EQ(AppSettings::shared().appearanceRaw(), QStringLiteral("dawn"));
+
+    // Clicked into focus, the same button leaves Space to the preview.
+    appearance->clearFocus();
+    appearance->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(window->state().qlURL);
+    EXPECT_EQ(AppSettings::shared().appearanceRaw(), QStringLiteral("dawn"));
+    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+}
