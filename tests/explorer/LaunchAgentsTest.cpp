@@ -55,6 +55,7 @@ TEST(LaunchAgents, ReadsLabelAndProgramFromXmlAndBinaryPropertyLists) {
         {"bare.plist", dict("<key>Program</key><string>relative-tool</string>"), "bare", "relative-tool"},
         {"nolabel.plist", dict("<key>Label</key><integer>5</integer><key>Program</key><integer>5</integer>"),
          "nolabel", "nolabel.plist"},
+        {"blank.plist", dict("<key>Label</key><string></string>"), "blank", "blank.plist"},
         {"array.plist", xmlPlist("<array><string>/bin/x</string></array>"), "array", "array.plist"},
         {"garbage.plist", "not a property list", "garbage", "garbage.plist"},
         {"empty.plist", "", "empty", "empty.plist"},

@@ -56,6 +56,8 @@ LaunchAgentEntry launchAgentEntry(const QString& path, std::optional<qint64> siz
     entry.url = QUrl::fromLocalFile(path);
     std::optional<QString> label;
     if (dictionary) label = PropertyList::stringValue(*dictionary, QStringLiteral("Label"));
+    // An empty label would leave the row without a title; the file's name stands in, as for a missing one.
+    if (label && label->isEmpty()) label.reset();
     entry.label = label ? *label : QString(fileName).remove(QStringLiteral(".plist"), Qt::CaseSensitive);
     entry.programSummary = fileName;
     if (dictionary) {
