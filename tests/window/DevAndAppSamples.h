@@ -78,9 +78,9 @@ inline QList<DuplicateFileGroup> sampleGroups(const HomeFixture& home) {
                         {QStringLiteral("Movies/Family/2024/holiday-reel.mp4"),
                          QStringLiteral("Downloads/holiday-reel.mp4"),
                          QStringLiteral("Desktop/Exports/old/holiday-reel.mp4")}),
-            sampleGroup(home, QStringLiteral("dup-5f6a7b8c9d"), QStringLiteral("design-spec.pdf"), 4'800'000,
-                        {QStringLiteral("Documents/Work/Design/design-spec.pdf"),
-                         QStringLiteral("Downloads/design-spec.pdf")})};
+            sampleGroup(home, QStringLiteral("dup-5f6a7b8c9d"), QStringLiteral("design-brief.pdf"), 4'800'000,
+                        {QStringLiteral("Documents/Work/Design/design-brief.pdf"),
+                         QStringLiteral("Downloads/design-brief.pdf")})};
 }
 
 inline QList<InstalledAppItem> sampleApps(const HomeFixture& home) {

@@ -27,13 +27,11 @@ constexpr int kRowSpacing = 10;
 AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* content = new QWidget;
-    area_ = transparentScrollArea(content, this);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const ScrollColumn rows = workspaceScrollColumn(this, Qt::ScrollBarAsNeeded);
+    area_ = rows.area;
+    QWidget* content = rows.content;
+    QVBoxLayout* column = rows.column;
     outer->addWidget(area_);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(18, 18, 18, 18);
-    column->setSpacing(kRowSpacing);
 
     auto* modeRow = new QHBoxLayout;
     modeRow->setContentsMargins(0, 0, 0, 4);

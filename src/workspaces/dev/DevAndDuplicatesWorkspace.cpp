@@ -93,13 +93,11 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
     header->addWidget(selectAll_);
     outer->addLayout(header);
 
-    auto* content = new QWidget;
-    area_ = transparentScrollArea(content, this);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const ScrollColumn rows = workspaceScrollColumn(this, Qt::ScrollBarAsNeeded);
+    area_ = rows.area;
+    QWidget* content = rows.content;
+    QVBoxLayout* column = rows.column;
     outer->addWidget(area_, 1);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(18, 18, 18, 18);
-    column->setSpacing(kRowSpacing);
     bloatList_ = new LazyRowList(area_, content);
     column->addWidget(bloatList_);
     groupList_ = new LazyRowList(area_, content);

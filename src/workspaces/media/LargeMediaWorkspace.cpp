@@ -103,13 +103,11 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
     bar->addWidget(selectAll_);
     outer->addLayout(bar);
 
-    auto* content = new QWidget;
-    area_ = transparentScrollArea(content, this);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const ScrollColumn rows = workspaceScrollColumn(this, Qt::ScrollBarAlwaysOn);
+    area_ = rows.area;
+    QWidget* content = rows.content;
+    QVBoxLayout* column = rows.column;
     outer->addWidget(area_, 1);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(18, 18, 18, 18);
-    column->setSpacing(kRowSpacing);
     list_ = new LazyRowList(area_, content);
     column->addWidget(list_);
     relay_ = new EmptyStateRelayCard(content);

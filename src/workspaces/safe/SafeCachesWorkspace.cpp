@@ -25,14 +25,12 @@ constexpr int kRowSpacing = 10;
 SafeCachesWorkspace::SafeCachesWorkspace(WorkspaceHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* content = new QWidget;
-    area_ = transparentScrollArea(content, this);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const ScrollColumn rows = workspaceScrollColumn(this, Qt::ScrollBarAsNeeded);
+    area_ = rows.area;
+    QWidget* content = rows.content;
+    QVBoxLayout* column = rows.column;
     outer->addWidget(area_);
 
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(18, 18, 18, 18);
-    column->setSpacing(10);
     header_ = new WorkspaceHeader(content);
     column->addWidget(header_);
 

@@ -11,3 +11,14 @@ QScrollArea* transparentScrollArea(QWidget* content, QWidget* parent) {
     content->setAutoFillBackground(false);
     return area;
 }
+
+ScrollColumn workspaceScrollColumn(QWidget* parent, Qt::ScrollBarPolicy verticalBar) {
+    ScrollColumn list;
+    list.content = new QWidget;
+    list.area = transparentScrollArea(list.content, parent);
+    list.area->setVerticalScrollBarPolicy(verticalBar);
+    list.column = new QVBoxLayout(list.content);
+    list.column->setContentsMargins(18, 18, 18, 18);
+    list.column->setSpacing(10);
+    return list;
+}
