@@ -6,7 +6,6 @@
 #include "scan/duplicates/SharedContentHashing.h"
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -201,14 +200,4 @@ TEST(DuplicateCollector, CopiesAndMiddleDecoysSplitTheSameWayInSmallAndLargeSets
         {QStringLiteral("set0/f00"), 3}, {QStringLiteral("set0/f01"), 2},
         {QStringLiteral("set1/f00"), 18}, {QStringLiteral("set1/f01"), 17}};
     EXPECT_EQ(found, expected);
-}
-
-TEST(HashThreads, EveryUsableCoreUnlessARotatingDiskHoldsACandidate) {
-    EXPECT_GE(HashThreads::defaultCount(), 1u);
-    EXPECT_EQ(HashThreads::forDevices(8, {}), 8u);
-    EXPECT_EQ(HashThreads::forDevices(0, {}), 1u);
-    // A file system with no block device under it (memory, network) is no rotating disk.
-    const dev_t noBlockDevice = makedev(0, 4242);
-    EXPECT_FALSE(HashThreads::isRotating(noBlockDevice));
-    EXPECT_EQ(HashThreads::forDevices(6, {noBlockDevice}), 6u);
 }

@@ -4,6 +4,7 @@
 #include "PatternedContent.h"
 #include "platform/Cancellation.h"
 #include "scan/duplicates/FileHashing.h"
+#include "scan/duplicates/RangeComparison.h"
 #include "scan/duplicates/SharedContentHashing.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr qint64 kSize = 3 * SharedContentHashing::kBlock + 1000;  // four reading steps
+constexpr qint64 kSize = 3 * RangeComparison::kBlock + 1000;  // four reading steps
 
 QByteArray changedAt(QByteArray data, qint64 position) {
     data[static_cast<qsizetype>(position)] = static_cast<char>(data[static_cast<qsizetype>(position)] ^ 0x5a);
@@ -25,6 +26,12 @@ struct File {
     char label;  // files with the same label must share a hash; '-' must get none
 };
 
+// The hashes of one set of paths, all seen with kSize.
+std::vector<std::optional<QString>> hashesOf(const std::vector<const char*>& paths, unsigned threads = 1,
+                                             qint64 rangeBytes = SharedContentHashing::kRange) {
+    return SharedContentHashing::sharedContentSHA256({{paths, kSize}}, threads, rangeBytes).front();
+}
+
 }  // namespace
 
 TEST(SharedContentHashing, EqualContentSharesTheFullHashAndEverythingElseGetsNone) {
@@ -34,7 +41,7 @@ TEST(SharedContentHashing, EqualContentSharesTheFullHashAndEverythingElseGetsNon
     const QByteArray lastByte = changedAt(a, kSize - 1);
     const QByteArray shorter = a.left(kSize - 1);
     const QByteArray longer = a + 'x';
-    const QByteArray blockLong = a.left(SharedContentHashing::kBlock);  // ends exactly at a step
+    const QByteArray blockLong = a.left(RangeComparison::kBlock);  // ends exactly at a step
 
     struct Case {
         const char* name;
@@ -53,10 +60,19 @@ TEST(SharedContentHashing, EqualContentSharesTheFullHashAndEverythingElseGetsNon
         {"no two alike", {{a, '-'}, {middle, '-'}, {lastByte, '-'}}},
         {"a missing file is left out", {{a, 'A'}, {std::nullopt, '-'}, {a, 'A'}}},
         {"a missing file leaves its copy alone", {{a, '-'}, {std::nullopt, '-'}}},
+        {"the first file is the odd one", {{middle, '-'}, {a, 'A'}, {a, 'A'}}},
+        {"the first file is missing", {{std::nullopt, '-'}, {lastByte, 'L'}, {lastByte, 'L'}}},
+        {"the first file shares with one, two others with each other",
+         {{a, 'A'}, {middle, 'M'}, {a, 'A'}, {middle, 'M'}, {lastByte, 'L'}, {lastByte, 'L'}}},
     };
+    // One range, ranges that end inside a reading step, and ranges shorter than a step; one thread
+    // and several. The answer never depends on how the work is cut.
+    const std::vector<std::pair<qint64, unsigned>> cuts = {
+        {SharedContentHashing::kRange, 1}, {100'000, 1}, {100'000, 4}, {RangeComparison::kBlock, 3}, {4096, 8}};
 
-    for (const Case& c : cases) {
+    for (const Case& c : cases) for (const auto& [rangeBytes, threads] : cuts) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(testing::Message() << rangeBytes << " bytes a range, " << threads << " threads");
         HomeFixture home;
         std::vector<QByteArray> native;
         for (std::size_t i = 0; i < c.files.size(); ++i) {
@@ -67,7 +83,7 @@ TEST(SharedContentHashing, EqualContentSharesTheFullHashAndEverythingElseGetsNon
         std::vector<const char*> paths;
         for (const QByteArray& path : native) paths.push_back(path.constData());
 
-        const auto hashes = SharedContentHashing::sharedContentSHA256(paths);
+        const auto hashes = hashesOf(paths, threads, rangeBytes);
         ASSERT_EQ(hashes.size(), c.files.size());
         for (std::size_t i = 0; i < c.files.size(); ++i) {
             SCOPED_TRACE(i);
@@ -86,19 +102,18 @@ TEST(SharedContentHashing, EqualContentSharesTheFullHashAndEverythingElseGetsNon
     }
 }
 
-TEST(SharedContentHashing, NothingForACancelledJobOrTooManyFiles) {
+TEST(SharedContentHashing, NothingForACancelledJob) {
     HomeFixture home;
     const QByteArray native = QFile::encodeName(home.writeFile("Desktop/a", patterned(kSize, 'c')));
     {
         std::stop_source stop;
         stop.request_stop();
         CancellationScope scope(stop.get_token());
-        const auto hashes = SharedContentHashing::sharedContentSHA256({native.constData(), native.constData()});
+        const auto hashes = hashesOf({native.constData(), native.constData()}, 4, 100'000);
+        ASSERT_EQ(hashes.size(), 2u);
         EXPECT_FALSE(hashes[0]);
         EXPECT_FALSE(hashes[1]);
     }
-    const std::vector<const char*> tooMany(SharedContentHashing::kMaxFilesSideBySide + 1, native.constData());
-    for (const auto& hash : SharedContentHashing::sharedContentSHA256(tooMany)) EXPECT_FALSE(hash);
 }
 
 // Between the walk and the hashing a path can be swapped for a link, a pipe or a folder. None of them
@@ -119,7 +134,7 @@ TEST(SharedContentHashing, OnlyRegularFilesAreRead) {
     std::vector<const char*> paths;
     for (const QByteArray& path : native) paths.push_back(path.constData());
 
-    const auto hashes = SharedContentHashing::sharedContentSHA256(paths);
+    const auto hashes = hashesOf(paths, 2, 100'000);
     ASSERT_TRUE(hashes[0]);
     EXPECT_EQ(hashes[4], hashes[0]);
     for (std::size_t i = 1; i <= 3; ++i) EXPECT_FALSE(hashes[i]) << paths[i];

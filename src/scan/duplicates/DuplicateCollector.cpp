@@ -42,14 +42,6 @@ std::vector<std::vector<std::size_t>> sharedValueClasses(const std::vector<std::
     return classes;
 }
 
-// One piece of the full-hash stage: a set of files with equal fingerprints read side by side, or, for a
-// set too large for that, one file hashed on its own.
-struct HashTask {
-    std::vector<std::size_t> positions;
-    bool sideBySide;
-    qint64 bytes;  // what the task reads, to start the longest tasks first
-};
-
 DuplicateFileMember makeMember(const Candidate& candidate, const QString& realHomePath) {
     const QString path = QFile::decodeName(QByteArray::fromStdString(*candidate.path));
     struct stat info {};
@@ -96,7 +88,6 @@ bool DuplicateCollector::offer(std::string_view nativePath, qint64 logicalSize, 
                                std::optional<FileIdentity> identity) {
     if (!isCandidate(nativePath, logicalSize, lowerExtension)) return false;
     if (identity && !identities_.insert({logicalSize, *identity}).second) return true;
-    if (identity) devices_.insert(identity->device);
     buckets_[logicalSize].emplace_back(nativePath);
     return false;
 }
@@ -104,7 +95,6 @@ bool DuplicateCollector::offer(std::string_view nativePath, qint64 logicalSize, 
 QList<DuplicateFileGroup> DuplicateCollector::buildGroups(const QString& realHomePath, DupKeepPolicy policy,
                                                           unsigned hashThreads) const {
     QList<DuplicateFileGroup> groups;
-    hashThreads = HashThreads::forDevices(hashThreads, devices_);
 
     // Every file of a size shared by two or more, bucket after bucket; bucketEnds marks where each ends.
     std::vector<Candidate> candidates;
@@ -124,34 +114,23 @@ QList<DuplicateFileGroup> DuplicateCollector::buildGroups(const QString& realHom
     if (isTaskCancelled()) return groups;
 
     // Full hashes, only of files whose fingerprint another file of the same size shares. Files with
-    // equal fingerprints are mostly copies of each other, so they are compared block by block and each
-    // distinct content is hashed once; a set too large to read side by side is hashed file by file.
-    // Either way equal content gets equal hashes, so the groups below do not depend on the path taken.
-    std::vector<HashTask> tasks;
+    // equal fingerprints are mostly copies of each other, so they are compared byte for byte and each
+    // shared content is hashed once; equal content gets equal hashes either way.
+    std::vector<std::vector<std::size_t>> sets;
+    std::vector<SharedContentHashing::FileSet> fileSets;
     for (std::size_t b = 0, begin = 0; b < bucketEnds.size(); begin = bucketEnds[b++]) {
         for (std::vector<std::size_t>& positions : sharedValueClasses(fingerprints, begin, bucketEnds[b])) {
-            const qint64 size = candidates[positions.front()].size;
-            if (positions.size() <= SharedContentHashing::kMaxFilesSideBySide) {
-                const qint64 bytes = size * static_cast<qint64>(positions.size());
-                tasks.push_back({std::move(positions), true, bytes});
-            } else {
-                for (std::size_t i : positions) tasks.push_back({{i}, false, size});
-            }
+            SharedContentHashing::FileSet set{{}, candidates[positions.front()].size};
+            for (std::size_t i : positions) set.paths.push_back(candidates[i].path->c_str());
+            fileSets.push_back(std::move(set));
+            sets.push_back(std::move(positions));
         }
     }
-    std::stable_sort(tasks.begin(), tasks.end(), [](const HashTask& a, const HashTask& b) { return a.bytes > b.bytes; });
     std::vector<std::optional<QString>> hashes(candidates.size());
-    parallelFor(tasks.size(), hashThreads, [&](std::size_t t) {
-        const HashTask& task = tasks[t];
-        if (!task.sideBySide) {
-            hashes[task.positions.front()] = FileHashing::fullFileSHA256(candidates[task.positions.front()].path->c_str());
-            return;
-        }
-        std::vector<const char*> paths;
-        for (std::size_t i : task.positions) paths.push_back(candidates[i].path->c_str());
-        const std::vector<std::optional<QString>> shared = SharedContentHashing::sharedContentSHA256(paths);
-        for (std::size_t k = 0; k < shared.size(); ++k) hashes[task.positions[k]] = shared[k];
-    });
+    const auto setHashes = SharedContentHashing::sharedContentSHA256(fileSets, hashThreads);
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        for (std::size_t k = 0; k < sets[s].size(); ++k) hashes[sets[s][k]] = setHashes[s][k];
+    }
 
     // Groups: within a bucket, one per hash shared by two or more files, in the order the walk met
     // their first copy; the copies in walk order until the keep policy orders them.

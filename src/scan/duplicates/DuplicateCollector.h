@@ -9,7 +9,6 @@
 #include <QString>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -38,9 +37,9 @@ public:
 
     // Hashes the candidates that share a size and returns one group per set of equal files, each
     // ordered and locked by the keep policy, sorted by reclaimable bytes (larger first, stable). Files
-    // that cannot be read are left out. Hashing runs on up to `hashThreads` threads (at most
-    // HashThreads::kRotatingDiskThreads when a candidate lies on a rotating disk); the result is the
-    // same as with one. When the current job is cancelled, the groups finished so far come back.
+    // that cannot be read are left out. Hashing runs on up to `hashThreads` threads (reads that wait for
+    // a rotating disk pass its DiskGate a few at a time); the result is the same as with one. When the
+    // current job is cancelled, the groups finished so far come back.
     QList<DuplicateFileGroup> buildGroups(const QString& realHomePath, DupKeepPolicy policy,
                                           unsigned hashThreads = HashThreads::defaultCount()) const;
 
@@ -60,5 +59,4 @@ private:
     // hashing order.
     std::map<qint64, std::vector<std::string>> buckets_;
     std::unordered_set<SizedIdentity, SizedIdentityHash> identities_;
-    std::set<dev_t> devices_;  // of the candidates whose identity is known
 };

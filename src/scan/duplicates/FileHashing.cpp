@@ -15,7 +15,7 @@
 namespace FileHashing {
 
 using HashingIO::FileDescriptor;
-using HashingIO::readUpTo;
+using HashingIO::readAt;
 
 std::optional<QString> fastFileFingerprint(const QString& path, qint64 fileSize) {
     return fastFileFingerprint(QFile::encodeName(path).constData(), fileSize);
@@ -28,13 +28,11 @@ std::optional<QString> fastFileFingerprint(const char* nativePath, qint64 fileSi
 
     unsigned char buffer[2 * kFingerprintBlock];
     // A failed read counts as no data; the full hash decides in the end.
-    const qint64 head = std::max<qint64>(readUpTo(file.fd, buffer, kFingerprintBlock), 0);
+    const qint64 head = std::max<qint64>(readAt(file, buffer, kFingerprintBlock, 0), 0);
     qint64 tail = 0;
     if (fileSize >= kTailThreshold) {
         if (isTaskCancelled()) return std::nullopt;
-        // A failed seek leaves the tail to be read from wherever the descriptor stands.
-        ::lseek(file.fd, static_cast<off_t>(fileSize - kFingerprintBlock), SEEK_SET);
-        tail = std::max<qint64>(readUpTo(file.fd, buffer + head, kFingerprintBlock), 0);
+        tail = std::max<qint64>(readAt(file, buffer + head, kFingerprintBlock, fileSize - kFingerprintBlock), 0);
     }
 
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -58,12 +56,13 @@ std::optional<QString> fullFileSHA256(const char* nativePath) {
     HashingIO::Sha256 digest;
     if (!digest.ok) return std::nullopt;
     const auto block = std::make_unique<unsigned char[]>(kFullHashBlock);
-    for (;;) {
+    for (qint64 offset = 0;; ) {
         if (isTaskCancelled()) return std::nullopt;
-        const qint64 got = readUpTo(file.fd, block.get(), kFullHashBlock);
+        const qint64 got = readAt(file, block.get(), kFullHashBlock, offset);
         if (got < 0) return std::nullopt;
         if (got == 0) break;
         digest.update(block.get(), got);
+        offset += got;
     }
     QString text = digest.finalHex();
     if (text.isEmpty()) return std::nullopt;

@@ -4,7 +4,6 @@
 
 #include <sys/sysmacros.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -23,12 +22,6 @@ bool isRotating(dev_t device) {
         if (in >> rotational) return rotational == 1;
     }
     return false;
-}
-
-unsigned forDevices(unsigned wanted, const std::set<dev_t>& devices) {
-    wanted = std::max(wanted, 1u);
-    const bool rotating = std::any_of(devices.begin(), devices.end(), [](dev_t device) { return isRotating(device); });
-    return rotating ? std::min(wanted, kRotatingDiskThreads) : wanted;
 }
 
 }  // namespace HashThreads

@@ -1,6 +1,9 @@
 #include "scan/duplicates/HashingIO.h"
 
+#include "scan/duplicates/DiskGate.h"
+
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +23,9 @@ FileDescriptor::FileDescriptor(const char* path)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         fd = -1;
+        return;
     }
+    gate = DiskGate::forDevice(info.st_dev);
 }
 
 FileDescriptor::~FileDescriptor() {
@@ -52,10 +57,28 @@ QString Sha256::finalHex() {
     return hex(result, static_cast<int>(length));
 }
 
-qint64 readUpTo(int fd, unsigned char* buffer, qint64 count) {
+namespace {
+
+// One read at `offset`. Behind a gate the page cache is asked first without waiting for the disk; only
+// a read that has to wait takes a seat at the gate.
+ssize_t readOnce(const FileDescriptor& file, unsigned char* buffer, qint64 count, qint64 offset) {
+    if (file.gate) {
+        iovec piece{buffer, static_cast<size_t>(count)};
+        const ssize_t cached = ::preadv2(file.fd, &piece, 1, static_cast<off_t>(offset), RWF_NOWAIT);
+        // EAGAIN: the data is not in memory; EOPNOTSUPP/EINVAL: the kernel or file system cannot tell.
+        if (cached >= 0 || (errno != EAGAIN && errno != EOPNOTSUPP && errno != EINVAL)) return cached;
+        const DiskGate::Pass pass(*file.gate);
+        return ::pread(file.fd, buffer, static_cast<size_t>(count), static_cast<off_t>(offset));
+    }
+    return ::pread(file.fd, buffer, static_cast<size_t>(count), static_cast<off_t>(offset));
+}
+
+}  // namespace
+
+qint64 readAt(const FileDescriptor& file, unsigned char* buffer, qint64 count, qint64 offset) {
     qint64 total = 0;
     while (total < count) {
-        const ssize_t got = ::read(fd, buffer + total, static_cast<size_t>(count - total));
+        const ssize_t got = readOnce(file, buffer + total, count - total, offset + total);
         if (got < 0) {
             if (errno == EINTR) continue;
             return -1;

@@ -8,21 +8,34 @@
 #include <vector>
 
 // Full SHA-256 of files that are expected to be equal (same size, same fingerprint), without hashing
-// each one: the files are read side by side, block by block, split into sets as soon as their bytes
-// differ, and every set is hashed once, from its first file's blocks. Equal bytes give the hash that
+// each one: the files of a set are compared byte for byte, range by range, and each distinct content
+// that two or more files share is hashed once, from one of its files. Equal bytes give the hash that
 // FileHashing::fullFileSHA256 gives each file on its own, so grouping by these hashes finds the same
-// groups, at the cost of one hash per distinct content instead of one per file.
+// groups, at the cost of one hash per shared content instead of one per file.
+//
+// The work of every set is spread over the threads together: ranges of one large set are compared
+// side by side on several threads while another thread already hashes the set's first file, which is
+// the content the other files nearly always turn out to share.
 namespace SharedContentHashing {
 
-// Files read side by side at most: each holds a descriptor and a block buffer while the set is read.
+// Files of one set compared together at most: each holds a descriptor and a block buffer while a range
+// is compared. Larger sets are hashed file by file.
 inline constexpr std::size_t kMaxFilesSideBySide = 32;
-// Bytes read from each file per step.
-inline constexpr qint64 kBlock = 256 * 1024;
+// Bytes of each file compared as one piece of work.
+inline constexpr qint64 kRange = 16 * 1024 * 1024;
 
-// For each path, the SHA-256 of its whole content (64 lower-case hex digits) when at least one other
-// path has the same content; nothing for a file whose content no other file shares, for a file that
-// cannot be opened or read, and for every file once the current job is cancelled. Takes at most
-// kMaxFilesSideBySide paths.
-std::vector<std::optional<QString>> sharedContentSHA256(const std::vector<const char*>& paths);
+// Files expected to be equal, and the size they were seen with.
+struct FileSet {
+    std::vector<const char*> paths;
+    qint64 size = 0;
+};
+
+// For each set, for each of its paths: the SHA-256 of the file's whole content (64 lower-case hex
+// digits) when another path of the set has the same content; nothing for content no other file of the
+// set shares, for a file that cannot be opened or read, and for every file once the current job is
+// cancelled. In a set of more than kMaxFilesSideBySide files, every readable file gets its own hash.
+// Runs on up to `threads` threads; the answer does not depend on their number.
+std::vector<std::vector<std::optional<QString>>> sharedContentSHA256(const std::vector<FileSet>& sets,
+                                                                     unsigned threads, qint64 rangeBytes = kRange);
 
 }  // namespace SharedContentHashing
