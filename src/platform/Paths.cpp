@@ -83,6 +83,10 @@ QString urlText(const QUrl& url) { return url.toString(QUrl::FullyEncoded); }
 std::optional<QUrl> parseUrlText(const QString& text) {
     QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
+    // A location we store never has a query or a fragment: a "#" or "?" in a path is percent-encoded.
+    // Text with one would name another place than it shows ("file:///a/b#c" is /a/b), and would not
+    // even survive being stored again.
+    if (url.hasQuery() || url.hasFragment()) return std::nullopt;
     return url;
 }
 

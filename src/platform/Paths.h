@@ -41,7 +41,8 @@ inline QUrl fileUrl(const QString& path) { return QUrl::fromLocalFile(path); }
 // The percent-encoded absolute URL text of a location ("file:///a%20b/c").
 QString urlText(const QUrl& url);
 
-// Parses an absolute URL text; none when it is not a valid URL with a scheme.
+// Parses an absolute URL text; none when it is not a valid URL with a scheme, or has a query or a
+// fragment.
 std::optional<QUrl> parseUrlText(const QString& text);
 
 // Whether a path given as file-system bytes comes back byte for byte from its text (QFile::decodeName,

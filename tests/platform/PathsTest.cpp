@@ -57,6 +57,8 @@ TEST(Paths, UrlTextRoundTrip) {
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(parsed->toLocalFile(), "/home/al/My Folder/ü#1.txt");
     EXPECT_FALSE(Paths::parseUrlText("not a url").has_value());
+    EXPECT_FALSE(Paths::parseUrlText("file:///home/al/a#b").has_value());
+    EXPECT_FALSE(Paths::parseUrlText("file:///home/al/a?b").has_value());
     EXPECT_EQ(Paths::parentPath("/a/b"), "/a");
     EXPECT_EQ(Paths::parentPath("/a"), "/");
 }

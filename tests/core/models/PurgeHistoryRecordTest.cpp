@@ -159,6 +159,8 @@ TEST(PurgeHistoryRecord, EachMalformedFieldFailsTheRecord) {
         {"originalURL", missing}, {"originalURL", QJsonValue::Null},  {"originalURL", "not a url"},
         {"originalURL", ""},      {"originalURL", 3},                 {"trashedURL", missing},
         {"trashedURL", "%%"},     {"trashedURL", QJsonValue::Null},   {"sizeBytes", missing},
+        // A fragment or query would make the location another place than its text shows.
+        {"trashedURL", "file:///home/u/.local/sha#re/Trash/files/x"},   {"originalURL", "file:///home/u/x?y"},
         {"sizeBytes", QJsonValue::Null},                              {"cleanedAt", missing},
         {"cleanedAt", QJsonValue::Null},                              {"cleanedAt", "123.5"},
         {"cleanedAt", false},     {"categoryLabel", missing},         {"categoryLabel", QJsonValue::Null},
