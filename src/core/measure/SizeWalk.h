@@ -12,7 +12,7 @@ namespace SizeWalk {
 // several hard links counts once, unreadable or vanished entries contribute nothing. Polls
 // isTaskCancelled() before every entry and returns the total reached so far once it is set.
 //
-// A big walk brings in helper threads (see WalkHelpers) once it has gone through a few thousand
+// A big walk brings in helper threads (see FolderWalk) once it has gone through a few thousand
 // entries and still has sub-folders waiting; the caller's cancellation follows it onto them. The
 // result is the same as a walk on one thread.
 qint64 sizeOfFolder(int folderFd, int maxDepth);

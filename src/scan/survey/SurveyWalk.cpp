@@ -1,11 +1,9 @@
 #include "scan/survey/SurveyWalk.h"
 
+#include "core/measure/FolderWalk.h"
 #include "core/measure/ListedEntry.h"
-#include "core/measure/OpenFolder.h"
-#include "core/measure/WalkHelpers.h"
 #include "platform/Cancellation.h"
 #include "platform/files/DescriptorWait.h"
-#include "platform/files/OwnedFd.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,13 +13,8 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cctype>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <new>
-#include <utility>
 #include <vector>
 
 namespace SurveyWalk {
@@ -54,191 +47,103 @@ struct FolderNode {
     std::vector<Item> items;
 };
 
-// A folder still to list: its entries sit at `level`, and its items go into `node`.
-struct Task {
-    std::shared_ptr<OpenFolder> parent;  // none for the root, which is open already
-    OwnedFd root;
-    std::string name;
-    std::string path;
-    int level = 0;
-    FolderNode* node = nullptr;
-};
-
 struct Listed {
     std::string name;
     unsigned char type;
 };
 
-// One walk: folders are listed on whichever threads share it, each listing filling its own node, and
-// only then are the files handed on, from the finished tree in the order a walk on one thread meets
-// them. So the threads change when the folders are read, never what comes out or in which order.
-class SharedSurvey : public WalkHelpers::Job, public std::enable_shared_from_this<SharedSurvey> {
+// One survey walk (see FolderWalk): folders are listed on whichever threads share it, each listing
+// filling its own node, and only then are the files handed on, from the finished tree in the order a
+// walk on one thread meets them. So the threads change when the folders are read, never what comes
+// out or in which order.
+class Survey {
 public:
-    SharedSurvey(const Options& options, std::stop_token token) : options_(options), token_(std::move(token)) {}
+    // A folder to list: its path, the level of its entries, and the node its items go into.
+    struct Extra {
+        std::string path;
+        int level = 0;
+        FolderNode* node = nullptr;
+    };
 
-    void help() override {
-        const CancellationScope scope(token_);
-        try {
-            work(nullptr);
-        } catch (...) {
-            failed_.store(true, std::memory_order_relaxed);
-            stop();
-        }
-    }
+    class Part {
+    public:
+        explicit Part(const Options& options) : options_(options) {}
 
-    // The caller's share; asks for helpers once it has gone through enough entries with folders waiting.
-    void walk(Task root) {
-        {
-            const std::lock_guard lock(mutex_);
-            tasks_.push_back(std::move(root));
-            outstanding_ = 1;
-        }
-        try {
-            work(this);
-        } catch (...) {
-            stop();
-            finish();
-            throw;
-        }
-        finish();
-        if (failed_.load(std::memory_order_relaxed)) throw std::bad_alloc();
-    }
+        // Lists one folder into its node; false once the job is cancelled.
+        bool list(int fd, Extra& folder, FolderWalk::Found<Extra>& found);
+        std::size_t entries() const { return entries_; }
 
-    bool stopped() const { return stopped_.load(std::memory_order_relaxed); }
+    private:
+        const Options& options_;
+        std::unique_ptr<char[]> buffer_{new char[kListingBufferBytes]};
+        std::vector<Listed> listed_;
+        std::string path_;
+        std::size_t entries_ = 0;
+    };
+
+    explicit Survey(const Options& options) : options_(options) {}
+
+    Part part() { return Part(options_); }
+    void share(Part&) {}
+    void helped(Part&) {}
 
 private:
-    void stop() {
-        stopped_.store(true, std::memory_order_relaxed);
-        { const std::lock_guard lock(mutex_); }  // a thread between its check and its wait sees the change
-        wake_.notify_all();
-    }
-
-    void finish() {
-        if (helping_) WalkHelpers::withdraw(*this);
-        const std::lock_guard lock(mutex_);
-        tasks_.clear();
-    }
-
-    // Lists folders until none is left anywhere (or the job is cancelled). `caller` is set on the
-    // caller's thread, which decides when to ask for help.
-    void work(SharedSurvey* caller) {
-        std::unique_ptr<char[]> buffer(new char[kListingBufferBytes]);
-        std::vector<Task> found;
-        std::size_t entries = 0;
-        for (;;) {
-            Task task;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return !tasks_.empty() || outstanding_ == 0 || stopped(); });
-                if (stopped() || tasks_.empty()) return;
-                task = std::move(tasks_.back());
-                tasks_.pop_back();
-            }
-            found.clear();
-            if (!list(task, found, buffer.get(), entries)) {
-                stop();
-                return;
-            }
-            bool offerHelp = false;
-            bool wakeAll = false;
-            {
-                const std::lock_guard lock(mutex_);
-                // Pushed in reverse, so the first folder by name is the next taken: the walk reads the
-                // tree roughly in the order it is handed on.
-                for (auto it = found.rbegin(); it != found.rend(); ++it) tasks_.push_back(std::move(*it));
-                outstanding_ += found.size();
-                --outstanding_;
-                offerHelp = caller != nullptr && !helping_ && entries >= options_.entriesBeforeHelp &&
-                            tasks_.size() >= 2 && WalkHelpers::capacity() > 0;
-                if (offerHelp) helping_ = true;
-                wakeAll = outstanding_ == 0 || found.size() > 1;
-            }
-            if (wakeAll) wake_.notify_all();
-            else if (found.size() == 1) wake_.notify_one();
-            if (offerHelp) WalkHelpers::offer(shared_from_this(), WalkHelpers::capacity());
-        }
-    }
-
-    // Lists one folder into its node; false once the job is cancelled.
-    bool list(Task& task, std::vector<Task>& found, char* buffer, std::size_t& entries) {
-        const int fd = task.parent
-                           ? DescriptorWait::retrying([&] { return task.parent->openChild(task.name.c_str()); })
-                           : task.root.release();
-        task.parent.reset();  // the last sub-folder waiting on a folder closes it
-        if (fd < 0) return true;  // unreadable, or replaced by a link meanwhile: left out
-
-        std::vector<Listed> listed;
-        ListedEntry::forEachEntry(fd, buffer, kListingBufferBytes, [&](const struct dirent64& entry) {
-            // Hidden names are never walked.
-            if (entry.d_name[0] != '.') listed.push_back({entry.d_name, entry.d_type});
-            return true;
-        });
-        std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
-        entries += listed.size();
-
-        std::shared_ptr<OpenFolder> self;  // kept open for the sub-folders once there is one
-        std::string path;
-        bool goOn = true;
-        for (Listed& entry : listed) {
-            if (isTaskCancelled()) {
-                goOn = false;
-                break;
-            }
-            if (options_.isIgnored) {
-                path = task.path;
-                path += '/';
-                path += entry.name;
-                if (options_.isIgnored(QFile::decodeName(QByteArray::fromRawData(path.data(), path.size())))) continue;
-            }
-            if (isSkippedBuildName(entry.name)) continue;
-            if (task.level > kMaxLevel) continue;
-
-            bool isFolder = entry.type == DT_DIR;
-            struct stat info {};
-            if (!isFolder) {
-                if (entry.type != DT_REG && entry.type != DT_UNKNOWN) continue;  // links, devices, sockets
-                if (::fstatat(fd, entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-                isFolder = S_ISDIR(info.st_mode);
-                if (!isFolder && !S_ISREG(info.st_mode)) continue;
-            }
-            if (isFolder) {
-                // Children of this folder would sit one level deeper than anything the survey looks at.
-                if (task.level + 1 > kMaxLevel || isBundleFolderName(entry.name)) continue;
-                if (!self) self = std::make_shared<OpenFolder>(fd);
-                auto node = std::make_unique<FolderNode>();
-                Task child{self, OwnedFd(), entry.name, task.path + '/' + entry.name, task.level + 1, node.get()};
-                Item folder;
-                folder.name = std::move(entry.name);
-                folder.folder = std::move(node);
-                task.node->items.push_back(std::move(folder));
-                found.push_back(std::move(child));
-                continue;
-            }
-            // A cloud placeholder stands for a file that is not here.
-            if (endsWithIgnoringCase(entry.name, ".icloud")) continue;
-            if (info.st_size < options_.smallestFile &&
-                static_cast<qint64>(info.st_blocks) * 512 < options_.smallestFile) {
-                continue;
-            }
-            task.node->items.push_back(Item{std::move(entry.name), nullptr, info.st_size,
-                                            static_cast<qint64>(info.st_blocks) * 512,
-                                            Date::fromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec),
-                                            FileIdentity{info.st_dev, info.st_ino}});
-        }
-        if (!self) ::close(fd);
-        return goOn;
-    }
-
     const Options& options_;
-    const std::stop_token token_;
-    std::atomic<bool> stopped_{false};
-    std::atomic<bool> failed_{false};
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<Task> tasks_;
-    std::size_t outstanding_ = 0;  // folders taken or waiting, not yet listed
-    bool helping_ = false;
 };
+
+bool Survey::Part::list(int fd, Extra& folder, FolderWalk::Found<Extra>& found) {
+    listed_.clear();
+    ListedEntry::forEachEntry(fd, buffer_.get(), kListingBufferBytes, [&](const struct dirent64& entry) {
+        // Hidden names are never walked.
+        if (entry.d_name[0] != '.') listed_.push_back({entry.d_name, entry.d_type});
+        return true;
+    });
+    std::sort(listed_.begin(), listed_.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
+    entries_ += listed_.size();
+
+    for (Listed& entry : listed_) {
+        if (isTaskCancelled()) return false;
+        if (options_.isIgnored) {
+            path_ = folder.path;
+            path_ += '/';
+            path_ += entry.name;
+            if (options_.isIgnored(QFile::decodeName(QByteArray::fromRawData(path_.data(), path_.size())))) continue;
+        }
+        if (isSkippedBuildName(entry.name)) continue;
+        if (folder.level > kMaxLevel) continue;
+
+        bool isFolder = entry.type == DT_DIR;
+        struct stat info {};
+        if (!isFolder) {
+            if (entry.type != DT_REG && entry.type != DT_UNKNOWN) continue;  // links, devices, sockets
+            if (::fstatat(fd, entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            isFolder = S_ISDIR(info.st_mode);
+            if (!isFolder && !S_ISREG(info.st_mode)) continue;
+        }
+        if (isFolder) {
+            // Children of this folder would sit one level deeper than anything the survey looks at.
+            if (folder.level + 1 > kMaxLevel || isBundleFolderName(entry.name)) continue;
+            auto node = std::make_unique<FolderNode>();
+            found.add(entry.name, Extra{folder.path + '/' + entry.name, folder.level + 1, node.get()});
+            Item item;
+            item.name = std::move(entry.name);
+            item.folder = std::move(node);
+            folder.node->items.push_back(std::move(item));
+            continue;
+        }
+        // A cloud placeholder stands for a file that is not here.
+        if (endsWithIgnoringCase(entry.name, ".icloud")) continue;
+        if (info.st_size < options_.smallestFile &&
+            static_cast<qint64>(info.st_blocks) * 512 < options_.smallestFile) {
+            continue;
+        }
+        folder.node->items.push_back(Item{std::move(entry.name), nullptr, info.st_size,
+                                          static_cast<qint64>(info.st_blocks) * 512,
+                                          Date::fromUnix(info.st_mtim.tv_sec, info.st_mtim.tv_nsec),
+                                          FileIdentity{info.st_dev, info.st_ino}});
+    }
+    return true;
+}
 
 // Hands on the files of a finished tree in name order, depth first; false once the job is cancelled.
 bool handOn(const FolderNode& node, std::string& path, const std::function<void(const WalkedFile&)>& onFile) {
@@ -290,10 +195,11 @@ bool walkRoot(const std::string& rootPath, const Options& options,
     if (path == "/") path.clear();
 
     FolderNode root;
-    {
-        const auto survey = std::make_shared<SharedSurvey>(options, currentStopToken());
-        survey->walk(Task{nullptr, OwnedFd(fd), std::string(), path, 1, &root});
-        if (survey->stopped() || isTaskCancelled()) return false;
+    Survey survey(options);
+    Survey::Part part = survey.part();
+    if (!FolderWalk::run(survey, part, fd, Survey::Extra{path, 1, &root}, options.entriesBeforeHelp) ||
+        isTaskCancelled()) {
+        return false;
     }
     return handOn(root, path, onFile);
 }

@@ -34,7 +34,7 @@ struct Options {
     // Files whose logical and allocated sizes are both below this are not handed on.
     qint64 smallestFile = 0;
     // Entries the walk goes through on the caller's thread before it shares the folders still waiting
-    // with the helper threads (see WalkHelpers); the files come out the same, in the same order, either way.
+    // with the helper threads (see FolderWalk); the files come out the same, in the same order, either way.
     std::size_t entriesBeforeHelp = 2048;
 };
 
