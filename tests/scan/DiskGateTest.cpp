@@ -34,7 +34,7 @@ TEST(DiskGate, HashingUsesEveryCoreAndOnlyRotatingDisksGetAGate) {
     EXPECT_GE(HashThreads::defaultCount(), 1u);
     // A file system with no block device under it (memory, network) is no rotating disk.
     const dev_t noBlockDevice = makedev(0, 4242);
-    EXPECT_FALSE(HashThreads::isRotating(noBlockDevice));
+    EXPECT_FALSE(DiskGate::isRotating(noBlockDevice));
     EXPECT_EQ(DiskGate::forDevice(noBlockDevice), nullptr);
 }
 

@@ -16,6 +16,10 @@ public:
     // solid-state storage or a file system with no block device under it (memory, network).
     static DiskGate* forDevice(dev_t device);
 
+    // True when the block device holding the file system `device` reports a rotating disk (its
+    // queue/rotational flag); false when it is solid-state or there is no such device (memory, network).
+    static bool isRotating(dev_t device);
+
     explicit DiskGate(int readers = kReadersAtOnce) : seats_(readers) {}
     DiskGate(const DiskGate&) = delete;
     DiskGate& operator=(const DiskGate&) = delete;

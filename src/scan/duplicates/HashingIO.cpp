@@ -36,12 +36,6 @@ Sha256::Sha256() : ctx(EVP_MD_CTX_new()) { ok = ctx && EVP_DigestInit_ex(ctx, EV
 
 Sha256::~Sha256() { EVP_MD_CTX_free(ctx); }
 
-Sha256 Sha256::copy() const {
-    Sha256 twin;
-    twin.ok = ok && twin.ok && EVP_MD_CTX_copy_ex(twin.ctx, ctx) == 1;
-    return twin;
-}
-
 void Sha256::update(const unsigned char* bytes, qint64 count) {
     if (ok && count > 0) ok = EVP_DigestUpdate(ctx, bytes, static_cast<size_t>(count)) == 1;
 }

@@ -34,8 +34,6 @@ struct Sha256 {
     Sha256(const Sha256&) = delete;
     Sha256& operator=(const Sha256&) = delete;
     Sha256& operator=(Sha256&&) = delete;
-    // A second digest that has seen exactly what this one has.
-    Sha256 copy() const;
     void update(const unsigned char* bytes, qint64 count);
     // Lower-case hex of the whole digest; empty when any step failed.
     QString finalHex();
