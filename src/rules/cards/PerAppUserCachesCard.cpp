@@ -75,9 +75,10 @@ std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const QUrl& home,
                            {BiText::around(appCacheName, child), appCacheNote, appCacheSafety, appCacheVerification},
                            true});
     }
+    // One batch, so the fixed locations are measured alongside the folders rather than after them.
+    candidates += fixedRuleCandidates(homePath, extraRules);
     QList<CacheSubItem> items;
     appendEachKept(items, candidates, previewBuilder);
-    appendFixedRules(items, homePath, extraRules, previewBuilder);
     stableSortBySizeDesc(items);
     return makeCard(perAppCard, std::move(items));
 }

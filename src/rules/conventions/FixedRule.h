@@ -7,6 +7,7 @@
 #include "core/models/CacheSubItem.h"
 #include "rules/conventions/PreviewBuilder.h"
 #include "rules/conventions/RuleText.h"
+#include "rules/conventions/SubItemMaker.h"
 
 // One row of a card's table of fixed locations. Tables are constexpr arrays of these; a builder
 // walks its table in order with appendFixedRules, so the table order is the build order that
@@ -21,6 +22,9 @@ struct FixedRule {
     RuleText safety;
     RuleText verification;
 };
+
+// The rows as candidate locations, in order: base folder + relative path.
+QList<CandidateLocation> fixedRuleCandidates(const QString& baseFolder, std::span<const FixedRule> rules);
 
 // For each row in order: base folder + relative path, measured and kept as appendIfKept does.
 void appendFixedRules(QList<CacheSubItem>& items, const QString& baseFolder, std::span<const FixedRule> rules,

@@ -14,8 +14,6 @@
 namespace {
 constexpr qint64 bytesPerMiB = 1'048'576;
 
-bool isKept(qint64 size, int keepAboveMiB) { return size > qint64(keepAboveMiB) * bytesPerMiB && size > 0; }
-
 // The threads that measure a table's candidates side by side. Their own pool rather than the global
 // one: the card phase itself runs on a global pool thread, and a blocking map waits without lending a
 // hand, so it must never wait for threads that are all busy waiting the same way.
@@ -32,7 +30,7 @@ QThreadPool& candidatePool() {
 
 std::optional<qint64> keptSize(const QUrl& location, int depth, int keepAboveMiB) {
     const qint64 size = DirectoryMeasure::directorySize(location, depth);
-    if (!isKept(size, keepAboveMiB)) return std::nullopt;
+    if (size <= qint64(keepAboveMiB) * bytesPerMiB || size <= 0) return std::nullopt;
     return size;
 }
 
@@ -61,8 +59,7 @@ qsizetype appendEachKept(QList<CacheSubItem>& items, const QList<CandidateLocati
                          const PreviewBuilder& preview) {
     struct Answer {
         QUrl location;
-        qint64 size = 0;
-        bool kept = false;
+        std::optional<qint64> size;  // when kept
         QStringList previewLines;
     };
     std::vector<Answer> answers(static_cast<std::size_t>(candidates.size()));
@@ -72,10 +69,10 @@ qsizetype appendEachKept(QList<CacheSubItem>& items, const QList<CandidateLocati
         const CandidateLocation& candidate = candidates[static_cast<qsizetype>(i)];
         Answer& answer = answers[i];
         answer.location = QUrl::fromLocalFile(candidate.path);
-        answer.size = DirectoryMeasure::directorySize(answer.location, candidate.depth);
+        answer.size = keptSize(answer.location, candidate.depth, candidate.keepAboveMiB);
         // A candidate measured after the job was cancelled is neither kept nor previewed.
-        answer.kept = isKept(answer.size, candidate.keepAboveMiB) && !isTaskCancelled();
-        if (answer.kept && preview) answer.previewLines = preview(answer.location);
+        if (isTaskCancelled()) answer.size.reset();
+        if (answer.size && preview) answer.previewLines = preview(answer.location);
     };
     if (answers.size() == 1) {
         measure(0);
@@ -87,9 +84,9 @@ qsizetype appendEachKept(QList<CacheSubItem>& items, const QList<CandidateLocati
     qsizetype kept = 0;
     for (std::size_t i = 0; i < answers.size(); ++i) {
         Answer& answer = answers[i];
-        if (!answer.kept) continue;
+        if (!answer.size) continue;
         const CandidateLocation& candidate = candidates[static_cast<qsizetype>(i)];
-        items.append(makeSubItem(answer.location, answer.size, candidate.texts, candidate.defaultOn,
+        items.append(makeSubItem(answer.location, *answer.size, candidate.texts, candidate.defaultOn,
                                  std::move(answer.previewLines)));
         ++kept;
     }
