@@ -11,9 +11,9 @@
 #include "appearance/GlassCard.h"
 #include "appearance/GlassCardLook.h"
 #include "appearance/SymbolIcon.h"
-#include "workspaces/explorer/MiniSpinner.h"
 #include "workspaces/explorer/RerudOzadTexts.h"
 #include "workspaces/explorer/RerudOzadViewLogic.h"
+#include "workspaces/shared/ArcSpinner.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/ElidedLabel.h"
 #include "workspaces/shared/WorkspaceRow.h"
@@ -31,7 +31,7 @@ constexpr int kCardPadding = 12;
 // ---- Maintenance card ------------------------------------------------------------------------------------
 
 MaintenanceActionCard::MaintenanceActionCard(QString symbol, QColor tint, QWidget* parent)
-    : QAbstractButton(parent), symbol_(std::move(symbol)), tint_(std::move(tint)), spinner_(new MiniSpinner(12, this)) {
+    : QAbstractButton(parent), symbol_(std::move(symbol)), tint_(std::move(tint)), spinner_(new ArcSpinner(12, this)) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     spinner_->hide();
