@@ -71,3 +71,13 @@ TEST(MaintenanceCommands, DockerIsLookedForInFixedPlacesInOrder) {
             << c.candidates.join(", ").toStdString();
     }
 }
+
+TEST(MaintenanceCommandLines, DnsFlushUsesTheResolverWhereItIsInstalled) {
+    using namespace MaintenanceCommands;
+    const Command withResolver = dnsFlush([](const QString& path) { return path == "/usr/bin/resolvectl"; });
+    EXPECT_EQ(withResolver.executable, "/usr/bin/resolvectl");
+    EXPECT_EQ(commandLine(withResolver), "resolvectl flush-caches");
+    const Command without = dnsFlush([](const QString&) { return false; });
+    EXPECT_EQ(commandLine(without), "dscacheutil -flushcache");
+    EXPECT_EQ(commandLine(simulatorPrune()), "xcrun simctl delete unavailable");
+}

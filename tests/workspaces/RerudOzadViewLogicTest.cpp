@@ -4,7 +4,6 @@
 
 #include "QStringPrinting.h"
 #include "core/text/DiskFormat.h"
-#include "explorer/model/MaintenanceCommands.h"
 #include "workspaces/explorer/RerudOzadTexts.h"
 #include "workspaces/explorer/RerudOzadViewLogic.h"
 
@@ -152,14 +151,4 @@ TEST(RerudOzadTexts, EveryTextInFourLanguages) {
         EXPECT_EQ(table.text(hant), table.words[2]);
         EXPECT_EQ(table.text(ja), table.words[3]);
     }
-}
-
-TEST(MaintenanceCommandLines, DnsFlushUsesTheResolverWhereItIsInstalled) {
-    using namespace MaintenanceCommands;
-    const Command withResolver = dnsFlush([](const QString& path) { return path == "/usr/bin/resolvectl"; });
-    EXPECT_EQ(withResolver.executable, "/usr/bin/resolvectl");
-    EXPECT_EQ(commandLine(withResolver), "resolvectl flush-caches");
-    const Command without = dnsFlush([](const QString&) { return false; });
-    EXPECT_EQ(commandLine(without), "dscacheutil -flushcache");
-    EXPECT_EQ(commandLine(simulatorPrune()), "xcrun simctl delete unavailable");
 }

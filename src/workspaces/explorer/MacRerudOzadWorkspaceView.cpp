@@ -14,12 +14,12 @@
 #include "explorer/model/MaintenanceCommands.h"
 #include "platform/Paths.h"
 #include "scanner/MacStorageScanner.h"
-#include "workspaces/explorer/MiniSpinner.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
 #include "workspaces/explorer/RerudOzadNodeList.h"
 #include "workspaces/explorer/RerudOzadTexts.h"
 #include "workspaces/explorer/RerudOzadViewLogic.h"
 #include "workspaces/explorer/SegmentedTabs.h"
+#include "workspaces/shared/ArcSpinner.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/TransparentScrollArea.h"
 #include "workspaces/shared/WorkspaceRow.h"
@@ -83,7 +83,7 @@ MacRerudOzadWorkspaceView::MacRerudOzadWorkspaceView(WorkspaceHost& host, QWidge
     auto* progressRow = new QHBoxLayout(progress_);
     progressRow->setContentsMargins(38, 20, 38, 20);
     progressRow->setSpacing(10);
-    progressSpinner_ = new MiniSpinner(16, progress_);
+    progressSpinner_ = new ArcSpinner(16, progress_);
     progressRow->addWidget(progressSpinner_);
     progressText_ = new QLabel(progress_);
     progressText_->setTextFormat(Qt::PlainText);

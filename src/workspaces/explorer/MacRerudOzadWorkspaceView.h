@@ -6,7 +6,7 @@
 class WorkspaceHost;
 class MacRerudOzadModel;
 class CapsuleButton;
-class MiniSpinner;
+class ArcSpinner;
 class PowerToolboxBody;
 class RerudOzadNodeList;
 class SegmentedTabs;
@@ -62,7 +62,7 @@ private:
     QList<QString> chipPaths_;
     QLabel* totals_;
     QWidget* progress_;
-    MiniSpinner* progressSpinner_;
+    ArcSpinner* progressSpinner_;
     QLabel* progressText_;
     RerudOzadNodeList* list_;
     QScrollArea* toolsArea_;

@@ -11,9 +11,10 @@
 #include "appearance/GlassCard.h"
 #include "appearance/GlassCardLook.h"
 #include "appearance/SymbolIcon.h"
-#include "workspaces/explorer/MiniSpinner.h"
+#include "explorer/model/MaintenanceCommands.h"
 #include "workspaces/explorer/RerudOzadTexts.h"
 #include "workspaces/explorer/RerudOzadViewLogic.h"
+#include "workspaces/shared/ArcSpinner.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/ElidedLabel.h"
 #include "workspaces/shared/WorkspaceRow.h"
@@ -31,7 +32,7 @@ constexpr int kCardPadding = 12;
 // ---- Maintenance card ------------------------------------------------------------------------------------
 
 MaintenanceActionCard::MaintenanceActionCard(QString symbol, QColor tint, QWidget* parent)
-    : QAbstractButton(parent), symbol_(std::move(symbol)), tint_(std::move(tint)), spinner_(new MiniSpinner(12, this)) {
+    : QAbstractButton(parent), symbol_(std::move(symbol)), tint_(std::move(tint)), spinner_(new ArcSpinner(12, this)) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     spinner_->hide();
@@ -257,8 +258,11 @@ void PowerToolboxBody::display(const std::optional<MacMaintenanceResult>& result
 
     const QStringList titles = {RerudOzadTexts::simulatorCardTitle(language), RerudOzadTexts::dockerCardTitle(language),
                                 RerudOzadTexts::dnsCardTitle(language)};
-    const QStringList subtitles = {QStringLiteral("xcrun simctl delete unavailable"),
-                                   QStringLiteral("docker system prune -af"), dnsCommandLine};
+    // What the model runs, as typed; Docker by its name, wherever it is found.
+    const QStringList subtitles = {
+        MaintenanceCommands::commandLine(MaintenanceCommands::simulatorPrune()),
+        MaintenanceCommands::commandLine({QStringLiteral("docker"), MaintenanceCommands::dockerPruneArguments()}),
+        dnsCommandLine};
     for (int i = 0; i < cards_.size(); ++i) {
         cards_[i]->setTexts(titles[i], subtitles[i], language, palette);
         cards_[i]->setRunning(isRunning);

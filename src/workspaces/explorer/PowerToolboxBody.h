@@ -14,7 +14,7 @@
 class CapsuleButton;
 class ElidedLabel;
 class GlassCard;
-class MiniSpinner;
+class ArcSpinner;
 class QLabel;
 class QVBoxLayout;
 
@@ -45,7 +45,7 @@ private:
     QString subtitle_;
     AppLanguage language_ = AppLanguage::en;
     ZevazeVerorav palette_;
-    MiniSpinner* spinner_;
+    ArcSpinner* spinner_;
     bool hovered_ = false;
 };
 

@@ -148,7 +148,7 @@ void RerudOzadNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->setBrush(palette.isDark() ? QColor::fromRgbF(1, 1, 1, 0.08) : QColor::fromRgbF(0, 0, 0, 0.06));
     painter->drawRoundedRect(g.track, 2, 2);
     QRectF bar = g.track;
-    bar.setWidth(std::min(barWidth(node.fractionOfParent, g.track.width()), std::max<qreal>(g.track.width(), 6)));
+    bar.setWidth(barWidth(node.fractionOfParent, g.track.width()));
     painter->setBrush(shareBarIsAmber(node.fractionOfParent) ? ZevazeVerorav::amberGlow()
                                                              : ZevazeVerorav::emeraldGlow());
     painter->drawRoundedRect(bar, 2, 2);

@@ -1,11 +1,11 @@
-#include "workspaces/explorer/MiniSpinner.h"
+#include "workspaces/shared/ArcSpinner.h"
 
 #include <QPainter>
 #include <QTimer>
 
 #include "appearance/Animations.h"
 
-MiniSpinner::MiniSpinner(int side, QWidget* parent) : QWidget(parent), timer_(new QTimer(this)), color_(Qt::gray) {
+ArcSpinner::ArcSpinner(int side, QWidget* parent) : QWidget(parent), timer_(new QTimer(this)), color_(Qt::gray) {
     setFixedSize(side, side);
     timer_->setInterval(33);
     connect(timer_, &QTimer::timeout, this, [this] {
@@ -14,12 +14,12 @@ MiniSpinner::MiniSpinner(int side, QWidget* parent) : QWidget(parent), timer_(ne
     });
 }
 
-void MiniSpinner::setColor(const QColor& color) {
+void ArcSpinner::setColor(const QColor& color) {
     color_ = color;
     update();
 }
 
-void MiniSpinner::paintEvent(QPaintEvent*) {
+void ArcSpinner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal pen = std::max<qreal>(1.5, width() / 8.0);
@@ -32,12 +32,12 @@ void MiniSpinner::paintEvent(QPaintEvent*) {
     painter.drawArc(box, -angle_ * 16, 100 * 16);
 }
 
-void MiniSpinner::showEvent(QShowEvent* event) {
+void ArcSpinner::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (Animations::enabled()) timer_->start();
 }
 
-void MiniSpinner::hideEvent(QHideEvent* event) {
+void ArcSpinner::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     timer_->stop();
 }

@@ -5,11 +5,13 @@
 
 class QTimer;
 
-// A small indeterminate spinner: an arc turning over a faint ring while it is visible.
-class MiniSpinner : public QWidget {
+// A small indeterminate spinner: an arc turning over a faint ring of the same colour while it is
+// visible, square, `side` points wide, its line an eighth of that (at least 1.5). It stands still
+// while the window's animations are off.
+class ArcSpinner : public QWidget {
     Q_OBJECT
 public:
-    explicit MiniSpinner(int side = 14, QWidget* parent = nullptr);
+    explicit ArcSpinner(int side = 14, QWidget* parent = nullptr);
     void setColor(const QColor& color);
 
 protected:
