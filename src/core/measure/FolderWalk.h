@@ -21,7 +21,7 @@
 
 // The folder walk under folder measurement and the home survey: how the folders of a tree are listed,
 // on which threads, and what is held open meanwhile; what a listing does with the entries it reads is
-// the walk's own (its Part, below).
+// the walk's own (its Lister, below).
 //
 // Each thread keeps a depth-first stack of folders still to list, each waiting on its listed parent
 // (OpenFolder), so every step down goes through openat with O_NOFOLLOW and only the ancestors of
@@ -34,15 +34,15 @@
 //
 // A walk is a `Walk` object that outlives the run, with
 //   using Extra = ...;  what a waiting folder carries for its listing besides its name;
-//   using Part = ...;   one thread's listing state, with
+//   using Lister = ...; one thread's listing state, with
 //       bool list(int fd, Extra& folder, FolderWalk::Found<Extra>& found);
 //           lists the folder open on `fd` (borrowed) and hands its sub-folders to `found`; false once
 //           the job is cancelled;
 //       std::size_t entries() const;  entries listed so far;
-//   Part part();             a part for one more thread (on that thread);
-//   void share(Part& part);  the walk turns shared: once, on the caller's thread, with the caller's
-//                            part, before any helper starts;
-//   void helped(Part& part); a helper's part once it is done (on several threads at once).
+//   Lister lister();              a lister for one more thread (on that thread);
+//   void share(Lister& lister);   the walk turns shared: once, on the caller's thread, with the
+//                                 caller's lister, before any helper starts;
+//   void helped(Lister& lister);  a helper's lister once it is done (on several threads at once).
 namespace FolderWalk {
 
 // A folder waiting to be listed, opened relative to its parent when its turn comes.
@@ -81,15 +81,15 @@ namespace detail {
 template <typename Walk>
 class Shared;
 
-// One thread's share of a walk: its part and its stack of waiting folders.
+// One thread's share of a walk: its lister and its stack of waiting folders.
 template <typename Walk>
 class Walker {
 public:
     using Extra = typename Walk::Extra;
-    using Part = typename Walk::Part;
+    using Lister = typename Walk::Lister;
 
-    Walker(Walk& walk, Part& part, Shared<Walk>* shared, std::size_t entriesBeforeHelp)
-        : walk_(walk), part_(part), shared_(shared), entriesBeforeHelp_(entriesBeforeHelp) {}
+    Walker(Walk& walk, Lister& lister, Shared<Walk>* shared, std::size_t entriesBeforeHelp)
+        : walk_(walk), lister_(lister), shared_(shared), entriesBeforeHelp_(entriesBeforeHelp) {}
 
     // The caller's walk, which turns shared once it is big enough; false when it did not go through
     // every folder (cancelled).
@@ -102,13 +102,13 @@ public:
 private:
     bool list(int fd, Extra& folder) {
         Found<Extra> found(fd, pending_);
-        return part_.list(fd, folder, found);
+        return lister_.list(fd, folder, found);
     }
     int open(Waiting<Extra>& folder);
     void startSharing();
 
     Walk& walk_;
-    Part& part_;
+    Lister& lister_;
     Shared<Walk>* shared_;
     std::shared_ptr<Shared<Walk>> owned_;  // set on the caller's walker once it shares
     const std::size_t entriesBeforeHelp_;
@@ -127,10 +127,10 @@ public:
     void help() override {
         const CancellationScope scope(token_);
         try {
-            typename Walk::Part part = walk_.part();
-            Walker<Walk> walker(walk_, part, this, 0);
+            typename Walk::Lister lister = walk_.lister();
+            Walker<Walk> walker(walk_, lister, this, 0);
             walker.drain();
-            walk_.helped(part);
+            walk_.helped(lister);
         } catch (...) {
             // Out of memory on a helper: the folders it held are lost, so the walk cannot end by
             // itself; stop it rather than leave the others waiting for them, and tell the caller.
@@ -234,7 +234,7 @@ bool Walker<Walk>::drain() {
         if (shared_ != nullptr) {
             shared_->listed(pending_.size() - before);
             shared_->share(*this);
-        } else if (part_.entries() >= entriesBeforeHelp_ && pending_.size() >= 2 && WalkHelpers::capacity() > 0) {
+        } else if (lister_.entries() >= entriesBeforeHelp_ && pending_.size() >= 2 && WalkHelpers::capacity() > 0) {
             startSharing();
         }
     }
@@ -263,7 +263,7 @@ template <typename Walk>
 void Walker<Walk>::startSharing() {
     owned_ = std::make_shared<Shared<Walk>>(walk_, currentStopToken());
     owned_->begin(pending_.size());
-    walk_.share(part_);
+    walk_.share(lister_);
     shared_ = owned_.get();
     WalkHelpers::offer(owned_, WalkHelpers::capacity());
 }
@@ -289,13 +289,13 @@ bool Walker<Walk>::walkAlone(int rootFd, Extra root) {
 
 }  // namespace detail
 
-// Walks the tree below the folder open on `rootFd` (taking ownership), listing it with `part` on the
+// Walks the tree below the folder open on `rootFd` (taking ownership), listing it with `lister` on the
 // calling thread and the other folders on whichever threads share the walk. Returns once every helper
 // has left; false when the walk did not go through every folder (the job was cancelled). Throws
 // std::bad_alloc when a helper ran out of memory.
 template <typename Walk>
-bool run(Walk& walk, typename Walk::Part& part, int rootFd, typename Walk::Extra root, std::size_t entriesBeforeHelp) {
-    detail::Walker<Walk> walker(walk, part, nullptr, entriesBeforeHelp);
+bool run(Walk& walk, typename Walk::Lister& lister, int rootFd, typename Walk::Extra root, std::size_t entriesBeforeHelp) {
+    detail::Walker<Walk> walker(walk, lister, nullptr, entriesBeforeHelp);
     return walker.walkAlone(rootFd, std::move(root));
 }
 

@@ -50,9 +50,9 @@ public:
     using Extra = int;  // the level of the folder's own entries
 
     // One thread's listing and its share of the total.
-    class Part {
+    class Lister {
     public:
-        Part(int maxDepth, LinkShards* links) : maxDepth_(maxDepth), links_(links) {}
+        Lister(int maxDepth, LinkShards* links) : maxDepth_(maxDepth), links_(links) {}
 
         bool list(int fd, int level, FolderWalk::Found<int>& found);
         std::size_t entries() const { return entries_; }
@@ -80,12 +80,12 @@ public:
 
     explicit Measure(int maxDepth) : maxDepth_(maxDepth) {}
 
-    Part part() { return Part(maxDepth_, links_.get()); }
-    void share(Part& part) {
+    Lister lister() { return Lister(maxDepth_, links_.get()); }
+    void share(Lister& lister) {
         links_ = std::make_unique<LinkShards>();
-        part.shareLinks(*links_);
+        lister.shareLinks(*links_);
     }
-    void helped(Part& part) { helpersTotal_.fetch_add(part.total(), std::memory_order_relaxed); }
+    void helped(Lister& lister) { helpersTotal_.fetch_add(lister.total(), std::memory_order_relaxed); }
 
     qint64 helpersTotal() const { return helpersTotal_.load(std::memory_order_relaxed); }
 
@@ -95,7 +95,7 @@ private:
     std::atomic<qint64> helpersTotal_{0};
 };
 
-bool Measure::Part::list(int fd, int level, FolderWalk::Found<int>& found) {
+bool Measure::Lister::list(int fd, int level, FolderWalk::Found<int>& found) {
     const bool deeper = level < maxDepth_;
     return ListedEntry::forEachEntry(fd, buffer_.get(), kListingBufferBytes, [&](const struct dirent64& entry) {
         if (isTaskCancelled()) return false;
@@ -129,9 +129,9 @@ qint64 sizeOfFolder(int folderFd, int maxDepth) { return sizeOfFolder(folderFd, 
 
 qint64 sizeOfFolder(int folderFd, int maxDepth, std::size_t entriesBeforeHelp) {
     Measure measure(maxDepth);
-    Measure::Part part = measure.part();
-    FolderWalk::run(measure, part, folderFd, 1, entriesBeforeHelp);
-    return part.total() + measure.helpersTotal();
+    Measure::Lister lister = measure.lister();
+    FolderWalk::run(measure, lister, folderFd, 1, entriesBeforeHelp);
+    return lister.total() + measure.helpersTotal();
 }
 
 }  // namespace SizeWalk

@@ -65,9 +65,9 @@ public:
         FolderNode* node = nullptr;
     };
 
-    class Part {
+    class Lister {
     public:
-        explicit Part(const Options& options) : options_(options) {}
+        explicit Lister(const Options& options) : options_(options) {}
 
         // Lists one folder into its node; false once the job is cancelled.
         bool list(int fd, Extra& folder, FolderWalk::Found<Extra>& found);
@@ -83,15 +83,15 @@ public:
 
     explicit Survey(const Options& options) : options_(options) {}
 
-    Part part() { return Part(options_); }
-    void share(Part&) {}
-    void helped(Part&) {}
+    Lister lister() { return Lister(options_); }
+    void share(Lister&) {}
+    void helped(Lister&) {}
 
 private:
     const Options& options_;
 };
 
-bool Survey::Part::list(int fd, Extra& folder, FolderWalk::Found<Extra>& found) {
+bool Survey::Lister::list(int fd, Extra& folder, FolderWalk::Found<Extra>& found) {
     listed_.clear();
     ListedEntry::forEachEntry(fd, buffer_.get(), kListingBufferBytes, [&](const struct dirent64& entry) {
         // Hidden names are never walked.
@@ -196,8 +196,8 @@ bool walkRoot(const std::string& rootPath, const Options& options,
 
     FolderNode root;
     Survey survey(options);
-    Survey::Part part = survey.part();
-    if (!FolderWalk::run(survey, part, fd, Survey::Extra{path, 1, &root}, options.entriesBeforeHelp) ||
+    Survey::Lister lister = survey.lister();
+    if (!FolderWalk::run(survey, lister, fd, Survey::Extra{path, 1, &root}, options.entriesBeforeHelp) ||
         isTaskCancelled()) {
         return false;
     }
