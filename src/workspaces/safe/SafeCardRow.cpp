@@ -50,11 +50,7 @@ SafeCardRow::SafeCardRow(const SafeCacheRuleCard& card, bool isInspected, AppLan
     row->setContentsMargins(15, 12, 15, 12);
     row->setSpacing(14);
 
-    checkBox_ = new QCheckBox(body);
-    checkBox_->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
-    checkBox_->setChecked(model_.ticked);
-    checkBox_->setAccessibleName(title);
-    checkBox_->setToolTip(title);
+    checkBox_ = rowCheckBox(model_.ticked, title, body);
     row->addWidget(checkBox_);
     row->addWidget(new CardIconTile(card.symbolName, palette.emerald(), body));
 
