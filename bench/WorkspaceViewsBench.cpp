@@ -207,6 +207,20 @@ void report(const char* what, const Timing& timing) {
                 timing.worstMs);
 }
 
+// Builds a workspace on `host` and shows it at `width` x 640, reporting the time that took as `what`.
+template <typename View>
+View* timedBuild(BenchHost& host, int width, const char* what) {
+    View* view = nullptr;
+    Timing build;
+    build.add(timeOnce([&] {
+        view = new View(host);
+        view->resize(width, 640);
+        view->show();
+    }));
+    report(what, build);
+    return view;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -218,14 +232,7 @@ int main(int argc, char** argv) {
     {
         BenchHost host;
         host.cards = makeCards(200, 50);
-        Timing build;
-        SafeCachesWorkspace* view = nullptr;
-        build.add(timeOnce([&] {
-            view = new SafeCachesWorkspace(host);
-            view->resize(760, 640);
-            view->show();
-        }));
-        report("cache workspace: build (200 cards x 50)", build);
+        auto* view = timedBuild<SafeCachesWorkspace>(host, 760, "cache workspace: build (200 cards x 50)");
         Timing filter;
         for (CleanCategoryFilter f : allCleanCategoryFilters()) {
             filter.add(timeOnce([&] { host.setSelectedSafeCategory(f); }));
@@ -238,14 +245,7 @@ int main(int argc, char** argv) {
     {
         BenchHost host;
         host.files = makeFiles(10'000);
-        Timing build;
-        LargeMediaWorkspace* view = nullptr;
-        build.add(timeOnce([&] {
-            view = new LargeMediaWorkspace(host);
-            view->resize(760, 640);
-            view->show();
-        }));
-        report("large-media workspace: build (10,000 files)", build);
+        auto* view = timedBuild<LargeMediaWorkspace>(host, 760, "large-media workspace: build (10,000 files)");
         Timing filter;
         QString typed;
         for (QChar letter : QStringLiteral("clip_99")) {
@@ -268,14 +268,7 @@ int main(int argc, char** argv) {
         MacRerudOzadModel model(services);
         BenchHost host;
         host.explorerModel = &model;
-        MacRerudOzadWorkspaceView* view = nullptr;
-        Timing build;
-        build.add(timeOnce([&] {
-            view = new MacRerudOzadWorkspaceView(host);
-            view->resize(1000, 640);
-            view->show();
-        }));
-        report("explorer workspace: build", build);
+        auto* view = timedBuild<MacRerudOzadWorkspaceView>(host, 1000, "explorer workspace: build");
         QElapsedTimer wait;
         wait.start();
         while ((model.isScanningFolder() || model.nodes().isEmpty()) && wait.elapsed() < 60000) {
@@ -295,14 +288,7 @@ int main(int argc, char** argv) {
         BenchHost host;
         host.bloats = makeBloats(5'000);
         host.groups = makeGroups(2'000);
-        Timing build;
-        DevAndDuplicatesWorkspace* view = nullptr;
-        build.add(timeOnce([&] {
-            view = new DevAndDuplicatesWorkspace(host);
-            view->resize(760, 640);
-            view->show();
-        }));
-        report("developer workspace: build (5,000 folders)", build);
+        auto* view = timedBuild<DevAndDuplicatesWorkspace>(host, 760, "developer workspace: build (5,000 folders)");
         report("developer workspace: scroll top to bottom", scrollThrough(view->scrollArea(), 100));
         Timing tab;
         tab.add(timeOnce([&] { host.setDevSubTab(1); }));

@@ -1,7 +1,5 @@
 #include "window/MacMainView.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -15,6 +13,7 @@
 
 #include "appearance/AuroraBackdrop.h"
 #include "appearance/ZevazeVerorav.h"
+#include "clean/purge/PurgeWorker.h"
 #include "core/access/SandboxAccessManager.h"
 #include "core/icons/MacAppIconCache.h"
 #include "core/ignore/MacIgnoreListManager.h"
@@ -283,14 +282,12 @@ void MacMainView::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QSt
             rerudOzad_->refreshLaunchAgents();
         });
     };
-    // A permanent delete is never one click: the user confirms it like every other one. Items on
-    // temporary storage are deleted even with the Trash on.
-    const QString path = url.toLocalFile();
-    const QStringList& temporary = scanner_->environment().cleaning.temporaryPrefixes;
-    const bool deletesForGood = !scanner_->moveToTrashByDefault() ||
-                                std::any_of(temporary.begin(), temporary.end(),
-                                            [&](const QString& prefix) { return path.startsWith(prefix); });
-    if (!deletesForGood) return trash();
+    // A permanent delete is never one click: the user confirms it like every other one. The purge decides
+    // what it deletes for good (everything with the Trash off, items on temporary storage always).
+    PurgeWorker::Job purge;
+    purge.moveToTrash = scanner_->moveToTrashByDefault();
+    purge.temporaryPrefixes = scanner_->environment().cleaning.temporaryPrefixes;
+    if (!PurgeWorker::deletesForGood(url.path(), purge)) return trash();
     const CleanConfirmationTexts texts = cleanConfirmationTexts(false, 1, sizeBytes, language());
     setPendingConfirmation(MacPendingConfirmation(texts.title, texts.message, texts.confirmButtonTitle, true, trash));
 }

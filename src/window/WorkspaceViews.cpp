@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/access/SandboxAccessManager.h"
-#include "platform/Paths.h"
+#include "platform/trash/PlatformTrash.h"
 #include "scanner/MacStorageScanner.h"
 #include "window/MacMainView.h"
 #include "window/MainDesktopShell.h"
@@ -112,7 +112,7 @@ void MacMainViewHost::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const
 }
 QString MacMainViewHost::trashRootPath() const {
     if (!window_.scanner()) return {};
-    return Paths::appending(window_.scanner()->environment().dataHome, QStringLiteral("Trash"));
+    return PlatformTrash(window_.scanner()->environment().dataHome).trashDir();
 }
 
 std::optional<QUrl> MacMainViewHost::quickLookURL() const { return window_.state().qlURL; }

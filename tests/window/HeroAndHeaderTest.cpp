@@ -6,17 +6,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "EventLoopWait.h"
-#include "appearance/Animations.h"
+#include "ShownWindow.h"
 #include "language/AppSettings.h"
 #include "window/PieceCapsuleButton.h"
 #include "window/HeroOrbitalBentoCockpit.h"
 #include "window/LanguagePopover.h"
-#include "window/MacMainView.h"
 #include "window/RestoreHistoryPopover.h"
 #include "window/StorageCompositionTelemetryPod.h"
 #include "window/TopUtilityHeaderBar.h"
-#include "WindowWorld.h"
 
 namespace {
 
@@ -24,39 +21,6 @@ using namespace ScannerTest;
 using namespace WindowTest;
 
 constexpr qint64 MiB = 1'048'576;
-
-// A shown window on a fixture home, after its first scan.
-struct ShownWindow {
-    WindowWorld world;
-    std::unique_ptr<MacMainView> window;
-
-    void show() {
-        Animations::setEnabled(false);
-        window = std::make_unique<MacMainView>(world.environment());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(waitIdle());
-    }
-    bool waitIdle() {
-        return spinUntil([&] {
-            return window->scanner() && !window->scanner()->isScanning() && !window->scanner()->isPurgingAnimation();
-        }, 120000);
-    }
-    MacStorageScanner& scanner() { return *window->scanner(); }
-    HeroOrbitalBentoCockpit& hero() { return *window->findChild<HeroOrbitalBentoCockpit*>(); }
-    TopUtilityHeaderBar& header() { return *window->findChild<TopUtilityHeaderBar*>(); }
-    QMessageBox* dialog() { return window->findChild<QMessageBox*>(); }
-    void answer(bool confirm) {
-        QMessageBox* box = dialog();
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton* b : box->buttons()) {
-            const QMessageBox::ButtonRole role = box->buttonRole(b);
-            const bool confirming = role == QMessageBox::AcceptRole || role == QMessageBox::DestructiveRole;
-            if (confirming == confirm) return b->click();
-        }
-        FAIL() << "no such button";
-    }
-};
 
 }  // namespace
 

@@ -20,9 +20,7 @@
 #include <atomic>
 #include <thread>
 
-#include "EventLoopWait.h"
-#include "WindowWorld.h"
-#include "appearance/Animations.h"
+#include "ShownWindow.h"
 #include "core/history/MacPurgeHistoryStore.h"
 #include "core/text/DiskFormat.h"
 #include "language/AppSettings.h"
@@ -55,15 +53,12 @@ inline constexpr qint64 journeyMiB = 1'048'576;
 
 // A home with something for every workspace: a browser cache, an idle project's build folder, one file
 // kept twice (Documents older, Downloads newer), a film and an application.
-struct Journey {
-    WindowWorld world;
-    std::unique_ptr<MacMainView> window;
+struct Journey : ShownWindow {
     QString cache, buildFolder, film, olderCopy, newerCopy;
 
     Journey() {
         constexpr qint64 MiB = journeyMiB;
         const Date longAgo{100'000'000.0};  // 2004: every project is idle
-        Animations::setEnabled(false);
         cache = world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
         world.home.writeFile("Projects/web/package.json", QByteArray("{}"), longAgo);
         world.home.writeFile("Projects/web/node_modules/big/blob.bin", 16 * MiB, 'n', longAgo);
@@ -76,53 +71,14 @@ struct Journey {
         newerCopy = world.home.writeFile("Downloads/report.pdf", report, Date{700'000'000.0});
         world.home.makeAppBundle("Applications/Editor.app", "com.example.editor", "Editor", 6 * MiB);
     }
-    ~Journey() {
-        window.reset();
-        QThreadPool::globalInstance()->waitForDone();
-        AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
-        AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
-    }
 
-    void show() {
-        window = std::make_unique<MacMainView>(world.environment());
-        window->resize(1400, 880);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(waitIdle());
-    }
-    bool waitIdle() {
-        return spinUntil([&] {
-            return window->scanner() && !window->scanner()->isScanning() && !window->scanner()->isPurgingAnimation();
-        }, 120000);
-    }
-    MacStorageScanner& scanner() const { return *window->scanner(); }
-    template <typename T>
-    T* find(const QString& name = {}) const { return window->findChild<T*>(name); }
-    HeroOrbitalBentoCockpit& hero() const { return *find<HeroOrbitalBentoCockpit>(); }
-    TopUtilityHeaderBar& header() const { return *find<TopUtilityHeaderBar>(); }
+    void show() { ShownWindow::show(QSize(1400, 880)); }
     TrustSidebar& sidebar() const { return *find<TrustSidebar>(); }
     template <typename T>
     T* workspace(VerezAzaviWorkspace which) const { return qobject_cast<T*>(window->shell()->workspaceView(which)); }
 
     void open(VerezAzaviWorkspace which) { QTest::mouseClick(sidebar().tab(which), Qt::LeftButton); }
 
-    // The question on screen (clean or empty-Trash), or null.
-    QMessageBox* dialog() const {
-        for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
-            if (box->isVisible()) return box;
-        }
-        return nullptr;
-    }
-    void answer(bool confirm) {
-        QMessageBox* box = dialog();
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton* b : box->buttons()) {
-            const QMessageBox::ButtonRole role = box->buttonRole(b);
-            const bool confirming = role == QMessageBox::AcceptRole || role == QMessageBox::DestructiveRole;
-            if (confirming == confirm) return b->click();
-        }
-        FAIL() << "no such button";
-    }
     QString bannerText() const { return window->shell()->bannerText(); }
 
     // Every text a person can read in the window right now.

@@ -9,12 +9,9 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
-#include <QThreadPool>
 
-#include "EventLoopWait.h"
 #include "QStringPrinting.h"
-#include "WindowWorld.h"
-#include "appearance/Animations.h"
+#include "ShownWindow.h"
 #include "language/AppSettings.h"
 #include "window/MainDesktopShell.h"
 
@@ -66,24 +63,20 @@ bool iconOnly(const QAbstractButton* button) { return button->text().trimmed().i
 }  // namespace
 
 TEST(KeyboardReach, EveryControlIsOnTheTabChainAndSymbolButtonsAreNamed) {
-    Animations::setEnabled(false);
-    WindowWorld world;
-    world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
-    world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
+    ShownWindow w;
+    w.world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
+    w.world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
     const QByteArray report(3 * MiB + 4096, 'r');
-    world.home.writeFile("Documents/report.pdf", report);
-    world.home.writeFile("Downloads/report.pdf", report);
-    world.home.makeAppBundle("Applications/Editor.app", "com.example.editor", "Editor", 6 * MiB);
-    auto window = std::make_unique<MacMainView>(world.environment());
-    window->resize(1400, 880);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_TRUE(spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 120000));
+    w.world.home.writeFile("Documents/report.pdf", report);
+    w.world.home.writeFile("Downloads/report.pdf", report);
+    w.world.home.makeAppBundle("Applications/Editor.app", "com.example.editor", "Editor", 6 * MiB);
+    w.show(QSize(1400, 880));
+    MacMainView* window = w.window.get();
 
     QHash<QAbstractButton*, QString> englishNames;
     for (const char* language : {"en", "ja"}) {
         AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
-        ASSERT_TRUE(spinUntil([&] { return !window->scanner()->isScanning(); }, 120000));
+        ASSERT_TRUE(w.waitIdle());
         for (VerezAzaviWorkspace workspace : {VerezAzaviWorkspace::oneClickSafe, VerezAzaviWorkspace::devAndDuplicates,
                                               VerezAzaviWorkspace::largeMedia, VerezAzaviWorkspace::appSlimming,
                                               VerezAzaviWorkspace::rerudOzad}) {
@@ -106,29 +99,23 @@ TEST(KeyboardReach, EveryControlIsOnTheTabChainAndSymbolButtonsAreNamed) {
             }
         }
     }
-    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
-    window.reset();
-    QThreadPool::globalInstance()->waitForDone();
 }
 
 // Space is the preview key, except on a button reached with Tab: there it presses the button.
 TEST(KeyboardReach, SpacePressesAButtonReachedWithTab) {
-    Animations::setEnabled(false);
-    WindowWorld world;
-    world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
-    auto window = std::make_unique<MacMainView>(world.environment());
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_TRUE(spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 120000));
+    ShownWindow w;
+    w.world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
+    w.show();
+    MacMainView* window = w.window.get();
     window->setState(&MacMainViewState::selectedWorkspace, VerezAzaviWorkspace::largeMedia);
     window->selectDefaultInspectedItem(VerezAzaviWorkspace::largeMedia);
     window->activateWindow();
-    QApplication::setActiveWindow(window.get());
+    QApplication::setActiveWindow(window);
     auto* appearance = window->findChild<QAbstractButton*>(QStringLiteral("appearanceSwitch"));
     ASSERT_NE(appearance, nullptr);
 
     appearance->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(QApplication::activeWindow(), window.get());
+    ASSERT_EQ(QApplication::activeWindow(), window);
     ASSERT_EQ(QApplication::focusWidget(), appearance);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_FALSE(window->state().qlURL);
@@ -140,7 +127,4 @@ TEST(KeyboardReach, SpacePressesAButtonReachedWithTab) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(window->state().qlURL);
     EXPECT_EQ(AppSettings::shared().appearanceRaw(), QStringLiteral("dawn"));
-    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
-    window.reset();
-    QThreadPool::globalInstance()->waitForDone();
 }

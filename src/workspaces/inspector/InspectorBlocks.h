@@ -8,7 +8,6 @@
 #include "workspaces/inspector/WrappingText.h"
 #include "workspaces/shared/CapsuleButton.h"
 
-
 class QVBoxLayout;
 class QWidget;
 class GlassCard;

@@ -19,6 +19,7 @@
 #include "workspaces/shared/ElidedLabel.h"
 #include "workspaces/shared/InspectorPathRow.h"
 #include "workspaces/shared/WorkspaceHost.h"
+#include "workspaces/shared/WorkspaceRow.h"
 
 using namespace InspectorBlocks;
 
@@ -46,11 +47,7 @@ SafeCardInspector::SafeCardInspector(WorkspaceHost& host, const SafeCacheRuleCar
 
         auto* top = new QHBoxLayout;
         if (block.texts.showsCheckbox) {
-            block.checkBox = new QCheckBox;
-            block.checkBox->setChecked(block.texts.isChecked);
-            block.checkBox->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
-            block.checkBox->setAccessibleName(block.texts.name);
-            block.checkBox->setToolTip(block.texts.name);
+            block.checkBox = rowCheckBox(block.texts.isChecked, block.texts.name, nullptr);
             top->addWidget(block.checkBox);
             QCheckBox* box = block.checkBox;
             const bool shown = block.texts.isChecked;

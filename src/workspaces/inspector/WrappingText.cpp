@@ -31,12 +31,6 @@ qreal WrappingText::layOut(QTextLayout& layout, qreal width) const {
     return y;
 }
 
-int WrappingText::lineCount(int width) const {
-    QTextLayout layout(text_);
-    layOut(layout, width);
-    return layout.lineCount();
-}
-
 int WrappingText::heightForWidth(int width) const {
     QTextLayout layout(text_);
     return int(std::ceil(layOut(layout, width)));

@@ -15,7 +15,6 @@ public:
 
     QString text() const { return text_; }
     QColor colour() const { return colour_; }
-    int lineCount(int width) const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -20,11 +20,7 @@ LargeFileRow::LargeFileRow(const LargeFileItem& file, bool isInspected, AppLangu
     row->setContentsMargins(15, 11, 15, 11);
     row->setSpacing(14);
 
-    checkBox_ = new QCheckBox(body);
-    checkBox_->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
-    checkBox_->setChecked(file.isSelected);
-    checkBox_->setAccessibleName(file.name);
-    checkBox_->setToolTip(file.name);
+    checkBox_ = rowCheckBox(file.isSelected, file.name, body);
     row->addWidget(checkBox_);
 
     auto* icon = new QLabel(body);

@@ -4,39 +4,33 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include "appearance/AppFonts.h"
 #include "appearance/DodeviVezazAzid.h"
-#include "appearance/SymbolIcon.h"
 #include "core/text/DiskFormat.h"
 #include "language/ZovoviziD10o.h"
 #include "workspaces/shared/ElidedLabel.h"
+#include "workspaces/shared/GlowIconTile.h"
 
-CardIconTile::CardIconTile(const QString& symbol, const QColor& colour, QWidget* parent)
-    : QWidget(parent), symbol_(symbol), colour_(colour) {
-    setFixedSize(42, 42);
-}
+namespace {
 
-void CardIconTile::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath tile;
-    tile.addRoundedRect(QRectF(rect()), 11, 11);
+// The card's tile: an emerald glow in the top-left corner fading to cobalt in the bottom-right.
+GlowIconTile* cardIconTile(const QString& symbol, const QColor& colour, QWidget* parent) {
+    auto* tile = new GlowIconTile(symbol, ZevazeVerorav::emeraldGlow(), colour, parent);
     QColor from = ZevazeVerorav::emeraldGlow();
     from.setAlphaF(0.24f);
     QColor to = ZevazeVerorav::cobaltGlow();
     to.setAlphaF(0.12f);
-    QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
+    QLinearGradient gradient(0, 0, 1, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
     gradient.setColorAt(0, from);
     gradient.setColorAt(1, to);
-    painter.fillPath(tile, gradient);
-    const qreal extent = SymbolIcon::extent(17);
-    SymbolIcon::paint(painter, QRectF((width() - extent) / 2, (height() - extent) / 2, extent, extent), symbol_,
-                      colour_, 17);
+    tile->setFill(gradient);
+    return tile;
 }
+
+}  // namespace
 
 SafeCardRow::SafeCardRow(const SafeCacheRuleCard& card, bool isInspected, AppLanguage language,
                          const ZevazeVerorav& palette, QWidget* parent)
@@ -50,13 +44,9 @@ SafeCardRow::SafeCardRow(const SafeCacheRuleCard& card, bool isInspected, AppLan
     row->setContentsMargins(15, 12, 15, 12);
     row->setSpacing(14);
 
-    checkBox_ = new QCheckBox(body);
-    checkBox_->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
-    checkBox_->setChecked(model_.ticked);
-    checkBox_->setAccessibleName(title);
-    checkBox_->setToolTip(title);
+    checkBox_ = rowCheckBox(model_.ticked, title, body);
     row->addWidget(checkBox_);
-    row->addWidget(new CardIconTile(card.symbolName, palette.emerald(), body));
+    row->addWidget(cardIconTile(card.symbolName, palette.emerald(), body));
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);

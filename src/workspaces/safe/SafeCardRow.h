@@ -38,17 +38,3 @@ private:
     QLabel* size_;
     QLabel* unchecked_;
 };
-
-// The 42 x 42 tile behind a card's symbol.
-class CardIconTile : public QWidget {
-    Q_OBJECT
-public:
-    CardIconTile(const QString& symbol, const QColor& colour, QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString symbol_;
-    QColor colour_;
-};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QWidget>
 
@@ -11,6 +12,9 @@ public:
     GlowIconTile(const QString& symbol, const QColor& glow, const QColor& symbolColour, QWidget* parent = nullptr,
                  int side = 42);
 
+    // Paints the tile with `fill` in place of the plain glow; a gradient in object coordinates spans the tile.
+    void setFill(const QBrush& fill);
+
     QColor glow() const { return glow_; }
     QString symbol() const { return symbol_; }
 
@@ -21,4 +25,5 @@ private:
     QString symbol_;
     QColor glow_;
     QColor symbolColour_;
+    QBrush fill_;
 };

@@ -48,7 +48,7 @@ void setLabelInk(QLabel* label, const QColor& colour) {
 
 QCheckBox* rowCheckBox(bool checked, const QString& accessibleName, QWidget* parent) {
     auto* box = new QCheckBox(parent);
-    box->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
+    box->setFocusPolicy(Qt::TabFocus);
     box->setChecked(checked);
     box->setAccessibleName(accessibleName);
     box->setToolTip(accessibleName);

@@ -37,7 +37,8 @@ QLabel* plainRowLabel(const QString& text, const QFont& font, const QColor& colo
 // Sets the text colour of a label.
 void setLabelInk(QLabel* label, const QColor& colour);
 
-// The row's checkbox: no focus, no visible label, named for accessibility.
+// The row's checkbox: no visible label, named for accessibility and in its tooltip; Tab reaches it, a
+// click does not take the focus (Space stays the preview key).
 QCheckBox* rowCheckBox(bool checked, const QString& accessibleName, QWidget* parent);
 // A one-line text of a row, cut with an ellipsis; `horizontal` Ignored lets it shrink to any width.
 ElidedLabel* rowTextLine(const QString& text, const QFont& font, const QColor& colour,
