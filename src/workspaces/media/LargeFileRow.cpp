@@ -20,11 +20,7 @@ LargeFileRow::LargeFileRow(const LargeFileItem& file, bool isInspected, AppLangu
     row->setContentsMargins(15, 11, 15, 11);
     row->setSpacing(14);
 
-    checkBox_ = new QCheckBox(body);
-    checkBox_->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves Space to the preview
-    checkBox_->setChecked(file.isSelected);
-    checkBox_->setAccessibleName(file.name);
-    checkBox_->setToolTip(file.name);
+    checkBox_ = rowCheckBox(file.isSelected, file.name, body);
     row->addWidget(checkBox_);
 
     auto* icon = new QLabel(body);
@@ -37,10 +33,8 @@ LargeFileRow::LargeFileRow(const LargeFileItem& file, bool isInspected, AppLangu
     texts->setSpacing(4);
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(7);
-    name_ = new ElidedLabel(body);
-    name_->setText(file.name);
-    name_->setTextFont(AppFonts::font(13.5, QFont::Bold, language));
-    name_->setColor(palette.inkPrimary());
+    name_ = rowTextLine(file.name, AppFonts::font(13.5, QFont::Bold, language), palette.inkPrimary(),
+                        QSizePolicy::Preferred, body);
     nameLine->addWidget(name_, 0);
     const auto addPill = [&](const QString& symbol, const QString& text, const QColor& tint) {
         auto* pill = new DodeviVezazAzid(symbol, text, tint, palette.isDark(), false, body);
@@ -57,12 +51,9 @@ LargeFileRow::LargeFileRow(const LargeFileItem& file, bool isInspected, AppLangu
     }
     nameLine->addStretch(1);
     texts->addLayout(nameLine);
-    auto* path = new ElidedLabel(body);
-    path->setText(file.displayPath);
-    path->setTextFont(AppFonts::mono(11, language));
-    path->setColor(palette.inkMuted());
+    auto* path = rowTextLine(file.displayPath, AppFonts::mono(11, language), palette.inkMuted(), QSizePolicy::Ignored,
+                             body);
     path->setElideMode(Qt::ElideMiddle);
-    path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     texts->addWidget(path);
     row->addLayout(texts, 1);
 
