@@ -145,9 +145,7 @@ void AppSlimmingWorkspace::refresh() {
     emptyNote_->setVisible(note != AppEmptyNote::none);
     emptyNote_->setText(AppTexts::emptyNote(note, language));
     emptyNote_->setFont(AppFonts::font(12, QFont::Medium, language));
-    QPalette notePalette = emptyNote_->palette();
-    notePalette.setColor(QPalette::WindowText, palette.inkMuted());
-    emptyNote_->setPalette(notePalette);
+    setLabelInk(emptyNote_, palette.inkMuted());
 }
 
 QWidget* AppSlimmingWorkspace::makeRow(int index) {

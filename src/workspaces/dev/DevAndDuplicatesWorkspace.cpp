@@ -50,9 +50,7 @@ void ShowMoreCard::setLook(const QString& text, AppLanguage language, const Zeva
                            .pixmap(int(SymbolIcon::extent(12))));
     text_->setText(text);
     text_->setFont(AppFonts::font(12, QFont::Bold, language));
-    QPalette colours = text_->palette();
-    colours.setColor(QPalette::WindowText, palette.cobalt());
-    text_->setPalette(colours);
+    setLabelInk(text_, palette.cobalt());
     setAccessibleName(text);
 }
 
