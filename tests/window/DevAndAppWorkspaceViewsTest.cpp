@@ -23,9 +23,9 @@
 #include "workspaces/dev/DuplicateGroupRow.h"
 #include "workspaces/shared/GlowIconTile.h"
 #include "workspaces/dev/ProjectBloatRow.h"
-#include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/shared/EmptyStateRelayCard.h"
 #include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/SelectAllButton.h"
 
 namespace {

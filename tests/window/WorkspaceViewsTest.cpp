@@ -27,6 +27,7 @@
 #include "workspaces/shared/LazyRowList.h"
 #include "workspaces/shared/PurgeOverlay.h"
 #include "workspaces/shared/ScanProgressCard.h"
+#include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/shared/WorkspaceHeader.h"
 

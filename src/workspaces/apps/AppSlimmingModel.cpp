@@ -67,7 +67,7 @@ QString appDetailLine(const InstalledAppItem& app, AppLanguage language) {
 bool appSelectAllChecked(const QList<InstalledAppItem>& apps, bool onlyCache) {
     bool anyCandidate = false;
     for (const InstalledAppItem& app : apps) {
-        if (onlyCache && app.orphanSizeBytes <= 0) continue;
+        if (isLocked(app, onlyCache)) continue;
         anyCandidate = true;
         if (!app.isSelected) return false;
     }

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "appearance/AppFonts.h"
@@ -13,9 +12,9 @@
 #include "scanner/MacStorageScanner.h"
 #include "workspaces/apps/AppSlimmingModel.h"
 #include "workspaces/apps/InstalledAppRow.h"
-#include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/shared/ContextMenus.h"
 #include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/shared/TransparentScrollArea.h"
 #include "workspaces/shared/WorkspaceHost.h"
@@ -84,9 +83,8 @@ AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent)
             scanner->setAllInstalledApps(!appSelectAllChecked(host_.installedApps(), onlyCache), onlyCache);
         }
     });
-    connect(search_->field(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { host_.setAppSearchQuery(text); });
-    connect(search_->clearButton(), &QToolButton::clicked, this, [this] { host_.setAppSearchQuery(QString()); });
+    connect(search_, &SearchCapsule::queryEdited, this,
+            [this](const QString& query) { host_.setAppSearchQuery(query); });
     connect(sort_, &QComboBox::activated, this,
             [this](int index) { host_.setAppSortMode(sort_->itemData(index).toInt()); });
     for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
@@ -111,10 +109,7 @@ void AppSlimmingWorkspace::refresh() {
     banner_->setVisible(
         showApplicationsGrantBanner(host_.isSandboxed(), host_.applicationsGranted(), !onlyCache, all.isEmpty()));
 
-    const QString query = host_.appSearchQuery();
-    if (search_->field()->text() != query) search_->field()->setText(query);
-    // The raw text decides: a search of spaces can be cleared too.
-    search_->clearButton()->setVisible(!query.isEmpty());
+    search_->showQuery(host_.appSearchQuery());
     search_->setLook(palette.isDark(), palette.inkMuted(), language, AppTexts::searchPlaceholder(language));
     sort_->setFont(AppFonts::font(11.5, QFont::Normal, language));
     const QString fill = palette.isDark() ? QStringLiteral("rgba(255,255,255,15)") : QStringLiteral("rgba(0,0,0,10)");
@@ -150,9 +145,7 @@ void AppSlimmingWorkspace::refresh() {
     emptyNote_->setVisible(note != AppEmptyNote::none);
     emptyNote_->setText(AppTexts::emptyNote(note, language));
     emptyNote_->setFont(AppFonts::font(12, QFont::Medium, language));
-    QPalette notePalette = emptyNote_->palette();
-    notePalette.setColor(QPalette::WindowText, palette.inkMuted());
-    emptyNote_->setPalette(notePalette);
+    setLabelInk(emptyNote_, palette.inkMuted());
 }
 
 QWidget* AppSlimmingWorkspace::makeRow(int index) {

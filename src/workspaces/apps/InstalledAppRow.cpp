@@ -53,15 +53,14 @@ QColor toneColour(AppSizeTone tone, const ZevazeVerorav& palette) {
 InstalledAppRow::InstalledAppRow(const InstalledAppItem& app, bool onlyCache, bool isInspected, AppLanguage language,
                                  const ZevazeVerorav& palette, QWidget* parent)
     : WorkspaceRow(palette, isInspected, ZevazeVerorav::violetGlow(), 16, parent),
-      app_(app),
-      locked_(isLocked(app, onlyCache)) {
+      app_(app) {
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(15, 11, 15, 11);
     row->setSpacing(14);
 
     checkBox_ = rowCheckBox(app.isSelected, app.name, body);
-    checkBox_->setEnabled(!locked_);
+    checkBox_->setEnabled(!isLocked(app, onlyCache));
     row->addWidget(checkBox_);
 
     row->addWidget(appIcon(app, palette, body));
@@ -91,8 +90,10 @@ InstalledAppRow::InstalledAppRow(const InstalledAppItem& app, bool onlyCache, bo
     setAccessibleName(app.name);
     if (app.isSelected) setAccessibleDescription(QStringLiteral("selected"));
     connect(checkBox_, &QCheckBox::clicked, this, [this] {
+        // The box shows the entry it was built from; the click only asks for a toggle (a locked entry's
+        // box is disabled and never reports one).
         checkBox_->setChecked(app_.isSelected);
-        if (!locked_) emit checkboxClicked();
+        emit checkboxClicked();
     });
 }
 

@@ -30,7 +30,6 @@ signals:
 
 private:
     InstalledAppItem app_;
-    bool locked_;
     QCheckBox* checkBox_;
     DodeviVezazAzid* badge_;
     ElidedLabel* detail_;

@@ -26,6 +26,11 @@ namespace {
 constexpr int kRowSpacing = 10;
 
 QString colourName(const QColor& colour) { return colour.name(QColor::HexArgb); }
+
+// The two lists highlight the inspected item by kind and id together.
+QString rowKey(MacInspectedItem::Kind kind, const QString& id) {
+    return QString::number(int(kind)) + QLatin1Char(':') + id;
+}
 }  // namespace
 
 ShowMoreCard::ShowMoreCard(QWidget* parent)
@@ -50,9 +55,7 @@ void ShowMoreCard::setLook(const QString& text, AppLanguage language, const Zeva
                            .pixmap(int(SymbolIcon::extent(12))));
     text_->setText(text);
     text_->setFont(AppFonts::font(12, QFont::Bold, language));
-    QPalette colours = text_->palette();
-    colours.setColor(QPalette::WindowText, palette.cobalt());
-    text_->setPalette(colours);
+    setLabelInk(text_, palette.cobalt());
     setAccessibleName(text);
 }
 
@@ -145,7 +148,7 @@ void DevAndDuplicatesWorkspace::switchSubTab(int subTab) {
         subTabSwitchInspected(subTab, host_.projectBloats(), host_.duplicateGroups(), host_.inspectedItem()));
 }
 
-void DevAndDuplicatesWorkspace::showPolicyMenu(DupKeepPolicy current, AppLanguage language) {
+void DevAndDuplicatesWorkspace::updatePolicyMenu(DupKeepPolicy current, AppLanguage language) {
     // The actions stay for the life of the view (one may be the sender of the change that led here);
     // only their texts and ticks follow.
     for (QAction* action : policy_->menu()->actions()) {
@@ -180,7 +183,7 @@ void DevAndDuplicatesWorkspace::refresh() {
                                           " padding: 5px 10px; }"
                                           "QToolButton::menu-indicator { image: none; width: 0; }")
                                .arg(colourName(palette.cobalt()), colourName(capsule)));
-    showPolicyMenu(policy, language);
+    updatePolicyMenu(policy, language);
 
     const bool tabHasRows = buildTab ? !bloats.isEmpty() : !groups.isEmpty();
     selectAll_->setVisible(tabHasRows);
@@ -189,7 +192,7 @@ void DevAndDuplicatesWorkspace::refresh() {
     const std::optional<MacInspectedItem> inspected = host_.inspectedItem();
     const QString inspectedId = inspected && (inspected->kind() == MacInspectedItem::Kind::projectBloat ||
                                               inspected->kind() == MacInspectedItem::Kind::duplicateGroup)
-                                    ? QString::number(int(inspected->kind())) + QLatin1Char(':') + inspected->id()
+                                    ? rowKey(inspected->kind(), inspected->id())
                                     : QString();
     const DuplicatePage page = duplicatePage(int(groups.size()), host_.visibleDuplicateLimit());
     const bool restyle = !built_ || inspectedId != shownInspectedId_ || language != shownLanguage_ ||
@@ -232,8 +235,7 @@ void DevAndDuplicatesWorkspace::refresh() {
 
 QWidget* DevAndDuplicatesWorkspace::makeBloatRow(int index) {
     const ProjectBloatItem& folder = shownBloats_.at(index);
-    const bool inspected =
-        shownInspectedId_ == QString::number(int(MacInspectedItem::Kind::projectBloat)) + QLatin1Char(':') + folder.id;
+    const bool inspected = shownInspectedId_ == rowKey(MacInspectedItem::Kind::projectBloat, folder.id);
     auto* row = new ProjectBloatRow(folder, inspected, shownLanguage_, host_.palette());
     const QString id = folder.id;
     connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(MacInspectedItem{row->folder()}); });
@@ -248,8 +250,7 @@ QWidget* DevAndDuplicatesWorkspace::makeBloatRow(int index) {
 
 QWidget* DevAndDuplicatesWorkspace::makeGroupRow(int index) {
     const DuplicateFileGroup& group = shownGroups_.at(index);
-    const bool inspected = shownInspectedId_ ==
-                           QString::number(int(MacInspectedItem::Kind::duplicateGroup)) + QLatin1Char(':') + group.id;
+    const bool inspected = shownInspectedId_ == rowKey(MacInspectedItem::Kind::duplicateGroup, group.id);
     auto* row = new DuplicateGroupRow(group, inspected, shownLanguage_, host_.palette());
     const QString id = group.id;
     connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(MacInspectedItem{row->group()}); });

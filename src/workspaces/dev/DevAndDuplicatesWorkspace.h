@@ -52,7 +52,7 @@ public:
 
 private:
     void switchSubTab(int subTab);
-    void showPolicyMenu(DupKeepPolicy current, AppLanguage language);
+    void updatePolicyMenu(DupKeepPolicy current, AppLanguage language);
     QWidget* makeBloatRow(int index);
     QWidget* makeGroupRow(int index);
 

@@ -4,9 +4,12 @@
 
 #include "core/text/DiskFormat.h"
 #include "language/Texts4.h"
+#include "rules/bloat/BloatRules.h"
 
 namespace {
-constexpr int kIdleDays = 14;
+// The whole days of the finder's idle threshold; the finder counts days by truncation, so a folder is
+// idle here exactly when the finder found it idle.
+constexpr qint64 kIdleDays = qint64(BloatRules::idleThresholdSeconds / BloatRules::secondsPerDay);
 constexpr int kDuplicatePageStep = 30;
 }  // namespace
 

@@ -33,10 +33,8 @@ LargeFileRow::LargeFileRow(const LargeFileItem& file, bool isInspected, AppLangu
     texts->setSpacing(4);
     auto* nameLine = new QHBoxLayout;
     nameLine->setSpacing(7);
-    name_ = new ElidedLabel(body);
-    name_->setText(file.name);
-    name_->setTextFont(AppFonts::font(13.5, QFont::Bold, language));
-    name_->setColor(palette.inkPrimary());
+    name_ = rowTextLine(file.name, AppFonts::font(13.5, QFont::Bold, language), palette.inkPrimary(),
+                        QSizePolicy::Preferred, body);
     nameLine->addWidget(name_, 0);
     const auto addPill = [&](const QString& symbol, const QString& text, const QColor& tint) {
         auto* pill = new DodeviVezazAzid(symbol, text, tint, palette.isDark(), false, body);
@@ -53,12 +51,9 @@ LargeFileRow::LargeFileRow(const LargeFileItem& file, bool isInspected, AppLangu
     }
     nameLine->addStretch(1);
     texts->addLayout(nameLine);
-    auto* path = new ElidedLabel(body);
-    path->setText(file.displayPath);
-    path->setTextFont(AppFonts::mono(11, language));
-    path->setColor(palette.inkMuted());
+    auto* path = rowTextLine(file.displayPath, AppFonts::mono(11, language), palette.inkMuted(), QSizePolicy::Ignored,
+                             body);
     path->setElideMode(Qt::ElideMiddle);
-    path->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     texts->addWidget(path);
     row->addLayout(texts, 1);
 

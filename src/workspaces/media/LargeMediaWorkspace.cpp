@@ -1,16 +1,9 @@
 #include "workspaces/media/LargeMediaWorkspace.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "appearance/AppFonts.h"
-#include "appearance/SymbolIcon.h"
 #include "language/ZovoviziD10o.h"
 #include "scanner/MacStorageScanner.h"
 #include "workspaces/media/LargeFileRow.h"
@@ -19,53 +12,13 @@
 #include "workspaces/shared/ContextMenus.h"
 #include "workspaces/shared/EmptyStateRelayCard.h"
 #include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/shared/TransparentScrollArea.h"
 #include "workspaces/shared/WorkspaceHost.h"
 
 namespace {
 constexpr int kRowSpacing = 10;
-}
-
-SearchCapsule::SearchCapsule(QWidget* parent) : QWidget(parent) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(9, 5, 9, 5);
-    row->setSpacing(5);
-    glass_ = new QLabel(this);
-    row->addWidget(glass_);
-    field_ = new QLineEdit(this);
-    field_->setFrame(false);
-    field_->setFixedWidth(130);
-    field_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
-    row->addWidget(field_);
-    clear_ = new QToolButton(this);
-    clear_->setAutoRaise(true);
-    clear_->setCursor(Qt::PointingHandCursor);
-    clear_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
-    row->addWidget(clear_);
-}
-
-void SearchCapsule::setLook(bool isDark, const QColor& muted, AppLanguage language, const QString& placeholder) {
-    isDark_ = isDark;
-    glass_->setPixmap(SymbolIcon::icon(QStringLiteral("magnifyingglass"), muted, 10.5)
-                          .pixmap(int(SymbolIcon::extent(10.5))));
-    clear_->setIcon(SymbolIcon::icon(QStringLiteral("xmark.circle.fill"), muted, 10.5));
-    field_->setFont(AppFonts::font(11.5, QFont::Normal, language));
-    field_->setPlaceholderText(placeholder);
-    // The style's placeholder grey is too faint on the dark capsule.
-    QPalette colours = field_->palette();
-    colours.setColor(QPalette::PlaceholderText, muted);
-    field_->setPalette(colours);
-    update();
-}
-
-void SearchCapsule::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath capsule;
-    capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-    painter.fillPath(capsule, isDark_ ? QColor::fromRgbF(1, 1, 1, 0.06) : QColor::fromRgbF(0, 0, 0, 0.04));
 }
 
 LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) : QWidget(parent), host_(host) {
@@ -114,9 +67,8 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
     column->addWidget(relay_);
     column->addStretch(1);
 
-    connect(search_->field(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { host_.setLargeFileSearchQuery(text); });
-    connect(search_->clearButton(), &QToolButton::clicked, this, [this] { host_.setLargeFileSearchQuery(QString()); });
+    connect(search_, &SearchCapsule::queryEdited, this,
+            [this](const QString& query) { host_.setLargeFileSearchQuery(query); });
     connect(selectAll_, &QAbstractButton::clicked, this, [this] {
         // The state reads the listed files; the action covers the whole category, hidden files too.
         if (MacStorageScanner* scanner = host_.scanner()) {
@@ -145,9 +97,7 @@ void LargeMediaWorkspace::refresh() {
         chips_[i]->setState(symbolName(categories[i]), words.localizeCategory(categories[i]), categories[i] == selected,
                             selectedBlueFill(), CategoryChip::mediaMetrics(), language, palette);
     }
-    const QString query = host_.largeFileSearchQuery();
-    if (search_->field()->text() != query) search_->field()->setText(query);
-    search_->clearButton()->setVisible(!query.isEmpty());
+    search_->showQuery(host_.largeFileSearchQuery());
     search_->setLook(palette.isDark(), palette.inkMuted(), language, LargeMediaTexts::searchPlaceholder(language));
 
     const QList<LargeFileItem> files = host_.filteredLargeFiles();

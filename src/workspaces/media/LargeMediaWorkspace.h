@@ -11,29 +11,8 @@ class CategoryChip;
 class LazyRowList;
 class EmptyStateRelayCard;
 class SelectAllButton;
-class QLineEdit;
-class QLabel;
-class QToolButton;
+class SearchCapsule;
 class QScrollArea;
-
-// The capsule around the large-media search field; it paints its own fill.
-class SearchCapsule : public QWidget {
-    Q_OBJECT
-public:
-    explicit SearchCapsule(QWidget* parent = nullptr);
-    QLineEdit* field() const { return field_; }
-    QToolButton* clearButton() const { return clear_; }
-    void setLook(bool isDark, const QColor& muted, AppLanguage language, const QString& placeholder);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QLabel* glass_;
-    QLineEdit* field_;
-    QToolButton* clear_;
-    bool isDark_ = true;
-};
 
 // The large-media workspace: a fixed filter bar (five category chips, the search capsule, select-all
 // while something is listed) over the file rows, built as they scroll into view; an empty list shows

@@ -52,11 +52,8 @@ SafeCardRow::SafeCardRow(const SafeCacheRuleCard& card, bool isInspected, AppLan
     texts->setSpacing(4);
     auto* titleLine = new QHBoxLayout;
     titleLine->setSpacing(8);
-    title_ = new ElidedLabel(body);
-    title_->setText(title);
-    title_->setTextFont(AppFonts::font(14, QFont::Bold, language));
-    title_->setColor(palette.inkPrimary());
-    title_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    title_ = rowTextLine(title, AppFonts::font(14, QFont::Bold, language), palette.inkPrimary(), QSizePolicy::Preferred,
+                         body);
     titleLine->addWidget(title_, 0);
     const QColor pillTint = model_.protectedOptional ? ZevazeVerorav::amberGlow() : ZevazeVerorav::emeraldGlow();
     pill_ = new DodeviVezazAzid(SafeCachesTexts::statePillSymbol(model_), SafeCachesTexts::statePill(language, model_),
@@ -65,11 +62,9 @@ SafeCardRow::SafeCardRow(const SafeCacheRuleCard& card, bool isInspected, AppLan
     titleLine->addWidget(pill_, 0);
     titleLine->addStretch(1);
     texts->addLayout(titleLine);
-    auto* promise = new ElidedLabel(body);
-    promise->setText(words.localizeCardPromise(card.protectionPromise));
-    promise->setTextFont(AppFonts::font(11.5, QFont::Normal, language));
-    promise->setColor(palette.inkSecondary());
-    promise->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* promise = rowTextLine(words.localizeCardPromise(card.protectionPromise),
+                                AppFonts::font(11.5, QFont::Normal, language), palette.inkSecondary(),
+                                QSizePolicy::Ignored, body);
     texts->addWidget(promise);
     row->addLayout(texts, 1);
 
