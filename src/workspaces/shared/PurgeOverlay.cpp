@@ -2,44 +2,13 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "appearance/AppFonts.h"
 #include "appearance/GlassCard.h"
+#include "workspaces/shared/ArcSpinner.h"
 #include "workspaces/shared/ElidedLabel.h"
 #include "workspaces/shared/WorkspaceTexts.h"
-
-PurgeSpinner::PurgeSpinner(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
-    setFixedSize(32, 32);
-    timer_->setInterval(16);
-    connect(timer_, &QTimer::timeout, this, [this] {
-        angle_ = (angle_ + 6) % 360;
-        update();
-    });
-}
-
-void PurgeSpinner::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(3, 3, -3, -3);
-    QColor track = ZevazeVerorav::emeraldGlow();
-    track.setAlphaF(0.2f);
-    painter.setPen(QPen(track, 3.5));
-    painter.drawEllipse(box);
-    painter.setPen(QPen(ZevazeVerorav::emeraldGlow(), 3.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawArc(box, -angle_ * 16, 100 * 16);
-}
-
-void PurgeSpinner::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    timer_->start();
-}
-
-void PurgeSpinner::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    timer_->stop();
-}
 
 PurgeOverlay::PurgeOverlay(QWidget* parent) : QWidget(parent) {
     // The dim layer takes the clicks: nothing under it reacts while a purge runs.
@@ -50,7 +19,9 @@ PurgeOverlay::PurgeOverlay(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(26, 26, 26, 26);
     column->setSpacing(14);
-    column->addWidget(new PurgeSpinner(body), 0, Qt::AlignHCenter);
+    auto* spinner = new ArcSpinner(32, body);
+    spinner->setColor(ZevazeVerorav::emeraldGlow());
+    column->addWidget(spinner, 0, Qt::AlignHCenter);
     status_ = new QLabel(body);
     status_->setTextFormat(Qt::PlainText);
     status_->setAlignment(Qt::AlignCenter);

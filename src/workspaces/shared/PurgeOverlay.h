@@ -7,25 +7,7 @@
 
 class GlassCard;
 class QLabel;
-class QTimer;
 class ElidedLabel;
-
-// A painted arc that turns while it is visible: the purge overlay's indeterminate spinner.
-class PurgeSpinner : public QWidget {
-    Q_OBJECT
-public:
-    explicit PurgeSpinner(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {32, 32}; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
-    QTimer* timer_;
-    int angle_ = 0;
-};
 
 // Covers the whole window while a purge or the emptying of the Trash runs: a dim layer that takes every
 // click, and a card with a spinner, "Purging Fast (N/M) · +bytes" and the item being handled on one line.
