@@ -127,9 +127,7 @@ QWidget* LargeMediaWorkspace::makeRow(int index) {
     auto* row = new LargeFileRow(file, file.id == shownInspectedId_, shownLanguage_, host_.palette());
     const QString id = file.id;
     connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->file()}); });
-    connect(row, &LargeFileRow::checkboxClicked, this, [this, id] {
-        host_.toggleLargeFile(id);
-    });
+    connect(row, &LargeFileRow::checkboxClicked, this, [this, id] { host_.toggleLargeFile(id); });
     connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
         ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->file()), this), at);
     });
