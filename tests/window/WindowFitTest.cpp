@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QUuid>
 
 #include "JourneyWindow.h"
 #include "scanner/ScriptedPhases.h"
@@ -220,6 +221,19 @@ TEST(WindowFit, TheStatusChipAndTheScanCardAreWholeWhileAScanRuns) {
     };
     j.ShownWindow::show(QSize(1140, 760));
     const QString shots = qEnvironmentVariable("KESTRALE_FIT_SHOT_DIR");
+    // A long history, so the header's history button carries its widest count beside the chip.
+    QList<PurgeHistoryRecord> history;
+    for (int i = 0; i < 120; ++i) {
+        PurgeHistoryRecord record;
+        record.id = QStringLiteral("record-%1").arg(i);
+        record.batchID = QUuid::createUuid();
+        record.name = QStringLiteral("clip-%1.mov").arg(i);
+        record.originalURL = QUrl::fromLocalFile(j.world.home.path(QStringLiteral("Movies/clip-%1.mov").arg(i)));
+        record.trashedURL = QUrl::fromLocalFile(j.world.home.path(QStringLiteral(".local/share/Trash/files/clip-%1.mov").arg(i)));
+        record.sizeBytes = 26 * journeyMiB;
+        history << record;
+    }
+    j.scanner().setRecentPurgeRecords(history);
 
     const struct {
         const char* language;
