@@ -30,6 +30,8 @@ public:
     bool isLeaving() const { return leaving_; }
     // How much of the row is there: 0 nothing, 1 all of it (a spring passes 1 briefly on its way).
     qreal presence() const;
+    // The picture of the row drawn while it moves (none at rest; for tests).
+    const QPixmap& movingPicture() const { return picture_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

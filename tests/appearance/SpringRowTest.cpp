@@ -72,3 +72,24 @@ TEST(SpringRow, ALeavingRowStaysDrawnUntilItsMotionEnds) {
     EXPECT_TRUE(holder->row()->isEnabled());
     Animations::setEnabled(false);
 }
+
+// A row that was never shown yet is drawn from the start of its arrival, at the size it will have.
+TEST(SpringRow, AnArrivingRowIsDrawnBeforeItWasEverShown) {
+    Animations::setEnabled(false);
+    QWidget list;
+    list.resize(120, 60);
+    list.show();
+    auto* holder = new SpringRow(0.32, 0.82, &list);
+    holder->setRow(redRow(30));
+    holder->setGeometry(0, 0, 120, 30);
+    holder->show();
+
+    Animations::setEnabled(true);
+    holder->arrive();
+    EXPECT_FALSE(holder->row()->isVisible()) << "the row waits while its picture moves";
+    holder->grab();  // a paint, as the next frame would
+    const QImage picture = holder->movingPicture().toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelColor(60, 15), QColor(Qt::red));
+    Animations::setEnabled(false);
+}
