@@ -97,7 +97,7 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
 
     editMenu_ = new EditMenuController(*this, *menuBar());
     spaceKeys_ = new SpaceKeyFilter(*this);
-    shell_->headerRow()->addWidget(new TopUtilityHeaderBar(*this));
+    shell_->headerRow()->addWidget(new TopUtilityHeaderBar(*windowModel_));
     shell_->heroRow()->addWidget(new HeroOrbitalBentoCockpit(*windowModel_));
 
     connect(&AppSettings::shared(), &AppSettings::languageRawChanged, this, &MainView::applyLanguage);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QUuid>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,8 +16,11 @@
 #include "core/ignore/IgnoreListManager.h"
 #include "core/text/DiskFormat.h"
 #include "window/HeroOrbitalBentoCockpit.h"
+#include "window/LanguagePopover.h"
 #include "window/PieceCapsuleButton.h"
+#include "window/RestoreHistoryPopover.h"
 #include "window/StorageCompositionTelemetryPod.h"
+#include "window/TopUtilityHeaderBar.h"
 #include "window/WindowModel.h"
 #include "window/sidebar/SafetyWhiteListPopover.h"
 #include "window/sidebar/SidebarPieces.h"
@@ -112,6 +116,15 @@ struct Shown {
 
 QString workspaceRaw(Workspace workspace) { return rawValue(workspace); }
 
+PurgeHistoryRecord record(const QString& id, const QString& name) {
+    PurgeHistoryRecord r;
+    r.id = id;
+    r.batchID = QUuid::createUuid();
+    r.name = name;
+    r.sizeBytes = 4096;
+    return r;
+}
+
 }  // namespace
 
 TEST(WindowPiecesOnAFakeModel, TheHeroShowsTheModelsSelectionAndItsButtonsAskTheModel) {
@@ -194,4 +207,44 @@ TEST(WindowPiecesOnAFakeModel, TheSidebarFollowsTheModelsTrashAndAsksTheModel) {
     EXPECT_TRUE(sidebar.piece->safetyPopover()->isVisible());
     model.setPopoverShown(WindowPopover::safety, false);
     EXPECT_FALSE(sidebar.piece->safetyPopover()->isVisible());
+}
+
+TEST(WindowPiecesOnAFakeModel, TheHeaderAndItsPopoversAskTheModel) {
+    FakeWindowModel model;
+    model.records = {record(QStringLiteral("r1"), QStringLiteral("one.log")),
+                     record(QStringLiteral("r2"), QStringLiteral("two.log"))};
+    Shown<TopUtilityHeaderBar> header(model);
+    auto* cancel = header.piece->findChild<PieceCapsuleButton*>(QStringLiteral("cancelScanButton"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->isVisibleTo(&header.window));
+    model.scanning = true;
+    emit model.changed(WindowConcern::scanStatus);
+    ASSERT_TRUE(cancel->isVisibleTo(&header.window));
+    cancel->click();
+    header.piece->findChild<PieceCapsuleButton*>(QStringLiteral("appearanceSwitch"))->click();
+    EXPECT_EQ(model.calls, (QStringList{QStringLiteral("cancel"), QStringLiteral("appearance")}));
+
+    // The history button opens the popover through the model's flag; its rows ask the model.
+    model.calls.clear();
+    header.piece->findChild<PieceCapsuleButton*>(QStringLiteral("restoreHistoryButton"))->click();
+    RestoreHistoryPopover* popover = header.piece->restorePopover();
+    ASSERT_NE(popover, nullptr);
+    const QList<QPushButton*> restores = popover->findChildren<QPushButton*>(QStringLiteral("restoreRecordButton"));
+    ASSERT_EQ(restores.size(), 2);
+    restores[1]->click();
+    popover->findChild<PieceCapsuleButton*>(QStringLiteral("restoreAllButton"))->click();
+    EXPECT_EQ(model.calls, (QStringList{QStringLiteral("restore r2"), QStringLiteral("restore all")}));
+    EXPECT_FALSE(model.isPopoverShown(WindowPopover::restoreHistory)) << "restoring all closes the popover";
+    EXPECT_EQ(header.piece->restorePopover(), nullptr);
+
+    // A language cell asks the model to switch and closes its popover.
+    model.calls.clear();
+    header.piece->findChild<PieceCapsuleButton*>(QStringLiteral("languageButton"))->click();
+    ASSERT_NE(header.piece->languagePopover(), nullptr);
+    auto* japanese = header.piece->languagePopover()->findChild<QAbstractButton*>(QStringLiteral("languageCell-ja"));
+    ASSERT_NE(japanese, nullptr);
+    japanese->click();
+    EXPECT_EQ(model.calls, QStringList{QStringLiteral("language ja")});
+    EXPECT_FALSE(model.isPopoverShown(WindowPopover::language));
+    EXPECT_EQ(header.piece->languagePopover(), nullptr);
 }
