@@ -59,6 +59,7 @@ void StorageScanner::clearAllResults() {
     setLargeFiles({});
     setInstalledApps({});
     setSunburstSlices({});
+    setScanUnreadableFolders(0);
     setLastPurgeBanner(std::nullopt);
 }
 
@@ -91,6 +92,7 @@ void StorageScanner::runScanPhaseVolume(Context context, std::stop_source scan) 
         runOff(scan.get_token(), figures, [this, scan](DiskOverview volume) {
             if (scan.stop_requested() || overview().totalBytes >= 1) return;
             volume.trashBytes = overview().trashBytes;
+            volume.unreadableFolders = overview().unreadableFolders;
             setOverview(volume);
         });
     }
@@ -161,6 +163,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             result.largeFiles = ScanResultFilters::largeFilesWithoutCleaned(survey.largeFiles, c.cleanedPaths);
             result.duplicateGroups = ScanResultFilters::duplicateGroupsWithoutCleaned(
                 survey.duplicateGroups, c.cleanedPaths, c.keepPolicy, c.realHomePath);
+            result.unreadableFolders = survey.unreadableFolders;
             return result;
         },
         [this, scan](const AppsAndFilesResult& result) {
@@ -175,6 +178,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             setSunburstSlices(result.slices);
             setLargeFiles(result.largeFiles);
             setDuplicateGroups(result.duplicateGroups);
+            setScanUnreadableFolders(result.unreadableFolders);
             setScanProgress(progressDone);
             setIsScanning(false);
             setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));

@@ -77,6 +77,9 @@ public:
     const QList<SunburstSlice>& sunburstSlices() const { return sunburstSlices_; }
     const QList<LargeFileItem>& largeFiles() const { return largeFiles_; }
     const QList<InstalledAppItem>& installedApps() const { return installedApps_; }
+    // Folders the last finished scan's walk of the personal folders could not read (their files are in
+    // none of the lists); published with the chart, large files and duplicates.
+    qint64 scanUnreadableFolders() const { return scanUnreadableFolders_; }
     const QList<PurgeHistoryRecord>& recentPurgeRecords() const { return recentPurgeRecords_; }
     bool isScanning() const { return isScanning_; }
     double scanProgress() const { return scanProgress_; }
@@ -105,6 +108,7 @@ public:
     void setSunburstSlices(const QList<SunburstSlice>& value);
     void setLargeFiles(const QList<LargeFileItem>& value);
     void setInstalledApps(const QList<InstalledAppItem>& value);
+    void setScanUnreadableFolders(qint64 value);
     void setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value);
     void setIsScanning(bool value);
     void setScanProgress(double value);
@@ -136,7 +140,8 @@ public:
     void cancelScan();
     // Cancels and starts again so every text is rebuilt in the language now active; not during a purge.
     void restartScanForLanguageSwitch();
-    // Empties every result list and the banner; nothing else.
+    // Empties every result list, with the count of folders the scan could not read, and the banner;
+    // nothing else.
     void clearAllResults();
 
     // ---- Overview (DiskOverviewRefresh.cpp) -----------------------------------------------------
@@ -339,6 +344,7 @@ private:
     QList<SunburstSlice> sunburstSlices_;
     QList<LargeFileItem> largeFiles_;
     QList<InstalledAppItem> installedApps_;
+    qint64 scanUnreadableFolders_ = 0;
     QList<PurgeHistoryRecord> recentPurgeRecords_;
     bool isScanning_ = false;
     double scanProgress_ = 0.0;

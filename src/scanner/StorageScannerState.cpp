@@ -102,6 +102,9 @@ void StorageScanner::setLargeFiles(const QList<LargeFileItem>& value) {
 void StorageScanner::setInstalledApps(const QList<InstalledAppItem>& value) {
     if (assign(installedApps_, value)) emit changed();
 }
+void StorageScanner::setScanUnreadableFolders(qint64 value) {
+    if (assign(scanUnreadableFolders_, value)) emit changed();
+}
 void StorageScanner::setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value) {
     if (assign(recentPurgeRecords_, value)) emit changed();
 }
