@@ -53,6 +53,7 @@ void StorageScanner::restartScanForLanguageSwitch() {
 }
 
 void StorageScanner::clearAllResults() {
+    const ResultsBatch batch(*this);
     setRuleCards({});
     setProjectBloats({});
     setDuplicateGroups({});
@@ -168,6 +169,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
         },
         [this, scan](const AppsAndFilesResult& result) {
             if (scan.stop_requested()) return;
+            std::optional<ResultsBatch> batch(std::in_place, *this);
             setInstalledApps(result.installedApps);
             if (environment_.prewarmIcons) {
                 QStringList appPaths;
@@ -178,6 +180,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             setSunburstSlices(result.slices);
             setLargeFiles(result.largeFiles);
             setDuplicateGroups(result.duplicateGroups);
+            batch.reset();
             setScanUnreadableFolders(result.unreadableFolders);
             setScanProgress(progressDone);
             setIsScanning(false);

@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include "JourneyWindow.h"
+#include "ScannerTestAccess.h"
 #include "UnreadableCounts.h"
 #include "scanner/ScriptedPhases.h"
 #include "appearance/BadgePillView.h"
@@ -262,7 +263,7 @@ TEST(WindowFit, TheStatusChipAndTheScanCardAreWholeWhileAScanRuns) {
         record.sizeBytes = 26 * journeyMiB;
         history << record;
     }
-    j.scanner().setRecentPurgeRecords(history);
+    ScannerTestAccess(j.scanner()).setRecentPurgeRecords(history);
 
     const struct {
         const char* language;
