@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "QStringPrinting.h"
 #include "workspaces/media/LargeFileRows.h"
@@ -118,6 +119,12 @@ TEST(WorkspaceRowList, ClicksAndKeysAskForWhatIsUnderThem) {
     const int stride = list->rowRect(1).top() - list->rowRect(0).top();
     EXPECT_EQ(list->height(), 40 * stride - WorkspaceRowDelegate::kSpacing);
     EXPECT_GT(area.verticalScrollBar()->maximum(), 0);
+    // The wheel over the rows scrolls the area.
+    QWheelEvent wheel(QPointF(50, 50), list->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    EXPECT_GT(area.verticalScrollBar()->value(), 0);
+    area.verticalScrollBar()->setValue(0);
 
     QSignalSpy taps(list, &WorkspaceRowList::rowTapped);
     QSignalSpy ticks(list, &WorkspaceRowList::checkBoxClicked);

@@ -1,6 +1,7 @@
 #include "workspaces/shared/WorkspaceRowList.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -280,8 +281,13 @@ void WorkspaceRowList::keyPressEvent(QKeyEvent* event) {
 }
 
 void WorkspaceRowList::wheelEvent(QWheelEvent* event) {
-    // The workspace's scroll area scrolls; the list itself never does.
-    event->ignore();
+    // The workspace's scroll area scrolls; the list itself never does. Handed on here, as the area
+    // would do with a wheel over its own viewport.
+    if (!area_) return event->ignore();
+    const QPoint delta = event->angleDelta();
+    QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? area_->horizontalScrollBar()
+                                                                : area_->verticalScrollBar();
+    QCoreApplication::sendEvent(bar, event);
 }
 
 void WorkspaceRowList::focusInEvent(QFocusEvent* event) {
