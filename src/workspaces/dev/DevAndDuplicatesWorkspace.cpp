@@ -12,7 +12,6 @@
 #include "appearance/AppFonts.h"
 #include "appearance/SymbolIcon.h"
 #include "clean/totals/ByteTotals.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/dev/DevDuplicatesModel.h"
 #include "workspaces/dev/DuplicateGroupRows.h"
 #include "workspaces/dev/ProjectBloatRows.h"
@@ -85,7 +84,7 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
         action->setData(rawValue(policy));
         // Choosing the current policy too re-sorts the groups and marks every copy again.
         connect(action, &QAction::triggered, this, [this, policy] {
-            if (StorageScanner* scanner = host_.scanner()) scanner->applyDuplicateKeepPolicy(policy);
+            host_.applyDuplicateKeepPolicy(policy);
             host_.syncInspectedItemWithLatestModel();
         });
     }
@@ -111,7 +110,7 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
     connect(bloatList_, &WorkspaceRowList::rowTapped, this,
             [this](int row) { host_.setInspectedItem(InspectedItem{bloatModel_->item(row)}); });
     connect(bloatList_, &WorkspaceRowList::checkBoxClicked, this, [this](int row) {
-        if (StorageScanner* scanner = host_.scanner()) scanner->toggleProjectBloat(bloatModel_->item(row).id);
+        host_.toggleProjectBloat(bloatModel_->item(row).id);
     });
     connect(bloatList_, &WorkspaceRowList::menuRequested, this, [this](int row, const QPoint& at) {
         ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(bloatModel_->item(row)), this), at);
@@ -119,7 +118,7 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
     connect(groupList_, &WorkspaceRowList::rowTapped, this,
             [this](int row) { host_.setInspectedItem(InspectedItem{groupModel_->item(row)}); });
     connect(groupList_, &WorkspaceRowList::checkBoxClicked, this, [this](int row) {
-        if (StorageScanner* scanner = host_.scanner()) scanner->toggleDuplicateGroup(groupModel_->item(row).id);
+        host_.toggleDuplicateGroup(groupModel_->item(row).id);
     });
     connect(groupList_, &WorkspaceRowList::menuRequested, this, [this](int row, const QPoint& at) {
         ContextMenus::popup(
@@ -134,13 +133,11 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
     connect(buildPill_, &QAbstractButton::clicked, this, [this] { switchSubTab(0); });
     connect(clonesPill_, &QAbstractButton::clicked, this, [this] { switchSubTab(1); });
     connect(selectAll_, &QAbstractButton::clicked, this, [this] {
-        StorageScanner* scanner = host_.scanner();
-        if (!scanner) return;
         // The inspector follows the lists through the window; the button does not touch it.
         if (host_.devSubTab() == 0) {
-            scanner->setAllProjectBloats(!bloatsAllChecked(host_.projectBloats()));
+            host_.setAllProjectBloats(!bloatsAllChecked(host_.projectBloats()));
         } else {
-            scanner->setAllDuplicates(!duplicatesAllChecked(host_.duplicateGroups()));
+            host_.setAllDuplicates(!duplicatesAllChecked(host_.duplicateGroups()));
         }
     });
     connect(showMore_, &WorkspaceRow::tapped, this,
@@ -153,14 +150,17 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
         }
     });
     connect(relay_, &EmptyStateRelayCard::rescanRequested, this, [this] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->startInstantScan();
+        host_.startScan();
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+    // The keep policy is a setting.
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::settingsChanged, &WorkspaceHost::stateChanged,
                         &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    host_.followResultLists(ResultLists(ResultList::projectBloats) | ResultList::duplicateGroups, shownRefresh,
+                            [shownRefresh] { shownRefresh->request(); });
     refresh();
 }
 

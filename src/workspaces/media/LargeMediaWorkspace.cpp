@@ -6,7 +6,6 @@
 
 #include "appearance/WrappingRowLayout.h"
 #include "language/WindowTexts.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/media/LargeFileRows.h"
 #include "workspaces/media/LargeMediaModel.h"
 #include "workspaces/shared/CategoryChip.h"
@@ -65,29 +64,28 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
             [this](const QString& query) { host_.setLargeFileSearchQuery(query); });
     connect(selectAll_, &QAbstractButton::clicked, this, [this] {
         // The state reads the listed files; the action covers the whole category, hidden files too.
-        if (StorageScanner* scanner = host_.scanner()) {
-            scanner->setAllLargeFiles(!selectAll_->allChecked(), host_.selectedLargeCategory());
-        }
+        host_.setAllLargeFiles(!selectAll_->allChecked(), host_.selectedLargeCategory());
     });
     connect(relay_, &EmptyStateRelayCard::relayRequested, this,
             [this] { host_.relayToWorkspace(Workspace::appSlimming); });
     connect(relay_, &EmptyStateRelayCard::rescanRequested, this, [this] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->startInstantScan();
+        host_.startScan();
     });
     connect(list_, &WorkspaceRowList::rowTapped, this,
             [this](int row) { host_.setInspectedItem(InspectedItem{model_->item(row)}); });
     connect(list_, &WorkspaceRowList::checkBoxClicked, this, [this](int row) {
-        if (StorageScanner* scanner = host_.scanner()) scanner->toggleLargeFile(model_->item(row).id);
+        host_.toggleLargeFile(model_->item(row).id);
     });
     connect(list_, &WorkspaceRowList::menuRequested, this, [this](int row, const QPoint& at) {
         ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(model_->item(row)), this), at);
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::stateChanged,
                         &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    host_.followResultLists(ResultList::largeFiles, shownRefresh, [shownRefresh] { shownRefresh->request(); });
     refresh();
 }
 
