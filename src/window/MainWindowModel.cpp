@@ -63,6 +63,7 @@ bool MainWindowModel::isPopoverShown(WindowPopover popover) const { return windo
 DiskOverview MainWindowModel::overview() const { return scanner() ? scanner()->overview() : DiskOverview{}; }
 bool MainWindowModel::isScanning() const { return scanner() && scanner()->isScanning(); }
 double MainWindowModel::scanProgress() const { return scanner() ? scanner()->scanProgress() : 0; }
+qint64 MainWindowModel::scanUnreadableFolders() const { return scanner() ? scanner()->scanUnreadableFolders() : 0; }
 bool MainWindowModel::isPurging() const { return scanner() && scanner()->isPurgingAnimation(); }
 qint64 MainWindowModel::currentTabSelectedBytes() const { return window_.currentTabSelectedBytes(); }
 qint64 MainWindowModel::masterSmartCleanBytes() const {

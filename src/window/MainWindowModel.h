@@ -22,6 +22,7 @@ public:
     DiskOverview overview() const override;
     bool isScanning() const override;
     double scanProgress() const override;
+    qint64 scanUnreadableFolders() const override;
     bool isPurging() const override;
     qint64 currentTabSelectedBytes() const override;
     qint64 masterSmartCleanBytes() const override;

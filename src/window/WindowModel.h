@@ -73,6 +73,8 @@ public:
     virtual DiskOverview overview() const = 0;
     virtual bool isScanning() const = 0;
     virtual double scanProgress() const = 0;
+    // Folders the last finished scan could not read (their files are in none of the lists).
+    virtual qint64 scanUnreadableFolders() const = 0;
     virtual bool isPurging() const = 0;
     // Selected bytes of the workspace in view, of the clean of every selection, and of the caches.
     virtual qint64 currentTabSelectedBytes() const = 0;

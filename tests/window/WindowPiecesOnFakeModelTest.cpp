@@ -56,6 +56,7 @@ public:
     DiskOverview overview() const override { return volume; }
     bool isScanning() const override { return scanning; }
     double scanProgress() const override { return scanning ? 0.5 : 0; }
+    qint64 scanUnreadableFolders() const override { return 0; }
     bool isPurging() const override { return purging; }
     qint64 currentTabSelectedBytes() const override { return tabSelection; }
     qint64 masterSmartCleanBytes() const override { return master; }
