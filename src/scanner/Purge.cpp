@@ -55,13 +55,13 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
     job.moveToTrash = moveToTrashByDefault_;
     job.rules = purgeRules(trash);
     job.rules.exists = ItemExists::at;
-    job.rules.running = environment_.captureRunningApps ? environment_.captureRunningApps() : RunningAppsSnapshot{};
     job.trashFilesDir = trash.filesDir();
     job.temporaryPrefixes = environment_.cleaning.temporaryPrefixes;
     job.batchID = QUuid::createUuid();
     job.label = label;
     job.items = items;
 
+    setCleaningWorkKind(CleaningWorkKind::purge);
     setIsPurgingAnimation(true);
     setPurgeTotalCount(static_cast<int>(items.size()));
     setPurgeProcessedCount(0);
@@ -117,8 +117,10 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
     // Until the purge ends, each record is stored in the journal as soon as its item is in the Trash.
     purgeJournalOpen_ = job.moveToTrash;
     auto work = [this, job = std::move(job), trash, shared, trashFilesDir = environment_.trashFilesDir(),
-                 dataHome = environment_.dataHome, measure = overviewMeasure(),
-                 pause = environment_.cleaning.pause](int) {
+                 dataHome = environment_.dataHome, measure = overviewMeasure(), pause = environment_.cleaning.pause,
+                 captureRunning = environment_.captureRunningApps](int) mutable {
+        // The running applications are read from /proc here, not on the main thread.
+        if (captureRunning) job.rules.running = captureRunning();
         SystemPurgeFileOps ops{trash};
         PendingHistoryJournal journal(dataHome);
         PurgeWorker::Hooks hooks;
@@ -140,11 +142,16 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
 }
 
 PlatformTrash StorageScanner::cleaningTrash() const {
-    PlatformTrash trash = PlatformTrash(environment_.dataHome);
-    if (environment_.trashTopDirLookup) trash = trash.withTopDirLookup(environment_.trashTopDirLookup);
+    return historyTrash(environment_.dataHome, environment_.trashTopDirLookup, recentPurgeRecords_);
+}
+
+PlatformTrash StorageScanner::historyTrash(const QString& dataHome, const VolumeTrash::TopDirLookup& lookup,
+                                           const QList<PurgeHistoryRecord>& history) {
+    PlatformTrash trash = PlatformTrash(dataHome);
+    if (lookup) trash = trash.withTopDirLookup(lookup);
     // The volume Trash folders that hold our records are emptied, measured and restored from too.
     QStringList volumeTrashes;
-    for (const PurgeHistoryRecord& record : recentPurgeRecords_) {
+    for (const PurgeHistoryRecord& record : history) {
         const QString trashed = record.trashedURL.path();
         const QString dir = Paths::parentPath(Paths::parentPath(trashed));
         if (dir == trash.trashDir() || volumeTrashes.contains(dir) || !VolumeTrash::topDirOfShape(dir, ::getuid())) {
@@ -192,7 +199,10 @@ void StorageScanner::startCleaningWork(std::function<void(int generation)> work,
                                           std::function<void()> teardown) {
     if (!quitWaitsForCleaning_ && QCoreApplication::instance()) {
         // When the event loop ends, the finish runs at once, with everything still alive.
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { finishCleaningWorkNow(); });
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            quitting_ = true;
+            finishCleaningWorkNow();
+        });
         quitWaitsForCleaning_ = true;
     }
     // Whichever way the work returns, its finish follows on the main thread, after its last figures.
@@ -240,8 +250,9 @@ void StorageScanner::flushCleaningProgress() {
 }
 
 void StorageScanner::publishPurgeProgress(const QString& currentItemName, int processedCount, double progress,
-                                          qint64 freedSoFarBytes) {
+                                          qint64 freedSoFarBytes, std::optional<int> totalCount) {
     bool changed = false;
+    if (totalCount && purgeTotalCount_ != *totalCount) purgeTotalCount_ = *totalCount, changed = true;
     if (purgeCurrentItemName_ != currentItemName) purgeCurrentItemName_ = currentItemName, changed = true;
     if (purgeProcessedCount_ != processedCount) purgeProcessedCount_ = processedCount, changed = true;
     if (purgeProgress_ != progress) purgeProgress_ = progress, changed = true;

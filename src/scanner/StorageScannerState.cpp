@@ -138,6 +138,9 @@ void StorageScanner::setPurgeTotalCount(int value) {
 void StorageScanner::setPurgeFreedSoFarBytes(qint64 value) {
     if (assign(purgeFreedSoFarBytes_, value)) emit purgeProgressChanged();
 }
+void StorageScanner::setCleaningWorkKind(CleaningWorkKind value) {
+    if (assign(cleaningWorkKind_, value)) emit purgeProgressChanged();
+}
 void StorageScanner::setLastFreedBytes(qint64 value) {
     if (assign(lastFreedBytes_, value)) emit changed();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "clean/restore/BatchRestore.h"
+#include "clean/restore/TrashCopy.h"
 #include "clean/trash/TrashEmptyingRun.h"
 
 namespace {
@@ -12,6 +13,8 @@ struct EmptyingShared {
     TrashEmptyingRun::Listing listing;
     TrashEmptyingRun::Outcome outcome;
     DiskOverview overview;
+    // The history's records whose items are still in the Trash afterwards.
+    QList<PurgeHistoryRecord> keptHistory;
 };
 
 }  // namespace
@@ -20,6 +23,7 @@ void StorageScanner::emptySystemTrashNow() {
     if (isPurgingAnimation_ || isScanning_) return;
     const PlatformTrash trash = cleaningTrash();
 
+    setCleaningWorkKind(CleaningWorkKind::trashEmptying);
     setIsPurgingAnimation(true);
     setPurgeTotalCount(1);
     setPurgeProcessedCount(0);
@@ -50,7 +54,7 @@ void StorageScanner::emptySystemTrashNow() {
         const qint64 reclaimed = shared->outcome.reclaimedBytes();
         setIsPurgingAnimation(false);
         // Only what really left the Trash loses its record; what stayed can still be restored.
-        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, trashCopyTest()));
+        setRecentPurgeRecords(shared->keptHistory);
         saveHistory();
         setOverview(shared->overview);
         setLastFreedBytes(reclaimed);
@@ -65,13 +69,12 @@ void StorageScanner::emptySystemTrashNow() {
     // The scanner is going away before the finish could run: the history must still say what is gone.
     auto teardown = [this, shared] {
         if (shared->listing.state == State::unreadable) return;
-        recentPurgeRecords_ = shared->listing.isEmpty() ? QList<PurgeHistoryRecord>{}
-                                                        : BatchRestore::withTrashCopies(recentPurgeRecords_, trashCopyTest());
+        recentPurgeRecords_ = shared->listing.isEmpty() ? QList<PurgeHistoryRecord>{} : shared->keptHistory;
         saveHistory();
     };
 
-    auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(),
-                 measure = overviewMeasure()](int generation) {
+    auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(), measure = overviewMeasure(),
+                 history = recentPurgeRecords_](int generation) {
         shared->listing = TrashEmptyingRun::list(trash);
         if (shared->listing.state == State::unreadable || shared->listing.isEmpty()) return;
         const int count = static_cast<int>(shared->listing.entries.size());
@@ -81,6 +84,8 @@ void StorageScanner::emptySystemTrashNow() {
                 publishPurgeProgress(p.currentItemName, p.processedCount, p.progress, p.freedSoFarBytes);
             });
         });
+        shared->keptHistory = BatchRestore::withTrashCopies(
+            history, [&trash](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); });
         shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
