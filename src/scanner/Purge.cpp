@@ -22,6 +22,10 @@ namespace {
 struct PurgeShared {
     PurgeWorker::Outcome outcome;
     DiskOverview overview;
+    // The history file as the worker wrote it at the end (none: not written, nothing was recorded).
+    std::optional<int> historyWriteError;
+    // Some record lies in a volume's Trash, which the measurement at the end did not cover.
+    bool volumeTrashTouched = false;
 };
 
 }  // namespace
@@ -71,39 +75,46 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
 
     auto shared = std::make_shared<PurgeShared>();
 
-    auto finish = [this, shared, label, trashOn = job.moveToTrash, onItemCleaned = std::move(onItemCleaned)] {
+    auto finish = [this, shared, label, trashOn = job.moveToTrash, onItemCleaned = std::move(onItemCleaned),
+                   historyAtStart = recentPurgeRecords_] {
         const PurgeWorker::Outcome& outcome = shared->outcome;
-        if (environment_.cleaning.playSound) {
-            environment_.cleaning.playSound(outcome.cleanedCount > 0 ? QStringLiteral("Glass") : QStringLiteral("Funk"));
-        }
-        sessionCleanedPaths_.unite(outcome.cleanedPaths);
-        if (onItemCleaned) onItemCleaned(outcome.cleanedPaths);
-        setIsPurgingAnimation(false);
-        setOverview(shared->overview);
-        setLastFreedBytes(outcome.freedBytes);
-        setLastSkippedCount(outcome.skippedCount);
-        setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
-        purgeJournalOpen_ = false;
-        bool historySaved = true;
-        if (!outcome.records.isEmpty()) {
-            setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
-            historySaved = saveHistory();
-        }
-        // What went to a volume's Trash was not yet known to the measurement that just ended.
-        if (cleaningTrash().trashDirs().size() > 1) refreshDiskOverviewAsync();
-        CleaningBanner banner;
-        // The records stay in the list either way, and the next save writes them.
-        banner.kind = historySaved ? CleaningBanner::Kind::purge : CleaningBanner::Kind::purgeHistoryNotSaved;
-        banner.count = outcome.cleanedCount;
-        banner.skippedCount = outcome.skippedCount;
-        banner.unrecordedCount = outcome.unrecordedCount;
-        banner.changedCount = outcome.changedCount;
-        banner.deletedCount = trashOn ? outcome.deletedCount : 0;
-        banner.bytes = outcome.freedBytes;
-        banner.movedToTrash = trashOn;
-        banner.busyApplications = outcome.busyApplications;
-        banner.label = label;
-        setCleaningBanner(banner);
+        // One publication for the whole end: the window refreshes once, not once per field.
+        publishTogether([&] {
+            if (environment_.cleaning.playSound) {
+                environment_.cleaning.playSound(outcome.cleanedCount > 0 ? QStringLiteral("Glass")
+                                                                         : QStringLiteral("Funk"));
+            }
+            sessionCleanedPaths_.unite(outcome.cleanedPaths);
+            if (onItemCleaned) onItemCleaned(outcome.cleanedPaths);
+            setIsPurgingAnimation(false);
+            setOverview(shared->overview);
+            setLastFreedBytes(outcome.freedBytes);
+            setLastSkippedCount(outcome.skippedCount);
+            setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
+            purgeJournalOpen_ = false;
+            bool historySaved = true;
+            if (!outcome.records.isEmpty()) {
+                // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
+                const bool written = shared->historyWriteError && recentPurgeRecords_ == historyAtStart;
+                setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
+                historySaved = written ? acceptHistoryWrite(*shared->historyWriteError) : saveHistory();
+            }
+            // What went to a volume's Trash was not yet known to the measurement that just ended.
+            if (shared->volumeTrashTouched) refreshDiskOverviewAsync();
+            CleaningBanner banner;
+            // The records stay in the list either way, and the next save writes them.
+            banner.kind = historySaved ? CleaningBanner::Kind::purge : CleaningBanner::Kind::purgeHistoryNotSaved;
+            banner.count = outcome.cleanedCount;
+            banner.skippedCount = outcome.skippedCount;
+            banner.unrecordedCount = outcome.unrecordedCount;
+            banner.changedCount = outcome.changedCount;
+            banner.deletedCount = trashOn ? outcome.deletedCount : 0;
+            banner.bytes = outcome.freedBytes;
+            banner.movedToTrash = trashOn;
+            banner.busyApplications = outcome.busyApplications;
+            banner.label = label;
+            setCleaningBanner(banner);
+        });
     };
 
     // The scanner is going away before the finish could run: keep the records of what was moved.
@@ -111,6 +122,7 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         purgeJournalOpen_ = false;
         if (shared->outcome.records.isEmpty()) return;
         recentPurgeRecords_ = shared->outcome.records + recentPurgeRecords_;
+        if (shared->historyWriteError == 0) return;  // the worker wrote it already
         saveHistory();
     };
 
@@ -118,7 +130,8 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
     purgeJournalOpen_ = job.moveToTrash;
     auto work = [this, job = std::move(job), trash, shared, trashFilesDir = environment_.trashFilesDir(),
                  dataHome = environment_.dataHome, measure = overviewMeasure(), pause = environment_.cleaning.pause,
-                 captureRunning = environment_.captureRunningApps](int) mutable {
+                 captureRunning = environment_.captureRunningApps, history = recentPurgeRecords_,
+                 held = heldHistoryIds_, lookup = environment_.trashTopDirLookup](int) mutable {
         // The running applications are read from /proc here, not on the main thread.
         if (captureRunning) job.rules.running = captureRunning();
         SystemPurgeFileOps ops{trash};
@@ -137,6 +150,14 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         hooks.pause = pause;
         shared->outcome = PurgeWorker::run(job, ops, hooks);
         shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+        // The history is written here, off the main thread; the purge is over, so its journal goes too.
+        if (!shared->outcome.records.isEmpty()) {
+            const QList<PurgeHistoryRecord> updated = shared->outcome.records + history;
+            shared->historyWriteError = writeHistoryFile(updated, dataHome, held, true);
+            shared->volumeTrashTouched = historyTrash(dataHome, lookup, updated).trashDirs().size() > 1;
+        } else {
+            shared->volumeTrashTouched = historyTrash(dataHome, lookup, history).trashDirs().size() > 1;
+        }
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }
@@ -163,13 +184,24 @@ PlatformTrash StorageScanner::historyTrash(const QString& dataHome, const Volume
 }
 
 bool StorageScanner::saveHistory() {
+    // While a purge still appends to the journal it stays.
+    return acceptHistoryWrite(
+        writeHistoryFile(recentPurgeRecords_, environment_.dataHome, heldHistoryIds_, !purgeJournalOpen_));
+}
+
+int StorageScanner::writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
+                                     QSet<QString> held, bool discardJournal) {
+    for (const PurgeHistoryRecord& record : records) held.insert(record.id);
+    const int error = PurgeHistoryStore::saveRecords(records, dataHome, held);
+    // Every journalled record is in the list now, and so in the file.
+    if (error == 0 && discardJournal) PendingHistoryJournal::discard(dataHome);
+    return error;
+}
+
+bool StorageScanner::acceptHistoryWrite(int error) {
     for (const PurgeHistoryRecord& record : recentPurgeRecords_) heldHistoryIds_.insert(record.id);
-    historyUnsaved_ = PurgeHistoryStore::saveRecords(recentPurgeRecords_, environment_.dataHome, heldHistoryIds_) != 0;
-    if (historyUnsaved_) return false;
-    // Every journalled record is in the list now, and so in the file; while a purge still appends to the
-    // journal it stays.
-    if (!purgeJournalOpen_) PendingHistoryJournal::discard(environment_.dataHome);
-    return true;
+    historyUnsaved_ = error != 0;
+    return !historyUnsaved_;
 }
 
 void StorageScanner::setCleaningBanner(const CleaningBanner& given) {

@@ -376,11 +376,22 @@ private:
 
     // ---- Cleaning internals (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp) -------
     void setCleaningWorkKind(CleaningWorkKind kind);
+    // Runs `changes` with the scanner's signals held back, then signals once that anything may have
+    // changed: the end of a cleaning job sets a dozen fields, and the window should refresh once for
+    // them, not once for each.
+    void publishTogether(const std::function<void()>& changes);
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
     // Writes the history file; false when that failed (the list keeps every record for the next save).
     // Once written, a journal of a purge that is no longer running is discarded.
     bool saveHistory();
+    // The same for a worker: writes `records` as the history file, holding their ids besides `held`, and
+    // then, when asked, discards the purge journal; gives the write's error (0: written).
+    static int writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome, QSet<QString> held,
+                                bool discardJournal);
+    // Takes the published history as written by a worker with `error`, as saveHistory() would have; false
+    // when that failed.
+    bool acceptHistoryWrite(int error);
     // A purge that keeps its records in the journal is running.
     bool purgeJournalOpen_ = false;
     // The id of every record this scanner has held: a record of the history file outside it was written by

@@ -1,5 +1,7 @@
 #include "scanner/StorageScanner.h"
 
+#include <QSignalBlocker>
+
 #include "core/access/SandboxAccessManager.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
@@ -138,6 +140,16 @@ void StorageScanner::setPurgeTotalCount(int value) {
 void StorageScanner::setPurgeFreedSoFarBytes(qint64 value) {
     if (assign(purgeFreedSoFarBytes_, value)) emit purgeProgressChanged();
 }
+void StorageScanner::publishTogether(const std::function<void()>& changes) {
+    if (signalsBlocked()) return changes();
+    {
+        const QSignalBlocker quiet(this);
+        changes();
+    }
+    emit purgeProgressChanged();
+    emit changed();
+}
+
 void StorageScanner::setCleaningWorkKind(CleaningWorkKind value) {
     if (assign(cleaningWorkKind_, value)) emit purgeProgressChanged();
 }

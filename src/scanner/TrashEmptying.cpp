@@ -15,6 +15,8 @@ struct EmptyingShared {
     DiskOverview overview;
     // The history's records whose items are still in the Trash afterwards.
     QList<PurgeHistoryRecord> keptHistory;
+    // The history file as the worker wrote it (none: not written).
+    std::optional<int> historyWriteError;
 };
 
 }  // namespace
@@ -34,59 +36,75 @@ void StorageScanner::emptySystemTrashNow() {
     auto shared = std::make_shared<EmptyingShared>();
     using State = TrashEmptyingRun::Listing::State;
 
-    auto finish = [this, shared] {
+    auto finish = [this, shared, startedFrom = recentPurgeRecords_] {
         const TrashEmptyingRun::Listing& listing = shared->listing;
-        if (listing.state == State::unreadable) {
-            // Nothing is known about what the Trash holds: the history stays, and no success is reported.
+        // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
+        const auto publishKeptHistory = [&] {
+            const bool written = shared->historyWriteError && recentPurgeRecords_ == startedFrom;
+            setRecentPurgeRecords(shared->keptHistory);
+            if (written) {
+                acceptHistoryWrite(*shared->historyWriteError);
+            } else {
+                saveHistory();
+            }
+        };
+        publishTogether([&] {
+            if (listing.state == State::unreadable) {
+                // Nothing is known about what the Trash holds: the history stays, and no success is reported.
+                setIsPurgingAnimation(false);
+                setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashUnreadable));
+                return;
+            }
+            if (listing.isEmpty()) {
+                setIsPurgingAnimation(false);
+                publishKeptHistory();
+                setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashAlreadyEmpty));
+                refreshDiskOverviewAsync();
+                return;
+            }
+            if (environment_.cleaning.playSound) environment_.cleaning.playSound(QStringLiteral("Glass"));
+            const qint64 reclaimed = shared->outcome.reclaimedBytes();
             setIsPurgingAnimation(false);
-            setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashUnreadable));
-            return;
-        }
-        if (listing.isEmpty()) {
-            setIsPurgingAnimation(false);
-            setRecentPurgeRecords({});
-            saveHistory();
-            setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashAlreadyEmpty));
-            refreshDiskOverviewAsync();
-            return;
-        }
-        if (environment_.cleaning.playSound) environment_.cleaning.playSound(QStringLiteral("Glass"));
-        const qint64 reclaimed = shared->outcome.reclaimedBytes();
-        setIsPurgingAnimation(false);
-        // Only what really left the Trash loses its record; what stayed can still be restored.
-        setRecentPurgeRecords(shared->keptHistory);
-        saveHistory();
-        setOverview(shared->overview);
-        setLastFreedBytes(reclaimed);
-        setSessionTotalFreedBytes(sessionTotalFreedBytes_ + reclaimed);
-        CleaningBanner banner;
-        banner.kind = CleaningBanner::Kind::trashEmptied;
-        banner.count = shared->outcome.removedCount;
-        banner.bytes = reclaimed;
-        setCleaningBanner(banner);
+            // Only what really left the Trash loses its record; what stayed can still be restored.
+            publishKeptHistory();
+            setOverview(shared->overview);
+            setLastFreedBytes(reclaimed);
+            setSessionTotalFreedBytes(sessionTotalFreedBytes_ + reclaimed);
+            CleaningBanner banner;
+            banner.kind = CleaningBanner::Kind::trashEmptied;
+            banner.count = shared->outcome.removedCount;
+            banner.bytes = reclaimed;
+            setCleaningBanner(banner);
+        });
     };
 
     // The scanner is going away before the finish could run: the history must still say what is gone.
     auto teardown = [this, shared] {
         if (shared->listing.state == State::unreadable) return;
-        recentPurgeRecords_ = shared->listing.isEmpty() ? QList<PurgeHistoryRecord>{} : shared->keptHistory;
+        recentPurgeRecords_ = shared->keptHistory;
+        if (shared->historyWriteError == 0) return;  // the worker wrote it already
         saveHistory();
     };
 
     auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(), measure = overviewMeasure(),
-                 history = recentPurgeRecords_](int generation) {
+                 history = recentPurgeRecords_, dataHome = environment_.dataHome, held = heldHistoryIds_](int generation) {
         shared->listing = TrashEmptyingRun::list(trash);
-        if (shared->listing.state == State::unreadable || shared->listing.isEmpty()) return;
-        const int count = static_cast<int>(shared->listing.entries.size());
-        postCleaningStep(generation, [this, count] { setPurgeTotalCount(count); });
-        shared->outcome = TrashEmptyingRun::removeAll(trash, shared->listing, [&](const TrashEmptyingRun::Progress& p) {
-            postCleaningProgress([this, p] {
-                publishPurgeProgress(p.currentItemName, p.processedCount, p.progress, p.freedSoFarBytes);
-            });
-        });
-        shared->keptHistory = BatchRestore::withTrashCopies(
-            history, [&trash](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); });
-        shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+        if (shared->listing.state == State::unreadable) return;
+        if (!shared->listing.isEmpty()) {
+            const int count = static_cast<int>(shared->listing.entries.size());
+            postCleaningStep(generation, [this, count] { setPurgeTotalCount(count); });
+            shared->outcome =
+                TrashEmptyingRun::removeAll(trash, shared->listing, [&](const TrashEmptyingRun::Progress& p) {
+                    postCleaningProgress([this, p] {
+                        publishPurgeProgress(p.currentItemName, p.processedCount, p.progress, p.freedSoFarBytes);
+                    });
+                });
+            shared->keptHistory = BatchRestore::withTrashCopies(
+                history, [&trash](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); });
+            shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+        }
+        // An empty Trash holds nothing of the history. No purge runs beside this, so no journal is open.
+        shared->historyWriteError = writeHistoryFile(shared->keptHistory, dataHome, held, true);
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }

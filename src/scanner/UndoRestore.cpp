@@ -26,6 +26,8 @@ SafeRestoreOutcome restoreFromTrash(const PurgeHistoryRecord& record, const Plat
 // What the worker hands back, read on the main thread once it has posted its end (or been joined).
 struct RestoreShared {
     RestoreRun::Outcome outcome;
+    // The history file as the worker wrote it (none: not written, the history did not change).
+    std::optional<int> historyWriteError;
 };
 
 }  // namespace
@@ -61,31 +63,40 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
 
     auto shared = std::make_shared<RestoreShared>();
 
-    auto finish = [this, shared] {
+    auto finish = [this, shared, startedFrom = job.history] {
         const RestoreRun::Outcome& outcome = shared->outcome;
-        for (const QString& path : outcome.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
-        setIsPurgingAnimation(false);
-        if (outcome.historyChanged) {
-            setRecentPurgeRecords(outcome.history);
-            saveHistory();
-        }
-        setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, outcome.restoredBytes));
-        if (outcome.banner) setCleaningBanner(*outcome.banner);
-        // Quitting: the figures and the results are not shown again.
-        if (!outcome.restoreAttempted || quitting_) return;
-        refreshDiskOverviewAsync();
-        startInstantScan();
+        publishTogether([&] {
+            for (const QString& path : outcome.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
+            setIsPurgingAnimation(false);
+            if (outcome.historyChanged) {
+                // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
+                const bool written = shared->historyWriteError && recentPurgeRecords_ == startedFrom;
+                setRecentPurgeRecords(outcome.history);
+                if (written) {
+                    acceptHistoryWrite(*shared->historyWriteError);
+                } else {
+                    saveHistory();
+                }
+            }
+            setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, outcome.restoredBytes));
+            if (outcome.banner) setCleaningBanner(*outcome.banner);
+            // Quitting: the figures and the results are not shown again.
+            if (!outcome.restoreAttempted || quitting_) return;
+            refreshDiskOverviewAsync();
+            startInstantScan();
+        });
     };
 
     // The scanner is going away before the finish could run: the history must still say what came back.
     auto teardown = [this, shared] {
         if (!shared->outcome.historyChanged) return;
         recentPurgeRecords_ = shared->outcome.history;
+        if (shared->historyWriteError == 0) return;  // the worker wrote it already
         saveHistory();
     };
 
     auto work = [this, job = std::move(job), shared, dataHome = environment_.dataHome,
-                 lookup = environment_.trashTopDirLookup](int) {
+                 lookup = environment_.trashTopDirLookup, held = heldHistoryIds_](int) {
         // The Trash folders are found from the whole history once, not again for every record restored.
         const PlatformTrash trash = historyTrash(dataHome, lookup, job.history);
         shared->outcome = RestoreRun::run(
@@ -98,6 +109,10 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
                                          p.totalCount);
                 });
             });
+        // No purge runs beside a restore, so no journal is open.
+        if (shared->outcome.historyChanged) {
+            shared->historyWriteError = writeHistoryFile(shared->outcome.history, dataHome, held, true);
+        }
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }

@@ -1,5 +1,6 @@
 #include "workspaces/inspector/SafeCardInspector.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -84,12 +85,18 @@ QVBoxLayout* SafeCardInspector::chunkFor(int index) {
 }
 
 void SafeCardInspector::discardGradually() {
-    hide();
-    discarding_ = true;  // nothing more is built
+    if (!discarding_) {
+        discarding_ = true;  // nothing more is built
+        // Above its parent's top edge it is clipped away, though not hidden: only what is left of it
+        // when its blocks are gone is hidden at once.
+        move(x(), -height() - 1);
+        if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+    }
     // Destroying thousands of widgets at once held the window as long as building them did.
     QTimer::singleShot(0, this, [this] {
         for (int i = 0; i < 2 && !chunks_.isEmpty(); ++i) delete chunks_.takeLast();
         if (chunks_.isEmpty()) {
+            hide();
             deleteLater();
         } else {
             discardGradually();
