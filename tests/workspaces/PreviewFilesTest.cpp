@@ -142,7 +142,7 @@ TEST(QuickLookPreviewContent, ReadOnAWorkerAndReadyToShow) {
     for (const auto& c : cases) {
         const QuickLookPreviewContent content = QtConcurrent::run(&loadQuickLookPreviewContent, c.path).result();
         EXPECT_EQ(content.kind, c.kind) << qPrintable(c.path);
-        EXPECT_EQ(content.picture.size(), c.pictureSize.isValid() ? c.pictureSize : QSize()) << qPrintable(c.path);
+        EXPECT_EQ(content.picture.size(), c.pictureSize.isValid() ? c.pictureSize : QSize(0, 0)) << qPrintable(c.path);
         ASSERT_EQ(content.pdfPages.size(), c.pdfPages) << qPrintable(c.path);
         for (const QImage& page : content.pdfPages) EXPECT_EQ(page.width(), QuickLookPreviewContent::kPdfPageWidth);
         EXPECT_EQ(content.text, c.text) << qPrintable(c.path);

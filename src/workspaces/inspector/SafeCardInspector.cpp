@@ -15,6 +15,7 @@
 #include "appearance/GlassCard.h"
 #include "appearance/SymbolIcon.h"
 #include "language/WindowTexts.h"
+#include "platform/FreedMemory.h"
 #include "scanner/StorageScanner.h"
 #include "workspaces/inspector/InspectorBlocks.h"
 #include "workspaces/shared/CapsuleButton.h"
@@ -98,6 +99,8 @@ void SafeCardInspector::discardGradually() {
         if (chunks_.isEmpty()) {
             hide();
             deleteLater();
+            // Thousands of blocks are gone: their memory goes back to the system, not just to the allocator.
+            QTimer::singleShot(0, [] { FreedMemory::returnToSystem(); });
         } else {
             discardGradually();
         }
