@@ -16,6 +16,7 @@
 #include "window/PieceCapsuleButton.h"
 #include "window/HeaderTexts.h"
 #include "window/InkLabel.h"
+#include "window/LanguageCellLayout.h"
 #include "window/LanguageChoice.h"
 #include "window/MainView.h"
 
@@ -45,31 +46,27 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(selected_ ? kSelectionBlue : withOpacity(palette_.inkPrimary(), 0.05));
         p.drawRoundedRect(body, 10, 10);
-        const QRectF badge(10, body.height() / 2 - 14, 28, 28);
+        const LanguageCellLayout layout = LanguageCellLayout::of(body.size(), language_, selected_);
         p.setBrush(selected_ ? withOpacity(Qt::white, 0.22) : withOpacity(palette_.cobalt(), 0.14));
-        p.drawRoundedRect(badge, 8, 8);
+        p.drawRoundedRect(layout.badge, 8, 8);
         QFont code = AppFonts::font(11, QFont::Black, language_);
         p.setFont(code);
         p.setPen(selected_ ? QColor(Qt::white) : palette_.cobalt());
-        p.drawText(badge, Qt::AlignCenter, HeaderTexts::languageCode(language_));
-        const qreal textX = badge.right() + 8;
-        const qreal textW = body.width() - textX - (selected_ ? 30 : 10);
+        p.drawText(layout.badge, Qt::AlignCenter, HeaderTexts::languageCode(language_));
         const QFont nameFont = AppFonts::font(12, QFont::Bold, language_);
         const QFont regionFont = AppFonts::font(9.5, QFont::Normal, language_);
-        const qreal nameH = QFontMetricsF(nameFont).height();
-        const qreal regionH = QFontMetricsF(regionFont).height();
-        const qreal top = body.height() / 2 - (nameH + 1.5 + regionH) / 2;
         p.setFont(nameFont);
         p.setPen(selected_ ? QColor(Qt::white) : palette_.inkPrimary());
-        p.drawText(QRectF(textX, top, textW, nameH), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(nameFont).elidedText(HeaderTexts::nativeName(language_), Qt::ElideRight, textW));
+        p.drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(nameFont).elidedText(HeaderTexts::nativeName(language_), Qt::ElideRight,
+                                                      layout.name.width()));
         p.setFont(regionFont);
         p.setPen(selected_ ? withOpacity(Qt::white, 0.85) : palette_.inkSecondary());
-        p.drawText(QRectF(textX, top + nameH + 1.5, textW, regionH), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetricsF(regionFont).elidedText(LanguageChoice::regionLine(language_), Qt::ElideRight, textW));
+        p.drawText(layout.region, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(regionFont).elidedText(LanguageChoice::regionLine(language_), Qt::ElideRight,
+                                                        layout.region.width()));
         if (selected_) {
-            SymbolIcon::paint(p, QRectF(body.width() - 26, body.height() / 2 - 8, 16, 16),
-                              QStringLiteral("checkmark.circle.fill"), Qt::white, 12);
+            SymbolIcon::paint(p, layout.check, QStringLiteral("checkmark.circle.fill"), Qt::white, 12);
         }
     }
 

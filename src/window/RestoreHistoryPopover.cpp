@@ -1,6 +1,5 @@
 #include "window/RestoreHistoryPopover.h"
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/AppFonts.h"
+#include "appearance/SpringRow.h"
 #include "core/text/DiskFormat.h"
 #include "language/AppSettings.h"
 #include "language/Texts4.h"
@@ -15,12 +15,16 @@
 #include "window/PieceCapsuleButton.h"
 #include "window/InkLabel.h"
 #include "window/MainView.h"
+#include "workspaces/shared/ElidedLabel.h"
 
 namespace {
 
 constexpr int kWidth = 380;
 constexpr int kListMaxHeight = 200;
-constexpr int kNameWidth = 170;
+constexpr int kRowSpacing = 6;
+// A record leaves and comes back with the spring of a single restore.
+constexpr qreal kRowResponse = 0.32;
+constexpr qreal kRowDamping = 0.82;
 
 QString rgba(const QColor& colour, qreal opacity) {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(opacity);
@@ -57,6 +61,22 @@ RestoreHistoryTexts RestoreHistoryTexts::of(AppLanguage language) {
 RestoreHistoryPopover::RestoreHistoryPopover(MainView& window, QWidget* parent)
     : AnchoredPopover(kWidth, parent), window_(window) {
     setObjectName(QStringLiteral("restoreHistoryPopover"));
+    list_ = new QWidget;
+    listLayout_ = new QVBoxLayout(list_);
+    listLayout_->setContentsMargins(0, 0, 0, 0);
+    // The rows carry the spacing under them, so it goes with a row that leaves.
+    listLayout_->setSpacing(0);
+    listLayout_->addStretch(1);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("restoreHistoryList"));
+    scroll_->setWidget(list_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll_->setFixedWidth(kWidth - 28);
+    column()->addWidget(scroll_);
     rebuild();
 }
 
@@ -64,6 +84,120 @@ void RestoreHistoryPopover::restoreAll() {
     if (StorageScanner* scanner = window_.scanner()) scanner->restoreAllRecentPurges();
     window_.setState(&MainViewState::showRestoreHistoryPopover, false);
     hide();
+}
+
+QWidget* RestoreHistoryPopover::makeRow(const PurgeHistoryRecord& record, const RestoreHistoryTexts& texts,
+                                        AppLanguage lang, const Palette& palette) {
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("restoreRow"));
+    row->setProperty("recordId", record.id);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(6, 6, 6, 6);
+    // The name takes what the size and the button leave of the row, and is cut only when it needs more.
+    auto* name = new ElidedLabel(row);
+    name->setObjectName(QStringLiteral("restoreRecordName"));
+    name->setText(record.name);
+    name->setTextFont(AppFonts::font(11.5, QFont::DemiBold, lang));
+    name->setColor(palette.inkPrimary());
+    name->setToolTip(record.name);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    line->addWidget(name, 1);
+    line->addWidget(inkLabel(DiskFormat::bytes(record.sizeBytes), AppFonts::font(11, QFont::Bold, lang),
+                             palette.inkPrimary(), row));
+    auto* restore = new QPushButton(texts.restore, row);
+    restore->setObjectName(QStringLiteral("restoreRecordButton"));
+    restore->setFont(AppFonts::font(10.5, QFont::Bold, lang));
+    restore->setCursor(Qt::PointingHandCursor);
+    restore->setStyleSheet(rowButtonStyle(palette));
+    const QString id = record.id;
+    connect(restore, &QPushButton::clicked, this, [this, id] {
+        if (StorageScanner* s = window_.scanner()) s->restoreSingleRecord(id);
+    });
+    line->addWidget(restore);
+    return row;
+}
+
+void RestoreHistoryPopover::syncRows(const QList<PurgeHistoryRecord>& records, const RestoreHistoryTexts& texts,
+                                     AppLanguage lang, const Palette& palette) {
+    const QString look = rawValue(lang) + (palette.isDark() ? QStringLiteral("|dark|") : QStringLiteral("|light|"));
+    QStringList ids;
+    ids.reserve(records.size());
+    for (const PurgeHistoryRecord& record : records) ids << record.id;
+    const QSet<QString> current(ids.cbegin(), ids.cend());
+
+    // The history's order, with each row on its way out kept after the row it followed.
+    QStringList order = ids;
+    for (int i = 0; i < order_.size(); ++i) {
+        const QString& id = order_[i];
+        if (current.contains(id)) continue;
+        int at = 0;
+        for (int k = i - 1; k >= 0; --k) {
+            const int before = order.indexOf(order_[k]);
+            if (before >= 0) {
+                at = before + 1;
+                break;
+            }
+        }
+        order.insert(at, id);
+    }
+
+    for (const PurgeHistoryRecord& record : records) {
+        SpringRow* row = rows_.value(record.id);
+        const bool isNew = row == nullptr;
+        if (isNew) {
+            row = new SpringRow(kRowResponse, kRowDamping, list_);
+            row->setGap(kRowSpacing);
+            rows_.insert(record.id, row);
+            const QString id = record.id;
+            connect(row, &SpringRow::left, this, [this, id] { forget(id); });
+            connect(row, &SpringRow::heightChanged, this, &RestoreHistoryPopover::fitList);
+        }
+        const QString rowLook = look + record.name + u'|' + QString::number(record.sizeBytes);
+        if (isNew || rowLooks_.value(record.id) != rowLook) {
+            row->setRow(makeRow(record, texts, lang, palette));
+            rowLooks_.insert(record.id, rowLook);
+        }
+        // The rows of the history as it was when the popover opened simply stand; later ones arrive.
+        if (!built_) {
+            row->standFull();
+        } else if (isNew || row->isLeaving()) {
+            row->arrive();
+        }
+    }
+    for (const QString& id : order) {
+        if (!current.contains(id)) rows_.value(id)->leave();
+    }
+
+    order_ = order;
+    for (int i = 0; i < order_.size(); ++i) {
+        SpringRow* row = rows_.value(order_[i]);
+        // A row that left at once (no motion) is gone already.
+        if (!row) continue;
+        if (listLayout_->indexOf(row) != i) {
+            listLayout_->removeWidget(row);
+            listLayout_->insertWidget(i, row);
+        }
+    }
+    order_.removeIf([this](const QString& id) { return !rows_.contains(id); });
+}
+
+void RestoreHistoryPopover::forget(const QString& recordId) {
+    SpringRow* row = rows_.take(recordId);
+    rowLooks_.remove(recordId);
+    order_.removeAll(recordId);
+    if (!row) return;
+    listLayout_->removeWidget(row);
+    row->hide();
+    row->deleteLater();
+    fitList();
+}
+
+void RestoreHistoryPopover::fitList() {
+    listLayout_->activate();
+    const int height = list_->sizeHint().height();
+    scroll_->setVisible(!rows_.isEmpty());
+    scroll_->setFixedHeight(std::min(height, kListMaxHeight));
+    adjustSize();
 }
 
 void RestoreHistoryPopover::rebuild() {
@@ -105,48 +239,10 @@ void RestoreHistoryPopover::rebuild() {
         empty->setWordWrap(true);
         empty->setContentsMargins(0, 14, 0, 14);
         column->addWidget(empty);
-    } else {
-        auto* list = new QWidget;
-        auto* rows = new QVBoxLayout(list);
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(6);
-        const QFont nameFont = AppFonts::font(11.5, QFont::DemiBold, lang);
-        for (const PurgeHistoryRecord& record : records) {
-            auto* row = new QWidget(list);
-            row->setObjectName(QStringLiteral("restoreRow"));
-            row->setProperty("recordId", record.id);
-            auto* line = new QHBoxLayout(row);
-            line->setContentsMargins(6, 6, 6, 6);
-            QLabel* name = inkLabel(QFontMetrics(nameFont).elidedText(record.name, Qt::ElideRight, kNameWidth), nameFont,
-                                    palette.inkPrimary(), row);
-            name->setToolTip(record.name);
-            line->addWidget(name);
-            line->addStretch(1);
-            line->addWidget(inkLabel(DiskFormat::bytes(record.sizeBytes), AppFonts::font(11, QFont::Bold, lang),
-                                     palette.inkPrimary(), row));
-            auto* restore = new QPushButton(texts.restore, row);
-            restore->setObjectName(QStringLiteral("restoreRecordButton"));
-            restore->setFont(AppFonts::font(10.5, QFont::Bold, lang));
-            restore->setCursor(Qt::PointingHandCursor);
-            restore->setStyleSheet(rowButtonStyle(palette));
-            const QString id = record.id;
-            connect(restore, &QPushButton::clicked, this, [this, id] {
-                if (StorageScanner* s = window_.scanner()) s->restoreSingleRecord(id);
-            });
-            line->addWidget(restore);
-            rows->addWidget(row);
-        }
-        auto* scroll = new QScrollArea(content_);
-        scroll->setObjectName(QStringLiteral("restoreHistoryList"));
-        scroll->setWidget(list);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-        scroll->setFixedHeight(std::min(list->sizeHint().height(), kListMaxHeight));
-        column->addWidget(scroll);
     }
-    this->column()->addWidget(content_);
-    adjustSize();
+    this->column()->insertWidget(0, content_);
+
+    syncRows(records, texts, lang, palette);
+    built_ = true;
+    fitList();
 }

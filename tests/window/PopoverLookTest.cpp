@@ -20,6 +20,7 @@
 #include "window/sidebar/SafetyWhiteListPopover.h"
 #include "window/sidebar/SidebarPieces.h"
 #include "window/sidebar/TrustSidebar.h"
+#include "workspaces/shared/ElidedLabel.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ void expectReadable(QWidget* popover, const QString& look) {
         ++measured;
     };
     for (QLabel* label : popover->findChildren<QLabel*>()) measure(label, label->text());
+    for (ElidedLabel* label : popover->findChildren<ElidedLabel*>()) measure(label, label->text());
     for (QAbstractButton* button : popover->findChildren<QAbstractButton*>()) measure(button, button->text());
     EXPECT_GT(measured, 0) << qPrintable(look);
     // The surface is opaque where the words are: nothing of the window behind shows through.

@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QUuid>
 
 #include "JourneyWindow.h"
+#include "scanner/ScriptedPhases.h"
 #include "appearance/BadgePillView.h"
 #include "appearance/LuminousOrbitalRingView.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/CategoryChip.h"
+#include "workspaces/shared/ScanProgressCard.h"
 #include "workspaces/shared/SearchCapsule.h"
 
 namespace {
@@ -198,5 +201,92 @@ TEST(WindowFit, FiguresAreWholeAndControlsApartAtEverySize) {
                                                   .arg(rawValue(workspace)));
             }
         }
+    }
+}
+
+// While a scan runs: the header's status chip with its "(NN%)" and the scan card standing in the cache
+// list are whole and clear of each other, at the minimum size and a large one, in English and Japanese,
+// in both appearances. The scan is held in its card phase, with the results of the last one cleared,
+// which is when the card shows.
+TEST(WindowFit, TheStatusChipAndTheScanCardAreWholeWhileAScanRuns) {
+    Journey j;
+    auto hold = std::make_shared<Gate>(true);
+    j.world.adjustScanner = [hold](StorageScannerEnvironment& environment) {
+        environment.phases.scanScenarioCards = [hold, cards = environment.phases.scanScenarioCards](
+                                                   const QUrl& root, const ScanPhases::RunningAppsSnapshot& running,
+                                                   const PreviewBuilder& preview) {
+            hold->waitOnWorker();
+            return cards(root, running, preview);
+        };
+    };
+    j.ShownWindow::show(QSize(1140, 760));
+    const QString shots = qEnvironmentVariable("KESTRALE_FIT_SHOT_DIR");
+    // A long history, so the header's history button carries its widest count beside the chip.
+    QList<PurgeHistoryRecord> history;
+    for (int i = 0; i < 120; ++i) {
+        PurgeHistoryRecord record;
+        record.id = QStringLiteral("record-%1").arg(i);
+        record.batchID = QUuid::createUuid();
+        record.name = QStringLiteral("clip-%1.mov").arg(i);
+        record.originalURL = QUrl::fromLocalFile(j.world.home.path(QStringLiteral("Movies/clip-%1.mov").arg(i)));
+        record.trashedURL = QUrl::fromLocalFile(j.world.home.path(QStringLiteral(".local/share/Trash/files/clip-%1.mov").arg(i)));
+        record.sizeBytes = 26 * journeyMiB;
+        history << record;
+    }
+    j.scanner().setRecentPurgeRecords(history);
+
+    const struct {
+        const char* language;
+        QSize size;
+        const char* appearance;
+    } cases[] = {{"en", {1140, 760}, "obsidian"}, {"ja", {1140, 760}, "dawn"},
+                 {"en", {1600, 1000}, "dawn"},     {"ja", {1600, 1000}, "obsidian"}};
+    for (const auto& c : cases) {
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(c.language));
+        AppSettings::shared().setAppearanceRaw(QString::fromLatin1(c.appearance));
+        j.window->resize(c.size);
+        ASSERT_TRUE(j.waitIdle());
+        j.open(Workspace::oneClickSafe);
+        hold->close();
+        j.scanner().clearAllResults();
+        j.scanner().startInstantScan();
+        ASSERT_TRUE(spinUntil([&] { return j.scanner().isScanning() && j.scanner().scanProgress() == 0.28; }));
+        QCoreApplication::processEvents();
+        const std::string where = QStringLiteral("%1 %2x%3 %4")
+                                      .arg(QString::fromLatin1(c.language))
+                                      .arg(c.size.width())
+                                      .arg(c.size.height())
+                                      .arg(QString::fromLatin1(c.appearance))
+                                      .toStdString();
+
+        auto* status = j.header().findChild<PieceCapsuleButton*>(QStringLiteral("statusText"));
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(shownInWindow(status)) << where;
+        EXPECT_TRUE(wordsOf(*status).contains(QStringLiteral("(28%)"))) << where << " " << wordsOf(*status).toStdString();
+        EXPECT_GE(status->width(), status->sizeHint().width()) << where;
+        EXPECT_EQ(visibleRect(status).size(), status->size()) << where << ": the status chip is clipped";
+
+        ScanProgressCard* card = nullptr;
+        for (ScanProgressCard* candidate : j.window->findChildren<ScanProgressCard*>()) {
+            if (shownInWindow(candidate)) card = candidate;
+        }
+        ASSERT_NE(card, nullptr) << where << ": no scan card";
+        EXPECT_EQ(visibleRect(card).size(), card->size()) << where << ": the scan card is cut by "
+                                                          << visibleRect(card).width() << "x"
+                                                          << visibleRect(card).height();
+        EXPECT_TRUE(card->titleText().contains(QStringLiteral("28"))) << where << " " << card->titleText().toStdString();
+
+        const QStringList cut = cutFigures(*j.window);
+        EXPECT_TRUE(cut.isEmpty()) << where << "\n" << cut.join(u'\n').toStdString();
+        const QStringList crowded = crowdedControls(j, Workspace::oneClickSafe);
+        EXPECT_TRUE(crowded.isEmpty()) << where << "\n" << crowded.join(u'\n').toStdString();
+        if (!shots.isEmpty()) {
+            j.window->grab().save(shots + QStringLiteral("/fit-scanning-%1-%2-%3.png")
+                                              .arg(QString::fromLatin1(c.language))
+                                              .arg(c.size.width())
+                                              .arg(QString::fromLatin1(c.appearance)));
+        }
+        hold->open();
+        ASSERT_TRUE(j.waitIdle());
     }
 }

@@ -7,11 +7,14 @@
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 #include <climits>
 
 #include "appearance/SymbolIcon.h"
 #include "workspaces/player/InlineMediaPlayer.h"
+#include "workspaces/player/VideoPoster.h"
 
 InlineVideoView::InlineVideoView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
@@ -27,6 +30,8 @@ InlineVideoView::InlineVideoView(QWidget* parent) : QWidget(parent) {
         ->setPixmap(SymbolIcon::icon(QStringLiteral("waveform"), QColor(255, 255, 255, 150), 28)
                         .pixmap(int(SymbolIcon::extent(28))));
     stack_->addWidget(placeholder_);
+    poster_ = new VideoPoster(pictureArea);
+    stack_->addWidget(poster_);
     column->addWidget(pictureArea, 1);
 
     auto* controls = new QHBoxLayout;
@@ -79,13 +84,23 @@ void InlineVideoView::setPlayer(InlineMediaPlayer* player) {
             video_ = new QVideoWidget(this);
             video_->setAspectRatioMode(Qt::KeepAspectRatio);
             stack_->addWidget(video_);
+            // The video widget draws in a surface of its own that a grab of the window (and the
+            // offscreen platform) never sees; while the player does not play, its last frame stands
+            // as a poster we paint ourselves. Frames become pictures only while not playing.
+            connect(video_->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+                lastFrame_ = frame;
+                if (!isPlaying()) showPoster();
+            });
         }
-        stack_->setCurrentWidget(video_);
         media->setVideoOutput(video_);
         // A stopped player shows nothing until it plays; pausing it loads and shows the first frame
         // without starting playback.
         if (media->playbackState() == QMediaPlayer::StoppedState) media->pause();
-        connect(media, &QMediaPlayer::playbackStateChanged, this, &InlineVideoView::followPlaybackState);
+        connect(media, &QMediaPlayer::playbackStateChanged, this, [this] {
+            // A pause shows the frame it stopped on.
+            if (isPlaying()) return followPlaybackState();
+            showPoster();
+        });
         connect(media, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
             position_->setRange(0, int(qMin<qint64>(duration, INT_MAX)));
         });
@@ -105,7 +120,22 @@ void InlineVideoView::detach() {
         media->setVideoOutput(nullptr);
     }
     player_ = nullptr;
+    lastFrame_ = {};
+    poster_->clear();
     stack_->setCurrentWidget(placeholder_);
+}
+
+bool InlineVideoView::isPlaying() const {
+    QMediaPlayer* media = player_ ? player_->mediaPlayer() : nullptr;
+    return media && media->playbackState() == QMediaPlayer::PlayingState;
+}
+
+void InlineVideoView::showPoster() {
+    if (lastFrame_.isValid()) {
+        const QImage picture = lastFrame_.toImage();
+        if (!picture.isNull()) poster_->setPicture(picture);
+    }
+    followPlaybackState();
 }
 
 void InlineVideoView::hideEvent(QHideEvent* event) {
@@ -115,7 +145,15 @@ void InlineVideoView::hideEvent(QHideEvent* event) {
 
 void InlineVideoView::followPlaybackState() {
     QMediaPlayer* media = player_ ? player_->mediaPlayer() : nullptr;
-    const bool playing = media && media->playbackState() == QMediaPlayer::PlayingState;
+    const bool playing = isPlaying();
+    if (media && video_) {
+        // Playing: the video itself; paused or stopped: its last frame, once there is one.
+        if (playing || !poster_->hasPicture()) {
+            stack_->setCurrentWidget(video_);
+        } else {
+            stack_->setCurrentWidget(poster_);
+        }
+    }
     playPause_->setIcon(SymbolIcon::icon(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"),
                                          Qt::white, 12));
     playPause_->setEnabled(media != nullptr);

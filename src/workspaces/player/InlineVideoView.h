@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVideoFrame>
 #include <QWidget>
 
 class InlineMediaPlayer;
@@ -8,6 +9,7 @@ class QVideoWidget;
 class QToolButton;
 class QSlider;
 class QStackedLayout;
+class VideoPoster;
 
 // Hosts the window's inline player in a view: the picture (aspect kept) with inline controls (play and
 // pause, position, full screen). It never starts playback by itself. Attaching the same player again
@@ -24,6 +26,8 @@ public:
     InlineMediaPlayer* player() const { return player_; }
     // How often a different player was attached (for tests of the identity rule).
     int attachCount() const { return attachCount_; }
+    // What stands in the picture area while the player does not play: its last frame, once it came.
+    const VideoPoster* poster() const { return poster_; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -31,11 +35,15 @@ protected:
 private:
     void detach();
     void followPlaybackState();
+    bool isPlaying() const;
+    void showPoster();
 
     InlineMediaPlayer* player_ = nullptr;
     QStackedLayout* stack_ = nullptr;
     QWidget* placeholder_ = nullptr;
     QVideoWidget* video_ = nullptr;
+    VideoPoster* poster_ = nullptr;
+    QVideoFrame lastFrame_;
     QToolButton* playPause_ = nullptr;
     QSlider* position_ = nullptr;
     QToolButton* fullScreen_ = nullptr;
