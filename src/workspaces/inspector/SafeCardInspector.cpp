@@ -92,6 +92,10 @@ void SafeCardInspector::discardGradually() {
         // when its blocks are gone is hidden at once.
         move(x(), -height() - 1);
         if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+        // Marked disabled without telling each of its widgets: the window enables and disables itself
+        // around every purge, and would otherwise walk all of them while they wait to go.
+        setAttribute(Qt::WA_Disabled);
+        setAttribute(Qt::WA_ForceDisabled);
     }
     // Destroying thousands of widgets at once held the window as long as building them did.
     QTimer::singleShot(0, this, [this] {
