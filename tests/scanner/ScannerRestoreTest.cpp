@@ -52,7 +52,7 @@ TEST(ScannerRestore, UndoBringsTheNewestBatchBack) {
     EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 1000);
     EXPECT_TRUE(h.sounds.endsWith(QStringLiteral("Glass"))) << "no sound of its own";
     EXPECT_EQ(h.sounds.size(), 2);
-    EXPECT_TRUE(h.scanner->isScanning()) << "a restore rescans";
+    EXPECT_EQ(h.scansStarted, 1) << "a restore rescans";
 }
 
 TEST(ScannerRestore, UndoOfOneRecordSpeaksAsASingleRestore) {
@@ -67,7 +67,7 @@ TEST(ScannerRestore, UndoOfOneRecordSpeaksAsASingleRestore) {
     EXPECT_EQ(h.scanner->lastCleaningBanner()->bytes, 4096) << "the restored item's own size";
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
     EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 0);
-    EXPECT_TRUE(h.scanner->isScanning());
+    EXPECT_EQ(h.scansStarted, 1);
 }
 
 TEST(ScannerRestore, UndoWhenTheBatchIsGoneFromTheTrashOnlySaysSo) {
@@ -81,7 +81,7 @@ TEST(ScannerRestore, UndoWhenTheBatchIsGoneFromTheTrashOnlySaysSo) {
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
     EXPECT_EQ(PurgeHistoryStore::loadRecords(h.home.dataHome()).size(), 1);
     EXPECT_FALSE(h.exists(QStringLiteral("Documents/old.txt")));
-    EXPECT_FALSE(h.scanner->isScanning());
+    EXPECT_EQ(h.scansStarted, 0);
 }
 
 TEST(ScannerRestore, EmptyHistoryOrABusyScannerMeansNoUndo) {
@@ -143,7 +143,7 @@ TEST(ScannerRestore, RestoreOneWhoseCopyIsGonePrunesEveryGoneRecord) {
     EXPECT_EQ(h.scanner->recentPurgeRecords()[0].name, QStringLiteral("b.txt"));
     h.scanner->restoreSingleRecord(QStringLiteral("no such id"));
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 1);
-    EXPECT_FALSE(h.scanner->isScanning()) << "nothing was restored";
+    EXPECT_EQ(h.scansStarted, 0) << "nothing was restored";
 }
 
 TEST(ScannerRestore, ARecordPointingOutsideTheTrashMovesNothing) {
@@ -163,7 +163,7 @@ TEST(ScannerRestore, ARecordPointingOutsideTheTrashMovesNothing) {
     EXPECT_EQ(h.scanner->lastPurgeBanner(),
               QStringLiteral("Could not restore \"precious.txt\" — check folder permissions or Reveal in Trash."));
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 1);
-    EXPECT_FALSE(h.scanner->isScanning()) << "nothing was restored";
+    EXPECT_EQ(h.scansStarted, 0) << "nothing was restored";
 }
 
 TEST(ScannerRestore, ItemsThatCannotComeBackAreCountedAndKeepTheirRecords) {
@@ -273,7 +273,7 @@ TEST(ScannerRestore, UndoAndRestoreRunOnAWorkerBehindThePurgeCard) {
         EXPECT_EQ(h.scanner->recentPurgeRecords().size(), c.recordsLeft);
         EXPECT_EQ(PurgeHistoryStore::loadRecords(h.home.dataHome()), h.scanner->recentPurgeRecords());
         EXPECT_EQ(h.scanner->purgeProcessedCount(), c.total);
-        EXPECT_TRUE(h.scanner->isScanning()) << "a restore rescans";
+        EXPECT_EQ(h.scansStarted, 1) << "a restore rescans";
     }
 }
 
