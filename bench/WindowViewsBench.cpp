@@ -86,8 +86,13 @@ private:
     double lastStall_ = 0;
 
 public:
+    // The longest stall until now, while it keeps watching.
+    double longestSoFar() {
+        beat();
+        return longest_;
+    }
     // The stall that stop() found: the turn of the loop that ended what was watched.
-    double lastStall() const { return lastStall_; }
+    double lastStall() const { return std::max(lastStall_, 0.0); }
     // When the longest stall ended, in ms since start().
     double longestEnd() const { return longestEnd_; }
 };
@@ -345,10 +350,12 @@ void purgeAndUndo(int items) {
     }
     spinUntil([&] { return scanner.recentPurgeRecords().size() < records; }, 180000);
     const double restoredMs = msSince(clock);
+    // Until here the restore alone; after it the rescan publishes the card of 2,000 items again.
+    const double restoredStall = stalls.longestSoFar();
     spinUntil([&] { return !scanner.isScanning() && !scanner.isPurgingAnimation(); }, 180000);
     const double undoMs = msSince(clock);
     const double undoStall = stalls.stop();
-    line("undo: items back", restoredMs, undoStall);
+    line("undo: items back", restoredMs, restoredStall);
     line("undo: and the rescan after it", undoMs, undoStall);
     std::printf("undo: banner \"%s\"; memory after it %ld MB\n", qPrintable(scanner.lastPurgeBanner().value_or(QString())),
                 residentKiB() / 1024);
