@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
 
     StorageScanner scanner(std::move(environment));
 
-    QObject::connect(&scanner, &StorageScanner::changed, &app, [&] {
+    QObject::connect(&scanner, &StorageScanner::scanStatusChanged, &app, [&] {
         if (!scanner.isScanning()) app.quit();
     });
 

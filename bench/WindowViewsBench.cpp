@@ -7,11 +7,13 @@
 //   - publishing a cache card of 2,000 items while the inspector shows it (a rescan of that home):
 //     until the scan has ended and the window has settled, and the longest stall;
 //   - the large-media workspace with 10,000 rows: toggling one row, selecting all, deselecting all,
-//     switching workspace and back, typing a letter into the filter, scrolling.
+//     switching workspace and back, typing a letter into the filter, scrolling;
+//   - with "scan HOME": the whole first scan of a given home (e.g. one from bench_GenerateHome) in the
+//     real window, to set against bench_ScanDriver on the same home.
 // Every round builds its own home under a temporary folder; settings, Trash and history go there too.
 //
-//   bench_WindowViewsBench [rounds [rows|card|purge]]   (default 1 round of both; runs offscreen unless a
-//                                                   display platform is chosen)
+//   bench_WindowViewsBench [rounds [rows|card|purge|scan HOME]]   (default 1 round of the first three;
+//                                                   runs offscreen unless a display platform is chosen)
 
 #include <QAction>
 #include <QDir>
@@ -179,6 +181,16 @@ struct BenchHome {
     QString home;
     std::unique_ptr<SandboxAccessManager> access;
 
+    // A home that exists already, scanned with the real engines only.
+    explicit BenchHome(const QString& existingHome) : home(existingHome), realEngines_(true) {
+        SandboxAccessEnvironment env;
+        env.isSandboxed = false;
+        env.realHomeURL = Paths::fileUrl(home);
+        env.applicationsURL = Paths::fileUrl(home + QStringLiteral("/Applications"));
+        env.probeFullDiskAccess = [](const QString&) { return true; };
+        access = std::make_unique<SandboxAccessManager>(env);
+    }
+
     BenchHome(int cacheItems, int largeFiles) {
         home = root.path() + QStringLiteral("/home");
         const QString cacheDir = home + QStringLiteral("/.cache/bench-app");
@@ -207,15 +219,10 @@ struct BenchHome {
             env.applicationRoots.applicationsFolder = home + QStringLiteral("/Applications");
             env.applicationRoots.installedApplicationFolders = {env.applicationRoots.applicationsFolder};
             env.applicationRoots.trashFolders = {env.dataHome + QStringLiteral("/Trash")};
+            if (realEngines_) env.applicationRoots.trashFolders.prepend(home + QStringLiteral("/.Trash"));
             env.captureRunningApps = [] { return RunningAppGuard::RunningAppsSnapshot{}; };
             env.phases = ScanPhases::standard(env.applicationRoots);
-            env.phases.scanScenarioCards = [this](const QUrl&, const auto&, const auto&) { return cards(); };
-            const auto survey = env.phases.scanSunburstLargeFilesAndDuplicates;
-            env.phases.scanSunburstLargeFilesAndDuplicates = [this, survey](auto&&... args) {
-                FileSurveyResult result = survey(args...);
-                result.largeFiles = files();
-                return result;
-            };
+            if (!realEngines_) overridePhases(env.phases);
             SandboxAccessManager* manager = access.get();
             env.accessManager = [manager] { return manager; };
             env.cleaning = CleaningEnvironment::system();
@@ -239,6 +246,15 @@ struct BenchHome {
     }
 
 private:
+    void overridePhases(ScanPhases& phases) {
+        phases.scanScenarioCards = [this](const QUrl&, const auto&, const auto&) { return cards(); };
+        const auto survey = phases.scanSunburstLargeFilesAndDuplicates;
+        phases.scanSunburstLargeFilesAndDuplicates = [this, survey](auto&&... args) {
+            FileSurveyResult result = survey(args...);
+            result.largeFiles = files();
+            return result;
+        };
+    }
     QList<SafeCacheRuleCard> cards() const {
         if (cacheItems_ == 0) return {};
         SafeCacheRuleCard card;
@@ -276,6 +292,7 @@ private:
     int cacheItems_ = 0;
     int largeFiles_ = 0;
     int generation_ = 1;
+    bool realEngines_ = false;
 
 public:
     // The next scan finds the same items with other notes.
@@ -406,6 +423,29 @@ void publishCard(int items) {
     QThreadPool::globalInstance()->waitForDone();
 }
 
+// The first scan of `homePath` in the real window: from the window's construction, and from its first
+// show (which starts the scan), to the scan's end.
+void wholeScan(const QString& homePath) {
+    BenchHome home(homePath);
+    StallWatch stalls;
+    stalls.start();
+    QElapsedTimer clock;
+    clock.start();
+    auto window = std::make_unique<MainView>(home.environment());
+    window->resize(1280, 820);
+    const double constructed = msSince(clock);
+    window->show();
+    spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 600000);
+    const double total = msSince(clock);
+    QCoreApplication::processEvents();
+    line("whole scan in the window, from construction", total, stalls.stop());
+    line("whole scan in the window, from first show", total - constructed, 0);
+    std::printf("whole scan: %s; memory %ld MB\n", qPrintable(window->scanner()->currentScanningPath()),
+                residentKiB() / 1024);
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 void manyRows(int rows) {
     BenchHome home(0, rows);
     auto window = showWindow(home);
@@ -478,6 +518,7 @@ int main(int argc, char** argv) {
         if (only.isEmpty() || only == QStringLiteral("rows")) manyRows(10'000);
         if (only.isEmpty() || only == QStringLiteral("card")) publishCard(2'000);
         if (only.isEmpty() || only == QStringLiteral("purge")) purgeAndUndo(2'000);
+        if (only == QStringLiteral("scan") && argc > 3) wholeScan(QString::fromLocal8Bit(argv[3]));
     }
     return 0;
 }

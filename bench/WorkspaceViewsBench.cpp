@@ -41,7 +41,6 @@ public:
     int duplicateLimit = 30;
     QList<InstalledAppItem> apps;
 
-    StorageScanner* scanner() const override { return nullptr; }
     AppLanguage language() const override { return AppLanguage::en; }
     bool isDawn() const override { return false; }
     std::optional<InspectedItem> inspectedItem() const override { return inspected; }

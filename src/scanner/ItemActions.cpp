@@ -17,11 +17,13 @@ void StorageScanner::ignoreBatchAndRemoveFromResults(const QList<QUrl>& urls, co
     IgnoreFromResults::apply(lists, urls, [&](QList<DuplicateFileMember>& members) {
         KeepPolicy::sortAndLockMembers(members, policy, realHomePath);
     });
+    std::optional<ResultsBatch> batch(std::in_place, *this);
     setRuleCards(lists.ruleCards);
     setProjectBloats(lists.projectBloats);
     setLargeFiles(lists.largeFiles);
     setDuplicateGroups(lists.duplicateGroups);
     setInstalledApps(lists.installedApps);
+    batch.reset();
 
     CleaningBanner banner;
     banner.kind = CleaningBanner::Kind::ignore;

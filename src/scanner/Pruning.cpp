@@ -4,7 +4,7 @@
 
 namespace {
 
-// Each list is edited as a copy and published through its setter, which emits changed() when it differs.
+// Each list is edited as a copy and published through its setter when it differs.
 template <typename T>
 QList<T> prunedCopy(QList<T> list, const QSet<QString>& cleaned, void (*prune)(QList<T>&, const QSet<QString>&)) {
     prune(list, cleaned);
@@ -14,6 +14,7 @@ QList<T> prunedCopy(QList<T> list, const QSet<QString>& cleaned, void (*prune)(Q
 }  // namespace
 
 void StorageScanner::pruneCleaned(const QSet<QString>& cleaned, PrunedLists lists) {
+    const ResultsBatch batch(*this);
     if (lists.ruleCards) setRuleCards(prunedCopy(ruleCards_, cleaned, ResultPruning::pruneRuleCards));
     if (lists.projectBloats) setProjectBloats(prunedCopy(projectBloats_, cleaned, ResultPruning::pruneBloats));
     if (lists.duplicateGroups) {

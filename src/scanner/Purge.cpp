@@ -214,7 +214,7 @@ void StorageScanner::setCleaningBanner(const CleaningBanner& given) {
     lastCleaningBanner_ = banner;
     lastCleaningBannerText_ = banner.text();
     if (lastPurgeBanner_ == lastCleaningBannerText_) {
-        emit changed();  // the same words for another outcome
+        emit bannerChanged();  // the same words for another outcome
         return;
     }
     setLastPurgeBanner(lastCleaningBannerText_);

@@ -53,6 +53,7 @@ void StorageScanner::restartScanForLanguageSwitch() {
 }
 
 void StorageScanner::clearAllResults() {
+    const ResultsBatch batch(*this);
     setRuleCards({});
     setProjectBloats({});
     setDuplicateGroups({});
@@ -165,6 +166,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
         },
         [this, scan](const AppsAndFilesResult& result) {
             if (scan.stop_requested()) return;
+            std::optional<ResultsBatch> batch(std::in_place, *this);
             setInstalledApps(result.installedApps);
             if (environment_.prewarmIcons) {
                 QStringList appPaths;
@@ -175,6 +177,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             setSunburstSlices(result.slices);
             setLargeFiles(result.largeFiles);
             setDuplicateGroups(result.duplicateGroups);
+            batch.reset();
             setScanProgress(progressDone);
             setIsScanning(false);
             setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));

@@ -21,6 +21,7 @@
 #include "core/guard/RunningAppGuard.h"
 #include "core/history/SafeRestoreOutcome.h"
 #include "core/models/Models.h"
+#include "core/models/ResultLists.h"
 #include "platform/Cancellation.h"
 #include "platform/WhenFinished.h"
 #include "platform/trash/PlatformTrash.h"
@@ -31,9 +32,11 @@
 
 // The engine object of the main window: the results of the last scan, the progress of the running scan
 // and purge, the purge history, the session's byte counts and the two stored settings. It lives on the
-// main thread; every change of a published field is followed by changed(), except the running purge's
-// figures, which have their own purgeProgressChanged() so that only the purge card follows them. Heavy work runs on pool
-// workers that get copies and hand values back; a worker never touches the scanner.
+// main thread and publishes by concern: each change of a published field emits the one signal of its
+// concern (see "signals" below), so that a view connects to what it shows and nothing else. Only the
+// scanner's own operations assign fields; tests place fixture values through ScannerTestAccess
+// (tests/support). Heavy work runs on pool workers that get copies and hand values back; a worker never
+// touches the scanner.
 //
 // The class is split by concern over several source files:
 //   StorageScannerState.cpp  construction, published fields, stored settings
@@ -49,13 +52,13 @@ struct Batch;
 
 class StorageScanner : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool isScanning READ isScanning NOTIFY changed)
-    Q_PROPERTY(double scanProgress READ scanProgress NOTIFY changed)
-    Q_PROPERTY(QString currentScanningPath READ currentScanningPath NOTIFY changed)
-    Q_PROPERTY(QString scanStatusText READ scanStatusText NOTIFY changed)
-    Q_PROPERTY(bool isPurgingAnimation READ isPurgingAnimation NOTIFY changed)
+    Q_PROPERTY(bool isScanning READ isScanning NOTIFY scanStatusChanged)
+    Q_PROPERTY(double scanProgress READ scanProgress NOTIFY scanStatusChanged)
+    Q_PROPERTY(QString currentScanningPath READ currentScanningPath NOTIFY scanStatusChanged)
+    Q_PROPERTY(QString scanStatusText READ scanStatusText NOTIFY scanStatusChanged)
+    Q_PROPERTY(bool isPurgingAnimation READ isPurgingAnimation NOTIFY cleaningChanged)
     Q_PROPERTY(double purgeProgress READ purgeProgress NOTIFY purgeProgressChanged)
-    Q_PROPERTY(bool moveToTrashByDefault READ moveToTrashByDefault WRITE setMoveToTrashByDefault NOTIFY changed)
+    Q_PROPERTY(bool moveToTrashByDefault READ moveToTrashByDefault WRITE setMoveToTrashByDefault NOTIFY settingsChanged)
 
 public:
     using RunningAppsSnapshot = RunningAppGuard::RunningAppsSnapshot;
@@ -102,34 +105,13 @@ public:
     DupKeepPolicy dupKeepPolicy() const { return dupKeepPolicy_; }
     bool moveToTrashByDefault() const { return moveToTrashByDefault_; }
 
-    // Every published field can be assigned; an assignment that changes the value emits changed(), or
-    // purgeProgressChanged() for the five figures of the running purge (progress, item name, processed,
-    // total and freed bytes).
-    void setOverview(const DiskOverview& value);
-    void setRuleCards(const QList<SafeCacheRuleCard>& value);
-    void setProjectBloats(const QList<ProjectBloatItem>& value);
-    void setDuplicateGroups(const QList<DuplicateFileGroup>& value);
-    void setSunburstSlices(const QList<SunburstSlice>& value);
-    void setLargeFiles(const QList<LargeFileItem>& value);
-    void setInstalledApps(const QList<InstalledAppItem>& value);
-    void setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value);
-    void setIsScanning(bool value);
-    void setScanProgress(double value);
-    void setCurrentScanningPath(const QString& value);
-    void setScanStatusText(const QString& value);
-    void setLastPurgeBanner(const std::optional<QString>& value);
-    void setIsPurgingAnimation(bool value);
-    void setPurgeProgress(double value);
-    void setPurgeCurrentItemName(const QString& value);
-    void setPurgeProcessedCount(int value);
-    void setPurgeTotalCount(int value);
-    void setPurgeFreedSoFarBytes(qint64 value);
-    void setLastFreedBytes(qint64 value);
-    void setLastSkippedCount(int value);
-    void setSessionTotalFreedBytes(qint64 value);
-    // The two stored settings: every assignment writes the setting, also when the value is unchanged.
+    // The two stored settings: every assignment writes the setting, also when the value is unchanged,
+    // and emits settingsChanged() when the value changed.
     void setDupKeepPolicy(DupKeepPolicy value);
     void setMoveToTrashByDefault(bool value);
+    // Shows `text` in the banner (a note such as a copied command); takes the banner away.
+    void showBanner(const QString& text);
+    void dismissBanner();
 
     // The user's real home folder (fixed at construction).
     const QUrl& homeURL() const { return homeURL_; }
@@ -182,9 +164,10 @@ public:
 
     // ---- Selection, selected totals, purge commands (Selection.cpp, SelectedTotals.cpp,
     //      PurgeCommands.cpp, Pruning.cpp) -------------------------------------------------------------
-    // Every operation changes only the selection flags of the published lists and emits changed() when
-    // anything changed. An id that matches nothing changes nothing. Guidance sub-items are never
-    // selected and kept duplicate originals never marked (see clean/selection/SelectionRules.h).
+    // Every operation changes only the selection flags of the published lists and emits
+    // selectionChanged() naming the list when anything changed. An id that matches nothing changes
+    // nothing. Guidance sub-items are never selected and kept duplicate originals never marked (see
+    // clean/selection/SelectionRules.h).
     bool areAllSafeItemsSelected() const;
     void setAllSafeCards(bool selected);
     void toggleCard(const QString& cardID);
@@ -198,6 +181,8 @@ public:
     void toggleLargeFile(const QString& id);
     void setAllInstalledApps(bool selected, bool onlyCacheMode);
     void toggleInstalledApp(const QString& id);
+    // Deselects every application without leftovers (the leftovers-only mode shows none of them).
+    void deselectAppsWithoutLeftovers();
     // Stores the policy (also when unchanged), then re-sorts and re-locks every group by it, which
     // replaces the user's marks.
     void applyDuplicateKeepPolicy(DupKeepPolicy policy);
@@ -285,12 +270,78 @@ public:
     static DiskOverview queryDiskOverview(const QString& trashFilesDir);
 
 signals:
-    // Any published field changed, except the running purge's figures.
-    void changed();
+    // The volume figures (overview()).
+    void overviewChanged();
+    // The contents of `lists` changed: entries came, went, were replaced or re-ordered (a scan phase, a
+    // purge's pruning, an ignore). A view of those lists rebuilds them.
+    void resultsChanged(ResultLists lists);
+    // Only selection flags changed in `lists` (isSelected, a card's or sub-item's selection, which copy
+    // of a duplicate group is kept): the same entries in the same order, so a list view compares the
+    // flags of its rows and repaints the ones that differ.
+    void selectionChanged(ResultLists lists);
+    // The running scan's state: isScanning, scanProgress, currentScanningPath, scanStatusText.
+    void scanStatusChanged();
+    // A purge's or emptying's state apart from its running figures: isPurgingAnimation, lastFreedBytes,
+    // lastSkippedCount, sessionTotalFreedBytes.
+    void cleaningChanged();
     // The running purge's (or emptying's) figures changed; while it runs, at most once a frame.
     void purgeProgressChanged();
+    // The purge history (recentPurgeRecords()).
+    void historyChanged();
+    // The banner (lastPurgeBanner()).
+    void bannerChanged();
+    // One of the two stored settings (dupKeepPolicy(), moveToTrashByDefault()).
+    void settingsChanged();
 
 private:
+    friend class ScannerTestAccess;
+
+    // How a list assignment is published: its contents changed, or only selection flags.
+    enum class ListChange { contents, selection };
+
+    // Assign a published field; an assignment that changes the value emits its concern's signal.
+    void setOverview(const DiskOverview& value);
+    void setRuleCards(const QList<SafeCacheRuleCard>& value, ListChange change = ListChange::contents);
+    void setProjectBloats(const QList<ProjectBloatItem>& value, ListChange change = ListChange::contents);
+    void setDuplicateGroups(const QList<DuplicateFileGroup>& value, ListChange change = ListChange::contents);
+    void setSunburstSlices(const QList<SunburstSlice>& value);
+    void setLargeFiles(const QList<LargeFileItem>& value, ListChange change = ListChange::contents);
+    void setInstalledApps(const QList<InstalledAppItem>& value, ListChange change = ListChange::contents);
+    void setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value);
+    void setIsScanning(bool value);
+    void setScanProgress(double value);
+    void setCurrentScanningPath(const QString& value);
+    void setScanStatusText(const QString& value);
+    void setLastPurgeBanner(const std::optional<QString>& value);
+    void setIsPurgingAnimation(bool value);
+    void setPurgeProgress(double value);
+    void setPurgeCurrentItemName(const QString& value);
+    void setPurgeProcessedCount(int value);
+    void setPurgeTotalCount(int value);
+    void setPurgeFreedSoFarBytes(qint64 value);
+    void setLastFreedBytes(qint64 value);
+    void setLastSkippedCount(int value);
+    void setSessionTotalFreedBytes(qint64 value);
+
+    // Gathers the result lists assigned while it lives into one resultsChanged() when the outermost one
+    // ends, so a phase or a pruning that replaces several lists is one publication.
+    class ResultsBatch {
+    public:
+        explicit ResultsBatch(StorageScanner& scanner) : scanner_(scanner) { ++scanner_.resultsBatchDepth_; }
+        ~ResultsBatch();
+        ResultsBatch(const ResultsBatch&) = delete;
+        ResultsBatch& operator=(const ResultsBatch&) = delete;
+
+    private:
+        StorageScanner& scanner_;
+    };
+    // Emits resultsChanged(lists) now, or at the end of the running batch.
+    void publishResults(ResultLists lists);
+    // Publishes one list's assignment as `change`.
+    void publishList(ResultList list, ListChange change);
+    int resultsBatchDepth_ = 0;
+    ResultLists heldResults_;
+
     // The values a scan captures when it starts; the workers get copies.
     struct ScanContext {
         QUrl homeURL;           // the real home: the application survey
@@ -376,9 +427,8 @@ private:
 
     // ---- Cleaning internals (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp) -------
     void setCleaningWorkKind(CleaningWorkKind kind);
-    // Runs `changes` with the scanner's signals held back, then signals once that anything may have
-    // changed: the end of a cleaning job sets a dozen fields, and the window should refresh once for
-    // them, not once for each.
+    // Runs `changes` as one publication of the result lists: the end of a cleaning job prunes several
+    // lists and sets a dozen fields, and the list views should rebuild once for them, not once for each.
     void publishTogether(const std::function<void()>& changes);
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
@@ -442,3 +492,4 @@ void StorageScanner::runOff(std::stop_token token, Work work, OnResult onResult)
     whenFinished(this, ::runOff(std::move(token), std::move(work)),
                  [onResult = std::move(onResult)](const auto& done) mutable { onResult(done.result()); });
 }
+

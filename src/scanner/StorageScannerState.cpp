@@ -1,6 +1,5 @@
 #include "scanner/StorageScanner.h"
 
-#include <QSignalBlocker>
 
 #include "core/access/SandboxAccessManager.h"
 #include "core/history/PurgeHistoryStore.h"
@@ -83,47 +82,72 @@ DiskOverview StorageScanner::queryDiskOverview(const QString& trashFilesDir) {
     return DiskOverviewQuery::query(trashFilesDir);
 }
 
+void StorageScanner::publishResults(ResultLists lists) {
+    if (resultsBatchDepth_ > 0) {
+        heldResults_ |= lists;
+        return;
+    }
+    emit resultsChanged(lists);
+}
+
+StorageScanner::ResultsBatch::~ResultsBatch() {
+    if (--scanner_.resultsBatchDepth_ > 0 || !scanner_.heldResults_) return;
+    const ResultLists lists = scanner_.heldResults_;
+    scanner_.heldResults_ = {};
+    emit scanner_.resultsChanged(lists);
+}
+
+void StorageScanner::publishList(ResultList list, ListChange change) {
+    if (change == ListChange::selection) {
+        emit selectionChanged(list);
+    } else {
+        publishResults(list);
+    }
+}
+
 void StorageScanner::setOverview(const DiskOverview& value) {
-    if (assign(overview_, value)) emit changed();
+    if (assign(overview_, value)) emit overviewChanged();
 }
-void StorageScanner::setRuleCards(const QList<SafeCacheRuleCard>& value) {
-    if (assign(ruleCards_, value)) emit changed();
+void StorageScanner::setRuleCards(const QList<SafeCacheRuleCard>& value, ListChange change) {
+    if (assign(ruleCards_, value)) publishList(ResultList::ruleCards, change);
 }
-void StorageScanner::setProjectBloats(const QList<ProjectBloatItem>& value) {
-    if (assign(projectBloats_, value)) emit changed();
+void StorageScanner::setProjectBloats(const QList<ProjectBloatItem>& value, ListChange change) {
+    if (assign(projectBloats_, value)) publishList(ResultList::projectBloats, change);
 }
-void StorageScanner::setDuplicateGroups(const QList<DuplicateFileGroup>& value) {
-    if (assign(duplicateGroups_, value)) emit changed();
+void StorageScanner::setDuplicateGroups(const QList<DuplicateFileGroup>& value, ListChange change) {
+    if (assign(duplicateGroups_, value)) publishList(ResultList::duplicateGroups, change);
 }
 void StorageScanner::setSunburstSlices(const QList<SunburstSlice>& value) {
-    if (assign(sunburstSlices_, value)) emit changed();
+    if (assign(sunburstSlices_, value)) publishResults(ResultList::sunburstSlices);
 }
-void StorageScanner::setLargeFiles(const QList<LargeFileItem>& value) {
-    if (assign(largeFiles_, value)) emit changed();
+void StorageScanner::setLargeFiles(const QList<LargeFileItem>& value, ListChange change) {
+    if (assign(largeFiles_, value)) publishList(ResultList::largeFiles, change);
 }
-void StorageScanner::setInstalledApps(const QList<InstalledAppItem>& value) {
-    if (assign(installedApps_, value)) emit changed();
+void StorageScanner::setInstalledApps(const QList<InstalledAppItem>& value, ListChange change) {
+    if (assign(installedApps_, value)) publishList(ResultList::installedApps, change);
 }
 void StorageScanner::setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value) {
-    if (assign(recentPurgeRecords_, value)) emit changed();
+    if (assign(recentPurgeRecords_, value)) emit historyChanged();
 }
 void StorageScanner::setIsScanning(bool value) {
-    if (assign(isScanning_, value)) emit changed();
+    if (assign(isScanning_, value)) emit scanStatusChanged();
 }
 void StorageScanner::setScanProgress(double value) {
-    if (assign(scanProgress_, value)) emit changed();
+    if (assign(scanProgress_, value)) emit scanStatusChanged();
 }
 void StorageScanner::setCurrentScanningPath(const QString& value) {
-    if (assign(currentScanningPath_, value)) emit changed();
+    if (assign(currentScanningPath_, value)) emit scanStatusChanged();
 }
 void StorageScanner::setScanStatusText(const QString& value) {
-    if (assign(scanStatusText_, value)) emit changed();
+    if (assign(scanStatusText_, value)) emit scanStatusChanged();
 }
 void StorageScanner::setLastPurgeBanner(const std::optional<QString>& value) {
-    if (assign(lastPurgeBanner_, value)) emit changed();
+    if (assign(lastPurgeBanner_, value)) emit bannerChanged();
 }
+void StorageScanner::showBanner(const QString& text) { setLastPurgeBanner(text); }
+void StorageScanner::dismissBanner() { setLastPurgeBanner(std::nullopt); }
 void StorageScanner::setIsPurgingAnimation(bool value) {
-    if (assign(isPurgingAnimation_, value)) emit changed();
+    if (assign(isPurgingAnimation_, value)) emit cleaningChanged();
 }
 void StorageScanner::setPurgeProgress(double value) {
     if (assign(purgeProgress_, value)) emit purgeProgressChanged();
@@ -141,38 +165,33 @@ void StorageScanner::setPurgeFreedSoFarBytes(qint64 value) {
     if (assign(purgeFreedSoFarBytes_, value)) emit purgeProgressChanged();
 }
 void StorageScanner::publishTogether(const std::function<void()>& changes) {
-    if (signalsBlocked()) return changes();
-    {
-        const QSignalBlocker quiet(this);
-        changes();
-    }
-    emit purgeProgressChanged();
-    emit changed();
+    const ResultsBatch batch(*this);
+    changes();
 }
 
 void StorageScanner::setCleaningWorkKind(CleaningWorkKind value) {
     if (assign(cleaningWorkKind_, value)) emit purgeProgressChanged();
 }
 void StorageScanner::setLastFreedBytes(qint64 value) {
-    if (assign(lastFreedBytes_, value)) emit changed();
+    if (assign(lastFreedBytes_, value)) emit cleaningChanged();
 }
 void StorageScanner::setLastSkippedCount(int value) {
-    if (assign(lastSkippedCount_, value)) emit changed();
+    if (assign(lastSkippedCount_, value)) emit cleaningChanged();
 }
 void StorageScanner::setSessionTotalFreedBytes(qint64 value) {
-    if (assign(sessionTotalFreedBytes_, value)) emit changed();
+    if (assign(sessionTotalFreedBytes_, value)) emit cleaningChanged();
 }
 
 void StorageScanner::setDupKeepPolicy(DupKeepPolicy value) {
     const bool differs = assign(dupKeepPolicy_, value);
     UserDefaults::setString(dupKeepPolicyKey, rawValue(value));
-    if (differs) emit changed();
+    if (differs) emit settingsChanged();
 }
 
 void StorageScanner::setMoveToTrashByDefault(bool value) {
     const bool differs = assign(moveToTrashByDefault_, value);
     UserDefaults::setBool(useTrashByDefaultKey, value);
-    if (differs) emit changed();
+    if (differs) emit settingsChanged();
 }
 
 QString StorageScanner::realHomePath() const {

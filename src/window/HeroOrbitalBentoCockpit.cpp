@@ -16,6 +16,7 @@
 #include "language/AppSettings.h"
 #include "language/DisplayText.h"
 #include "language/WindowTexts.h"
+#include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/PieceCapsuleButton.h"
 #include "window/HeroFigures.h"
@@ -112,7 +113,10 @@ HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MainView& window, QWidget* pare
     connect(rescanAction_, &QAction::triggered, this, &HeroOrbitalBentoCockpit::rescan);
     window_.addAction(rescanAction_);
 
-    refreshOnWindowChanges(window_, this, [this] { refresh(); });
+    refreshOnWindowChanges(window_, this,
+                           ScannerConcern::overview | ScannerConcern::results | ScannerConcern::selection |
+                               ScannerConcern::scanStatus | ScannerConcern::cleaning | ScannerConcern::settings,
+                           [this] { refresh(); });
     refresh();
 }
 

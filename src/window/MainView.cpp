@@ -26,6 +26,7 @@
 #include "language/DisplayText.h"
 #include "language/Texts4.h"
 #include "language/WindowTexts.h"
+#include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/CleanConfirmationTexts.h"
 #include "window/EditMenuController.h"
@@ -183,15 +184,7 @@ void MainView::afterStateChange(const MainViewState& before) {
     if (before.showEmptyTrashConfirm != state_.showEmptyTrashConfirm) presentEmptyTrashConfirmation();
     // Switching the app workspace to leftovers only deselects the apps without leftovers.
     if (shownOnce_ && scanner_ && !before.appSlimmingOnlyCache && state_.appSlimmingOnlyCache) {
-        QList<InstalledAppItem> apps = scanner_->installedApps();
-        bool changed = false;
-        for (InstalledAppItem& app : apps) {
-            if (app.orphanSizeBytes == 0 && app.isSelected) {
-                app.isSelected = false;
-                changed = true;
-            }
-        }
-        if (changed) scanner_->setInstalledApps(apps);
+        scanner_->deselectAppsWithoutLeftovers();
     }
     emit stateChanged();
     if (before.inspectedItem != state_.inspectedItem) {
@@ -416,12 +409,17 @@ void MainView::onFirstShow() {
 
 void MainView::connectLifecycleHandlers() {
     if (scanner_) {
-        seenRuleCards_ = scanner_->ruleCards();
-        seenProjectBloats_ = scanner_->projectBloats();
-        seenDuplicateGroups_ = scanner_->duplicateGroups();
-        seenLargeFiles_ = scanner_->largeFiles();
-        seenInstalledApps_ = scanner_->installedApps();
-        connect(scanner_.get(), &StorageScanner::changed, this, &MainView::onScannerChanged);
+        StorageScanner& scanner = *scanner_;
+        // A change of any list the inspector can show re-picks the inspected item.
+        followResultLists(scanner,
+                          ResultLists(ResultList::ruleCards) | ResultList::projectBloats | ResultList::duplicateGroups |
+                              ResultList::largeFiles | ResultList::installedApps,
+                          this, [this] { syncInspectedItemWithLatestModel(); });
+        // The purge overlay and the banner.
+        followScanner(scanner, ScannerConcern::cleaning | ScannerConcern::banner, this, [this] { refreshLayers(); });
+        // Whether Undo is offered.
+        followScanner(scanner, ScannerConcern::history | ScannerConcern::scanStatus | ScannerConcern::cleaning, this,
+                      [this] { emit undoContextChanged(); });
     }
     if (access_) {
         lastHomeGranted_ = access_->homeGranted();
@@ -430,30 +428,6 @@ void MainView::connectLifecycleHandlers() {
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) onApplicationActivated();
     });
-}
-
-namespace {
-
-// Notes a list as seen; true when it differs from the one seen before.
-template <typename T>
-bool takeIfChanged(QList<T>& seen, const QList<T>& current) {
-    if (seen.isSharedWith(current) || seen == current) return false;
-    seen = current;
-    return true;
-}
-
-}  // namespace
-
-void MainView::onScannerChanged() {
-    bool listsChanged = false;
-    listsChanged |= takeIfChanged(seenRuleCards_, scanner_->ruleCards());
-    listsChanged |= takeIfChanged(seenProjectBloats_, scanner_->projectBloats());
-    listsChanged |= takeIfChanged(seenDuplicateGroups_, scanner_->duplicateGroups());
-    listsChanged |= takeIfChanged(seenLargeFiles_, scanner_->largeFiles());
-    listsChanged |= takeIfChanged(seenInstalledApps_, scanner_->installedApps());
-    if (listsChanged) syncInspectedItemWithLatestModel();
-    refreshLayers();
-    emit undoContextChanged();
 }
 
 void MainView::onAccessChanged() {

@@ -127,7 +127,6 @@ protected:
 private:
     void onFirstShow();
     void connectLifecycleHandlers();
-    void onScannerChanged();
     void onAccessChanged();
     void onApplicationActivated();
     void afterStateChange(const MainViewState& before);
@@ -163,12 +162,6 @@ private:
 
     bool shownOnce_ = false;
     bool lastHomeGranted_ = false;
-    // The lists as last seen, so a change of any of them re-picks the inspected item.
-    QList<SafeCacheRuleCard> seenRuleCards_;
-    QList<ProjectBloatItem> seenProjectBloats_;
-    QList<DuplicateFileGroup> seenDuplicateGroups_;
-    QList<LargeFileItem> seenLargeFiles_;
-    QList<InstalledAppItem> seenInstalledApps_;
 };
 
 template <typename T>

@@ -9,6 +9,7 @@
 #include "appearance/Opacity.h"
 #include "core/text/DiskFormat.h"
 #include "language/AppSettings.h"
+#include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/BreakdownSegments.h"
 #include "window/PieceCapsuleButton.h"
@@ -103,7 +104,8 @@ StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(MainView& window,
     const QMargins shadow = GlassCard::shadowMargins();
     setMinimumHeight(kCardHeight + shadow.top() + shadow.bottom());
 
-    refreshOnWindowChanges(window_, this, [this] { refresh(); });
+    // The scanned totals (a duplicate group's kept copy counts apart, so its flags matter too).
+    refreshOnWindowChanges(window_, this, ScannerConcern::results | ScannerConcern::selection, [this] { refresh(); });
     refresh();
 }
 

@@ -7,6 +7,7 @@
 #include "appearance/AppFonts.h"
 #include "appearance/Opacity.h"
 #include "language/AppSettings.h"
+#include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/PieceCapsuleButton.h"
 #include "window/HeaderTexts.h"
@@ -108,7 +109,9 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MainView& window, QWidget* parent) : QW
     });
     row->addWidget(language_);
 
-    refreshOnWindowChanges(window_, this, [this] { refresh(); });
+    refreshOnWindowChanges(window_, this,
+                           ScannerConcern::scanStatus | ScannerConcern::settings | ScannerConcern::history,
+                           [this] { refresh(); });
     refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/access/SandboxAccessManager.h"
 #include "platform/trash/PlatformTrash.h"
+#include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/MainView.h"
 #include "window/MainDesktopShell.h"
@@ -26,7 +27,10 @@ MainViewHost::MainViewHost(MainView& window) : WorkspaceHost(&window), window_(w
     connect(&window_, &MainView::avPlayerChanged, this, &WorkspaceHost::avPlayerChanged);
     connect(&window_, &MainView::ownedObjectsReady, this, [this] {
         if (StorageScanner* scanner = window_.scanner()) {
-            connect(scanner, &StorageScanner::changed, this, &WorkspaceHost::scannerChanged);
+            connect(scanner, &StorageScanner::resultsChanged, this, &WorkspaceHost::resultsChanged);
+            connect(scanner, &StorageScanner::selectionChanged, this, &WorkspaceHost::selectionChanged);
+            connect(scanner, &StorageScanner::scanStatusChanged, this, &WorkspaceHost::scanStatusChanged);
+            connect(scanner, &StorageScanner::settingsChanged, this, &WorkspaceHost::settingsChanged);
             connect(scanner, &StorageScanner::purgeProgressChanged, this, &WorkspaceHost::purgeProgressChanged);
         }
         // The app workspace's banner follows the Applications-folder grant.
@@ -58,6 +62,86 @@ void MainViewHost::setLargeFileSearchQuery(const QString& query) {
 }
 QList<SafeCacheRuleCard> MainViewHost::filteredSafeCards() const { return window_.filteredSafeCards(); }
 QList<LargeFileItem> MainViewHost::filteredLargeFiles() const { return window_.filteredLargeFiles(); }
+
+QList<SafeCacheRuleCard> MainViewHost::ruleCards() const {
+    return window_.scanner() ? window_.scanner()->ruleCards() : QList<SafeCacheRuleCard>{};
+}
+bool MainViewHost::areAllSafeItemsSelected() const {
+    return window_.scanner() && window_.scanner()->areAllSafeItemsSelected();
+}
+bool MainViewHost::isScanning() const { return window_.scanner() && window_.scanner()->isScanning(); }
+double MainViewHost::scanProgress() const { return window_.scanner() ? window_.scanner()->scanProgress() : 0.0; }
+QString MainViewHost::currentScanningPath() const {
+    return window_.scanner() ? window_.scanner()->currentScanningPath() : QString();
+}
+
+namespace {
+
+// Runs `operation` on the window's scanner, when it has one.
+template <typename Operation>
+void onScanner(const MainView& window, Operation operation) {
+    if (StorageScanner* scanner = window.scanner()) operation(*scanner);
+}
+
+}  // namespace
+
+void MainViewHost::startScan() {
+    onScanner(window_, [](StorageScanner& s) { s.startInstantScan(); });
+}
+void MainViewHost::toggleCard(const QString& cardID) {
+    onScanner(window_, [&](StorageScanner& s) { s.toggleCard(cardID); });
+}
+void MainViewHost::toggleSubItem(const QString& cardID, const QString& subItemID) {
+    onScanner(window_, [&](StorageScanner& s) { s.toggleSubItem(cardID, subItemID); });
+}
+void MainViewHost::setAllSafeCards(bool selected) {
+    onScanner(window_, [&](StorageScanner& s) { s.setAllSafeCards(selected); });
+}
+void MainViewHost::toggleProjectBloat(const QString& id) {
+    onScanner(window_, [&](StorageScanner& s) { s.toggleProjectBloat(id); });
+}
+void MainViewHost::setAllProjectBloats(bool selected) {
+    onScanner(window_, [&](StorageScanner& s) { s.setAllProjectBloats(selected); });
+}
+void MainViewHost::toggleDuplicateGroup(const QString& groupID) {
+    onScanner(window_, [&](StorageScanner& s) { s.toggleDuplicateGroup(groupID); });
+}
+void MainViewHost::setAllDuplicates(bool selected) {
+    onScanner(window_, [&](StorageScanner& s) { s.setAllDuplicates(selected); });
+}
+void MainViewHost::swapDuplicateLockedOriginal(const QString& groupID, const QString& memberID) {
+    onScanner(window_, [&](StorageScanner& s) { s.swapDuplicateLockedOriginal(groupID, memberID); });
+}
+void MainViewHost::applyDuplicateKeepPolicy(DupKeepPolicy policy) {
+    onScanner(window_, [&](StorageScanner& s) { s.applyDuplicateKeepPolicy(policy); });
+}
+void MainViewHost::toggleLargeFile(const QString& id) {
+    onScanner(window_, [&](StorageScanner& s) { s.toggleLargeFile(id); });
+}
+void MainViewHost::setAllLargeFiles(bool selected, LargeFileCategory category) {
+    onScanner(window_, [&](StorageScanner& s) { s.setAllLargeFiles(selected, category); });
+}
+void MainViewHost::toggleInstalledApp(const QString& id) {
+    onScanner(window_, [&](StorageScanner& s) { s.toggleInstalledApp(id); });
+}
+void MainViewHost::setAllInstalledApps(bool selected, bool onlyCacheMode) {
+    onScanner(window_, [&](StorageScanner& s) { s.setAllInstalledApps(selected, onlyCacheMode); });
+}
+void MainViewHost::reveal(const QUrl& url) {
+    onScanner(window_, [&](StorageScanner& s) { s.revealInFinder(url); });
+}
+void MainViewHost::open(const QUrl& url) {
+    onScanner(window_, [&](StorageScanner& s) { s.openWithDefaultApp(url); });
+}
+void MainViewHost::ignore(const QList<QUrl>& urls, const QString& label) {
+    onScanner(window_, [&](StorageScanner& s) { s.ignoreBatchAndRemoveFromResults(urls, label); });
+}
+void MainViewHost::ignorePath(const QUrl& url) {
+    onScanner(window_, [&](StorageScanner& s) { s.ignorePathAndRemoveFromResults(url); });
+}
+void MainViewHost::showBanner(const QString& text) {
+    onScanner(window_, [&](StorageScanner& s) { s.showBanner(text); });
+}
 
 QList<ProjectBloatItem> MainViewHost::projectBloats() const {
     return window_.scanner() ? window_.scanner()->projectBloats() : QList<ProjectBloatItem>{};
@@ -178,26 +262,32 @@ MainViewHost* installWorkspaceViews(MainView& window, QWidget* purgeOverlayLayer
                                  scanner->cleaningWorkKind() == StorageScanner::CleaningWorkKind::restore);
         }
     };
-    const auto follow = [host, banner, followProgress] {
-        banner->setLanguage(host->language());
+    const auto followHistory = [host, banner] {
         const StorageScanner* scanner = host->scanner();
         banner->setUndoCount(scanner ? int(scanner->recentPurgeRecords().size()) : 0);
+    };
+    const auto follow = [host, banner, followHistory, followProgress] {
+        banner->setLanguage(host->language());
+        followHistory();
         followProgress();
     };
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::languageChanged,
-                        &WorkspaceHost::appearanceChanged}) {
+    for (auto signal :
+         {&WorkspaceHost::scannerReady, &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         QObject::connect(host, signal, banner, follow);
     }
-    // While a purge runs only its card follows each item.
-    QObject::connect(host, &WorkspaceHost::purgeProgressChanged, overlay, followProgress);
-    QObject::connect(banner, &FeedbackBanner::rescanRequested, host, [host] {
-        if (host->scanner()) host->scanner()->startInstantScan();
+    // The banner's Undo follows the history; the purge card follows each item of a running purge.
+    QObject::connect(host, &WorkspaceHost::scannerReady, banner, [host, banner, followHistory] {
+        if (StorageScanner* scanner = host->scanner()) {
+            followScanner(*scanner, ScannerConcern::history, banner, followHistory);
+        }
     });
+    QObject::connect(host, &WorkspaceHost::purgeProgressChanged, overlay, followProgress);
+    QObject::connect(banner, &FeedbackBanner::rescanRequested, host, [host] { host->startScan(); });
     QObject::connect(banner, &FeedbackBanner::undoRequested, host, [host] {
         if (host->scanner()) host->scanner()->restoreAllRecentPurges();
     });
     QObject::connect(banner, &FeedbackBanner::dismissRequested, host, [host] {
-        if (host->scanner()) host->scanner()->setLastPurgeBanner(std::nullopt);
+        if (host->scanner()) host->scanner()->dismissBanner();
     });
     follow();
     return host;

@@ -3,6 +3,7 @@
 #include "workspaces/shared/WorkspaceHost.h"
 
 class MainView;
+class StorageScanner;
 
 // The window as its workspace views see it: the fields and operations of MainView they use.
 class MainViewHost : public WorkspaceHost {
@@ -10,7 +11,8 @@ class MainViewHost : public WorkspaceHost {
 public:
     explicit MainViewHost(MainView& window);
 
-    StorageScanner* scanner() const override;
+    // The window's scanner; none before the window's first show.
+    StorageScanner* scanner() const;
     AppLanguage language() const override;
     bool isDawn() const override;
     std::optional<InspectedItem> inspectedItem() const override;
@@ -40,6 +42,30 @@ public:
     void setAppSortMode(int mode) override;
     bool isSandboxed() const override;
     bool applicationsGranted() const override;
+    QList<SafeCacheRuleCard> ruleCards() const override;
+    bool areAllSafeItemsSelected() const override;
+    bool isScanning() const override;
+    double scanProgress() const override;
+    QString currentScanningPath() const override;
+    void startScan() override;
+    void toggleCard(const QString& cardID) override;
+    void toggleSubItem(const QString& cardID, const QString& subItemID) override;
+    void setAllSafeCards(bool selected) override;
+    void toggleProjectBloat(const QString& id) override;
+    void setAllProjectBloats(bool selected) override;
+    void toggleDuplicateGroup(const QString& groupID) override;
+    void setAllDuplicates(bool selected) override;
+    void swapDuplicateLockedOriginal(const QString& groupID, const QString& memberID) override;
+    void applyDuplicateKeepPolicy(DupKeepPolicy policy) override;
+    void toggleLargeFile(const QString& id) override;
+    void setAllLargeFiles(bool selected, LargeFileCategory category) override;
+    void toggleInstalledApp(const QString& id) override;
+    void setAllInstalledApps(bool selected, bool onlyCacheMode) override;
+    void reveal(const QUrl& url) override;
+    void open(const QUrl& url) override;
+    void ignore(const QList<QUrl>& urls, const QString& label) override;
+    void ignorePath(const QUrl& url) override;
+    void showBanner(const QString& text) override;
     void relayToWorkspace(Workspace workspace) override;
     void syncInspectedItemWithLatestModel() override;
     void toggleQuickLook(const QUrl& url) override;

@@ -26,7 +26,7 @@ void CleaningHarness::rebuild() {
     scanner.reset();
     scanner = std::make_unique<StorageScanner>(environment);
     scansStarted = 0;
-    QObject::connect(scanner.get(), &StorageScanner::changed, scanner.get(),
+    QObject::connect(scanner.get(), &StorageScanner::scanStatusChanged, scanner.get(),
                      [this, scanning = std::make_shared<bool>(false)] {
                          if (scanner->isScanning() && !*scanning) ++scansStarted;
                          *scanning = scanner->isScanning();

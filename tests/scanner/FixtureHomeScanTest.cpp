@@ -34,7 +34,7 @@ TEST(FixtureHomeScan, AWholeScanPublishesEveryPhaseFromTheRealEngines) {
     StorageScanner scanner(fixtureEnvironment(home));
     QList<double> progressSeen;
     double lastProgress = scanner.scanProgress();
-    QObject::connect(&scanner, &StorageScanner::changed, [&] {
+    QObject::connect(&scanner, &StorageScanner::scanStatusChanged, [&] {
         if (scanner.scanProgress() != lastProgress) progressSeen.append(lastProgress = scanner.scanProgress());
     });
     scanner.startInstantScan();

@@ -12,6 +12,7 @@
 #include "platform/UserDefaults.h"
 #include "scanner/StorageScanner.h"
 #include "scanner/ScanTexts.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(ScanRun, AScanIsRefusedWhileAScanOrAPurgeRuns) {
     script->volumeGate.close();
     makeScanner();
     scanner->startInstantScan();
-    scanner->setCurrentScanningPath(QStringLiteral("marker"));
+    ScannerTestAccess(*scanner).setCurrentScanningPath(QStringLiteral("marker"));
     scanner->startInstantScan();  // a click during a scan does nothing, not even a text change
     EXPECT_EQ(scanner->currentScanningPath(), QStringLiteral("marker"));
     script->volumeGate.open();
@@ -162,7 +163,7 @@ TEST_F(ScanRun, AScanIsRefusedWhileAScanOrAPurgeRuns) {
     EXPECT_EQ(script->volumeCalls, 1);
     EXPECT_EQ(script->cardsCalls, 1);
 
-    scanner->setIsPurgingAnimation(true);
+    ScannerTestAccess(*scanner).setIsPurgingAnimation(true);
     const QString before = scanner->currentScanningPath();
     scanner->startInstantScan();
     scanner->restartScanForLanguageSwitch();
@@ -178,8 +179,8 @@ TEST_F(ScanRun, CancelDuringBuildFoldersKeepsWhatWasPublishedAndNothingFollows) 
     makeScanner();
     const QList<ProjectBloatItem> previousBloats = {bloatAt(at("old/target"), 1)};
     const QList<LargeFileItem> previousFiles = {largeFileAt(at("old.iso"), 2)};
-    scanner->setProjectBloats(previousBloats);
-    scanner->setLargeFiles(previousFiles);
+    ScannerTestAccess(*scanner).setProjectBloats(previousBloats);
+    ScannerTestAccess(*scanner).setLargeFiles(previousFiles);
 
     scanner->startInstantScan();
     ASSERT_TRUE(spinUntil([&] { return script->bloatsCalls == 1; }));
@@ -284,7 +285,7 @@ TEST_F(ScanRun, ClearingEmptiesTheListsAndTheBannerOnly) {
     makeScanner();
     scanner->startInstantScan();
     ASSERT_TRUE(spinUntil([&] { return !scanner->isScanning(); }));
-    scanner->setLastPurgeBanner(QStringLiteral("Moved 3 items"));
+    ScannerTestAccess(*scanner).setLastPurgeBanner(QStringLiteral("Moved 3 items"));
     const QString path = scanner->currentScanningPath();
 
     scanner->clearAllResults();

@@ -8,6 +8,7 @@
 #include "CleaningHarness.h"
 #include "EventLoopWait.h"
 #include "QStringPrinting.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(ScannerFlatpakRemoval, MovesTheDataThenRunsFlatpakAndRecordsThatItCannotBeU
             done(succeeds);
         };
         h.rebuild();
-        h.scanner->setInstalledApps({notesFlatpak(h.home)});
+        ScannerTestAccess(*h.scanner).setInstalledApps({notesFlatpak(h.home)});
 
         h.scanner->uninstallSelectedApps(false);
         ASSERT_TRUE(h.waitUntilIdle());
@@ -77,13 +78,13 @@ TEST(ScannerFlatpakRemoval, AFlatpakWithoutDataIsRemovedByFlatpakAlone) {
     InstalledAppItem app = notesFlatpak(h.home);
     app.leftoverURLs.clear();
     app.leftoverSizeBytes = 0;
-    h.scanner->setInstalledApps({app});
+    ScannerTestAccess(*h.scanner).setInstalledApps({app});
     h.scanner->uninstallSelectedApps(false);
     ASSERT_TRUE(spinUntil([&] { return !ran.isEmpty(); }));
     EXPECT_TRUE(h.scanner->installedApps().isEmpty());
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
     // Slimming never runs it.
-    h.scanner->setInstalledApps({notesFlatpak(h.home)});
+    ScannerTestAccess(*h.scanner).setInstalledApps({notesFlatpak(h.home)});
     h.scanner->uninstallSelectedApps(true);
     ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(ran.size(), 1);

@@ -3,6 +3,7 @@
 #include "CleaningHarness.h"
 #include "core/text/DefaultLocale.h"
 #include "platform/UserDefaults.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -34,12 +35,12 @@ TEST(ScannerItemActions, IgnoreAddsToTheListPrunesTheResultsAndSaysSo) {
     SafeCacheRuleCard card;
     card.id = QStringLiteral("card-x");
     card.subItems = {sub(proj + QStringLiteral("/.cache")), sub(h.home.path(QStringLiteral("Code/proj2/.cache")))};
-    h.scanner->setRuleCards({card});
+    ScannerTestAccess(*h.scanner).setRuleCards({card});
     DuplicateFileGroup group;
     group.id = QStringLiteral("dup-1");
     group.members = {member(proj + QStringLiteral("/a"), 1, true), member(h.home.path(QStringLiteral("Downloads/a")), 3, false),
                      member(h.home.path(QStringLiteral("Desktop/a")), 2, false)};
-    h.scanner->setDuplicateGroups({group});
+    ScannerTestAccess(*h.scanner).setDuplicateGroups({group});
     h.scanner->setDupKeepPolicy(DupKeepPolicy::oldest);
 
     h.scanner->ignoreBatchAndRemoveFromResults({QUrl::fromLocalFile(proj)}, QStringLiteral("proj"));

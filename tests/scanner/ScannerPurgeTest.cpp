@@ -8,6 +8,7 @@
 #include "CleaningHarness.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(ScannerPurge, MovesTheBatchToTheTrashAndRecordsIt) {
     CleaningHarness h;
     h.home.writeFile(QStringLiteral("Library/Caches/a/blob"), 5000);
     h.home.writeFile(QStringLiteral("Library/Caches/b.bin"), 3000);
-    h.scanner->setSessionTotalFreedBytes(100);
+    ScannerTestAccess(*h.scanner).setSessionTotalFreedBytes(100);
     QList<double> progress;
     QObject::connect(h.scanner.get(), &StorageScanner::purgeProgressChanged,
                      [&] { progress.append(h.scanner->purgeProgress()); });
@@ -99,7 +100,7 @@ TEST(ScannerPurge, SkipsKeptOriginalsTrashContentsAndDockerData) {
     const QString copy = h.home.writeFile(QStringLiteral("Downloads/kept.txt"), 100);
     h.home.writeFile(QStringLiteral("Library/Containers/com.docker.docker/Data/x"), 100);
     h.home.writeFile(QStringLiteral("VMs/Docker.raw"), 100);
-    h.scanner->setDuplicateGroups({groupKeeping(kept, copy)});
+    ScannerTestAccess(*h.scanner).setDuplicateGroups({groupKeeping(kept, copy)});
     PlatformTrash trash(h.home.dataHome());
     h.home.writeFile(QStringLiteral("Downloads/old"), 10);
     const QString inTrash = *trash.moveToTrash(h.home.path(QStringLiteral("Downloads/old"))).landedPath;
@@ -131,7 +132,7 @@ TEST(ScannerPurge, AFolderHoldingAKeptOriginalIsSkippedWhileTheKeptCopyIsInIt) {
         const QString kept = h.home.writeFile(QStringLiteral("Library/Caches/app/keep.bin"), 100);
         const QString copy = h.home.writeFile(QStringLiteral("Downloads/keep.bin"), 100);
         h.home.writeFile(QStringLiteral("Library/Caches/app/blob"), 100);
-        h.scanner->setDuplicateGroups({groupKeeping(kept, copy)});
+        ScannerTestAccess(*h.scanner).setDuplicateGroups({groupKeeping(kept, copy)});
         if (c.change == 1) ASSERT_TRUE(QFile::rename(kept, h.home.path(QStringLiteral("Documents/keep.bin"))));
         if (c.change == 2) h.scanner->swapDuplicateLockedOriginal(QStringLiteral("dup-1"), copy);
 

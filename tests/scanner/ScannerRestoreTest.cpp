@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "platform/files/RemoveTree.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST(ScannerRestore, EmptyHistoryOrABusyScannerMeansNoUndo) {
     EXPECT_FALSE(h.scanner->lastPurgeBanner().has_value());
 
     TwoBatches busy;
-    busy.scanner->setIsScanning(true);
+    ScannerTestAccess(*busy.scanner).setIsScanning(true);
     busy.scanner->undoLastPurgeCommand();
     busy.scanner->restoreAllRecentPurges();
     EXPECT_EQ(busy.scanner->recentPurgeRecords().size(), 3);
@@ -155,7 +156,7 @@ TEST(ScannerRestore, ARecordPointingOutsideTheTrashMovesNothing) {
     forged.name = QStringLiteral("precious.txt");
     forged.trashedURL = QUrl::fromLocalFile(h.home.path(QStringLiteral("Documents/precious.txt")));
     forged.originalURL = QUrl::fromLocalFile(h.home.path(QStringLiteral("Elsewhere/precious.txt")));
-    h.scanner->setRecentPurgeRecords({forged});
+    ScannerTestAccess(*h.scanner).setRecentPurgeRecords({forged});
     h.scanner->restoreSingleRecord(QStringLiteral("forged"));
     ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/precious.txt")));

@@ -4,6 +4,7 @@
 #include "ScannerTestSupport.h"
 #include "platform/UserDefaults.h"
 #include "scanner/StorageScanner.h"
+#include "ScannerTestAccess.h"
 
 using namespace CleanTest;
 using ScannerTest::fixtureEnvironment;
@@ -18,11 +19,12 @@ protected:
     StorageScanner scanner{fixtureEnvironment(home)};
 
     void fill() {
-        scanner.setRuleCards({card("card-a", {sub("/h/a", 10, safe), sub("/h/hint", 99, guidance)})});
-        scanner.setProjectBloats({bloat("/p/node_modules", 20, false)});
-        scanner.setDuplicateGroups({group("dup-1", {"/d/a", "/d/b"}, 30)});
-        scanner.setLargeFiles({largeFile("/f/a", 40, false, LargeFileCategory::videoMedia)});
-        scanner.setInstalledApps({app("/A/Foo.app", 50, {"/h/L/foo"}, 60, false)});
+        ScannerTestAccess(scanner).setRuleCards(
+            {card("card-a", {sub("/h/a", 10, safe), sub("/h/hint", 99, guidance)})});
+        ScannerTestAccess(scanner).setProjectBloats({bloat("/p/node_modules", 20, false)});
+        ScannerTestAccess(scanner).setDuplicateGroups({group("dup-1", {"/d/a", "/d/b"}, 30)});
+        ScannerTestAccess(scanner).setLargeFiles({largeFile("/f/a", 40, false, LargeFileCategory::videoMedia)});
+        ScannerTestAccess(scanner).setInstalledApps({app("/A/Foo.app", 50, {"/h/L/foo"}, 60, false)});
     }
 };
 
@@ -30,34 +32,46 @@ TEST_F(ScannerSelection, EveryOperationPublishesOnlyRealChanges) {
     struct Case {
         const char* name;
         std::function<void(StorageScanner&)> op;
-        bool changes;
+        // The list whose selection changed; none when nothing did.
+        ResultLists changes;
     };
     const Case cases[] = {
-        {"select all cards", [](StorageScanner& s) { s.setAllSafeCards(true); }, true},
-        {"deselect all cards (none selected)", [](StorageScanner& s) { s.setAllSafeCards(false); }, false},
-        {"toggle card", [](StorageScanner& s) { s.toggleCard("card-a"); }, true},
-        {"toggle guidance sub-item", [](StorageScanner& s) { s.toggleSubItem("card-a", "/h/hint"); }, false},
-        {"toggle sub-item", [](StorageScanner& s) { s.toggleSubItem("card-a", "/h/a"); }, true},
-        {"select all build folders", [](StorageScanner& s) { s.setAllProjectBloats(true); }, true},
-        {"toggle unknown build folder", [](StorageScanner& s) { s.toggleProjectBloat("/p/none"); }, false},
-        {"unmark all copies", [](StorageScanner& s) { s.setAllDuplicates(false); }, true},
-        {"toggle group", [](StorageScanner& s) { s.toggleDuplicateGroup("dup-1"); }, true},
-        {"swap kept copy", [](StorageScanner& s) { s.swapDuplicateLockedOriginal("dup-1", "/d/b"); }, true},
-        {"swap to an unknown member", [](StorageScanner& s) { s.swapDuplicateLockedOriginal("dup-1", "/x"); }, false},
+        {"select all cards", [](StorageScanner& s) { s.setAllSafeCards(true); }, ResultList::ruleCards},
+        {"deselect all cards (none selected)", [](StorageScanner& s) { s.setAllSafeCards(false); }, ResultLists()},
+        {"toggle card", [](StorageScanner& s) { s.toggleCard("card-a"); }, ResultList::ruleCards},
+        {"toggle guidance sub-item", [](StorageScanner& s) { s.toggleSubItem("card-a", "/h/hint"); }, ResultLists()},
+        {"toggle sub-item", [](StorageScanner& s) { s.toggleSubItem("card-a", "/h/a"); }, ResultList::ruleCards},
+        {"select all build folders", [](StorageScanner& s) { s.setAllProjectBloats(true); }, ResultList::projectBloats},
+        {"toggle unknown build folder", [](StorageScanner& s) { s.toggleProjectBloat("/p/none"); }, ResultLists()},
+        {"unmark all copies", [](StorageScanner& s) { s.setAllDuplicates(false); }, ResultList::duplicateGroups},
+        {"toggle group", [](StorageScanner& s) { s.toggleDuplicateGroup("dup-1"); }, ResultList::duplicateGroups},
+        {"swap kept copy", [](StorageScanner& s) { s.swapDuplicateLockedOriginal("dup-1", "/d/b"); },
+         ResultList::duplicateGroups},
+        {"swap to an unknown member", [](StorageScanner& s) { s.swapDuplicateLockedOriginal("dup-1", "/x"); },
+         ResultLists()},
         {"select other category",
-         [](StorageScanner& s) { s.setAllLargeFiles(true, LargeFileCategory::installerArchive); }, false},
-        {"select video", [](StorageScanner& s) { s.setAllLargeFiles(true, LargeFileCategory::videoMedia); }, true},
-        {"toggle large file", [](StorageScanner& s) { s.toggleLargeFile("/f/a"); }, true},
-        {"select apps with leftovers", [](StorageScanner& s) { s.setAllInstalledApps(true, true); }, true},
-        {"toggle app", [](StorageScanner& s) { s.toggleInstalledApp("/A/Foo.app"); }, true},
+         [](StorageScanner& s) { s.setAllLargeFiles(true, LargeFileCategory::installerArchive); }, ResultLists()},
+        {"select video", [](StorageScanner& s) { s.setAllLargeFiles(true, LargeFileCategory::videoMedia); },
+         ResultList::largeFiles},
+        {"toggle large file", [](StorageScanner& s) { s.toggleLargeFile("/f/a"); }, ResultList::largeFiles},
+        {"select apps with leftovers", [](StorageScanner& s) { s.setAllInstalledApps(true, true); },
+         ResultList::installedApps},
+        {"toggle app", [](StorageScanner& s) { s.toggleInstalledApp("/A/Foo.app"); }, ResultList::installedApps},
     };
     for (const Case& c : cases) {
         fill();
-        int changes = 0;
-        const auto connection = QObject::connect(&scanner, &StorageScanner::changed, [&changes] { ++changes; });
+        QList<ResultLists> selections;
+        int contentChanges = 0;
+        const auto selection = QObject::connect(&scanner, &StorageScanner::selectionChanged,
+                                                [&selections](ResultLists lists) { selections.append(lists); });
+        const auto contents =
+            QObject::connect(&scanner, &StorageScanner::resultsChanged, [&contentChanges] { ++contentChanges; });
         c.op(scanner);
-        QObject::disconnect(connection);
-        EXPECT_EQ(changes, c.changes ? 1 : 0) << c.name;
+        QObject::disconnect(selection);
+        QObject::disconnect(contents);
+        // A selection is published as one change of flags in the list it touched, never as new contents.
+        EXPECT_EQ(selections, c.changes ? QList<ResultLists>{c.changes} : QList<ResultLists>{}) << c.name;
+        EXPECT_EQ(contentChanges, 0) << c.name;
     }
 }
 
@@ -89,7 +103,7 @@ TEST_F(ScannerSelection, KeepPolicyIsStoredAndRelocksEveryGroup) {
     g.members = {member(downloads, 9, true, false), member(documents, 9, false, false)};
     g.members[0].modifiedDate = Date{100};
     g.members[1].modifiedDate = Date{200};
-    scanner.setDuplicateGroups({g});
+    ScannerTestAccess(scanner).setDuplicateGroups({g});
 
     scanner.applyDuplicateKeepPolicy(DupKeepPolicy::preferNonDownloads);
     ASSERT_EQ(scanner.duplicateGroups().size(), 1);

@@ -116,7 +116,7 @@ TEST(ScannerState, SettingsAreWrittenOnEveryAssignmentAndSurviveANewScanner) {
         EXPECT_EQ(UserDefaults::boolean(trashKey), std::optional<bool>(true));
 
         int changes = 0;
-        QObject::connect(&scanner, &StorageScanner::changed, [&changes] { ++changes; });
+        QObject::connect(&scanner, &StorageScanner::settingsChanged, [&changes] { ++changes; });
         scanner.setDupKeepPolicy(DupKeepPolicy::shortestPath);
         scanner.setMoveToTrashByDefault(false);
         EXPECT_EQ(changes, 2);

@@ -3,6 +3,7 @@
 #include "ScannerTestSupport.h"
 #include "ScriptedPhases.h"
 #include "scanner/StorageScanner.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -52,12 +53,12 @@ TEST_F(ScannerTotals, ScannedTotalsLeaveOutGuidanceAndKeptOriginals) {
     first.subItems[0].isSelected = false;  // selection does not matter to scanned totals
     SafeCacheRuleCard second;
     second.subItems = {subItem("/h/Library/Caches/c", 3)};
-    scanner.setRuleCards({first, second});
-    scanner.setProjectBloats({bloatAt("/h/p/node_modules", 1000), bloatAt("/h/q/target", 2000)});
+    ScannerTestAccess(scanner).setRuleCards({first, second});
+    ScannerTestAccess(scanner).setProjectBloats({bloatAt("/h/p/node_modules", 1000), bloatAt("/h/q/target", 2000)});
     DuplicateFileGroup group;
     group.members = {member("/h/Documents/x", 50, true), member("/h/Downloads/x", 50, false),
                      member("/h/Desktop/x", 50, false)};
-    scanner.setDuplicateGroups({group});
+    ScannerTestAccess(scanner).setDuplicateGroups({group});
 
     EXPECT_EQ(scanner.totalScannedSafeBytes(), 103);
     EXPECT_EQ(scanner.totalScannedBloatBytes(), 3000);
@@ -68,11 +69,11 @@ TEST_F(ScannerTotals, ScannedTotalsLeaveOutGuidanceAndKeptOriginals) {
 TEST_F(ScannerTotals, LargeFilesCountOnlyOutsideClaimedPlaces) {
     SafeCacheRuleCard card;
     card.subItems = {subItem("/h/Library/Caches/app", 10), subItem("/h/Library/Guide", 0, true)};
-    scanner.setRuleCards({card});
-    scanner.setProjectBloats({bloatAt("/h/proj/node_modules", 20)});
+    ScannerTestAccess(scanner).setRuleCards({card});
+    ScannerTestAccess(scanner).setProjectBloats({bloatAt("/h/proj/node_modules", 20)});
     DuplicateFileGroup group;
     group.members = {member("/h/Documents/orig.iso", 30, true), member("/h/Downloads/copy.iso", 30, false)};
-    scanner.setDuplicateGroups({group});
+    ScannerTestAccess(scanner).setDuplicateGroups({group});
     const qint64 base = 10 + 20 + 30;
 
     struct Case {
@@ -93,7 +94,7 @@ TEST_F(ScannerTotals, LargeFilesCountOnlyOutsideClaimedPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        scanner.setLargeFiles({largeFileAt(QString::fromUtf8(c.path), 1000)});
+        ScannerTestAccess(scanner).setLargeFiles({largeFileAt(QString::fromUtf8(c.path), 1000)});
         EXPECT_EQ(scanner.grandTotalDiscoverableBytes(), base + (c.counts ? 1000 : 0));
     }
 }
@@ -104,7 +105,7 @@ TEST_F(ScannerTotals, ApplicationsAreNotReclaimable) {
     app.appURL = at("/h/Applications/Big.app");
     app.appSizeBytes = 5000;
     app.orphanSizeBytes = 700;
-    scanner.setInstalledApps({app});
+    ScannerTestAccess(scanner).setInstalledApps({app});
     EXPECT_EQ(scanner.grandTotalDiscoverableBytes(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "CleaningHarness.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/text/DiskFormat.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(ScannerTrashEmptying, AnEmptyOrMissingTrashIsAlreadyEmptyAndClearsTheHistor
         stale.id = QStringLiteral("stale");
         stale.batchID = QUuid::createUuid();
         stale.trashedURL = QUrl::fromLocalFile(h.home.dataHome() + QStringLiteral("/Trash/files/gone"));
-        h.scanner->setRecentPurgeRecords({stale});
+        ScannerTestAccess(*h.scanner).setRecentPurgeRecords({stale});
         if (removeFolder) QDir(PlatformTrash(h.home.dataHome()).trashDir()).removeRecursively();
 
         h.scanner->emptySystemTrashNow();
@@ -80,7 +81,7 @@ TEST(ScannerTrashEmptying, AnUnreadableTrashKeepsTheHistoryAndSaysSo) {
 
 TEST(ScannerTrashEmptying, RefusedWhileAScanRuns) {
     CleaningHarness h;
-    h.scanner->setIsScanning(true);
+    ScannerTestAccess(*h.scanner).setIsScanning(true);
     h.scanner->emptySystemTrashNow();
     EXPECT_FALSE(h.scanner->isPurgingAnimation());
     EXPECT_FALSE(h.scanner->lastPurgeBanner().has_value());

@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "platform/Paths.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(ScannerTrashSafety, ARecordNamingTheTrashOrAnythingButAnEntryOfItsFilesMove
                                trash.infoDir() + QStringLiteral("/kept.bin.trashinfo")};
     for (const QString& target : targets) {
         const QString original = h.home.path(QStringLiteral("Restored/") + Paths::lastPathComponent(target));
-        h.scanner->setRecentPurgeRecords({recordAt(QStringLiteral("edited"), target, original)});
+        ScannerTestAccess(*h.scanner).setRecentPurgeRecords({recordAt(QStringLiteral("edited"), target, original)});
         h.scanner->restoreSingleRecord(QStringLiteral("edited"));
         ASSERT_TRUE(h.waitUntilIdle());
         EXPECT_TRUE(existsNoFollow(target)) << target.toStdString();

@@ -14,6 +14,7 @@
 #include "window/MainDesktopShell.h"
 #include "workspaces/apps/AppSlimmingWorkspace.h"
 #include "workspaces/dev/DevAndDuplicatesWorkspace.h"
+#include "ScannerTestAccess.h"
 
 // Build folders, duplicate groups and applications placed in a fixture home, for the developer and
 // app workspace views (the lists are handed to the scanner as a scan would publish them).
@@ -103,10 +104,10 @@ struct SampleWindow {
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         EXPECT_TRUE(spinUntil([&] { return scanner() && !scanner()->isScanning(); }, 120000));
-        scanner()->setProjectBloats(sampleBloats(world.home));
-        scanner()->setDuplicateGroups(sampleGroups(world.home));
+        ScannerTestAccess(*scanner()).setProjectBloats(sampleBloats(world.home));
+        ScannerTestAccess(*scanner()).setDuplicateGroups(sampleGroups(world.home));
         scanner()->applyDuplicateKeepPolicy(DupKeepPolicy::preferNonDownloads);
-        scanner()->setInstalledApps(sampleApps(world.home));
+        ScannerTestAccess(*scanner()).setInstalledApps(sampleApps(world.home));
         QCoreApplication::processEvents();
     }
     StorageScanner* scanner() const { return window->scanner(); }

@@ -27,6 +27,7 @@
 #include "workspaces/shared/LazyRowList.h"
 #include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/SelectAllButton.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -87,12 +88,12 @@ TEST(DevAndDuplicatesWorkspaceView, SubTabPillsSwitchListsAndInspectTheFirstItem
     EXPECT_EQ(w.window->state().inspectedItem->id(), scanner.projectBloats()[1].id);
     QList<ProjectBloatItem> grown = scanner.projectBloats();
     grown[1].sizeBytes += 1'000;
-    scanner.setProjectBloats(grown);
+    ScannerTestAccess(scanner).setProjectBloats(grown);
     EXPECT_TRUE(qobject_cast<ProjectBloatRow*>(dev->bloatList()->builtRow(1))->isSelected());
 
     // An empty clones list keeps the inspected build folder and shows its relay card.
     const std::optional<InspectedItem> inspected = w.window->state().inspectedItem;
-    scanner.setDuplicateGroups({});
+    ScannerTestAccess(scanner).setDuplicateGroups({});
     dev->clonesPill()->click();
     EXPECT_EQ(w.window->state().inspectedItem, inspected);
     EXPECT_EQ(dev->clonesPill()->text(), QStringLiteral("Exact Clones (0 MB)"));
@@ -127,7 +128,7 @@ TEST(DevAndDuplicatesWorkspaceView, EmptyBuildTabRelaysToTheClones) {
     SampleWindow w;
     w.show(Workspace::devAndDuplicates);
     DevAndDuplicatesWorkspace* dev = w.dev();
-    w.scanner()->setProjectBloats({});
+    ScannerTestAccess(*w.scanner()).setProjectBloats({});
     EXPECT_EQ(dev->buildPill()->text(), QStringLiteral("Build Artifacts (0 MB)"));
     EXPECT_FALSE(dev->selectAllButton()->isVisibleTo(dev));
     ASSERT_TRUE(dev->relayCard()->isVisibleTo(dev));
@@ -229,10 +230,10 @@ TEST(DevAndDuplicatesWorkspaceView, ShowMorePagesTheGroupsAndTheLimitStays) {
         return list;
     };
     dev->clonesPill()->click();
-    scanner.setDuplicateGroups(groups(30));
+    ScannerTestAccess(scanner).setDuplicateGroups(groups(30));
     EXPECT_EQ(dev->groupList()->count(), 30);
     EXPECT_FALSE(dev->showMoreCard()->isVisibleTo(dev));
-    scanner.setDuplicateGroups(groups(31));
+    ScannerTestAccess(scanner).setDuplicateGroups(groups(31));
     EXPECT_EQ(dev->groupList()->count(), 30);
     ASSERT_TRUE(dev->showMoreCard()->isVisibleTo(dev));
     EXPECT_EQ(dev->showMoreCard()->text(), QStringLiteral("Show More (1 groups remaining)"));
@@ -245,7 +246,7 @@ TEST(DevAndDuplicatesWorkspaceView, ShowMorePagesTheGroupsAndTheLimitStays) {
     dev->buildPill()->click();
     dev->clonesPill()->click();
     policyAction(dev, DupKeepPolicy::newest)->trigger();
-    scanner.setDuplicateGroups(groups(200));
+    ScannerTestAccess(scanner).setDuplicateGroups(groups(200));
     EXPECT_EQ(w.window->state().visibleDuplicateLimit, 60);
     EXPECT_EQ(dev->groupList()->count(), 60);
     EXPECT_EQ(dev->showMoreCard()->text(), QStringLiteral("Show More (140 groups remaining)"));
@@ -333,7 +334,7 @@ TEST(AppSlimmingWorkspaceView, ApplicationsBannerInASandboxWithoutTheFolder) {
     EXPECT_TRUE(apps->bannerCard()->isVisibleTo(apps));
     w.window->setState(&MainViewState::appSlimmingOnlyCache, true);
     EXPECT_FALSE(apps->bannerCard()->isVisibleTo(apps));
-    w.scanner()->setInstalledApps({});
+    ScannerTestAccess(*w.scanner()).setInstalledApps({});
     EXPECT_TRUE(apps->bannerCard()->isVisibleTo(apps));
     EXPECT_FALSE(apps->selectAllButton()->isVisibleTo(apps));
     // An empty list says so instead of leaving the column blank.

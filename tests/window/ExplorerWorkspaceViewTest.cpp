@@ -19,6 +19,7 @@
 #include "workspaces/explorer/ExplorerNodeList.h"
 #include "workspaces/explorer/SegmentedTabs.h"
 #include "workspaces/shared/CapsuleButton.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -123,12 +124,12 @@ TEST(ExplorerWorkspaceView, TrashWithTheTrashOnMovesTheEntryAndRefreshes) {
     const QString junk = w.world.home.path("junk.bin");
     ASSERT_TRUE(w.window->scanner()->moveToTrashByDefault());
     // While another purge runs the engine refuses the item: nothing moves and nothing is listed again.
-    w.window->scanner()->setIsPurgingAnimation(true);
+    ScannerTestAccess(*w.window->scanner()).setIsPurgingAnimation(true);
     w.click("junk.bin", ExplorerNodeList::Hit::trash);
     spinFor(50);
     EXPECT_TRUE(QFileInfo::exists(junk));
     EXPECT_FALSE(w.model()->isScanningFolder());
-    w.window->scanner()->setIsPurgingAnimation(false);
+    ScannerTestAccess(*w.window->scanner()).setIsPurgingAnimation(false);
 
     w.click("junk.bin", ExplorerNodeList::Hit::trash);
     EXPECT_FALSE(w.window->state().pendingConfirmation);

@@ -29,6 +29,7 @@
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/InspectorPathRow.h"
 #include "workspaces/shared/LazyRowList.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST(QuickLookPreview, SpaceOpensAndClosesThePreviewOfTheInspectedFile) {
 TEST(DuplicateGroupInspectorView, KeepSwapsTheOriginalAndQuickLookToggles) {
     InspectorWindow w;
     const DuplicateFileGroup group = threeCopies(w);
-    w.scanner()->setDuplicateGroups({group});
+    ScannerTestAccess(*w.scanner()).setDuplicateGroups({group});
     w.inspect({group});
     auto* inspector = w.inspector<DuplicateGroupInspector>();
     ASSERT_NE(inspector, nullptr);
@@ -297,7 +298,7 @@ TEST(RuleCardInspectorView, CheckboxTogglesAndCopyPutsTheCommandOnTheClipboard) 
                           QUrl::fromLocalFile(w.path("brew")), 50, QStringLiteral("info"), {}, {}, {}, false, true,
                           QStringLiteral("brew cleanup"));
     card.subItems = {selectable, guidance};
-    w.scanner()->setRuleCards({card});
+    ScannerTestAccess(*w.scanner()).setRuleCards({card});
     w.inspect({card});
     auto* inspector = w.inspector<SafeCardInspector>();
     ASSERT_NE(inspector, nullptr);
@@ -316,7 +317,7 @@ TEST(RuleCardInspectorView, CheckboxTogglesAndCopyPutsTheCommandOnTheClipboard) 
     EXPECT_FALSE(inspector->blocks()[0].checkBox->isChecked());
     EXPECT_FALSE(inspector->blocks()[0].texts.sizeIsEmerald);
 
-    w.scanner()->setLastPurgeBanner(QStringLiteral("Cleaned 2 items"));
+    ScannerTestAccess(*w.scanner()).setLastPurgeBanner(QStringLiteral("Cleaned 2 items"));
     inspector->blocks()[1].copyButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("brew cleanup"));
     EXPECT_EQ(w.scanner()->lastPurgeBanner(), QStringLiteral("Copied command: brew cleanup"));
@@ -335,7 +336,7 @@ TEST(RuleCardInspectorView, ABigCardBuildsItsBlocksOverLaterTurnsAndReColoursThe
         item.isSelected = true;
         card.subItems << item;
     }
-    w.scanner()->setRuleCards({card});
+    ScannerTestAccess(*w.scanner()).setRuleCards({card});
     w.inspect({card});
     auto* inspector = w.inspector<SafeCardInspector>();
     ASSERT_NE(inspector, nullptr);
@@ -375,7 +376,7 @@ TEST(RuleCardInspectorView, ABigCardBuildsItsBlocksOverLaterTurnsAndReColoursThe
 
     // Another change of the card builds it again.
     card.subItems.removeLast();
-    w.scanner()->setRuleCards({card});
+    ScannerTestAccess(*w.scanner()).setRuleCards({card});
     w.window->syncInspectedItemWithLatestModel();
     auto* rebuilt = w.inspector<SafeCardInspector>();
     ASSERT_NE(rebuilt, nullptr);
@@ -388,7 +389,7 @@ TEST(BuildFolderAndAppInspectorViews, ShowTheLiveValueAndTheirPathRows) {
     ProjectBloatItem folder(w.path("code/web/node_modules"), QStringLiteral("web"), QStringLiteral("node_modules"),
                             QUrl::fromLocalFile(w.path("code/web/node_modules")), QString(), 10, 3,
                             QStringLiteral("npm install"), {}, {}, false);
-    w.scanner()->setProjectBloats({folder});
+    ScannerTestAccess(*w.scanner()).setProjectBloats({folder});
     w.inspect({folder});
     auto* bloat = w.inspector<ProjectBloatInspector>();
     ASSERT_NE(bloat, nullptr);
@@ -396,7 +397,7 @@ TEST(BuildFolderAndAppInspectorViews, ShowTheLiveValueAndTheirPathRows) {
     // A rescan changed the folder: the inspector shows the scanner's value at once.
     ProjectBloatItem fresh = folder;
     fresh.rebuildCommand = QStringLiteral("pnpm install");
-    w.scanner()->setProjectBloats({fresh});
+    ScannerTestAccess(*w.scanner()).setProjectBloats({fresh});
     bloat = w.inspector<ProjectBloatInspector>();
     ASSERT_NE(bloat, nullptr);
     EXPECT_EQ(bloat->rebuildText(), QStringLiteral("Rebuild Command: pnpm install"));

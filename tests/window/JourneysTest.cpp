@@ -13,6 +13,7 @@
 #include "JourneyWindow.h"
 #include "window/sidebar/SidebarTexts.h"
 #include "QStringPrinting.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -301,7 +302,7 @@ TEST(Journeys, EmptyTheTrash) {
     DiskOverview overview = j.scanner().overview();
     if (overview.trashBytes <= 0) {
         overview.trashBytes = 40000;
-        j.scanner().setOverview(overview);
+        ScannerTestAccess(j.scanner()).setOverview(overview);
     }
 
     SidebarStatusBlock* status = j.sidebar().statusBlock();

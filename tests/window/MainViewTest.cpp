@@ -21,6 +21,7 @@
 #include "window/MainDesktopShell.h"
 #include "window/ThemedQuestion.h"
 #include "WindowWorld.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -124,15 +125,15 @@ TEST(MainView, UndoIsOffWhileScanningAndTypingUndoStaysInTheField) {
     PurgeHistoryRecord record;
     record.id = QStringLiteral("r1");
     record.batchID = QUuid::createUuid();
-    scanner.setRecentPurgeRecords({record});
+    ScannerTestAccess(scanner).setRecentPurgeRecords({record});
     EXPECT_TRUE(window.canTriggerUndo());
-    scanner.setIsScanning(true);
+    ScannerTestAccess(scanner).setIsScanning(true);
     EXPECT_FALSE(window.canTriggerUndo());
     EXPECT_FALSE(window.undoContext().canUndo);
-    scanner.setIsScanning(false);
-    scanner.setIsPurgingAnimation(true);
+    ScannerTestAccess(scanner).setIsScanning(false);
+    ScannerTestAccess(scanner).setIsPurgingAnimation(true);
     EXPECT_FALSE(window.canTriggerUndo());
-    scanner.setIsPurgingAnimation(false);
+    ScannerTestAccess(scanner).setIsPurgingAnimation(false);
 
     // A focused text field turns the Undo item into text undo.
     auto* field = new QLineEdit(window.shell());
@@ -237,7 +238,7 @@ TEST(MainView, LeftoversOnlyModeDeselectsAppsWithoutLeftovers) {
     InstalledAppItem bare = withLeftovers;
     bare.id = "b";
     bare.orphanSizeBytes = 0;
-    window.scanner()->setInstalledApps({withLeftovers, bare});
+    ScannerTestAccess(*window.scanner()).setInstalledApps({withLeftovers, bare});
 
     window.setState(&MainViewState::appSlimmingOnlyCache, false);
     EXPECT_TRUE(window.scanner()->installedApps()[1].isSelected);  // switching to full mode reselects nothing
@@ -256,7 +257,7 @@ TEST(MainView, RegainedFullDiskAccessRescansOnce) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_TRUE(waitForScan(window));
     int scansStarted = 0;
-    QObject::connect(window.scanner(), &StorageScanner::changed, [&, was = false]() mutable {
+    QObject::connect(window.scanner(), &StorageScanner::scanStatusChanged, [&, was = false]() mutable {
         if (window.scanner()->isScanning() && !was) ++scansStarted;
         was = window.scanner()->isScanning();
     });

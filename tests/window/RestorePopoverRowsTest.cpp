@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QUuid>
 
+#include "ScannerTestAccess.h"
 #include "ShownWindow.h"
 #include "appearance/AppFonts.h"
 #include "appearance/Animations.h"
@@ -46,21 +47,21 @@ TEST(RestorePopoverRows, ALeavingRowStaysInPlaceAcrossRedrawsUntilItsMotionEnds)
     const PurgeHistoryRecord a = recordNamed(QStringLiteral("a"), QStringLiteral("a.mov"));
     const PurgeHistoryRecord b = recordNamed(QStringLiteral("b"), QStringLiteral("b.mov"));
     const PurgeHistoryRecord c = recordNamed(QStringLiteral("c"), QStringLiteral("c.mov"));
-    w.scanner().setRecentPurgeRecords({a, b, c});
+    ScannerTestAccess(w.scanner()).setRecentPurgeRecords({a, b, c});
     RestoreHistoryPopover* popover = openPopover(w);
     ASSERT_NE(popover, nullptr);
     EXPECT_EQ(popover->rowOrder(), (QStringList{"a", "b", "c"}));
     for (const QString& id : popover->rowOrder()) EXPECT_EQ(popover->rowFor(id)->presence(), 1.0) << "rows at hand stand";
 
     // Off: the end state at once.
-    w.scanner().setRecentPurgeRecords({a, c});
+    ScannerTestAccess(w.scanner()).setRecentPurgeRecords({a, c});
     EXPECT_EQ(popover->rowOrder(), (QStringList{"a", "c"}));
     EXPECT_EQ(popover->rowFor(QStringLiteral("b")), nullptr);
 
     // On: the row of "a" leaves but keeps its place through redraws.
     Animations::setEnabled(true);
     SpringRow* leaving = popover->rowFor(QStringLiteral("a"));
-    w.scanner().setRecentPurgeRecords({c});
+    ScannerTestAccess(w.scanner()).setRecentPurgeRecords({c});
     popover->rebuild();
     popover->rebuild();
     EXPECT_EQ(popover->rowFor(QStringLiteral("a")), leaving);
@@ -70,14 +71,14 @@ TEST(RestorePopoverRows, ALeavingRowStaysInPlaceAcrossRedrawsUntilItsMotionEnds)
     EXPECT_FALSE(popover->rowFor(QStringLiteral("c"))->isLeaving());
 
     // It comes back before its motion ends: the same row, in the history's place, pressable again.
-    w.scanner().setRecentPurgeRecords({a, c});
+    ScannerTestAccess(w.scanner()).setRecentPurgeRecords({a, c});
     EXPECT_EQ(popover->rowFor(QStringLiteral("a")), leaving);
     EXPECT_FALSE(leaving->isLeaving());
     EXPECT_EQ(popover->rowOrder(), (QStringList{"a", "c"}));
     EXPECT_TRUE(leaving->row()->findChild<QPushButton*>(QStringLiteral("restoreRecordButton"))->isEnabled());
 
     // A record new to the open popover grows in rather than standing at once.
-    w.scanner().setRecentPurgeRecords({b, a, c});
+    ScannerTestAccess(w.scanner()).setRecentPurgeRecords({b, a, c});
     EXPECT_EQ(popover->rowOrder(), (QStringList{"b", "a", "c"}));
     EXPECT_LT(popover->rowFor(QStringLiteral("b"))->presence(), 1.0);
     Animations::setEnabled(false);
@@ -92,7 +93,7 @@ TEST(RestorePopoverRows, NamesTakeTheRowsWidthAndAreCutOnlyWhenTheyDoNotFit) {
     const QString tooLong = QStringLiteral("A very long name of a screen recording made at the quarterly review.mov");
     for (const char* language : {"en", "ja", "zh-Hant"}) {
         AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
-        w.scanner().setRecentPurgeRecords(
+        ScannerTestAccess(w.scanner()).setRecentPurgeRecords(
             {recordNamed(QStringLiteral("fits"), fits), recordNamed(QStringLiteral("long"), tooLong)});
         RestoreHistoryPopover* popover = openPopover(w);
         ASSERT_NE(popover, nullptr);

@@ -21,6 +21,7 @@
 #include "window/sidebar/SidebarStatusBlock.h"
 #include "window/sidebar/SidebarTab.h"
 #include "window/sidebar/TrustSidebar.h"
+#include "ScannerTestAccess.h"
 
 using namespace WindowTest;
 
@@ -143,7 +144,7 @@ TEST(TrustSidebar, GaugeShowsTheTrashAndEmptyTrashOnlyAsksTheWindow) {
     overview.totalBytes = 100'000'000'000;
     overview.availableBytes = 25'000'000'000;
     overview.trashBytes = 0;
-    scanner.setOverview(overview);
+    ScannerTestAccess(scanner).setOverview(overview);
     EXPECT_EQ(status->freeLabel()->text(), "Free 25.0 GB");
     EXPECT_EQ(status->figureLabel()->text(), "Total 100.0 GB");
     EXPECT_FALSE(status->emptyTrashButton()->isVisibleTo(status));
@@ -151,8 +152,8 @@ TEST(TrustSidebar, GaugeShowsTheTrashAndEmptyTrashOnlyAsksTheWindow) {
     EXPECT_FALSE(status->accessStatusRow()->isVisibleTo(status));
 
     overview.trashBytes = 3'000'000'000;
-    scanner.setOverview(overview);
-    scanner.setSessionTotalFreedBytes(1'230'000);
+    ScannerTestAccess(scanner).setOverview(overview);
+    ScannerTestAccess(scanner).setSessionTotalFreedBytes(1'230'000);
     EXPECT_EQ(status->trashLabel()->text(), "Trash: 3.0 GB");
     EXPECT_EQ(status->figureLabel()->text(), "\u2728 Freed 1.2 MB");
     ASSERT_TRUE(status->emptyTrashButton()->isVisibleTo(status));
@@ -293,7 +294,7 @@ TEST(ApplicationsGate, AFullUninstallAsksForTheApplicationsFolderFirst) {
     app.name = QStringLiteral("Editor");
     app.appSizeBytes = 8192;
     app.isSelected = true;
-    window.scanner()->setInstalledApps({app});
+    ScannerTestAccess(*window.scanner()).setInstalledApps({app});
     window.setState(&MainViewState::selectedWorkspace, Workspace::appSlimming);
     window.setState(&MainViewState::appSlimmingOnlyCache, false);
 

@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include "JourneyWindow.h"
+#include "ScannerTestAccess.h"
 #include "scanner/ScriptedPhases.h"
 #include "appearance/BadgePillView.h"
 #include "appearance/LuminousOrbitalRingView.h"
@@ -233,7 +234,7 @@ TEST(WindowFit, TheStatusChipAndTheScanCardAreWholeWhileAScanRuns) {
         record.sizeBytes = 26 * journeyMiB;
         history << record;
     }
-    j.scanner().setRecentPurgeRecords(history);
+    ScannerTestAccess(j.scanner()).setRecentPurgeRecords(history);
 
     const struct {
         const char* language;

@@ -31,6 +31,7 @@
 #include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/shared/WorkspaceHeader.h"
+#include "ScannerTestAccess.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(SafeCachesWorkspaceView, EmptyFilterShowsTheScanningOrRelayCard) {
     const QList<SafeCacheRuleCard> cards = scanner.ruleCards();
     QList<SafeCacheRuleCard> one = {cards.first()};
     one.first().category = CleanCategoryFilter::browserOffice;
-    scanner.setRuleCards(one);
+    ScannerTestAccess(scanner).setRuleCards(one);
     const std::optional<InspectedItem> inspected = w.window->state().inspectedItem;
     safe->chips()[int(CleanCategoryFilter::aiAndDev)]->click();
     EXPECT_EQ(w.window->state().selectedSafeCategory, CleanCategoryFilter::aiAndDev);
@@ -130,17 +131,17 @@ TEST(SafeCachesWorkspaceView, EmptyFilterShowsTheScanningOrRelayCard) {
     EXPECT_EQ(safe->relayCard()->relayButton()->text(), QStringLiteral("Next: Idle Dev & Clones"));
 
     // While a scan runs with nothing listed, the progress card stands instead.
-    scanner.setRuleCards({});
-    scanner.setIsScanning(true);
-    scanner.setScanProgress(0.28);
-    scanner.setCurrentScanningPath(QStringLiteral("Measuring caches"));
+    ScannerTestAccess(scanner).setRuleCards({});
+    ScannerTestAccess(scanner).setIsScanning(true);
+    ScannerTestAccess(scanner).setScanProgress(0.28);
+    ScannerTestAccess(scanner).setCurrentScanningPath(QStringLiteral("Measuring caches"));
     EXPECT_FALSE(safe->chipStrip()->isVisibleTo(safe));
     EXPECT_FALSE(safe->header()->selectAllButton()->isVisibleTo(safe));
     EXPECT_TRUE(safe->progressCard()->isVisibleTo(safe));
     EXPECT_FALSE(safe->relayCard()->isVisibleTo(safe));
     EXPECT_EQ(safe->progressCard()->titleText(), QStringLiteral("Scanning Disk... 28%"));
     EXPECT_EQ(safe->progressCard()->statusText(), QStringLiteral("Measuring caches"));
-    scanner.setIsScanning(false);
+    ScannerTestAccess(scanner).setIsScanning(false);
     EXPECT_TRUE(safe->relayCard()->isVisibleTo(safe));
 
     // The relay shows the developer workspace.
@@ -229,12 +230,12 @@ TEST(FeedbackBannerView, ShowsUndoWhileTheHistoryHasRecordsAndDismisses) {
     StorageScanner& scanner = *w.scanner();
     MainDesktopShell* shell = w.window->shell();
     FeedbackBanner* banner = shell->feedbackBanner();
-    scanner.setLastPurgeBanner(QStringLiteral("Done"));
+    ScannerTestAccess(scanner).setLastPurgeBanner(QStringLiteral("Done"));
     EXPECT_TRUE(shell->isBannerShown());
     EXPECT_FALSE(banner->undoButton()->isVisibleTo(banner));
     PurgeHistoryRecord record;
     record.id = QStringLiteral("r1");
-    scanner.setRecentPurgeRecords({record});
+    ScannerTestAccess(scanner).setRecentPurgeRecords({record});
     EXPECT_TRUE(banner->undoButton()->isVisibleTo(banner));
     EXPECT_EQ(banner->undoButton()->text(), QStringLiteral("↺ Undo Restore (1)"));
     EXPECT_EQ(banner->rescanButton()->text(), QStringLiteral("Deep Rescan"));
@@ -249,16 +250,16 @@ TEST(PurgeOverlayView, CoversTheWindowWhileAPurgeRuns) {
     auto* overlay = w.window->findChild<PurgeOverlay*>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->isVisible());
-    scanner.setPurgeTotalCount(12);
-    scanner.setPurgeProcessedCount(3);
-    scanner.setPurgeCurrentItemName(QStringLiteral("Cache"));
-    scanner.setIsPurgingAnimation(true);
+    ScannerTestAccess(scanner).setPurgeTotalCount(12);
+    ScannerTestAccess(scanner).setPurgeProcessedCount(3);
+    ScannerTestAccess(scanner).setPurgeCurrentItemName(QStringLiteral("Cache"));
+    ScannerTestAccess(scanner).setIsPurgingAnimation(true);
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_FALSE(w.window->shell()->isEnabled());
     EXPECT_TRUE(overlay->statusText().startsWith(QStringLiteral("Purging Fast (3/12) · +")));
     EXPECT_EQ(overlay->itemText(), QStringLiteral("Cache"));
     EXPECT_GE(overlay->width(), w.window->centralWidget()->width());
-    scanner.setIsPurgingAnimation(false);
+    ScannerTestAccess(scanner).setIsPurgingAnimation(false);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(w.window->shell()->isEnabled());
 }
@@ -269,7 +270,7 @@ TEST(WorkspaceScreenshots, SavesBothWorkspaces) {
     const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
     ScannedWindow w;
-    w.scanner()->setLastPurgeBanner(QStringLiteral("Cleaned 2 items, freed 5.24 MB"));
+    ScannerTestAccess(*w.scanner()).setLastPurgeBanner(QStringLiteral("Cleaned 2 items, freed 5.24 MB"));
     const auto shoot = [&](const QString& name) {
         QCoreApplication::processEvents();
         w.window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
@@ -314,7 +315,7 @@ TEST(WorkspaceScreenshots, SavesDeveloperAndAppWorkspaces) {
             shoot(QStringLiteral("workspace-apps-") + suffix);
         }
     }
-    w.scanner()->setInstalledApps({});
+    ScannerTestAccess(*w.scanner()).setInstalledApps({});
     shoot(QStringLiteral("workspace-apps-empty"));
     AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
     AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
@@ -362,7 +363,7 @@ TEST(WorkspaceScreenshots, SavesTheInspector) {
         member.isSelectedForDelete = !member.isLockedOriginal;
         group.members << member;
     }
-    w.scanner()->setDuplicateGroups({group});
+    ScannerTestAccess(*w.scanner()).setDuplicateGroups({group});
     w.window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
 
     const auto shoot = [&](const QString& name) {

@@ -12,6 +12,7 @@
 #include "core/access/SandboxAccessManager.h"
 #include "core/ignore/IgnoreListManager.h"
 #include "explorer/model/ExplorerModel.h"
+#include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/MainView.h"
 #include "window/sidebar/SafetyWhiteListPopover.h"
@@ -136,7 +137,13 @@ void TrustSidebar::connectSources() {
     connect(&window_, &MainView::appearanceChanged, this, &TrustSidebar::refresh);
     connect(&ignoreList_, &IgnoreListManager::changed, this, &TrustSidebar::refresh);
     connect(&window_, &MainView::ownedObjectsReady, this, [this] {
-        if (window_.scanner()) connect(window_.scanner(), &StorageScanner::changed, this, &TrustSidebar::refresh);
+        // The volume, the tabs' totals (scanned and selected) and the session's freed bytes.
+        if (StorageScanner* scanner = window_.scanner()) {
+            followScanner(*scanner,
+                          ScannerConcern::overview | ScannerConcern::results | ScannerConcern::selection |
+                              ScannerConcern::cleaning,
+                          this, [this] { refresh(); });
+        }
         if (window_.explorer()) {
             connect(window_.explorer(), &ExplorerModel::nodesChanged, this, &TrustSidebar::refresh);
         }

@@ -9,7 +9,6 @@
 
 #include "appearance/AppFonts.h"
 #include "appearance/GlassCard.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/apps/AppSlimmingModel.h"
 #include "workspaces/apps/InstalledAppRow.h"
 #include "workspaces/shared/ContextMenus.h"
@@ -80,9 +79,7 @@ AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent)
     connect(selectAll_, &QAbstractButton::clicked, this, [this] {
         // The whole list, whatever the search hides.
         const bool onlyCache = host_.appSlimmingOnlyCache();
-        if (StorageScanner* scanner = host_.scanner()) {
-            scanner->setAllInstalledApps(!appSelectAllChecked(host_.installedApps(), onlyCache), onlyCache);
-        }
+        host_.setAllInstalledApps(!appSelectAllChecked(host_.installedApps(), onlyCache), onlyCache);
     });
     connect(search_, &SearchCapsule::queryEdited, this,
             [this](const QString& query) { host_.setAppSearchQuery(query); });
@@ -90,10 +87,11 @@ AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent)
             [this](int index) { host_.setAppSortMode(sort_->itemData(index).toInt()); });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scanStatusChanged, &WorkspaceHost::stateChanged,
                         &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    host_.followResultLists(ResultList::installedApps, shownRefresh, [shownRefresh] { shownRefresh->request(); });
     refresh();
 }
 
@@ -143,8 +141,7 @@ void AppSlimmingWorkspace::refresh() {
     list_->setVisible(!apps.isEmpty());
     // The list is often empty where applications are not bundles in an Applications folder: say so
     // plainly instead of leaving a blank column.
-    const StorageScanner* scanner = host_.scanner();
-    const AppEmptyNote note = appEmptyNote(scanner && scanner->isScanning(), int(all.size()), int(apps.size()));
+    const AppEmptyNote note = appEmptyNote(host_.isScanning(), int(all.size()), int(apps.size()));
     emptyNote_->setVisible(note != AppEmptyNote::none);
     emptyNote_->setText(AppTexts::emptyNote(note, language));
     emptyNote_->setFont(AppFonts::font(12, QFont::Medium, language));
@@ -157,7 +154,7 @@ QWidget* AppSlimmingWorkspace::makeRow(int index) {
     const QString id = app.id;
     connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->app()}); });
     connect(row, &InstalledAppRow::checkboxClicked, this, [this, id] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->toggleInstalledApp(id);
+        host_.toggleInstalledApp(id);
     });
     connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
         ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->app()), this), at);

@@ -12,7 +12,6 @@
 #include "appearance/AppFonts.h"
 #include "appearance/SymbolIcon.h"
 #include "clean/totals/ByteTotals.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/dev/DevDuplicatesModel.h"
 #include "workspaces/dev/DuplicateGroupRow.h"
 #include "workspaces/dev/ProjectBloatRow.h"
@@ -87,7 +86,7 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
         action->setData(rawValue(policy));
         // Choosing the current policy too re-sorts the groups and marks every copy again.
         connect(action, &QAction::triggered, this, [this, policy] {
-            if (StorageScanner* scanner = host_.scanner()) scanner->applyDuplicateKeepPolicy(policy);
+            host_.applyDuplicateKeepPolicy(policy);
             host_.syncInspectedItemWithLatestModel();
         });
     }
@@ -115,13 +114,11 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
     connect(buildPill_, &QAbstractButton::clicked, this, [this] { switchSubTab(0); });
     connect(clonesPill_, &QAbstractButton::clicked, this, [this] { switchSubTab(1); });
     connect(selectAll_, &QAbstractButton::clicked, this, [this] {
-        StorageScanner* scanner = host_.scanner();
-        if (!scanner) return;
         // The inspector follows the lists through the window; the button does not touch it.
         if (host_.devSubTab() == 0) {
-            scanner->setAllProjectBloats(!bloatsAllChecked(host_.projectBloats()));
+            host_.setAllProjectBloats(!bloatsAllChecked(host_.projectBloats()));
         } else {
-            scanner->setAllDuplicates(!duplicatesAllChecked(host_.duplicateGroups()));
+            host_.setAllDuplicates(!duplicatesAllChecked(host_.duplicateGroups()));
         }
     });
     connect(showMore_, &WorkspaceRow::tapped, this,
@@ -134,14 +131,17 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
         }
     });
     connect(relay_, &EmptyStateRelayCard::rescanRequested, this, [this] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->startInstantScan();
+        host_.startScan();
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+    // The keep policy is a setting.
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::settingsChanged, &WorkspaceHost::stateChanged,
                         &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    host_.followResultLists(ResultLists(ResultList::projectBloats) | ResultList::duplicateGroups, shownRefresh,
+                            [shownRefresh] { shownRefresh->request(); });
     refresh();
 }
 
@@ -243,7 +243,7 @@ QWidget* DevAndDuplicatesWorkspace::makeBloatRow(int index) {
     const QString id = folder.id;
     connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->folder()}); });
     connect(row, &ProjectBloatRow::checkboxClicked, this, [this, id] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->toggleProjectBloat(id);
+        host_.toggleProjectBloat(id);
     });
     connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
         ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->folder()), this), at);
@@ -258,7 +258,7 @@ QWidget* DevAndDuplicatesWorkspace::makeGroupRow(int index) {
     const QString id = group.id;
     connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->group()}); });
     connect(row, &DuplicateGroupRow::checkboxClicked, this, [this, id] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->toggleDuplicateGroup(id);
+        host_.toggleDuplicateGroup(id);
     });
     connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
         ContextMenus::popup(

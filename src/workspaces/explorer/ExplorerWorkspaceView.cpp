@@ -16,7 +16,6 @@
 #include "explorer/model/ExplorerModel.h"
 #include "explorer/model/MaintenanceCommands.h"
 #include "platform/Paths.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
 #include "workspaces/explorer/ExplorerNodeList.h"
 #include "workspaces/explorer/ExplorerTexts.h"
@@ -197,7 +196,7 @@ void ExplorerWorkspaceView::tapRow(const ExplorerNode& node) {
 }
 
 void ExplorerWorkspaceView::reveal(const QUrl& url) {
-    if (StorageScanner* scanner = host_.scanner()) scanner->revealInFinder(url);
+    host_.reveal(url);
 }
 
 void ExplorerWorkspaceView::refresh() {

@@ -9,7 +9,6 @@
 #include "appearance/AppFonts.h"
 #include "appearance/BadgePillView.h"
 #include "appearance/SymbolIcon.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/inspector/InspectorBlocks.h"
 #include "workspaces/inspector/InspectorTexts.h"
 #include "workspaces/inspector/MediaOrThumbnailFrame.h"
@@ -113,9 +112,7 @@ DuplicateGroupInspector::DuplicateGroupInspector(WorkspaceHost& host, const Dupl
             actions->addWidget(block.keep);
             const QString memberID = member.id;
             connect(block.keep, &QAbstractButton::clicked, this, [hostPtr, groupID, memberID] {
-                if (StorageScanner* scanner = hostPtr->scanner()) {
-                    scanner->swapDuplicateLockedOriginal(groupID, memberID);
-                }
+                hostPtr->swapDuplicateLockedOriginal(groupID, memberID);
                 hostPtr->syncInspectedItemWithLatestModel();
             });
         }
@@ -129,7 +126,7 @@ DuplicateGroupInspector::DuplicateGroupInspector(WorkspaceHost& host, const Dupl
         const QUrl url = member.url;
         connect(block.quickLook, &QAbstractButton::clicked, this, [hostPtr, url] { hostPtr->toggleQuickLook(url); });
         connect(block.finder, &QAbstractButton::clicked, this, [hostPtr, url] {
-            if (StorageScanner* scanner = hostPtr->scanner()) scanner->revealInFinder(url);
+            hostPtr->reveal(url);
         });
         column->addWidget(holder);
         blocks_ << block;

@@ -14,7 +14,6 @@
 #include "appearance/BadgePillView.h"
 #include "appearance/GlassCard.h"
 #include "appearance/SymbolIcon.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/inspector/DuplicateGroupInspector.h"
 #include "workspaces/inspector/InspectorModel.h"
 #include "workspaces/inspector/InspectorTexts.h"
@@ -124,11 +123,14 @@ InspectorPanel::InspectorPanel(WorkspaceHost& host, QWidget* parent) : QWidget(p
     stack_->addWidget(scroll_);
     column->addWidget(stack_, 1);
 
-    for (auto signal : {&WorkspaceHost::stateChanged, &WorkspaceHost::scannerChanged, &WorkspaceHost::scannerReady,
-                        &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged,
-                        &WorkspaceHost::avPlayerChanged}) {
+    for (auto signal : {&WorkspaceHost::stateChanged, &WorkspaceHost::scannerReady, &WorkspaceHost::languageChanged,
+                        &WorkspaceHost::appearanceChanged, &WorkspaceHost::avPlayerChanged}) {
         connect(&host_, signal, this, &InspectorPanel::rebuild);
     }
+    // The lists an inspected item is looked up in.
+    host_.followResultLists(ResultLists(ResultList::ruleCards) | ResultList::projectBloats |
+                                ResultList::duplicateGroups | ResultList::installedApps,
+                            this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -171,10 +173,8 @@ void InspectorPanel::rebuild() {
         return;
     }
 
-    InspectorLists lists;
-    if (const StorageScanner* scanner = host_.scanner()) {
-        lists = {scanner->ruleCards(), scanner->projectBloats(), scanner->duplicateGroups(), scanner->installedApps()};
-    }
+    const InspectorLists lists{host_.ruleCards(), host_.projectBloats(), host_.duplicateGroups(),
+                               host_.installedApps()};
     const InspectedItem item = shownInspectedItem(*stored, lists);
     const std::optional<QString> preview = previewPath(item);
     const Shown next{item,  language, host_.isDawn(), host_.avPlayer(), preview && host_.thumbnail(*preview).has_value(),

@@ -6,7 +6,6 @@
 
 #include "appearance/AppFonts.h"
 #include "appearance/GlassCard.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/inspector/InspectorBlocks.h"
 #include "workspaces/inspector/InspectorTexts.h"
 #include "workspaces/inspector/MediaOrThumbnailFrame.h"
@@ -72,9 +71,9 @@ LargeFileInspector::LargeFileInspector(WorkspaceHost& host, const LargeFileItem&
     WorkspaceHost* hostPtr = &host;
     connect(quickLook_, &QAbstractButton::clicked, this, [hostPtr, url] { hostPtr->toggleQuickLook(url); });
     connect(open_, &QAbstractButton::clicked, this, [hostPtr, url] {
-        if (StorageScanner* scanner = hostPtr->scanner()) scanner->openWithDefaultApp(url);
+        hostPtr->open(url);
     });
     connect(finder_, &QAbstractButton::clicked, this, [hostPtr, url] {
-        if (StorageScanner* scanner = hostPtr->scanner()) scanner->revealInFinder(url);
+        hostPtr->reveal(url);
     });
 }

@@ -16,7 +16,6 @@
 #include "appearance/SymbolIcon.h"
 #include "language/WindowTexts.h"
 #include "platform/FreedMemory.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/inspector/InspectorBlocks.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/ContextMenus.h"
@@ -144,7 +143,7 @@ void SafeCardInspector::buildBlock(int index) {
         // The box shows the card as drawn; the scanner decides the new value.
         connect(box, &QCheckBox::clicked, this, [this, index, box, hostPtr, cardID, subItemID] {
             box->setChecked(blocks_[index].texts.isChecked);
-            if (StorageScanner* scanner = hostPtr->scanner()) scanner->toggleSubItem(cardID, subItemID);
+            hostPtr->toggleSubItem(cardID, subItemID);
             hostPtr->syncInspectedItemWithLatestModel();
         });
     } else {
@@ -197,9 +196,7 @@ void SafeCardInspector::buildBlock(int index) {
             QClipboard* clipboard = QGuiApplication::clipboard();
             clipboard->clear();
             clipboard->setText(command);
-            if (StorageScanner* scanner = hostPtr->scanner()) {
-                scanner->setLastPurgeBanner(copiedCommandBanner(hostPtr->language(), command));
-            }
+            hostPtr->showBanner(copiedCommandBanner(hostPtr->language(), command));
         });
     }
     inner->addWidget(new InspectorPathRow(host_, subItem.url, palette.emerald()));

@@ -6,7 +6,6 @@
 
 #include "appearance/WrappingRowLayout.h"
 #include "language/WindowTexts.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/media/LargeFileRow.h"
 #include "workspaces/media/LargeMediaModel.h"
 #include "workspaces/shared/CategoryChip.h"
@@ -67,21 +66,20 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
             [this](const QString& query) { host_.setLargeFileSearchQuery(query); });
     connect(selectAll_, &QAbstractButton::clicked, this, [this] {
         // The state reads the listed files; the action covers the whole category, hidden files too.
-        if (StorageScanner* scanner = host_.scanner()) {
-            scanner->setAllLargeFiles(!selectAll_->allChecked(), host_.selectedLargeCategory());
-        }
+        host_.setAllLargeFiles(!selectAll_->allChecked(), host_.selectedLargeCategory());
     });
     connect(relay_, &EmptyStateRelayCard::relayRequested, this,
             [this] { host_.relayToWorkspace(Workspace::appSlimming); });
     connect(relay_, &EmptyStateRelayCard::rescanRequested, this, [this] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->startInstantScan();
+        host_.startScan();
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::stateChanged,
                         &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    host_.followResultLists(ResultList::largeFiles, shownRefresh, [shownRefresh] { shownRefresh->request(); });
     refresh();
 }
 
@@ -129,9 +127,7 @@ QWidget* LargeMediaWorkspace::makeRow(int index) {
     auto* row = new LargeFileRow(file, file.id == shownInspectedId_, shownLanguage_, host_.palette());
     const QString id = file.id;
     connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->file()}); });
-    connect(row, &LargeFileRow::checkboxClicked, this, [this, id] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->toggleLargeFile(id);
-    });
+    connect(row, &LargeFileRow::checkboxClicked, this, [this, id] { host_.toggleLargeFile(id); });
     connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
         ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->file()), this), at);
     });

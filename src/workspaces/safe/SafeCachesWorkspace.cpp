@@ -6,7 +6,6 @@
 
 #include "appearance/WrappingRowLayout.h"
 #include "language/WindowTexts.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/safe/SafeCardRow.h"
 #include "workspaces/safe/SafeCardRowModel.h"
 #include "workspaces/shared/CategoryChip.h"
@@ -61,29 +60,29 @@ SafeCachesWorkspace::SafeCachesWorkspace(WorkspaceHost& host, QWidget* parent) :
     column->addStretch(1);
 
     header_->setOnToggleAll([this](bool selected) {
-        if (StorageScanner* scanner = host_.scanner()) scanner->setAllSafeCards(selected);
+        host_.setAllSafeCards(selected);
         host_.syncInspectedItemWithLatestModel();
     });
     connect(relay_, &EmptyStateRelayCard::relayRequested, this,
             [this] { host_.relayToWorkspace(Workspace::devAndDuplicates); });
     connect(relay_, &EmptyStateRelayCard::rescanRequested, this, [this] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->startInstantScan();
+        host_.startScan();
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scannerChanged, &WorkspaceHost::stateChanged,
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scanStatusChanged, &WorkspaceHost::stateChanged,
                         &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    host_.followResultLists(ResultList::ruleCards, shownRefresh, [shownRefresh] { shownRefresh->request(); });
     refresh();
 }
 
 void SafeCachesWorkspace::refresh() {
-    const StorageScanner* scanner = host_.scanner();
     const AppLanguage language = host_.language();
     const Palette palette = host_.palette();
-    const bool hasCards = scanner && !scanner->ruleCards().isEmpty();
-    const bool allSelected = scanner && scanner->areAllSafeItemsSelected();
+    const bool hasCards = !host_.ruleCards().isEmpty();
+    const bool allSelected = host_.areAllSafeItemsSelected();
     header_->setContent(SafeCachesTexts::headerTitle(language), SafeCachesTexts::headerSubtitle(language), allSelected,
                         hasCards, language, palette);
 
@@ -110,10 +109,10 @@ void SafeCachesWorkspace::refresh() {
     }
     list_->setVisible(!cards.isEmpty());
 
-    const bool scanning = scanner && scanner->isScanning();
+    const bool scanning = host_.isScanning();
     progress_->setVisible(cards.isEmpty() && scanning);
     if (progress_->isVisibleTo(this)) {
-        progress_->setProgress(scanner->scanProgress(), scanner->currentScanningPath(), language, palette);
+        progress_->setProgress(host_.scanProgress(), host_.currentScanningPath(), language, palette);
     }
     relay_->setVisible(cards.isEmpty() && !scanning);
     if (relay_->isVisibleTo(this)) {
@@ -129,7 +128,7 @@ QWidget* SafeCachesWorkspace::makeRow(int index) {
     const QString id = card.id;
     connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->card()}); });
     connect(row, &SafeCardRow::checkboxClicked, this, [this, id] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->toggleCard(id);
+        host_.toggleCard(id);
         host_.syncInspectedItemWithLatestModel();
     });
     connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {

@@ -4,7 +4,6 @@
 
 #include "appearance/SymbolIcon.h"
 #include "platform/Paths.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/shared/WorkspaceHost.h"
 #include "workspaces/shared/WorkspaceTexts.h"
 
@@ -31,19 +30,18 @@ void fill(QMenu& menu, WorkspaceHost& host, const QList<Entry>& entries, const s
         }
         QAction* action = menu.addAction(SymbolIcon::icon(entry.symbol, ink, 12), entry.text);
         QObject::connect(action, &QAction::triggered, &host, [&host, entry, url, ignoreURLs, label] {
-            StorageScanner* scanner = host.scanner();
             switch (entry.action) {
             case Entry::Action::quickLook:
                 if (url) host.toggleQuickLook(*url);
                 break;
             case Entry::Action::reveal:
-                if (url && scanner) scanner->revealInFinder(*url);
+                if (url) host.reveal(*url);
                 break;
             case Entry::Action::ignorePath:
-                if (url && scanner) scanner->ignorePathAndRemoveFromResults(*url);
+                if (url) host.ignorePath(*url);
                 break;
             case Entry::Action::ignoreGroup:
-                if (scanner) scanner->ignoreBatchAndRemoveFromResults(ignoreURLs, label);
+                host.ignore(ignoreURLs, label);
                 break;
             case Entry::Action::divider:
                 break;

@@ -9,7 +9,6 @@
 #include "appearance/AppFonts.h"
 #include "appearance/SymbolIcon.h"
 #include "platform/Paths.h"
-#include "scanner/StorageScanner.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/ElidedLabel.h"
 #include "workspaces/shared/WorkspaceHost.h"
@@ -39,7 +38,7 @@ InspectorPathRow::InspectorPathRow(WorkspaceHost& host, const QUrl& url, const Q
     row->addWidget(finder_);
     connect(eye_, &QToolButton::clicked, this, [this] { host_.toggleQuickLook(url_); });
     connect(finder_, &QAbstractButton::clicked, this, [this] {
-        if (StorageScanner* scanner = host_.scanner()) scanner->revealInFinder(url_);
+        host_.reveal(url_);
     });
     connect(&host_, &WorkspaceHost::languageChanged, this, &InspectorPathRow::refresh);
     connect(&host_, &WorkspaceHost::appearanceChanged, this, &InspectorPathRow::refresh);

@@ -4,6 +4,14 @@ Palette WorkspaceHost::palette() const {
     return Palette::forStoredAppearance(isDawn() ? QStringLiteral("dawn") : QStringLiteral("obsidian"));
 }
 
+void WorkspaceHost::followResultLists(ResultLists lists, QObject* receiver, const std::function<void()>& refresh) {
+    const auto ifFollowed = [lists, refresh](ResultLists changed) {
+        if (changed & lists) refresh();
+    };
+    connect(this, &WorkspaceHost::resultsChanged, receiver, ifFollowed);
+    connect(this, &WorkspaceHost::selectionChanged, receiver, ifFollowed);
+}
+
 std::optional<QUrl> WorkspaceHost::quickLookURL() const { return std::nullopt; }
 void WorkspaceHost::setQuickLookURL(std::optional<QUrl>) {}
 InlineMediaPlayer* WorkspaceHost::avPlayer() const { return nullptr; }

@@ -6,29 +6,29 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 #include "appearance/Palette.h"
 #include "core/models/Models.h"
 #include "language/AppLanguage.h"
+#include "core/models/ResultLists.h"
 #include "workspaces/values/InspectedItem.h"
 #include "workspaces/values/Workspace.h"
 
-class StorageScanner;
 class ExplorerModel;
 class InlineMediaPlayer;
 
 // What the workspace views read from and ask of the window that shows them: its language and palette,
-// its scanner, the few fields of its state they show, and the operations they call. The window gives
-// one host to all of its workspace views; tests can give their own.
+// what its scanner publishes, the few fields of its state they show, and the operations they call. The
+// window gives one host to all of its workspace views; tests can give their own, without a scanner.
+// Before the window's scanner exists every reader answers empty and every operation does nothing.
 class WorkspaceHost : public QObject {
     Q_OBJECT
 
 public:
     using QObject::QObject;
 
-    // None before the window's first show.
-    virtual StorageScanner* scanner() const = 0;
     virtual AppLanguage language() const = 0;
     virtual bool isDawn() const = 0;
     Palette palette() const;
@@ -67,6 +67,41 @@ public:
     virtual bool isSandboxed() const = 0;
     virtual bool applicationsGranted() const = 0;
 
+    // The scan's cache cards, whether all their items are selected, and the running scan's state.
+    virtual QList<SafeCacheRuleCard> ruleCards() const { return {}; }
+    virtual bool areAllSafeItemsSelected() const { return false; }
+    virtual bool isScanning() const { return false; }
+    virtual double scanProgress() const { return 0.0; }
+    virtual QString currentScanningPath() const { return {}; }
+
+    // The operations on the scan's results (see StorageScanner): selection, keep policy, a new scan,
+    // the file manager, the ignore list and a note in the banner.
+    virtual void startScan() {}
+    virtual void toggleCard(const QString& cardID) { Q_UNUSED(cardID) }
+    virtual void toggleSubItem(const QString& cardID, const QString& subItemID) { Q_UNUSED(cardID) Q_UNUSED(subItemID) }
+    virtual void setAllSafeCards(bool selected) { Q_UNUSED(selected) }
+    virtual void toggleProjectBloat(const QString& id) { Q_UNUSED(id) }
+    virtual void setAllProjectBloats(bool selected) { Q_UNUSED(selected) }
+    virtual void toggleDuplicateGroup(const QString& groupID) { Q_UNUSED(groupID) }
+    virtual void setAllDuplicates(bool selected) { Q_UNUSED(selected) }
+    virtual void swapDuplicateLockedOriginal(const QString& groupID, const QString& memberID) {
+        Q_UNUSED(groupID) Q_UNUSED(memberID)
+    }
+    virtual void applyDuplicateKeepPolicy(DupKeepPolicy policy) { Q_UNUSED(policy) }
+    virtual void toggleLargeFile(const QString& id) { Q_UNUSED(id) }
+    virtual void setAllLargeFiles(bool selected, LargeFileCategory category) { Q_UNUSED(selected) Q_UNUSED(category) }
+    virtual void toggleInstalledApp(const QString& id) { Q_UNUSED(id) }
+    virtual void setAllInstalledApps(bool selected, bool onlyCacheMode) { Q_UNUSED(selected) Q_UNUSED(onlyCacheMode) }
+    virtual void reveal(const QUrl& url) { Q_UNUSED(url) }
+    virtual void open(const QUrl& url) { Q_UNUSED(url) }
+    // Adds the locations to the ignore list and takes them out of the results; `label` names them in the banner.
+    virtual void ignore(const QList<QUrl>& urls, const QString& label) { Q_UNUSED(urls) Q_UNUSED(label) }
+    virtual void ignorePath(const QUrl& url) { Q_UNUSED(url) }
+    virtual void showBanner(const QString& text) { Q_UNUSED(text) }
+
+    // Runs `refresh` (in `receiver`'s lifetime) when the contents or the selection of one of `lists` change.
+    void followResultLists(ResultLists lists, QObject* receiver, const std::function<void()>& refresh);
+
     // Shows the workspace at once and inspects its first item.
     virtual void relayToWorkspace(Workspace workspace) = 0;
     virtual void syncInspectedItemWithLatestModel() = 0;
@@ -98,8 +133,11 @@ public:
 signals:
     // The scanner exists (first show).
     void scannerReady();
-    // A published field of the scanner changed (not the running purge's figures).
-    void scannerChanged();
+    // What the scanner publishes, by concern (see StorageScanner's signals).
+    void resultsChanged(ResultLists lists);
+    void selectionChanged(ResultLists lists);
+    void scanStatusChanged();
+    void settingsChanged();
     // The running purge's figures changed.
     void purgeProgressChanged();
     // A field of the window state changed.
