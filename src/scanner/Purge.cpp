@@ -78,43 +78,40 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
     auto finish = [this, shared, label, trashOn = job.moveToTrash, onItemCleaned = std::move(onItemCleaned),
                    historyAtStart = recentPurgeRecords_] {
         const PurgeWorker::Outcome& outcome = shared->outcome;
-        // One publication for the whole end: the window refreshes once, not once per field.
-        publishTogether([&] {
-            if (environment_.cleaning.playSound) {
-                environment_.cleaning.playSound(outcome.cleanedCount > 0 ? QStringLiteral("Glass")
-                                                                         : QStringLiteral("Funk"));
-            }
-            sessionCleanedPaths_.unite(outcome.cleanedPaths);
-            if (onItemCleaned) onItemCleaned(outcome.cleanedPaths);
-            setIsPurgingAnimation(false);
-            setOverview(shared->overview);
-            setLastFreedBytes(outcome.freedBytes);
-            setLastSkippedCount(outcome.skippedCount);
-            setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
-            purgeJournalOpen_ = false;
-            bool historySaved = true;
-            if (!outcome.records.isEmpty()) {
-                // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
-                const bool written = shared->historyWriteError && recentPurgeRecords_ == historyAtStart;
-                setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
-                historySaved = written ? acceptHistoryWrite(*shared->historyWriteError) : saveHistory();
-            }
-            // What went to a volume's Trash was not yet known to the measurement that just ended.
-            if (shared->volumeTrashTouched) refreshDiskOverviewAsync();
-            CleaningBanner banner;
-            // The records stay in the list either way, and the next save writes them.
-            banner.kind = historySaved ? CleaningBanner::Kind::purge : CleaningBanner::Kind::purgeHistoryNotSaved;
-            banner.count = outcome.cleanedCount;
-            banner.skippedCount = outcome.skippedCount;
-            banner.unrecordedCount = outcome.unrecordedCount;
-            banner.changedCount = outcome.changedCount;
-            banner.deletedCount = trashOn ? outcome.deletedCount : 0;
-            banner.bytes = outcome.freedBytes;
-            banner.movedToTrash = trashOn;
-            banner.busyApplications = outcome.busyApplications;
-            banner.label = label;
-            setCleaningBanner(banner);
-        });
+        if (environment_.cleaning.playSound) {
+            environment_.cleaning.playSound(outcome.cleanedCount > 0 ? QStringLiteral("Glass")
+                                                                     : QStringLiteral("Funk"));
+        }
+        sessionCleanedPaths_.unite(outcome.cleanedPaths);
+        if (onItemCleaned) onItemCleaned(outcome.cleanedPaths);
+        setIsPurgingAnimation(false);
+        setOverview(shared->overview);
+        setLastFreedBytes(outcome.freedBytes);
+        setLastSkippedCount(outcome.skippedCount);
+        setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
+        purgeJournalOpen_ = false;
+        bool historySaved = true;
+        if (!outcome.records.isEmpty()) {
+            // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
+            const bool written = shared->historyWriteError && recentPurgeRecords_ == historyAtStart;
+            setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
+            historySaved = written ? acceptHistoryWrite(*shared->historyWriteError) : saveHistory();
+        }
+        // What went to a volume's Trash was not yet known to the measurement that just ended.
+        if (shared->volumeTrashTouched) refreshDiskOverviewAsync();
+        CleaningBanner banner;
+        // The records stay in the list either way, and the next save writes them.
+        banner.kind = historySaved ? CleaningBanner::Kind::purge : CleaningBanner::Kind::purgeHistoryNotSaved;
+        banner.count = outcome.cleanedCount;
+        banner.skippedCount = outcome.skippedCount;
+        banner.unrecordedCount = outcome.unrecordedCount;
+        banner.changedCount = outcome.changedCount;
+        banner.deletedCount = trashOn ? outcome.deletedCount : 0;
+        banner.bytes = outcome.freedBytes;
+        banner.movedToTrash = trashOn;
+        banner.busyApplications = outcome.busyApplications;
+        banner.label = label;
+        setCleaningBanner(banner);
     };
 
     // The scanner is going away before the finish could run: keep the records of what was moved.

@@ -427,9 +427,6 @@ private:
 
     // ---- Cleaning internals (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp) -------
     void setCleaningWorkKind(CleaningWorkKind kind);
-    // Runs `changes` as one publication of the result lists: the end of a cleaning job prunes several
-    // lists and sets a dozen fields, and the list views should rebuild once for them, not once for each.
-    void publishTogether(const std::function<void()>& changes);
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
     // Writes the history file; false when that failed (the list keeps every record for the next save).

@@ -164,11 +164,6 @@ void StorageScanner::setPurgeTotalCount(int value) {
 void StorageScanner::setPurgeFreedSoFarBytes(qint64 value) {
     if (assign(purgeFreedSoFarBytes_, value)) emit purgeProgressChanged();
 }
-void StorageScanner::publishTogether(const std::function<void()>& changes) {
-    const ResultsBatch batch(*this);
-    changes();
-}
-
 void StorageScanner::setCleaningWorkKind(CleaningWorkKind value) {
     if (assign(cleaningWorkKind_, value)) emit purgeProgressChanged();
 }

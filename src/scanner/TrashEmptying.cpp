@@ -48,34 +48,32 @@ void StorageScanner::emptySystemTrashNow() {
                 saveHistory();
             }
         };
-        publishTogether([&] {
-            if (listing.state == State::unreadable) {
-                // Nothing is known about what the Trash holds: the history stays, and no success is reported.
-                setIsPurgingAnimation(false);
-                setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashUnreadable));
-                return;
-            }
-            if (listing.isEmpty()) {
-                setIsPurgingAnimation(false);
-                publishKeptHistory();
-                setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashAlreadyEmpty));
-                refreshDiskOverviewAsync();
-                return;
-            }
-            if (environment_.cleaning.playSound) environment_.cleaning.playSound(QStringLiteral("Glass"));
-            const qint64 reclaimed = shared->outcome.reclaimedBytes();
+        if (listing.state == State::unreadable) {
+            // Nothing is known about what the Trash holds: the history stays, and no success is reported.
             setIsPurgingAnimation(false);
-            // Only what really left the Trash loses its record; what stayed can still be restored.
+            setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashUnreadable));
+            return;
+        }
+        if (listing.isEmpty()) {
+            setIsPurgingAnimation(false);
             publishKeptHistory();
-            setOverview(shared->overview);
-            setLastFreedBytes(reclaimed);
-            setSessionTotalFreedBytes(sessionTotalFreedBytes_ + reclaimed);
-            CleaningBanner banner;
-            banner.kind = CleaningBanner::Kind::trashEmptied;
-            banner.count = shared->outcome.removedCount;
-            banner.bytes = reclaimed;
-            setCleaningBanner(banner);
-        });
+            setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashAlreadyEmpty));
+            refreshDiskOverviewAsync();
+            return;
+        }
+        if (environment_.cleaning.playSound) environment_.cleaning.playSound(QStringLiteral("Glass"));
+        const qint64 reclaimed = shared->outcome.reclaimedBytes();
+        setIsPurgingAnimation(false);
+        // Only what really left the Trash loses its record; what stayed can still be restored.
+        publishKeptHistory();
+        setOverview(shared->overview);
+        setLastFreedBytes(reclaimed);
+        setSessionTotalFreedBytes(sessionTotalFreedBytes_ + reclaimed);
+        CleaningBanner banner;
+        banner.kind = CleaningBanner::Kind::trashEmptied;
+        banner.count = shared->outcome.removedCount;
+        banner.bytes = reclaimed;
+        setCleaningBanner(banner);
     };
 
     // The scanner is going away before the finish could run: the history must still say what is gone.

@@ -65,26 +65,24 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
 
     auto finish = [this, shared, startedFrom = job.history] {
         const RestoreRun::Outcome& outcome = shared->outcome;
-        publishTogether([&] {
-            for (const QString& path : outcome.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
-            setIsPurgingAnimation(false);
-            if (outcome.historyChanged) {
-                // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
-                const bool written = shared->historyWriteError && recentPurgeRecords_ == startedFrom;
-                setRecentPurgeRecords(outcome.history);
-                if (written) {
-                    acceptHistoryWrite(*shared->historyWriteError);
-                } else {
-                    saveHistory();
-                }
+        for (const QString& path : outcome.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
+        setIsPurgingAnimation(false);
+        if (outcome.historyChanged) {
+            // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
+            const bool written = shared->historyWriteError && recentPurgeRecords_ == startedFrom;
+            setRecentPurgeRecords(outcome.history);
+            if (written) {
+                acceptHistoryWrite(*shared->historyWriteError);
+            } else {
+                saveHistory();
             }
-            setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, outcome.restoredBytes));
-            if (outcome.banner) setCleaningBanner(*outcome.banner);
-            // Quitting: the figures and the results are not shown again.
-            if (!outcome.restoreAttempted || quitting_) return;
-            refreshDiskOverviewAsync();
-            startInstantScan();
-        });
+        }
+        setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, outcome.restoredBytes));
+        if (outcome.banner) setCleaningBanner(*outcome.banner);
+        // Quitting: the figures and the results are not shown again.
+        if (!outcome.restoreAttempted || quitting_) return;
+        refreshDiskOverviewAsync();
+        startInstantScan();
     };
 
     // The scanner is going away before the finish could run: the history must still say what came back.
