@@ -60,6 +60,7 @@ void StorageScanner::clearAllResults() {
     setLargeFiles({});
     setInstalledApps({});
     setSunburstSlices({});
+    setScanUnreadableFolders(0);
     setLastPurgeBanner(std::nullopt);
 }
 
@@ -92,6 +93,7 @@ void StorageScanner::runScanPhaseVolume(Context context, std::stop_source scan) 
         runOff(scan.get_token(), figures, [this, scan](DiskOverview volume) {
             if (scan.stop_requested() || overview().totalBytes >= 1) return;
             volume.trashBytes = overview().trashBytes;
+            volume.unreadableFolders = overview().unreadableFolders;
             setOverview(volume);
         });
     }
@@ -162,6 +164,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             result.largeFiles = ScanResultFilters::largeFilesWithoutCleaned(survey.largeFiles, c.cleanedPaths);
             result.duplicateGroups = ScanResultFilters::duplicateGroupsWithoutCleaned(
                 survey.duplicateGroups, c.cleanedPaths, c.keepPolicy, c.realHomePath);
+            result.unreadableFolders = survey.unreadableFolders;
             return result;
         },
         [this, scan](const AppsAndFilesResult& result) {
@@ -178,6 +181,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             setLargeFiles(result.largeFiles);
             setDuplicateGroups(result.duplicateGroups);
             batch.reset();
+            setScanUnreadableFolders(result.unreadableFolders);
             setScanProgress(progressDone);
             setIsScanning(false);
             setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));

@@ -85,6 +85,9 @@ public:
     const QList<SunburstSlice>& sunburstSlices() const { return sunburstSlices_; }
     const QList<LargeFileItem>& largeFiles() const { return largeFiles_; }
     const QList<InstalledAppItem>& installedApps() const { return installedApps_; }
+    // Folders the last finished scan's walk of the personal folders could not read (their files are in
+    // none of the lists); published with the scan's end, on scanStatusChanged().
+    qint64 scanUnreadableFolders() const { return scanUnreadableFolders_; }
     const QList<PurgeHistoryRecord>& recentPurgeRecords() const { return recentPurgeRecords_; }
     bool isScanning() const { return isScanning_; }
     double scanProgress() const { return scanProgress_; }
@@ -125,7 +128,8 @@ public:
     void cancelScan();
     // Cancels and starts again so every text is rebuilt in the language now active; not during a purge.
     void restartScanForLanguageSwitch();
-    // Empties every result list and the banner; nothing else.
+    // Empties every result list, with the count of folders the scan could not read, and the banner;
+    // nothing else.
     void clearAllResults();
 
     // ---- Overview (DiskOverviewRefresh.cpp) -----------------------------------------------------
@@ -279,7 +283,8 @@ signals:
     // of a duplicate group is kept): the same entries in the same order, so a list view compares the
     // flags of its rows and repaints the ones that differ.
     void selectionChanged(ResultLists lists);
-    // The running scan's state: isScanning, scanProgress, currentScanningPath, scanStatusText.
+    // The running scan's state: isScanning, scanProgress, currentScanningPath, scanStatusText; and what
+    // the finished scan says of itself, scanUnreadableFolders.
     void scanStatusChanged();
     // A purge's or emptying's state apart from its running figures: isPurgingAnimation, lastFreedBytes,
     // lastSkippedCount, sessionTotalFreedBytes.
@@ -307,6 +312,7 @@ private:
     void setSunburstSlices(const QList<SunburstSlice>& value);
     void setLargeFiles(const QList<LargeFileItem>& value, ListChange change = ListChange::contents);
     void setInstalledApps(const QList<InstalledAppItem>& value, ListChange change = ListChange::contents);
+    void setScanUnreadableFolders(qint64 value);
     void setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value);
     void setIsScanning(bool value);
     void setScanProgress(double value);
@@ -398,6 +404,7 @@ private:
     QList<SunburstSlice> sunburstSlices_;
     QList<LargeFileItem> largeFiles_;
     QList<InstalledAppItem> installedApps_;
+    qint64 scanUnreadableFolders_ = 0;
     QList<PurgeHistoryRecord> recentPurgeRecords_;
     bool isScanning_ = false;
     double scanProgress_ = 0.0;

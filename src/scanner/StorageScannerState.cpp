@@ -126,6 +126,9 @@ void StorageScanner::setLargeFiles(const QList<LargeFileItem>& value, ListChange
 void StorageScanner::setInstalledApps(const QList<InstalledAppItem>& value, ListChange change) {
     if (assign(installedApps_, value)) publishList(ResultList::installedApps, change);
 }
+void StorageScanner::setScanUnreadableFolders(qint64 value) {
+    if (assign(scanUnreadableFolders_, value)) emit scanStatusChanged();
+}
 void StorageScanner::setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value) {
     if (assign(recentPurgeRecords_, value)) emit historyChanged();
 }

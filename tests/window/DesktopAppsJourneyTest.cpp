@@ -22,10 +22,10 @@ TEST(DesktopAppsJourney, ListsTheDesktopsApplicationsAndSlimsOneWithCtrlZ) {
     EXPECT_EQ(j.apps()->rowList()->count(), names.size());
 
     // Slimming Code takes its two caches and leaves its settings and the application.
-    InstalledAppRow* code = j.row("Visual Studio Code");
-    ASSERT_NE(code, nullptr);
-    ASSERT_TRUE(code->checkBox()->isEnabled());
-    code->checkBox()->click();
+    const PaintedRow code = j.row("Visual Studio Code");
+    ASSERT_TRUE(code);
+    ASSERT_TRUE(code.checkBoxEnabled());
+    code.clickCheckBox();
     ASSERT_TRUE(j.scanner().installedApps().size() > 0);
     j.hero().primaryButton()->click();
     ASSERT_TRUE(j.waitIdle());
@@ -49,17 +49,17 @@ TEST(DesktopAppsJourney, ASystemApplicationOffersNoRemoval) {
     j.show();
     j.open(Workspace::appSlimming);
     j.window->setState(&MainViewState::appSlimmingOnlyCache, false);
-    InstalledAppRow* paint = j.row("Paint");
-    ASSERT_NE(paint, nullptr);
-    EXPECT_FALSE(paint->checkBox()->isEnabled());
-    EXPECT_EQ(paint->badgeText(), QStringLiteral("Not removable here"));
+    const PaintedRow paint = j.row("Paint");
+    ASSERT_TRUE(paint);
+    EXPECT_FALSE(paint.checkBoxEnabled());
+    EXPECT_EQ(appBadgeText(paint), QStringLiteral("Not removable here"));
     // Select-all in full mode leaves it unticked, and a full clean would not reach it.
     j.apps()->selectAllButton()->click();
     for (const InstalledAppItem& app : j.scanner().installedApps()) {
         EXPECT_EQ(app.isSelected, app.offersRemoval()) << qPrintable(app.name);
     }
 
-    QTest::mouseClick(paint, Qt::LeftButton, {}, QPoint(200, 10));
+    paint.click();
     // The inspector shown for the row just picked (the previous one may linger until deleted).
     InstalledAppInspector* inspector = nullptr;
     ASSERT_TRUE(spinUntil([&] {

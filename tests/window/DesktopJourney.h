@@ -11,7 +11,7 @@
 
 #include "DesktopHomeFixture.h"
 #include "JourneyWindow.h"
-#include "workspaces/apps/InstalledAppRow.h"
+#include "PaintedRows.h"
 
 namespace WindowTest {
 
@@ -58,20 +58,7 @@ struct DesktopJourney : Journey {
 
     AppSlimmingWorkspace* apps() const { return workspace<AppSlimmingWorkspace>(Workspace::appSlimming); }
 
-    InstalledAppRow* row(const QString& name) const {
-        LazyRowList* list = apps()->rowList();
-        for (int i = 0; i < list->count(); ++i) {
-            list->refreshVisibleRows();
-            auto* row = qobject_cast<InstalledAppRow*>(list->builtRow(i));
-            if (!row) {
-                apps()->scrollArea()->ensureVisible(0, i * (list->rowHeight() + 10));
-                QCoreApplication::processEvents();
-                row = qobject_cast<InstalledAppRow*>(list->builtRow(i));
-            }
-            if (row && row->app().name == name) return row;
-        }
-        return nullptr;
-    }
+    PaintedRow row(const QString& name) const { return paintedRowNamed(apps()->rowList(), name); }
 };
 
 }  // namespace WindowTest

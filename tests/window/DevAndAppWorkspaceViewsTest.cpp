@@ -18,13 +18,10 @@
 #include "window/MainDesktopShell.h"
 #include "window/WorkspaceViews.h"
 #include "workspaces/apps/AppSlimmingWorkspace.h"
-#include "workspaces/apps/InstalledAppRow.h"
+#include "PaintedRows.h"
 #include "workspaces/dev/DevAndDuplicatesWorkspace.h"
-#include "workspaces/dev/DuplicateGroupRow.h"
 #include "workspaces/shared/GlowIconTile.h"
-#include "workspaces/dev/ProjectBloatRow.h"
 #include "workspaces/shared/EmptyStateRelayCard.h"
-#include "workspaces/shared/LazyRowList.h"
 #include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "ScannerTestAccess.h"
@@ -62,14 +59,14 @@ TEST(DevAndDuplicatesWorkspaceView, SubTabPillsSwitchListsAndInspectTheFirstItem
     EXPECT_FALSE(dev->keepPolicyButton()->isVisibleTo(dev));
     EXPECT_EQ(dev->bloatList()->count(), 3);
 
-    auto* active = qobject_cast<ProjectBloatRow*>(dev->bloatList()->builtRow(2));
-    ASSERT_NE(active, nullptr);
-    EXPECT_EQ(active->badgeText(), QStringLiteral("14d Active Safe"));
-    EXPECT_EQ(active->tile()->glow(), Palette::emeraldGlow());
-    auto* idle = qobject_cast<ProjectBloatRow*>(dev->bloatList()->builtRow(1));
-    EXPECT_EQ(idle->badgeText(), QStringLiteral("Idle 21d"));
-    EXPECT_EQ(idle->detailText(), QStringLiteral("~/Developer/telemetry-rs/target · Source safe · run cargo build"));
-    EXPECT_EQ(idle->accentColor(), Palette::amberGlow());
+    const PaintedRow active = paintedRow(dev->bloatList(), 2);
+    ASSERT_TRUE(active);
+    EXPECT_EQ(bloatBadgeText(active), QStringLiteral("14d Active Safe"));
+    EXPECT_EQ(bloatTileGlow(active), Palette::emeraldGlow());
+    const PaintedRow idle = paintedRow(dev->bloatList(), 1);
+    EXPECT_EQ(bloatBadgeText(idle), QStringLiteral("Idle 21d"));
+    EXPECT_EQ(bloatDetailText(idle), QStringLiteral("~/Developer/telemetry-rs/target · Source safe · run cargo build"));
+    EXPECT_EQ(idle.accent(), Palette::amberGlow());
 
     // The clones pill shows the groups and inspects the first; selections stay as they were.
     const qint64 selectedBloat = scanner.totalSelectedBloatBytes();
@@ -83,13 +80,12 @@ TEST(DevAndDuplicatesWorkspaceView, SubTabPillsSwitchListsAndInspectTheFirstItem
 
     // A build row tap inspects it and highlights it, also after a rescan with changed values.
     dev->buildPill()->click();
-    auto* row = qobject_cast<ProjectBloatRow*>(dev->bloatList()->builtRow(1));
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
+    paintedRow(dev->bloatList(), 1).click();
     EXPECT_EQ(w.window->state().inspectedItem->id(), scanner.projectBloats()[1].id);
     QList<ProjectBloatItem> grown = scanner.projectBloats();
     grown[1].sizeBytes += 1'000;
     ScannerTestAccess(scanner).setProjectBloats(grown);
-    EXPECT_TRUE(qobject_cast<ProjectBloatRow*>(dev->bloatList()->builtRow(1))->isSelected());
+    EXPECT_TRUE(paintedRow(dev->bloatList(), 1).isInspected());
 
     // An empty clones list keeps the inspected build folder and shows its relay card.
     const std::optional<InspectedItem> inspected = w.window->state().inspectedItem;
@@ -112,15 +108,15 @@ TEST(DevAndDuplicatesWorkspaceView, RowsFollowTheLanguageAndKeepTheHighlight) {
     w.window->setState(&MainViewState::inspectedItem,
                        std::optional<InspectedItem>(InspectedItem{w.scanner()->projectBloats()[1]}));
     AppSettings::shared().setLanguageRaw(QStringLiteral("ja"));
-    auto* row = qobject_cast<ProjectBloatRow*>(dev->bloatList()->builtRow(0));
-    EXPECT_EQ(row->badgeText(), QStringLiteral("放置 46d"));
-    EXPECT_FALSE(row->isSelected());
-    EXPECT_TRUE(qobject_cast<ProjectBloatRow*>(dev->bloatList()->builtRow(1))->isSelected());
+    const PaintedRow row = paintedRow(dev->bloatList(), 0);
+    EXPECT_EQ(bloatBadgeText(row), QStringLiteral("放置 46d"));
+    EXPECT_FALSE(row.isInspected());
+    EXPECT_TRUE(paintedRow(dev->bloatList(), 1).isInspected());
     EXPECT_EQ(dev->buildPill()->text(), QStringLiteral("ビルド依存関係 (3.3 GB)"));
     dev->clonesPill()->click();
-    auto* group = qobject_cast<DuplicateGroupRow*>(dev->groupList()->builtRow(0));
-    EXPECT_EQ(group->badgeText(), QStringLiteral("SHA-256 · 3 件一致"));
-    EXPECT_TRUE(group->isSelected());
+    const PaintedRow group = paintedRow(dev->groupList(), 0);
+    EXPECT_EQ(groupBadgeText(group), QStringLiteral("SHA-256 · 3 件一致"));
+    EXPECT_TRUE(group.isInspected());
     AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
 }
 
@@ -152,24 +148,22 @@ TEST(DevAndDuplicatesWorkspaceView, KeepPolicyDecidesTheKeptCopyAndTheSelection)
     EXPECT_EQ(w.window->currentTabSelectedBytes(), allCopies);
 
     // Unticking a group clears its copies; ticking it again marks every copy but the kept one.
-    auto* row = qobject_cast<DuplicateGroupRow*>(dev->groupList()->builtRow(0));
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->badgeText(), QStringLiteral("SHA-256 · 3 clones"));
-    EXPECT_EQ(row->reclaimText(), QStringLiteral("Up to +192.0 MB"));
-    row->checkBox()->click();
+    const PaintedRow row = paintedRow(dev->groupList(), 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(groupBadgeText(row), QStringLiteral("SHA-256 · 3 clones"));
+    EXPECT_EQ(groupReclaimText(row), QStringLiteral("Up to +192.0 MB"));
+    row.clickCheckBox();
     EXPECT_EQ(scanner.totalSelectedDuplicateBytes(), 4'800'000);
-    row = qobject_cast<DuplicateGroupRow*>(dev->groupList()->builtRow(0));
-    EXPECT_FALSE(row->checkBox()->isChecked());
-    EXPECT_EQ(row->reclaimText(), QStringLiteral("Up to +0 KB"));
-    row->checkBox()->click();
+    EXPECT_FALSE(row.isChecked());
+    EXPECT_EQ(groupReclaimText(row), QStringLiteral("Up to +0 KB"));
+    row.clickCheckBox();
     const DuplicateFileGroup& first = scanner.duplicateGroups().first();
     EXPECT_FALSE(first.members.first().isSelectedForDelete);
     for (qsizetype i = 1; i < first.members.size(); ++i) EXPECT_TRUE(first.members[i].isSelectedForDelete);
 
     // Another policy keeps another copy, marks all the others again, and the inspected group follows.
-    row = qobject_cast<DuplicateGroupRow*>(dev->groupList()->builtRow(0));
-    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
-    qobject_cast<DuplicateGroupRow*>(dev->groupList()->builtRow(1))->checkBox()->click();
+    row.click();
+    paintedRow(dev->groupList(), 1).clickCheckBox();
     EXPECT_EQ(scanner.totalSelectedDuplicateBytes(), 2 * 96'000'000);
     QAction* shortest = policyAction(dev, DupKeepPolicy::shortestPath);
     ASSERT_NE(shortest, nullptr);
@@ -184,7 +178,7 @@ TEST(DevAndDuplicatesWorkspaceView, KeepPolicyDecidesTheKeptCopyAndTheSelection)
     EXPECT_EQ(w.window->state().inspectedItem, InspectedItem{scanner.duplicateGroups().first()});
 
     // The current policy chosen again marks every copy again.
-    qobject_cast<DuplicateGroupRow*>(dev->groupList()->builtRow(0))->checkBox()->click();
+    paintedRow(dev->groupList(), 0).clickCheckBox();
     EXPECT_NE(scanner.totalSelectedDuplicateBytes(), allCopies);
     policyAction(dev, DupKeepPolicy::shortestPath)->trigger();
     EXPECT_EQ(scanner.totalSelectedDuplicateBytes(), allCopies);
@@ -264,13 +258,16 @@ TEST(AppSlimmingWorkspaceView, ModesSearchSortAndSelectAll) {
     ASSERT_EQ(apps->rowList()->count(), 3);
 
     // Leftovers only: the app without leftovers is locked and muted.
-    auto* locked = qobject_cast<InstalledAppRow*>(apps->rowList()->builtRow(1));
-    ASSERT_NE(locked, nullptr);
-    EXPECT_EQ(locked->app().name, QStringLiteral("Terminal Deluxe"));
-    EXPECT_FALSE(locked->checkBox()->isEnabled());
-    EXPECT_EQ(locked->badgeText(), QStringLiteral("Cache Clean"));
-    EXPECT_EQ(locked->sizeText(), QStringLiteral("0 KB"));
-    EXPECT_EQ(locked->sizeColour(), w.window->findChild<MainViewHost*>()->palette().inkMuted());
+    const PaintedRow locked = paintedRow(apps->rowList(), 1);
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked.name(), QStringLiteral("Terminal Deluxe"));
+    EXPECT_FALSE(locked.checkBoxEnabled());
+    EXPECT_EQ(appBadgeText(locked), QStringLiteral("Cache Clean"));
+    EXPECT_EQ(appSizeText(locked), QStringLiteral("0 KB"));
+    EXPECT_EQ(appSizeColour(locked), w.window->findChild<MainViewHost*>()->palette().inkMuted());
+    // A click on its box asks for nothing.
+    locked.clickCheckBox();
+    EXPECT_FALSE(scanner.installedApps()[1].isSelected);
 
     // Select-all ticks the entries with leftovers only, then clears all.
     apps->selectAllButton()->click();
@@ -285,12 +282,12 @@ TEST(AppSlimmingWorkspaceView, ModesSearchSortAndSelectAll) {
     apps->fullMode()->click();
     EXPECT_FALSE(w.window->state().appSlimmingOnlyCache);
     EXPECT_FALSE(apps->selectAllButton()->allChecked());
-    auto* first = qobject_cast<InstalledAppRow*>(apps->rowList()->builtRow(0));
-    EXPECT_EQ(first->badgeText(), QStringLiteral("Uninstall"));
-    EXPECT_EQ(first->sizeText(), QStringLiteral("1.63 GB"));
-    auto* terminal = qobject_cast<InstalledAppRow*>(apps->rowList()->builtRow(1));
-    EXPECT_EQ(terminal->app().name, QStringLiteral("Terminal Deluxe"));
-    terminal->checkBox()->click();
+    const PaintedRow first = paintedRow(apps->rowList(), 0);
+    EXPECT_EQ(appBadgeText(first), QStringLiteral("Uninstall"));
+    EXPECT_EQ(appSizeText(first), QStringLiteral("1.63 GB"));
+    const PaintedRow terminal = paintedRow(apps->rowList(), 1);
+    EXPECT_EQ(terminal.name(), QStringLiteral("Terminal Deluxe"));
+    terminal.clickCheckBox();
     EXPECT_TRUE(scanner.installedApps()[1].isSelected);
 
     // Back to leftovers only: the app without leftovers is unticked again.
@@ -314,9 +311,8 @@ TEST(AppSlimmingWorkspaceView, ModesSearchSortAndSelectAll) {
     apps->sortPicker()->setCurrentIndex(2);
     emit apps->sortPicker()->activated(2);
     EXPECT_EQ(w.window->state().appSortMode, 2);
-    EXPECT_EQ(qobject_cast<InstalledAppRow*>(apps->rowList()->builtRow(0))->app().name, QStringLiteral("Old Player"));
-    EXPECT_EQ(qobject_cast<InstalledAppRow*>(apps->rowList()->builtRow(0))->badgeText(),
-              QStringLiteral("Uninstalled Orphan"));
+    EXPECT_EQ(paintedRow(apps->rowList(), 0).name(), QStringLiteral("Old Player"));
+    EXPECT_EQ(appBadgeText(paintedRow(apps->rowList(), 0)), QStringLiteral("Uninstalled Orphan"));
 
     // The mode, search and sort survive a trip to another workspace.
     w.show(Workspace::largeMedia);

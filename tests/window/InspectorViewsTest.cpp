@@ -23,12 +23,12 @@
 #include "workspaces/inspector/ProjectBloatInspector.h"
 #include "workspaces/inspector/SafeCardInspector.h"
 #include "workspaces/inspector/WrappingText.h"
-#include "workspaces/media/LargeFileRow.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/preview/QuickLookPreviewWindow.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/InspectorPathRow.h"
-#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/WorkspaceRowList.h"
+#include "workspaces/shared/WorkspaceRowModel.h"
 #include "ScannerTestAccess.h"
 
 namespace {
@@ -121,13 +121,13 @@ TEST(InspectorPanelView, EmptyStateThenARowTapShowsItsInspector) {
     w.window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
     auto* media = qobject_cast<LargeMediaWorkspace*>(w.window->shell()->workspaceView(Workspace::largeMedia));
     ASSERT_NE(media, nullptr);
-    LargeFileRow* movieRow = nullptr;
-    for (int i = 0; i < media->rowList()->builtRowCount(); ++i) {
-        auto* row = qobject_cast<LargeFileRow*>(media->rowList()->builtRow(i));
-        if (row && row->file().name == QLatin1String("holiday.mov")) movieRow = row;
+    WorkspaceRowList* rows = media->rowList();
+    int movieRow = -1;
+    for (int i = 0; i < rows->count(); ++i) {
+        if (rows->rowModel()->rowName(i) == QLatin1String("holiday.mov")) movieRow = i;
     }
-    ASSERT_NE(movieRow, nullptr);
-    QTest::mouseClick(movieRow, Qt::LeftButton, {}, QPoint(movieRow->width() / 2, movieRow->height() / 2));
+    ASSERT_GE(movieRow, 0);
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->rowRect(movieRow).center());
     EXPECT_FALSE(panel->showsEmptyState());
     auto* inspector = w.inspector<LargeFileInspector>();
     ASSERT_NE(inspector, nullptr);

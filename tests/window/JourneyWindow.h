@@ -39,7 +39,7 @@
 #include "workspaces/dev/DevAndDuplicatesWorkspace.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/safe/SafeCachesWorkspace.h"
-#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/WorkspaceRowList.h"
 #include "workspaces/shared/PurgeOverlay.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/explorer/ExplorerWorkspaceView.h"

@@ -17,15 +17,15 @@
 #include "language/AppSettings.h"
 #include "window/MainDesktopShell.h"
 #include "window/WorkspaceViews.h"
-#include "workspaces/media/LargeFileRow.h"
+#include "workspaces/media/LargeFileRows.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/safe/SafeCachesWorkspace.h"
-#include "workspaces/safe/SafeCardRow.h"
+#include "PaintedRows.h"
 #include "workspaces/shared/CategoryChip.h"
 #include "workspaces/shared/ContextMenus.h"
 #include "workspaces/shared/EmptyStateRelayCard.h"
 #include "workspaces/shared/FeedbackBanner.h"
-#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/WorkspaceRowList.h"
 #include "workspaces/shared/PurgeOverlay.h"
 #include "workspaces/shared/ScanProgressCard.h"
 #include "workspaces/shared/SearchCapsule.h"
@@ -83,11 +83,11 @@ TEST(SafeCachesWorkspaceView, TickingACardAndSelectAllUpdateTheScannerAndTotal) 
     EXPECT_FALSE(safe->relayCard()->isVisibleTo(safe));
     ASSERT_EQ(safe->rowList()->count(), scanner.ruleCards().size());
 
-    auto* row = qobject_cast<SafeCardRow*>(safe->rowList()->builtRow(0));
-    ASSERT_NE(row, nullptr);
+    const PaintedRow row = paintedRow(safe->rowList(), 0);
+    ASSERT_TRUE(row);
     const qint64 before = scanner.totalSelectedSafeBytes();
-    const bool ticked = row->model().ticked;
-    row->checkBox()->click();
+    const bool ticked = row.isChecked();
+    row.clickCheckBox();
     QCoreApplication::processEvents();
     EXPECT_NE(scanner.ruleCards().first().isPartiallySelected(), ticked);
     EXPECT_NE(scanner.totalSelectedSafeBytes(), before);
@@ -105,9 +105,9 @@ TEST(SafeCachesWorkspaceView, TickingACardAndSelectAllUpdateTheScannerAndTotal) 
     }
 
     // A row tap inspects its card.
-    auto* second = qobject_cast<SafeCardRow*>(safe->rowList()->builtRow(int(scanner.ruleCards().size()) - 1));
-    ASSERT_NE(second, nullptr);
-    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(second->width() / 2, second->height() / 2));
+    const PaintedRow second = paintedRow(safe->rowList(), int(scanner.ruleCards().size()) - 1);
+    ASSERT_TRUE(second);
+    second.click();
     ASSERT_TRUE(w.window->state().inspectedItem);
     EXPECT_EQ(w.window->state().inspectedItem->id(), scanner.ruleCards().last().id);
 }
@@ -164,9 +164,12 @@ TEST(LargeMediaWorkspaceView, ChipsSearchAndSelectAll) {
     EXPECT_EQ(w.window->state().largeFileSearchQuery, QStringLiteral("HOLI"));
     EXPECT_EQ(media->rowList()->count(), 1);
     EXPECT_TRUE(media->search()->clearButton()->isVisibleTo(media));
-    auto* row = qobject_cast<LargeFileRow*>(media->rowList()->builtRow(0));
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->pillTexts(), QStringList{QStringLiteral("Inline Play")});
+    auto* files = static_cast<LargeFileRowModel*>(media->rowList()->rowModel());
+    QStringList pillTexts;
+    for (const BadgePill& pill : static_cast<LargeFileRowDelegate*>(media->rowList()->rowDelegate())->pills(files->item(0))) {
+        pillTexts << pill.text;
+    }
+    EXPECT_EQ(pillTexts, QStringList{QStringLiteral("Inline Play")});
 
     // Select-all reads the visible file but ticks the whole category.
     EXPECT_FALSE(media->selectAllButton()->allChecked());

@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "QStringPrinting.h"
 #include "appearance/Animations.h"
-#include "workspaces/media/LargeFileRow.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
-#include "workspaces/shared/LazyRowList.h"
+#include "window/PaintedRows.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/shared/WorkspaceHost.h"
 
@@ -96,7 +94,7 @@ struct ShownMediaWorkspace {
         window.resize(900, 700);
         window.show();
     }
-    LargeFileRow* row(int index) const { return qobject_cast<LargeFileRow*>(media->rowList()->builtRow(index)); }
+    WindowTest::PaintedRow row(int index) const { return WindowTest::paintedRow(media->rowList(), index); }
 };
 
 }  // namespace
@@ -104,14 +102,14 @@ struct ShownMediaWorkspace {
 TEST(WorkspaceOnAFakeHost, ClicksAskTheHostAndTheViewFollowsOnlyItsOwnList) {
     ShownMediaWorkspace w;
     ASSERT_EQ(w.media->rowList()->count(), 2);
-    ASSERT_NE(w.row(0), nullptr);
+    ASSERT_TRUE(w.row(0));
 
     // A row's box and select-all only ask; the box keeps what the host said until the host publishes.
-    w.row(0)->checkBox()->click();
+    w.row(0).clickCheckBox();
     w.media->selectAllButton()->click();
     EXPECT_EQ(w.host.calls,
               (QStringList{QStringLiteral("toggle /home/fake/Movies/a.mov"), QStringLiteral("select all")}));
-    EXPECT_FALSE(w.row(0)->checkBox()->isChecked());
+    EXPECT_FALSE(w.row(0).isChecked());
 
     // What the view does not show leaves it alone.
     const int reads = w.host.listReads;
@@ -126,8 +124,8 @@ TEST(WorkspaceOnAFakeHost, ClicksAskTheHostAndTheViewFollowsOnlyItsOwnList) {
     w.host.files[0].isSelected = true;
     emit w.host.selectionChanged(ResultList::largeFiles);
     EXPECT_GT(w.host.listReads, reads);
-    ASSERT_NE(w.row(0), nullptr);
-    EXPECT_TRUE(w.row(0)->checkBox()->isChecked());
+    ASSERT_TRUE(w.row(0));
+    EXPECT_TRUE(w.row(0).isChecked());
 }
 
 TEST(WorkspaceOnAFakeHost, AHiddenViewCatchesUpWhenShownAgain) {

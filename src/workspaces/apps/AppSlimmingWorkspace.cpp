@@ -10,18 +10,15 @@
 #include "appearance/AppFonts.h"
 #include "appearance/GlassCard.h"
 #include "workspaces/apps/AppSlimmingModel.h"
-#include "workspaces/apps/InstalledAppRow.h"
+#include "workspaces/apps/InstalledAppRows.h"
 #include "workspaces/shared/ContextMenus.h"
-#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/WorkspaceRow.h"
+#include "workspaces/shared/WorkspaceRowList.h"
 #include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/shared/TransparentScrollArea.h"
 #include "workspaces/shared/WorkspaceHost.h"
 #include "workspaces/shared/RefreshWhileShown.h"
-
-namespace {
-constexpr int kRowSpacing = 10;
-}
 
 AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     auto* outer = new QVBoxLayout(this);
@@ -64,7 +61,9 @@ AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent)
     searchRow->addWidget(sort_);
     column->addLayout(searchRow);
 
-    list_ = new LazyRowList(area_, content);
+    model_ = new InstalledAppRowModel;
+    list_ = new WorkspaceRowList(area_, model_, new InstalledAppRowDelegate, content);
+    list_->setObjectName(QStringLiteral("installedAppList"));
     column->addWidget(list_);
     emptyNote_ = new QLabel(content);
     emptyNote_->setTextFormat(Qt::PlainText);
@@ -85,6 +84,14 @@ AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent)
             [this](const QString& query) { host_.setAppSearchQuery(query); });
     connect(sort_, &QComboBox::activated, this,
             [this](int index) { host_.setAppSortMode(sort_->itemData(index).toInt()); });
+    connect(list_, &WorkspaceRowList::rowTapped, this,
+            [this](int row) { host_.setInspectedItem(InspectedItem{model_->item(row)}); });
+    connect(list_, &WorkspaceRowList::checkBoxClicked, this, [this](int row) {
+        host_.toggleInstalledApp(model_->item(row).id);
+    });
+    connect(list_, &WorkspaceRowList::menuRequested, this, [this](int row, const QPoint& at) {
+        ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(model_->item(row)), this), at);
+    });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
     for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scanStatusChanged, &WorkspaceHost::stateChanged,
@@ -128,16 +135,11 @@ void AppSlimmingWorkspace::refresh() {
     const std::optional<InspectedItem> inspected = host_.inspectedItem();
     const QString inspectedId =
         inspected && inspected->kind() == InspectedItem::Kind::installedApp ? inspected->id() : QString();
-    if (!built_ || apps != shownApps_ || onlyCache != shownOnlyCache_ || inspectedId != shownInspectedId_ ||
-        language != shownLanguage_ || palette.isDark() != shownDark_) {
-        built_ = true;
-        shownApps_ = apps;
-        shownOnlyCache_ = onlyCache;
-        shownInspectedId_ = inspectedId;
-        shownLanguage_ = language;
-        shownDark_ = palette.isDark();
-        list_->setRows(int(apps.size()), kRowSpacing, [this](int index) { return makeRow(index); });
-    }
+    // The same entries with new ticks repaint only the rows that changed.
+    list_->setLook(language, palette);
+    model_->setItems(apps);
+    model_->setOnlyCache(onlyCache);
+    model_->setInspectedId(inspectedId);
     list_->setVisible(!apps.isEmpty());
     // The list is often empty where applications are not bundles in an Applications folder: say so
     // plainly instead of leaving a blank column.
@@ -146,18 +148,4 @@ void AppSlimmingWorkspace::refresh() {
     emptyNote_->setText(AppTexts::emptyNote(note, language));
     emptyNote_->setFont(AppFonts::font(12, QFont::Medium, language));
     setLabelInk(emptyNote_, palette.inkMuted());
-}
-
-QWidget* AppSlimmingWorkspace::makeRow(int index) {
-    const InstalledAppItem& app = shownApps_.at(index);
-    auto* row = new InstalledAppRow(app, shownOnlyCache_, app.id == shownInspectedId_, shownLanguage_, host_.palette());
-    const QString id = app.id;
-    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->app()}); });
-    connect(row, &InstalledAppRow::checkboxClicked, this, [this, id] {
-        host_.toggleInstalledApp(id);
-    });
-    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
-        ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->app()), this), at);
-    });
-    return row;
 }

@@ -10,7 +10,8 @@ class WorkspaceHost;
 class SubTabPill;
 class SelectAllButton;
 class SearchCapsule;
-class LazyRowList;
+class WorkspaceRowList;
+class InstalledAppRowModel;
 class GlassCard;
 class QComboBox;
 class QHBoxLayout;
@@ -19,7 +20,7 @@ class QScrollArea;
 
 // The app workspace: the mode (leftovers only, or full uninstall), select-all over the whole list, the
 // Applications-folder banner where a sandbox needs it, the search and sort row, and one row per
-// searched and sorted entry, built as they scroll into view. It only changes selections; the hero's
+// searched and sorted entry, painted as they scroll into view. It only changes selections; the hero's
 // clean button does the cleaning.
 class AppSlimmingWorkspace : public QWidget {
     Q_OBJECT
@@ -34,15 +35,13 @@ public:
     QHBoxLayout* bannerSlot() const { return bannerSlot_; }
     SearchCapsule* search() const { return search_; }
     QComboBox* sortPicker() const { return sort_; }
-    LazyRowList* rowList() const { return list_; }
+    WorkspaceRowList* rowList() const { return list_; }
     QLabel* emptyNote() const { return emptyNote_; }
     QScrollArea* scrollArea() const { return area_; }
 
     void refresh();
 
 private:
-    QWidget* makeRow(int index);
-
     WorkspaceHost& host_;
     SubTabPill* cacheOnly_;
     SubTabPill* full_;
@@ -52,13 +51,7 @@ private:
     SearchCapsule* search_;
     QComboBox* sort_;
     QScrollArea* area_;
-    LazyRowList* list_;
+    InstalledAppRowModel* model_;
+    WorkspaceRowList* list_;
     QLabel* emptyNote_;
-
-    QList<InstalledAppItem> shownApps_;
-    bool shownOnlyCache_ = true;
-    QString shownInspectedId_;
-    AppLanguage shownLanguage_ = AppLanguage::en;
-    bool shownDark_ = true;
-    bool built_ = false;
 };

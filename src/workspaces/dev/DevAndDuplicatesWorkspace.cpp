@@ -13,24 +13,22 @@
 #include "appearance/SymbolIcon.h"
 #include "clean/totals/ByteTotals.h"
 #include "workspaces/dev/DevDuplicatesModel.h"
-#include "workspaces/dev/DuplicateGroupRow.h"
-#include "workspaces/dev/ProjectBloatRow.h"
+#include "workspaces/dev/DuplicateGroupRows.h"
+#include "workspaces/dev/ProjectBloatRows.h"
 #include "workspaces/shared/ContextMenus.h"
 #include "workspaces/shared/EmptyStateRelayCard.h"
-#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/WorkspaceRowList.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/shared/TransparentScrollArea.h"
 #include "workspaces/shared/WorkspaceHost.h"
 #include "workspaces/shared/RefreshWhileShown.h"
 
 namespace {
-constexpr int kRowSpacing = 10;
-
 QString colourName(const QColor& colour) { return colour.name(QColor::HexArgb); }
 
-// The two lists highlight the inspected item by kind and id together.
-QString rowKey(InspectedItem::Kind kind, const QString& id) {
-    return QString::number(int(kind)) + QLatin1Char(':') + id;
+// Each list highlights the inspected item when it is of its own kind.
+QString inspectedIdOf(const std::optional<InspectedItem>& inspected, InspectedItem::Kind kind) {
+    return inspected && inspected->kind() == kind ? inspected->id() : QString();
 }
 }  // namespace
 
@@ -101,10 +99,31 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
     QWidget* content = rows.content;
     QVBoxLayout* column = rows.column;
     outer->addWidget(area_, 1);
-    bloatList_ = new LazyRowList(area_, content);
+    bloatModel_ = new ProjectBloatRowModel;
+    bloatList_ = new WorkspaceRowList(area_, bloatModel_, new ProjectBloatRowDelegate, content);
+    bloatList_->setObjectName(QStringLiteral("buildFolderList"));
     column->addWidget(bloatList_);
-    groupList_ = new LazyRowList(area_, content);
+    groupModel_ = new DuplicateGroupRowModel;
+    groupList_ = new WorkspaceRowList(area_, groupModel_, new DuplicateGroupRowDelegate, content);
+    groupList_->setObjectName(QStringLiteral("duplicateGroupList"));
     column->addWidget(groupList_);
+    connect(bloatList_, &WorkspaceRowList::rowTapped, this,
+            [this](int row) { host_.setInspectedItem(InspectedItem{bloatModel_->item(row)}); });
+    connect(bloatList_, &WorkspaceRowList::checkBoxClicked, this, [this](int row) {
+        host_.toggleProjectBloat(bloatModel_->item(row).id);
+    });
+    connect(bloatList_, &WorkspaceRowList::menuRequested, this, [this](int row, const QPoint& at) {
+        ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(bloatModel_->item(row)), this), at);
+    });
+    connect(groupList_, &WorkspaceRowList::rowTapped, this,
+            [this](int row) { host_.setInspectedItem(InspectedItem{groupModel_->item(row)}); });
+    connect(groupList_, &WorkspaceRowList::checkBoxClicked, this, [this](int row) {
+        host_.toggleDuplicateGroup(groupModel_->item(row).id);
+    });
+    connect(groupList_, &WorkspaceRowList::menuRequested, this, [this](int row, const QPoint& at) {
+        ContextMenus::popup(
+            ContextMenus::batchMenu(host_, ContextMenus::dupGroupBatchMenuPlan(groupModel_->item(row)), this), at);
+    });
     showMore_ = new ShowMoreCard(content);
     column->addWidget(showMore_);
     relay_ = new EmptyStateRelayCard(content);
@@ -193,29 +212,14 @@ void DevAndDuplicatesWorkspace::refresh() {
     selectAll_->setState(buildTab ? bloatsAllChecked(bloats) : duplicatesAllChecked(groups), language, palette);
 
     const std::optional<InspectedItem> inspected = host_.inspectedItem();
-    const QString inspectedId = inspected && (inspected->kind() == InspectedItem::Kind::projectBloat ||
-                                              inspected->kind() == InspectedItem::Kind::duplicateGroup)
-                                    ? rowKey(inspected->kind(), inspected->id())
-                                    : QString();
     const DuplicatePage page = duplicatePage(int(groups.size()), host_.visibleDuplicateLimit());
-    const bool restyle = !built_ || inspectedId != shownInspectedId_ || language != shownLanguage_ ||
-                         palette.isDark() != shownDark_;
-    const bool rebuildBloats = restyle || bloats != shownBloats_;
-    const bool rebuildGroups = restyle || groups != shownGroups_ || page.shownRows != shownGroupRows_;
-    // The rows read these as they are built, the first at once.
-    built_ = true;
-    shownInspectedId_ = inspectedId;
-    shownLanguage_ = language;
-    shownDark_ = palette.isDark();
-    shownBloats_ = bloats;
-    shownGroups_ = groups;
-    shownGroupRows_ = page.shownRows;
-    if (rebuildBloats) {
-        bloatList_->setRows(int(bloats.size()), kRowSpacing, [this](int index) { return makeBloatRow(index); });
-    }
-    if (rebuildGroups) {
-        groupList_->setRows(page.shownRows, kRowSpacing, [this](int index) { return makeGroupRow(index); });
-    }
+    // The same entries with new ticks repaint only the rows that changed.
+    bloatList_->setLook(language, palette);
+    bloatModel_->setItems(bloats);
+    bloatModel_->setInspectedId(inspectedIdOf(inspected, InspectedItem::Kind::projectBloat));
+    groupList_->setLook(language, palette);
+    groupModel_->setItems(groups.mid(0, page.shownRows));
+    groupModel_->setInspectedId(inspectedIdOf(inspected, InspectedItem::Kind::duplicateGroup));
 
     bloatList_->setVisible(buildTab && !bloats.isEmpty());
     groupList_->setVisible(!buildTab && !groups.isEmpty());
@@ -234,35 +238,4 @@ void DevAndDuplicatesWorkspace::refresh() {
                             palette);
         }
     }
-}
-
-QWidget* DevAndDuplicatesWorkspace::makeBloatRow(int index) {
-    const ProjectBloatItem& folder = shownBloats_.at(index);
-    const bool inspected = shownInspectedId_ == rowKey(InspectedItem::Kind::projectBloat, folder.id);
-    auto* row = new ProjectBloatRow(folder, inspected, shownLanguage_, host_.palette());
-    const QString id = folder.id;
-    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->folder()}); });
-    connect(row, &ProjectBloatRow::checkboxClicked, this, [this, id] {
-        host_.toggleProjectBloat(id);
-    });
-    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
-        ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->folder()), this), at);
-    });
-    return row;
-}
-
-QWidget* DevAndDuplicatesWorkspace::makeGroupRow(int index) {
-    const DuplicateFileGroup& group = shownGroups_.at(index);
-    const bool inspected = shownInspectedId_ == rowKey(InspectedItem::Kind::duplicateGroup, group.id);
-    auto* row = new DuplicateGroupRow(group, inspected, shownLanguage_, host_.palette());
-    const QString id = group.id;
-    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->group()}); });
-    connect(row, &DuplicateGroupRow::checkboxClicked, this, [this, id] {
-        host_.toggleDuplicateGroup(id);
-    });
-    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
-        ContextMenus::popup(
-            ContextMenus::batchMenu(host_, ContextMenus::dupGroupBatchMenuPlan(row->group()), this), at);
-    });
-    return row;
 }

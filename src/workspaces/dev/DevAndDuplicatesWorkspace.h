@@ -10,7 +10,9 @@
 class WorkspaceHost;
 class SubTabPill;
 class SelectAllButton;
-class LazyRowList;
+class WorkspaceRowList;
+class ProjectBloatRowModel;
+class DuplicateGroupRowModel;
 class EmptyStateRelayCard;
 class QLabel;
 class QScrollArea;
@@ -42,8 +44,8 @@ public:
     SubTabPill* clonesPill() const { return clonesPill_; }
     QToolButton* keepPolicyButton() const { return policy_; }
     SelectAllButton* selectAllButton() const { return selectAll_; }
-    LazyRowList* bloatList() const { return bloatList_; }
-    LazyRowList* groupList() const { return groupList_; }
+    WorkspaceRowList* bloatList() const { return bloatList_; }
+    WorkspaceRowList* groupList() const { return groupList_; }
     ShowMoreCard* showMoreCard() const { return showMore_; }
     EmptyStateRelayCard* relayCard() const { return relay_; }
     QScrollArea* scrollArea() const { return area_; }
@@ -53,8 +55,6 @@ public:
 private:
     void switchSubTab(int subTab);
     void updatePolicyMenu(DupKeepPolicy current, AppLanguage language);
-    QWidget* makeBloatRow(int index);
-    QWidget* makeGroupRow(int index);
 
     WorkspaceHost& host_;
     SubTabPill* buildPill_;
@@ -62,16 +62,10 @@ private:
     QToolButton* policy_;
     SelectAllButton* selectAll_;
     QScrollArea* area_;
-    LazyRowList* bloatList_;
-    LazyRowList* groupList_;
+    ProjectBloatRowModel* bloatModel_;
+    WorkspaceRowList* bloatList_;
+    DuplicateGroupRowModel* groupModel_;
+    WorkspaceRowList* groupList_;
     ShowMoreCard* showMore_;
     EmptyStateRelayCard* relay_;
-
-    QList<ProjectBloatItem> shownBloats_;
-    QList<DuplicateFileGroup> shownGroups_;
-    int shownGroupRows_ = -1;
-    QString shownInspectedId_;
-    AppLanguage shownLanguage_ = AppLanguage::en;
-    bool shownDark_ = true;
-    bool built_ = false;
 };

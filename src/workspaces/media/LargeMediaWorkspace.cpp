@@ -6,21 +6,17 @@
 
 #include "appearance/WrappingRowLayout.h"
 #include "language/WindowTexts.h"
-#include "workspaces/media/LargeFileRow.h"
+#include "workspaces/media/LargeFileRows.h"
 #include "workspaces/media/LargeMediaModel.h"
 #include "workspaces/shared/CategoryChip.h"
 #include "workspaces/shared/ContextMenus.h"
 #include "workspaces/shared/EmptyStateRelayCard.h"
-#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/WorkspaceRowList.h"
 #include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/shared/TransparentScrollArea.h"
 #include "workspaces/shared/WorkspaceHost.h"
 #include "workspaces/shared/RefreshWhileShown.h"
-
-namespace {
-constexpr int kRowSpacing = 10;
-}
 
 LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     auto* outer = new QVBoxLayout(this);
@@ -56,7 +52,9 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
     QWidget* content = rows.content;
     QVBoxLayout* column = rows.column;
     outer->addWidget(area_, 1);
-    list_ = new LazyRowList(area_, content);
+    model_ = new LargeFileRowModel;
+    list_ = new WorkspaceRowList(area_, model_, new LargeFileRowDelegate, content);
+    list_->setObjectName(QStringLiteral("largeFileList"));
     column->addWidget(list_);
     relay_ = new EmptyStateRelayCard(content);
     column->addWidget(relay_);
@@ -72,6 +70,14 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
             [this] { host_.relayToWorkspace(Workspace::appSlimming); });
     connect(relay_, &EmptyStateRelayCard::rescanRequested, this, [this] {
         host_.startScan();
+    });
+    connect(list_, &WorkspaceRowList::rowTapped, this,
+            [this](int row) { host_.setInspectedItem(InspectedItem{model_->item(row)}); });
+    connect(list_, &WorkspaceRowList::checkBoxClicked, this, [this](int row) {
+        host_.toggleLargeFile(model_->item(row).id);
+    });
+    connect(list_, &WorkspaceRowList::menuRequested, this, [this](int row, const QPoint& at) {
+        ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(model_->item(row)), this), at);
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
@@ -103,15 +109,10 @@ void LargeMediaWorkspace::refresh() {
     const std::optional<InspectedItem> inspected = host_.inspectedItem();
     const QString inspectedId =
         inspected && inspected->kind() == InspectedItem::Kind::largeFile ? inspected->id() : QString();
-    if (!built_ || files != shownFiles_ || inspectedId != shownInspectedId_ || language != shownLanguage_ ||
-        palette.isDark() != shownDark_) {
-        built_ = true;
-        shownFiles_ = files;
-        shownInspectedId_ = inspectedId;
-        shownLanguage_ = language;
-        shownDark_ = palette.isDark();
-        list_->setRows(int(files.size()), kRowSpacing, [this](int index) { return makeRow(index); });
-    }
+    // The same files with new ticks repaint only the rows that changed.
+    list_->setLook(language, palette);
+    model_->setItems(files);
+    model_->setInspectedId(inspectedId);
     list_->setVisible(!files.isEmpty());
     // No scanning card here: the relay card shows also while a scan runs.
     relay_->setVisible(files.isEmpty());
@@ -120,16 +121,4 @@ void LargeMediaWorkspace::refresh() {
                            LargeMediaTexts::emptySubtitle(language), LargeMediaTexts::relay(language), language,
                            palette);
     }
-}
-
-QWidget* LargeMediaWorkspace::makeRow(int index) {
-    const LargeFileItem& file = shownFiles_.at(index);
-    auto* row = new LargeFileRow(file, file.id == shownInspectedId_, shownLanguage_, host_.palette());
-    const QString id = file.id;
-    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->file()}); });
-    connect(row, &LargeFileRow::checkboxClicked, this, [this, id] { host_.toggleLargeFile(id); });
-    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
-        ContextMenus::popup(ContextMenus::rowMenu(host_, ContextMenus::rowMenuURL(row->file()), this), at);
-    });
-    return row;
 }

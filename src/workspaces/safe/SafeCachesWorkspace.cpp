@@ -6,22 +6,18 @@
 
 #include "appearance/WrappingRowLayout.h"
 #include "language/WindowTexts.h"
-#include "workspaces/safe/SafeCardRow.h"
+#include "workspaces/safe/SafeCardRows.h"
 #include "workspaces/safe/SafeCardRowModel.h"
 #include "workspaces/shared/CategoryChip.h"
 #include "workspaces/shared/ContextMenus.h"
 #include "workspaces/shared/EmptyStateRelayCard.h"
-#include "workspaces/shared/LazyRowList.h"
+#include "workspaces/shared/WorkspaceRowList.h"
 #include "workspaces/shared/ScanProgressCard.h"
 #include "workspaces/shared/SelectAllButton.h"
 #include "workspaces/shared/TransparentScrollArea.h"
 #include "workspaces/shared/WorkspaceHeader.h"
 #include "workspaces/shared/WorkspaceHost.h"
 #include "workspaces/shared/RefreshWhileShown.h"
-
-namespace {
-constexpr int kRowSpacing = 10;
-}
 
 SafeCachesWorkspace::SafeCachesWorkspace(WorkspaceHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     auto* outer = new QVBoxLayout(this);
@@ -51,8 +47,22 @@ SafeCachesWorkspace::SafeCachesWorkspace(WorkspaceHost& host, QWidget* parent) :
     chipStrip_ = chipRow;
     column->addWidget(chipRow);
 
-    list_ = new LazyRowList(area_, content);
+    model_ = new SafeCardRowsModel;
+    list_ = new WorkspaceRowList(area_, model_, new SafeCardRowDelegate, content);
+    list_->setObjectName(QStringLiteral("ruleCardList"));
     column->addWidget(list_);
+    connect(list_, &WorkspaceRowList::rowTapped, this,
+            [this](int row) { host_.setInspectedItem(InspectedItem{model_->item(row)}); });
+    connect(list_, &WorkspaceRowList::checkBoxClicked, this, [this](int row) {
+        const QString id = model_->item(row).id;
+        host_.toggleCard(id);
+        host_.syncInspectedItemWithLatestModel();
+    });
+    connect(list_, &WorkspaceRowList::menuRequested, this, [this](int row, const QPoint& at) {
+        const SafeCacheRuleCard card = model_->item(row);
+        const QString title = WindowTexts{host_.language()}.localizeCardTitle(card.title);
+        ContextMenus::popup(ContextMenus::batchMenu(host_, ContextMenus::cardBatchMenuPlan(card, title), this), at);
+    });
     progress_ = new ScanProgressCard(content);
     column->addWidget(progress_);
     relay_ = new EmptyStateRelayCard(content);
@@ -98,15 +108,11 @@ void SafeCachesWorkspace::refresh() {
     const std::optional<InspectedItem> inspected = host_.inspectedItem();
     const QString inspectedId =
         inspected && inspected->kind() == InspectedItem::Kind::safeCard ? inspected->id() : QString();
-    if (!built_ || cards != shownCards_ || inspectedId != shownInspectedId_ || language != shownLanguage_ ||
-        palette.isDark() != shownDark_) {
-        built_ = true;
-        shownCards_ = cards;
-        shownInspectedId_ = inspectedId;
-        shownLanguage_ = language;
-        shownDark_ = palette.isDark();
-        list_->setRows(int(cards.size()), kRowSpacing, [this](int index) { return makeRow(index); });
-    }
+    // The same cards with new ticks repaint only the rows that changed.
+    list_->setLook(language, palette);
+    model_->setLanguage(language);
+    model_->setItems(cards);
+    model_->setInspectedId(inspectedId);
     list_->setVisible(!cards.isEmpty());
 
     const bool scanning = host_.isScanning();
@@ -120,21 +126,4 @@ void SafeCachesWorkspace::refresh() {
                            SafeCachesTexts::emptySubtitle(language), SafeCachesTexts::relay(language), language,
                            palette);
     }
-}
-
-QWidget* SafeCachesWorkspace::makeRow(int index) {
-    const SafeCacheRuleCard& card = shownCards_.at(index);
-    auto* row = new SafeCardRow(card, card.id == shownInspectedId_, shownLanguage_, host_.palette());
-    const QString id = card.id;
-    connect(row, &WorkspaceRow::tapped, this, [this, row] { host_.setInspectedItem(InspectedItem{row->card()}); });
-    connect(row, &SafeCardRow::checkboxClicked, this, [this, id] {
-        host_.toggleCard(id);
-        host_.syncInspectedItemWithLatestModel();
-    });
-    connect(row, &WorkspaceRow::menuRequested, this, [this, row](const QPoint& at) {
-        const QString title = WindowTexts{host_.language()}.localizeCardTitle(row->card().title);
-        ContextMenus::popup(ContextMenus::batchMenu(host_, ContextMenus::cardBatchMenuPlan(row->card(), title), this),
-                            at);
-    });
-    return row;
 }

@@ -9,7 +9,8 @@
 class WorkspaceHost;
 class WorkspaceHeader;
 class CategoryChip;
-class LazyRowList;
+class WorkspaceRowList;
+class SafeCardRowsModel;
 class ScanProgressCard;
 class EmptyStateRelayCard;
 class QScrollArea;
@@ -25,7 +26,7 @@ public:
     WorkspaceHeader* header() const { return header_; }
     QWidget* chipStrip() const { return chipStrip_; }
     const QList<CategoryChip*>& chips() const { return chips_; }
-    LazyRowList* rowList() const { return list_; }
+    WorkspaceRowList* rowList() const { return list_; }
     ScanProgressCard* progressCard() const { return progress_; }
     EmptyStateRelayCard* relayCard() const { return relay_; }
     QScrollArea* scrollArea() const { return area_; }
@@ -34,21 +35,13 @@ public:
     void refresh();
 
 private:
-    QWidget* makeRow(int index);
-
     WorkspaceHost& host_;
     QScrollArea* area_;
     WorkspaceHeader* header_;
     QWidget* chipStrip_;
     QList<CategoryChip*> chips_;
-    LazyRowList* list_;
+    SafeCardRowsModel* model_;
+    WorkspaceRowList* list_;
     ScanProgressCard* progress_;
     EmptyStateRelayCard* relay_;
-
-    // What the rows were built from, so an unrelated change rebuilds nothing.
-    QList<SafeCacheRuleCard> shownCards_;
-    QString shownInspectedId_;
-    AppLanguage shownLanguage_ = AppLanguage::en;
-    bool shownDark_ = true;
-    bool built_ = false;
 };

@@ -1,9 +1,8 @@
 #include "workspaces/shared/GlowIconTile.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
-#include "appearance/SymbolIcon.h"
+#include "workspaces/shared/RowPainting.h"
 
 GlowIconTile::GlowIconTile(const QString& symbol, const QColor& glow, const QColor& symbolColour, QWidget* parent,
                            int side)
@@ -21,12 +20,5 @@ void GlowIconTile::setFill(const QBrush& fill) {
 
 void GlowIconTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath tile;
-    const qreal radius = width() * 11.0 / 42.0;
-    tile.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(tile, fill_);
-    const qreal extent = SymbolIcon::extent(17);
-    SymbolIcon::paint(painter, QRectF((width() - extent) / 2, (height() - extent) / 2, extent, extent), symbol_,
-                      symbolColour_, 17);
+    RowPainting::paintGlowTile(painter, QRectF(rect()), symbol_, glow_, symbolColour_, fill_);
 }

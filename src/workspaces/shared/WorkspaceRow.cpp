@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "workspaces/shared/ElidedLabel.h"
-
 void WorkspaceRow::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
@@ -53,14 +51,4 @@ QCheckBox* rowCheckBox(bool checked, const QString& accessibleName, QWidget* par
     box->setAccessibleName(accessibleName);
     box->setToolTip(accessibleName);
     return box;
-}
-
-ElidedLabel* rowTextLine(const QString& text, const QFont& font, const QColor& colour,
-                         QSizePolicy::Policy horizontal, QWidget* parent) {
-    auto* label = new ElidedLabel(parent);
-    label->setText(text);
-    label->setTextFont(font);
-    label->setColor(colour);
-    label->setSizePolicy(horizontal, QSizePolicy::Fixed);
-    return label;
 }

@@ -4,7 +4,6 @@
 
 class QCheckBox;
 class QLabel;
-class ElidedLabel;
 
 // A workspace row: a glass card that reports a tap anywhere on it (the spaces between its elements
 // included) and a right-click with its global position.
@@ -40,6 +39,3 @@ void setLabelInk(QLabel* label, const QColor& colour);
 // The row's checkbox: no visible label, named for accessibility and in its tooltip; Tab reaches it, a
 // click does not take the focus (Space stays the preview key).
 QCheckBox* rowCheckBox(bool checked, const QString& accessibleName, QWidget* parent);
-// A one-line text of a row, cut with an ellipsis; `horizontal` Ignored lets it shrink to any width.
-ElidedLabel* rowTextLine(const QString& text, const QFont& font, const QColor& colour,
-                         QSizePolicy::Policy horizontal, QWidget* parent);

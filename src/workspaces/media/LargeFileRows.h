@@ -1,0 +1,43 @@
+#pragma once
+
+#include "appearance/BadgePillView.h"
+#include "core/models/LargeFileItem.h"
+#include "workspaces/shared/RowPainting.h"
+#include "workspaces/shared/WorkspaceRowList.h"
+#include "workspaces/shared/WorkspaceRowModel.h"
+
+// The listed large files, one row each.
+class LargeFileRowModel : public WorkspaceItemsModel<LargeFileItem> {
+    Q_OBJECT
+public:
+    using WorkspaceItemsModel::WorkspaceItemsModel;
+
+    QString rowName(int row) const override { return item(row).name; }
+    bool isChecked(int row) const override { return item(row).isSelected; }
+};
+
+// One large file as a painted row: checkbox, file icon, name with the "Inline Play" and "APFS Clone"
+// pills, the display path, and the size.
+class LargeFileRowDelegate : public WorkspaceRowDelegate {
+    Q_OBJECT
+public:
+    explicit LargeFileRowDelegate(QObject* parent = nullptr);
+
+    // The pills of `file`'s row, in order.
+    QList<BadgePill> pills(const LargeFileItem& file) const;
+    RowPainting::RowParts parts(const LargeFileItem& file) const;
+
+    QRectF checkBoxRect(const QRect& cell, const QModelIndex& index) const override;
+    void prepare(const QModelIndex& index) const override;
+    QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
+
+protected:
+    QColor accent() const override;
+    void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
+    int measureCard(const QModelIndex& first) const override;
+
+private:
+    const LargeFileItem& fileAt(const QModelIndex& index) const;
+    RowPainting::RowGeometry geometry(const QRect& cell, const LargeFileItem& file) const;
+
+};

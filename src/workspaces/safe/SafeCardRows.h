@@ -1,0 +1,50 @@
+#pragma once
+
+#include "appearance/BadgePillView.h"
+#include "core/models/Models.h"
+#include "language/AppLanguage.h"
+#include "workspaces/safe/SafeCardRowModel.h"
+#include "workspaces/shared/RowPainting.h"
+#include "workspaces/shared/WorkspaceRowList.h"
+#include "workspaces/shared/WorkspaceRowModel.h"
+
+// The rule cards of the chosen category, one row each, named by their title in the window's language.
+class SafeCardRowsModel : public WorkspaceItemsModel<SafeCacheRuleCard> {
+    Q_OBJECT
+public:
+    using WorkspaceItemsModel::WorkspaceItemsModel;
+
+    // A new language renames every row.
+    void setLanguage(AppLanguage language);
+
+    QString rowName(int row) const override;
+    bool isChecked(int row) const override { return safeCardRowModel(item(row)).ticked; }
+
+private:
+    AppLanguage language_ = AppLanguage::en;
+};
+
+// One rule card as a painted row: checkbox, the card's symbol on a green-to-blue tile, the title with
+// the item-count (or protected) pill, the promise, and the size with "Unchecked" under it while nothing
+// of the card is ticked.
+class SafeCardRowDelegate : public WorkspaceRowDelegate {
+    Q_OBJECT
+public:
+    explicit SafeCardRowDelegate(QObject* parent = nullptr);
+
+    BadgePill pill(const SafeCacheRuleCard& card) const;
+    QString titleText(const SafeCacheRuleCard& card) const;
+    QString sizeText(const SafeCacheRuleCard& card) const;
+
+    QRectF checkBoxRect(const QRect& cell, const QModelIndex& index) const override;
+    QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
+
+protected:
+    QColor accent() const override;
+    void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
+    int measureCard(const QModelIndex& first) const override;
+
+private:
+    RowPainting::RowParts parts(const SafeCacheRuleCard& card) const;
+
+};

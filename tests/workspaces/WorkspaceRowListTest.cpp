@@ -1,0 +1,159 @@
+// The painted workspace lists: a new list that only changes ticks repaints the rows it touches, and a
+// click or key on a row asks for the one thing under it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "QStringPrinting.h"
+#include "workspaces/media/LargeFileRows.h"
+#include "workspaces/shared/WorkspaceRowList.h"
+
+namespace {
+
+QList<LargeFileItem> files(int count) {
+    QList<LargeFileItem> list;
+    for (int i = 0; i < count; ++i) {
+        LargeFileItem file;
+        file.id = QStringLiteral("/home/al/Movies/clip_%1.mov").arg(i);
+        file.url = QUrl::fromLocalFile(file.id);
+        file.name = QStringLiteral("clip_%1.mov").arg(i);
+        file.displayPath = QStringLiteral("~/Movies/clip_%1.mov").arg(i);
+        file.sizeBytes = 900'000'000 - i;
+        list << file;
+    }
+    return list;
+}
+
+// The rows each dataChanged signal covered, first to last.
+QList<QPair<int, int>> changedRuns(const QSignalSpy& spy) {
+    QList<QPair<int, int>> runs;
+    for (const QList<QVariant>& call : spy) {
+        runs << qMakePair(call.at(0).toModelIndex().row(), call.at(1).toModelIndex().row());
+    }
+    return runs;
+}
+
+}  // namespace
+
+TEST(WorkspaceRowModel, NewTicksRepaintTheirRowsAndOtherListsReplaceAll) {
+    LargeFileRowModel model;
+    model.setItems(files(6));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    struct Case {
+        const char* what;
+        QList<int> ticked;  // the rows ticked in the new list
+        QList<QPair<int, int>> runs;
+    };
+    const QList<Case> cases = {
+        {"one row", {2}, {{2, 2}}},
+        {"the same list again", {2}, {}},
+        {"neighbours in one run, apart in two", {0, 1, 2, 4}, {{0, 1}, {4, 4}}},
+        {"all off", {}, {{0, 2}, {4, 4}}},
+    };
+    for (const Case& c : cases) {
+        changed.clear();
+        QList<LargeFileItem> next = files(6);
+        for (int row : c.ticked) next[row].isSelected = true;
+        model.setItems(next);
+        EXPECT_EQ(changedRuns(changed), c.runs) << c.what;
+        EXPECT_EQ(reset.count(), 0) << c.what;
+        for (int row = 0; row < 6; ++row) EXPECT_EQ(model.isChecked(row), c.ticked.contains(row)) << c.what;
+    }
+
+    // Another order or other files replace every row.
+    QList<LargeFileItem> reordered = files(6);
+    std::swap(reordered[0], reordered[1]);
+    model.setItems(reordered);
+    EXPECT_EQ(reset.count(), 1);
+    model.setItems(files(5));
+    EXPECT_EQ(reset.count(), 2);
+    EXPECT_EQ(model.rowCount(), 5);
+}
+
+TEST(WorkspaceRowModel, TheInspectedMarkMovesWithTwoRowsRepainted) {
+    LargeFileRowModel model;
+    model.setItems(files(4));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setInspectedId(files(4)[1].id);
+    EXPECT_EQ(changedRuns(changed), (QList<QPair<int, int>>{{1, 1}}));
+    EXPECT_TRUE(model.index(1).data(WorkspaceRowModel::InspectedRole).toBool());
+    changed.clear();
+    model.setInspectedId(files(4)[3].id);
+    EXPECT_EQ(changedRuns(changed), (QList<QPair<int, int>>{{1, 1}, {3, 3}}));
+    changed.clear();
+    // An id outside the list marks no row.
+    model.setInspectedId(QStringLiteral("/elsewhere"));
+    EXPECT_EQ(changedRuns(changed), (QList<QPair<int, int>>{{3, 3}}));
+    for (int row = 0; row < 4; ++row) EXPECT_FALSE(model.isInspected(row));
+    EXPECT_EQ(model.index(0).data(Qt::AccessibleTextRole).toString(), QStringLiteral("clip_0.mov"));
+}
+
+TEST(WorkspaceRowList, ClicksAndKeysAskForWhatIsUnderThem) {
+    QScrollArea area;
+    area.resize(700, 300);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* model = new LargeFileRowModel;
+    auto* field = new QLineEdit(content);
+    column->addWidget(field);
+    auto* list = new WorkspaceRowList(&area, model, new LargeFileRowDelegate, content);
+    column->addWidget(list);
+    area.setWidget(content);
+    area.setWidgetResizable(true);
+    model->setItems(files(40));
+    area.show();
+    QApplication::setActiveWindow(&area);
+    field->setFocus();
+    QCoreApplication::processEvents();
+
+    // As tall as its rows; the area scrolls it.
+    const int stride = list->rowRect(1).top() - list->rowRect(0).top();
+    EXPECT_EQ(list->height(), 40 * stride - WorkspaceRowDelegate::kSpacing);
+    EXPECT_GT(area.verticalScrollBar()->maximum(), 0);
+    // The wheel over the rows scrolls the area.
+    QWheelEvent wheel(QPointF(50, 50), list->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    EXPECT_GT(area.verticalScrollBar()->value(), 0);
+    area.verticalScrollBar()->setValue(0);
+
+    QSignalSpy taps(list, &WorkspaceRowList::rowTapped);
+    QSignalSpy ticks(list, &WorkspaceRowList::checkBoxClicked);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->checkBoxRect(2).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(3).center());
+    // The gap between two cards belongs to neither.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(100, list->rowRect(4).bottom() + 5));
+    ASSERT_EQ(ticks.count(), 1);
+    EXPECT_EQ(ticks.at(0).at(0).toInt(), 2);
+    ASSERT_EQ(taps.count(), 1);
+    EXPECT_EQ(taps.at(0).at(0).toInt(), 3);
+    EXPECT_FALSE(list->hasFocus()) << "a click does not take the focus (Space stays the preview key)";
+
+    // The keyboard: Tab brings the ring, the arrows move it (the area follows), Return taps, Ctrl+Space ticks.
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(list->showsFocusRing());
+    ASSERT_TRUE(list->currentIndex().isValid());
+    const int first = list->currentIndex().row();
+    for (int i = 0; i < 12; ++i) QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex().row(), first + 12);
+    ASSERT_TRUE(list->hasFocus());
+    const QRect ringed(list->mapTo(content, list->rowRect(first + 12).topLeft()), list->rowRect(first + 12).size());
+    const int top = area.verticalScrollBar()->value();
+    EXPECT_LE(top, ringed.top());
+    EXPECT_GE(top + area.viewport()->height(), ringed.bottom());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(taps.count(), 2);
+    EXPECT_EQ(taps.last().at(0).toInt(), first + 12);
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(ticks.count(), 2);
+    EXPECT_EQ(ticks.last().at(0).toInt(), first + 12);
+}
