@@ -80,7 +80,7 @@ StorageScanner::ScanContext StorageScanner::captureScanContext() const {
     context.cleanedPaths = sessionCleanedPaths_;
     context.ignoredSet = IgnoreListManager::loadIgnoredSet();
     context.keepPolicy = dupKeepPolicy_;
-    if (environment_.captureRunningApps) context.running = environment_.captureRunningApps();
+    context.running = std::make_shared<RunningAppsOnce>(environment_.captureRunningApps);
     // The engines pick a text per card, file and group: they get the language here instead of each
     // reading the settings file.
     context.languageCode = DefaultLocale::activeLanguageCode();
@@ -115,7 +115,7 @@ void StorageScanner::runScanPhaseCards(Context context, std::stop_source scan) {
         [build, context] {
             const DefaultLocale::JobLanguage language(context->languageCode);
             const PreviewBuilder preview = [](const QUrl& url) { return buildTopContentPreview(url); };
-            return withoutCleanedOrIgnored(build(context->rootURL, context->running, preview), context->cleanedPaths,
+            return withoutCleanedOrIgnored(build(context->rootURL, context->running->get(), preview), context->cleanedPaths,
                                            context->ignoredSet);
         },
         [this, context, scan](const QList<SafeCacheRuleCard>& cards) {
@@ -156,7 +156,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             AppsAndFilesResult result;
             // Applications always come from the real home, whatever folder the rest of the scan reads.
             result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
-                phases.scanAppsWithOrphans(c.homeURL, c.running), c.cleanedPaths, c.ignoredSet);
+                phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet);
             const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
                 c.rootURL, c.realHomePath, cards, bloats, ScanResultFilters::installedAppNames(result.installedApps),
                 c.ignoredSet, c.keepPolicy);

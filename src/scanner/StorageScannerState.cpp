@@ -1,5 +1,6 @@
 #include "scanner/StorageScanner.h"
 
+
 #include "core/access/SandboxAccessManager.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
@@ -165,6 +166,9 @@ void StorageScanner::setPurgeTotalCount(int value) {
 }
 void StorageScanner::setPurgeFreedSoFarBytes(qint64 value) {
     if (assign(purgeFreedSoFarBytes_, value)) emit purgeProgressChanged();
+}
+void StorageScanner::setCleaningWorkKind(CleaningWorkKind value) {
+    if (assign(cleaningWorkKind_, value)) emit purgeProgressChanged();
 }
 void StorageScanner::setLastFreedBytes(qint64 value) {
     if (assign(lastFreedBytes_, value)) emit cleaningChanged();

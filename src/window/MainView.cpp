@@ -129,6 +129,7 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
         onboardingLayer_->layout()->setContentsMargins(dx, dy, dx, dy);
     });
     shell_->showWorkspace(state_.selectedWorkspace);
+    scrollBars_ = new ScrollBarStyler(this);
     applyAppearance();
     applyLanguage();
 }
@@ -156,7 +157,7 @@ void MainView::applyAppearance() {
     const Palette palette = Palette::forStoredAppearance(AppSettings::shared().appearanceRaw());
     backdrop_->setAppearancePalette(palette);
     shell_->setAppearance(palette);
-    setStyleSheet(scrollBarStyleSheet(palette));
+    if (scrollBars_) scrollBars_->setPalette(palette);
     refreshLayers();
     emit appearanceChanged();
 }
