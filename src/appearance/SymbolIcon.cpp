@@ -1,5 +1,7 @@
 #include "appearance/SymbolIcon.h"
 
+#include <QCache>
+
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMutex>
@@ -62,6 +64,11 @@ void SymbolIcon::paint(QPainter& painter, const QRectF& box, const QString& name
 }
 
 QIcon SymbolIcon::icon(const QString& name, const QColor& colour, qreal size) {
+    // Views ask again on every refresh with the same few names, colours and sizes: each icon is drawn
+    // once (pixmaps live on the GUI thread only, so this cache is only used there).
+    static QCache<QString, QIcon> drawn(512);
+    const QString key = QStringLiteral("%1/%2/%3").arg(name).arg(colour.rgba()).arg(std::lround(size * 64));
+    if (const QIcon* cached = drawn.object(key)) return *cached;
     QIcon result;
     const int side = static_cast<int>(std::ceil(extent(size)));
     for (qreal dpr : {1.0, 2.0}) {
@@ -74,5 +81,6 @@ QIcon SymbolIcon::icon(const QString& name, const QColor& colour, qreal size) {
         painter.end();
         result.addPixmap(pixmap);
     }
+    drawn.insert(key, new QIcon(result));
     return result;
 }

@@ -24,6 +24,7 @@ public:
 
 private:
     void syncPopovers();
+    void fitStatusChip();
 
     MainView& window_;
     PieceCapsuleButton* status_ = nullptr;
