@@ -51,6 +51,9 @@ public:
     using WorkspaceRowModel::WorkspaceRowModel;
 
     void setItems(const QList<Item>& items) {
+        sourceRows_.reset();
+        // The very list on screen: nothing to compare.
+        if (items.isSharedWith(items_)) return;
         // One pass: the rows whose values changed, unless an entry came, went or moved.
         QList<int> changed;
         bool sameEntries = items.size() == items_.size();
@@ -60,7 +63,6 @@ public:
             if (next.id != shown.id) sameEntries = false;
             else if (!(next == shown)) changed << row;
         }
-        sourceRows_.reset();
         if (sameEntries) {
             items_ = items;
             announceChanged(changed);
