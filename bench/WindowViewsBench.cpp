@@ -2,7 +2,8 @@
 //   - a purge of 2,000 selected cache items with the Trash on, at the engine's pace (10 ms an item):
 //     its whole time against that pace, the longest the window went without answering, and how often
 //     the purge card repainted a new figure;
-//   - Undo of that batch (Ctrl+Z): until the items are back, and until the rescan after it has ended;
+//   - Undo of that batch (Ctrl+Z), which runs on a worker behind the purge card: until the items are
+//     back, and until the rescan after it has ended;
 //   - publishing a cache card of 2,000 items while the inspector shows it (a rescan of that home):
 //     until the scan has ended and the window has settled, and the longest stall;
 //   - the large-media workspace with 10,000 rows: toggling one row, selecting all, deselecting all,
@@ -72,6 +73,7 @@ private:
     void beat() {
         const double now = msSince(clock_);
         const double stall = now - last_ - timer_.interval();
+        lastStall_ = stall;
         if (stall > longest_) {
             longest_ = stall;
             longestEnd_ = now;
@@ -83,8 +85,16 @@ private:
     double last_ = 0;
     double longest_ = 0;
     double longestEnd_ = 0;
+    double lastStall_ = 0;
 
 public:
+    // The longest stall until now, while it keeps watching.
+    double longestSoFar() {
+        beat();
+        return longest_;
+    }
+    // The stall that stop() found: the turn of the loop that ended what was watched.
+    double lastStall() const { return std::max(lastStall_, 0.0); }
     // When the longest stall ended, in ms since start().
     double longestEnd() const { return longestEnd_; }
 };
@@ -131,14 +141,18 @@ private:
     std::vector<double> times_;
 };
 
-long residentKiB() {
+// A "Name:   1234 kB" line of /proc/self/status, in KiB.
+long statusKiB(const char* name) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray key = QByteArray(name) + ':';
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key)) return line.mid(key.size()).trimmed().split(' ').first().toLong();
     }
     return 0;
 }
+
+long residentKiB() { return statusKiB("VmRSS"); }
 
 class NoPlayer : public InlineMediaPlayer {
 public:
@@ -325,7 +339,8 @@ void purgeAndUndo(int items) {
     const double purgeStall = stalls.stop();
     const double pacingMs = items * 10.0;
     line("purge: whole", purgeMs, purgeStall);
-    std::printf("purge: the longest stall ended %.0f ms after the start\n", stalls.longestEnd());
+    std::printf("purge: the longest stall ended %.0f ms after the start; its end's turn stalled %.1f ms\n",
+                stalls.longestEnd(), stalls.lastStall());
     std::printf("purge: %.2fx its pacing (%.0f ms); %d new figures painted, longest between two %.1f ms; "
                 "memory peak %ld MB, after %ld MB\n",
                 purgeMs / pacingMs, pacingMs, repaints.count(), repaints.longestGap(purgeMs), peakKiB / 1024,
@@ -335,6 +350,8 @@ void purgeAndUndo(int items) {
                 qPrintable(scanner.lastPurgeBanner().value_or(QString())), qlonglong(scanner.recentPurgeRecords().size()));
     // Undo waits for anything the end of the purge started (a measurement, a rescan).
     spinUntil([&] { return !scanner.isScanning(); }, 180000);
+    std::printf("purge: memory before the undo %ld MB, the process's high-water mark %ld MB\n", residentKiB() / 1024,
+                statusKiB("VmHWM") / 1024);
     QAction* undo = nullptr;
     for (QAction* action : window->findChildren<QAction*>()) {
         if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Z)) undo = action;
@@ -350,11 +367,15 @@ void purgeAndUndo(int items) {
     }
     spinUntil([&] { return scanner.recentPurgeRecords().size() < records; }, 180000);
     const double restoredMs = msSince(clock);
+    // Until here the restore alone; after it the rescan publishes the card of 2,000 items again.
+    const double restoredStall = stalls.longestSoFar();
     spinUntil([&] { return !scanner.isScanning() && !scanner.isPurgingAnimation(); }, 180000);
     const double undoMs = msSince(clock);
     const double undoStall = stalls.stop();
-    line("undo: items back", restoredMs, undoStall);
+    line("undo: items back", restoredMs, restoredStall);
     line("undo: and the rescan after it", undoMs, undoStall);
+    std::printf("undo: banner \"%s\"; memory after it %ld MB\n", qPrintable(scanner.lastPurgeBanner().value_or(QString())),
+                residentKiB() / 1024);
     window.reset();
     QThreadPool::globalInstance()->waitForDone();
 }

@@ -1,5 +1,9 @@
 #include "appearance/ScrollBarStyle.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollBar>
+
 #include "appearance/Palette.h"
 
 namespace {
@@ -23,4 +27,35 @@ QString scrollBarStyleSheet(const Palette& palette) {
                "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
                "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
         .arg(handle, hover);
+}
+
+ScrollBarStyler::ScrollBarStyler(QWidget* window) : QObject(window), window_(window) {
+    // Scroll bars come and go with the views; each is styled before it is first shown.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+}
+
+ScrollBarStyler::~ScrollBarStyler() {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+}
+
+void ScrollBarStyler::setPalette(const Palette& palette) {
+    sheet_ = scrollBarStyleSheet(palette);
+    for (QScrollBar* bar : window_->findChildren<QScrollBar*>()) {
+        if (bar->styleSheet() != sheet_) bar->setStyleSheet(sheet_);
+    }
+}
+
+bool ScrollBarStyler::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Polish || sheet_.isEmpty()) return false;
+    auto* bar = qobject_cast<QScrollBar*>(watched);
+    if (bar && bar->styleSheet() != sheet_ && isInWindow(bar)) bar->setStyleSheet(sheet_);
+    return false;
+}
+
+bool ScrollBarStyler::isInWindow(const QWidget* widget) const {
+    // Through popups too: they are the window's children, though windows of their own.
+    for (const QObject* object = widget; object; object = object->parent()) {
+        if (object == window_) return true;
+    }
+    return false;
 }

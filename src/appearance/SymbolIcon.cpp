@@ -1,8 +1,8 @@
 #include "appearance/SymbolIcon.h"
 
-#include <QCache>
-
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QPixmap>
@@ -64,11 +64,20 @@ void SymbolIcon::paint(QPainter& painter, const QRectF& box, const QString& name
 }
 
 QIcon SymbolIcon::icon(const QString& name, const QColor& colour, qreal size) {
-    // Views ask again on every refresh with the same few names, colours and sizes: each icon is drawn
-    // once (pixmaps live on the GUI thread only, so this cache is only used there).
-    static QCache<QString, QIcon> drawn(512);
-    const QString key = QStringLiteral("%1/%2/%3").arg(name).arg(colour.rgba()).arg(std::lround(size * 64));
-    if (const QIcon* cached = drawn.object(key)) return *cached;
+    // The same symbol in the same colour and size is drawn once and shared: an inspector of thousands
+    // of rows shows the same few icons on every row, and each drawing holds two pixmaps.
+    static QHash<QString, QIcon> drawn;
+    // Gone with the application, before the pixmaps' window system is.
+    static const bool clearedAtExit = [] {
+        qAddPostRoutine([] { drawn.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit);
+    const QString key = name + QLatin1Char('|') + QString::number(colour.rgba(), 16) + QLatin1Char('|') +
+                        QString::number(size);
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd()) return *found;
+    constexpr qsizetype kMaxShared = 512;
+    if (drawn.size() >= kMaxShared) drawn.clear();
     QIcon result;
     const int side = static_cast<int>(std::ceil(extent(size)));
     for (qreal dpr : {1.0, 2.0}) {
@@ -81,6 +90,6 @@ QIcon SymbolIcon::icon(const QString& name, const QColor& colour, qreal size) {
         painter.end();
         result.addPixmap(pixmap);
     }
-    drawn.insert(key, new QIcon(result));
+    drawn.insert(key, result);
     return result;
 }

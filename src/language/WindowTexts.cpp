@@ -3,6 +3,7 @@
 #include "language/DisplayText.h"
 #include "language/KeywordTable.h"
 #include "language/Texts4.h"
+#include "platform/text/Decimal.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ QString WindowTexts::scanningNowTitle() const {
 QString WindowTexts::selectedToReclaimTitle() const {
     return Texts4{QStringLiteral("Selected to Reclaim Now"), QStringLiteral("当前勾选可立即释放"),
                   QStringLiteral("當前勾選可立即釋放"), QStringLiteral("選択中の解放可能容量")}
+        .pick(lang);
+}
+
+QString WindowTexts::unreadableFolders(qint64 count) const {
+    const QString n = Decimal::text(count);
+    return Texts4{n + (count == 1 ? QStringLiteral(" folder could not be read") : QStringLiteral(" folders could not be read")),
+                  QStringLiteral("有 ") + n + QStringLiteral(" 个文件夹无法读取"),
+                  QStringLiteral("有 ") + n + QStringLiteral(" 個資料夾無法讀取"),
+                  n + QStringLiteral(" 個のフォルダを読み取れませんでした")}
         .pick(lang);
 }
 

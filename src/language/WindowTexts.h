@@ -19,6 +19,9 @@ struct WindowTexts {
     QString rescanHeroTitle() const;
     QString scanningNowTitle() const;
     QString selectedToReclaimTitle() const;
+    // The line under a result that missed some folders: "3 folders could not be read" ("1 folder ...").
+    // Views show it only while `count` is above 0.
+    QString unreadableFolders(qint64 count) const;
 
     // A rule card's stored title: a fixed title of the first keyword group it matches, else the title
     // itself (converted in Traditional Chinese).

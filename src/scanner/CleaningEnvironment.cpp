@@ -3,8 +3,10 @@
 #include <QProcess>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "clean/purge/PurgePacing.h"
 #include "platform/sound/PlatformSound.h"
 #include "platform/workspace/PlatformWorkspace.h"
 
@@ -13,7 +15,11 @@ CleaningEnvironment CleaningEnvironment::system() {
     environment.playSound = [](const QString& name) { PlatformSound::play(name); };
     environment.reveal = [](const QUrl& location) { PlatformWorkspace::reveal(location.toLocalFile()); };
     environment.open = [](const QUrl& location) { PlatformWorkspace::open(location.toLocalFile()); };
-    environment.pause = [](qint64 ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); };
+    // Each purge gets its own copy, so its cadence starts with its first pause.
+    environment.pause = [end = std::optional<std::chrono::steady_clock::time_point>()](qint64 ns) mutable {
+        end = PurgePacing::pauseEnd(end, std::chrono::steady_clock::now(), std::chrono::nanoseconds(ns));
+        std::this_thread::sleep_until(*end);
+    };
     environment.temporaryPrefixes = {QStringLiteral("/private/var/"), QStringLiteral("/tmp/")};
     environment.runCommand = [](const QString& program, const QStringList& arguments,
                                 std::function<void(bool)> done) {

@@ -16,7 +16,8 @@ struct CleaningEnvironment {
     // Shows a location in the file manager, and opens a location in its default application.
     std::function<void(const QUrl& location)> reveal;
     std::function<void(const QUrl& location)> open;
-    // Waits between the items of a purge, so the progress can be followed.
+    // Waits between the items of a purge, so the progress can be followed. The system's keeps a cadence
+    // (see PurgePacing::pauseEnd): the time an item took is part of the pause after it.
     std::function<void(qint64 nanoseconds)> pause;
     // Items under these folders are deleted rather than kept in the Trash (they live on temporary storage).
     QStringList temporaryPrefixes;

@@ -34,7 +34,9 @@ std::function<DiskOverview(const QString&)> StorageScanner::overviewMeasure() co
         DiskOverview overview = measure(trashFilesDir);
         if (trashFilesDir != homeTrashFiles) return overview;
         for (const QString& files : volumeFiles) {
-            overview.trashBytes += DirectoryMeasure::directorySize(QUrl::fromLocalFile(files), DiskOverviewQuery::trashDepth);
+            const SizeWalk::Size size = DirectoryMeasure::measure(QUrl::fromLocalFile(files), DiskOverviewQuery::trashDepth);
+            overview.trashBytes += size.bytes;
+            overview.unreadableFolders += size.unreadableFolders;
         }
         return overview;
     };

@@ -22,6 +22,10 @@ namespace {
 struct PurgeShared {
     PurgeWorker::Outcome outcome;
     DiskOverview overview;
+    // The history file as the worker wrote it at the end (none: not written, nothing was recorded).
+    std::optional<int> historyWriteError;
+    // Some record lies in a volume's Trash, which the measurement at the end did not cover.
+    bool volumeTrashTouched = false;
 };
 
 }  // namespace
@@ -55,13 +59,13 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
     job.moveToTrash = moveToTrashByDefault_;
     job.rules = purgeRules(trash);
     job.rules.exists = ItemExists::at;
-    job.rules.running = environment_.captureRunningApps ? environment_.captureRunningApps() : RunningAppsSnapshot{};
     job.trashFilesDir = trash.filesDir();
     job.temporaryPrefixes = environment_.cleaning.temporaryPrefixes;
     job.batchID = QUuid::createUuid();
     job.label = label;
     job.items = items;
 
+    setCleaningWorkKind(CleaningWorkKind::purge);
     setIsPurgingAnimation(true);
     setPurgeTotalCount(static_cast<int>(items.size()));
     setPurgeProcessedCount(0);
@@ -71,10 +75,12 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
 
     auto shared = std::make_shared<PurgeShared>();
 
-    auto finish = [this, shared, label, trashOn = job.moveToTrash, onItemCleaned = std::move(onItemCleaned)] {
+    auto finish = [this, shared, label, trashOn = job.moveToTrash, onItemCleaned = std::move(onItemCleaned),
+                   historyAtStart = recentPurgeRecords_] {
         const PurgeWorker::Outcome& outcome = shared->outcome;
         if (environment_.cleaning.playSound) {
-            environment_.cleaning.playSound(outcome.cleanedCount > 0 ? QStringLiteral("Glass") : QStringLiteral("Funk"));
+            environment_.cleaning.playSound(outcome.cleanedCount > 0 ? QStringLiteral("Glass")
+                                                                     : QStringLiteral("Funk"));
         }
         sessionCleanedPaths_.unite(outcome.cleanedPaths);
         if (onItemCleaned) onItemCleaned(outcome.cleanedPaths);
@@ -86,11 +92,13 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         purgeJournalOpen_ = false;
         bool historySaved = true;
         if (!outcome.records.isEmpty()) {
+            // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
+            const bool written = shared->historyWriteError && recentPurgeRecords_ == historyAtStart;
             setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
-            historySaved = saveHistory();
+            historySaved = written ? acceptHistoryWrite(*shared->historyWriteError) : saveHistory();
         }
         // What went to a volume's Trash was not yet known to the measurement that just ended.
-        if (cleaningTrash().trashDirs().size() > 1) refreshDiskOverviewAsync();
+        if (shared->volumeTrashTouched) refreshDiskOverviewAsync();
         CleaningBanner banner;
         // The records stay in the list either way, and the next save writes them.
         banner.kind = historySaved ? CleaningBanner::Kind::purge : CleaningBanner::Kind::purgeHistoryNotSaved;
@@ -111,14 +119,18 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         purgeJournalOpen_ = false;
         if (shared->outcome.records.isEmpty()) return;
         recentPurgeRecords_ = shared->outcome.records + recentPurgeRecords_;
+        if (shared->historyWriteError == 0) return;  // the worker wrote it already
         saveHistory();
     };
 
     // Until the purge ends, each record is stored in the journal as soon as its item is in the Trash.
     purgeJournalOpen_ = job.moveToTrash;
     auto work = [this, job = std::move(job), trash, shared, trashFilesDir = environment_.trashFilesDir(),
-                 dataHome = environment_.dataHome, measure = overviewMeasure(),
-                 pause = environment_.cleaning.pause](int) {
+                 dataHome = environment_.dataHome, measure = overviewMeasure(), pause = environment_.cleaning.pause,
+                 captureRunning = environment_.captureRunningApps, history = recentPurgeRecords_,
+                 held = heldHistoryIds_, lookup = environment_.trashTopDirLookup](int) mutable {
+        // The running applications are read from /proc here, not on the main thread.
+        if (captureRunning) job.rules.running = captureRunning();
         SystemPurgeFileOps ops{trash};
         PendingHistoryJournal journal(dataHome);
         PurgeWorker::Hooks hooks;
@@ -135,16 +147,29 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         hooks.pause = pause;
         shared->outcome = PurgeWorker::run(job, ops, hooks);
         shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+        // The history is written here, off the main thread; the purge is over, so its journal goes too.
+        if (!shared->outcome.records.isEmpty()) {
+            const QList<PurgeHistoryRecord> updated = shared->outcome.records + history;
+            shared->historyWriteError = writeHistoryFile(updated, dataHome, held, true);
+            shared->volumeTrashTouched = historyTrash(dataHome, lookup, updated).trashDirs().size() > 1;
+        } else {
+            shared->volumeTrashTouched = historyTrash(dataHome, lookup, history).trashDirs().size() > 1;
+        }
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }
 
 PlatformTrash StorageScanner::cleaningTrash() const {
-    PlatformTrash trash = PlatformTrash(environment_.dataHome);
-    if (environment_.trashTopDirLookup) trash = trash.withTopDirLookup(environment_.trashTopDirLookup);
+    return historyTrash(environment_.dataHome, environment_.trashTopDirLookup, recentPurgeRecords_);
+}
+
+PlatformTrash StorageScanner::historyTrash(const QString& dataHome, const VolumeTrash::TopDirLookup& lookup,
+                                           const QList<PurgeHistoryRecord>& history) {
+    PlatformTrash trash = PlatformTrash(dataHome);
+    if (lookup) trash = trash.withTopDirLookup(lookup);
     // The volume Trash folders that hold our records are emptied, measured and restored from too.
     QStringList volumeTrashes;
-    for (const PurgeHistoryRecord& record : recentPurgeRecords_) {
+    for (const PurgeHistoryRecord& record : history) {
         const QString trashed = record.trashedURL.path();
         const QString dir = Paths::parentPath(Paths::parentPath(trashed));
         if (dir == trash.trashDir() || volumeTrashes.contains(dir) || !VolumeTrash::topDirOfShape(dir, ::getuid())) {
@@ -156,13 +181,24 @@ PlatformTrash StorageScanner::cleaningTrash() const {
 }
 
 bool StorageScanner::saveHistory() {
+    // While a purge still appends to the journal it stays.
+    return acceptHistoryWrite(
+        writeHistoryFile(recentPurgeRecords_, environment_.dataHome, heldHistoryIds_, !purgeJournalOpen_));
+}
+
+int StorageScanner::writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
+                                     QSet<QString> held, bool discardJournal) {
+    for (const PurgeHistoryRecord& record : records) held.insert(record.id);
+    const int error = PurgeHistoryStore::saveRecords(records, dataHome, held);
+    // Every journalled record is in the list now, and so in the file.
+    if (error == 0 && discardJournal) PendingHistoryJournal::discard(dataHome);
+    return error;
+}
+
+bool StorageScanner::acceptHistoryWrite(int error) {
     for (const PurgeHistoryRecord& record : recentPurgeRecords_) heldHistoryIds_.insert(record.id);
-    historyUnsaved_ = PurgeHistoryStore::saveRecords(recentPurgeRecords_, environment_.dataHome, heldHistoryIds_) != 0;
-    if (historyUnsaved_) return false;
-    // Every journalled record is in the list now, and so in the file; while a purge still appends to the
-    // journal it stays.
-    if (!purgeJournalOpen_) PendingHistoryJournal::discard(environment_.dataHome);
-    return true;
+    historyUnsaved_ = error != 0;
+    return !historyUnsaved_;
 }
 
 void StorageScanner::setCleaningBanner(const CleaningBanner& given) {
@@ -192,7 +228,10 @@ void StorageScanner::startCleaningWork(std::function<void(int generation)> work,
                                           std::function<void()> teardown) {
     if (!quitWaitsForCleaning_ && QCoreApplication::instance()) {
         // When the event loop ends, the finish runs at once, with everything still alive.
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { finishCleaningWorkNow(); });
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+            quitting_ = true;
+            finishCleaningWorkNow();
+        });
         quitWaitsForCleaning_ = true;
     }
     // Whichever way the work returns, its finish follows on the main thread, after its last figures.
@@ -240,8 +279,9 @@ void StorageScanner::flushCleaningProgress() {
 }
 
 void StorageScanner::publishPurgeProgress(const QString& currentItemName, int processedCount, double progress,
-                                          qint64 freedSoFarBytes) {
+                                          qint64 freedSoFarBytes, std::optional<int> totalCount) {
     bool changed = false;
+    if (totalCount && purgeTotalCount_ != *totalCount) purgeTotalCount_ = *totalCount, changed = true;
     if (purgeCurrentItemName_ != currentItemName) purgeCurrentItemName_ = currentItemName, changed = true;
     if (purgeProcessedCount_ != processedCount) purgeProcessedCount_ = processedCount, changed = true;
     if (purgeProgress_ != progress) purgeProgress_ = progress, changed = true;

@@ -21,6 +21,7 @@ struct AppsAndFilesResult {
     QList<SunburstSlice> slices;
     QList<LargeFileItem> largeFiles;
     QList<DuplicateFileGroup> duplicateGroups;
+    qint64 unreadableFolders = 0;  // folders of the personal-folder walk that could not be read
 
     bool operator==(const AppsAndFilesResult&) const = default;
 };

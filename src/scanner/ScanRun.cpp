@@ -60,6 +60,7 @@ void StorageScanner::clearAllResults() {
     setLargeFiles({});
     setInstalledApps({});
     setSunburstSlices({});
+    setScanUnreadableFolders(0);
     setLastPurgeBanner(std::nullopt);
 }
 
@@ -79,7 +80,7 @@ StorageScanner::ScanContext StorageScanner::captureScanContext() const {
     context.cleanedPaths = sessionCleanedPaths_;
     context.ignoredSet = IgnoreListManager::loadIgnoredSet();
     context.keepPolicy = dupKeepPolicy_;
-    if (environment_.captureRunningApps) context.running = environment_.captureRunningApps();
+    context.running = std::make_shared<RunningAppsOnce>(environment_.captureRunningApps);
     // The engines pick a text per card, file and group: they get the language here instead of each
     // reading the settings file.
     context.languageCode = DefaultLocale::activeLanguageCode();
@@ -92,6 +93,7 @@ void StorageScanner::runScanPhaseVolume(Context context, std::stop_source scan) 
         runOff(scan.get_token(), figures, [this, scan](DiskOverview volume) {
             if (scan.stop_requested() || overview().totalBytes >= 1) return;
             volume.trashBytes = overview().trashBytes;
+            volume.unreadableFolders = overview().unreadableFolders;
             setOverview(volume);
         });
     }
@@ -113,7 +115,7 @@ void StorageScanner::runScanPhaseCards(Context context, std::stop_source scan) {
         [build, context] {
             const DefaultLocale::JobLanguage language(context->languageCode);
             const PreviewBuilder preview = [](const QUrl& url) { return buildTopContentPreview(url); };
-            return withoutCleanedOrIgnored(build(context->rootURL, context->running, preview), context->cleanedPaths,
+            return withoutCleanedOrIgnored(build(context->rootURL, context->running->get(), preview), context->cleanedPaths,
                                            context->ignoredSet);
         },
         [this, context, scan](const QList<SafeCacheRuleCard>& cards) {
@@ -154,7 +156,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             AppsAndFilesResult result;
             // Applications always come from the real home, whatever folder the rest of the scan reads.
             result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
-                phases.scanAppsWithOrphans(c.homeURL, c.running), c.cleanedPaths, c.ignoredSet);
+                phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet);
             const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
                 c.rootURL, c.realHomePath, cards, bloats, ScanResultFilters::installedAppNames(result.installedApps),
                 c.ignoredSet, c.keepPolicy);
@@ -162,6 +164,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             result.largeFiles = ScanResultFilters::largeFilesWithoutCleaned(survey.largeFiles, c.cleanedPaths);
             result.duplicateGroups = ScanResultFilters::duplicateGroupsWithoutCleaned(
                 survey.duplicateGroups, c.cleanedPaths, c.keepPolicy, c.realHomePath);
+            result.unreadableFolders = survey.unreadableFolders;
             return result;
         },
         [this, scan](const AppsAndFilesResult& result) {
@@ -178,6 +181,7 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             setLargeFiles(result.largeFiles);
             setDuplicateGroups(result.duplicateGroups);
             batch.reset();
+            setScanUnreadableFolders(result.unreadableFolders);
             setScanProgress(progressDone);
             setIsScanning(false);
             setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));

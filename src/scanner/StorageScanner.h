@@ -17,6 +17,7 @@
 #include "clean/banner/CleaningBanner.h"
 #include "clean/purge/PurgeItem.h"
 #include "clean/purge/PurgeSkipRules.h"
+#include "clean/restore/RestoreRun.h"
 #include "core/guard/RunningAppGuard.h"
 #include "core/history/SafeRestoreOutcome.h"
 #include "core/models/Models.h"
@@ -26,6 +27,7 @@
 #include "platform/trash/PlatformTrash.h"
 #include "scanner/CleaningWork.h"
 #include "scanner/LatestStep.h"
+#include "scanner/RunningAppsOnce.h"
 #include "scanner/StorageScannerEnvironment.h"
 
 // The engine object of the main window: the results of the last scan, the progress of the running scan
@@ -61,6 +63,9 @@ class StorageScanner : public QObject {
 public:
     using RunningAppsSnapshot = RunningAppGuard::RunningAppsSnapshot;
 
+    // What the running (or last) cleaning job does; the purge card words its progress by it.
+    enum class CleaningWorkKind { purge, trashEmptying, restore };
+
     // Settings keys.
     static inline const QString dupKeepPolicyKey = QStringLiteral("Kestrale.DupKeepPolicy");
     static inline const QString useTrashByDefaultKey = QStringLiteral("Kestrale.UseTrashByDefault");
@@ -80,6 +85,9 @@ public:
     const QList<SunburstSlice>& sunburstSlices() const { return sunburstSlices_; }
     const QList<LargeFileItem>& largeFiles() const { return largeFiles_; }
     const QList<InstalledAppItem>& installedApps() const { return installedApps_; }
+    // Folders the last finished scan's walk of the personal folders could not read (their files are in
+    // none of the lists); published with the scan's end, on scanStatusChanged().
+    qint64 scanUnreadableFolders() const { return scanUnreadableFolders_; }
     const QList<PurgeHistoryRecord>& recentPurgeRecords() const { return recentPurgeRecords_; }
     bool isScanning() const { return isScanning_; }
     double scanProgress() const { return scanProgress_; }
@@ -92,6 +100,8 @@ public:
     int purgeProcessedCount() const { return purgeProcessedCount_; }
     int purgeTotalCount() const { return purgeTotalCount_; }
     qint64 purgeFreedSoFarBytes() const { return purgeFreedSoFarBytes_; }
+    // Set when a job starts, before isPurgingAnimation turns true; signalled with the job's figures.
+    CleaningWorkKind cleaningWorkKind() const { return cleaningWorkKind_; }
     qint64 lastFreedBytes() const { return lastFreedBytes_; }
     int lastSkippedCount() const { return lastSkippedCount_; }
     qint64 sessionTotalFreedBytes() const { return sessionTotalFreedBytes_; }
@@ -118,7 +128,8 @@ public:
     void cancelScan();
     // Cancels and starts again so every text is rebuilt in the language now active; not during a purge.
     void restartScanForLanguageSwitch();
-    // Empties every result list and the banner; nothing else.
+    // Empties every result list, with the count of folders the scan could not read, and the banner;
+    // nothing else.
     void clearAllResults();
 
     // ---- Overview (DiskOverviewRefresh.cpp) -----------------------------------------------------
@@ -272,7 +283,8 @@ signals:
     // of a duplicate group is kept): the same entries in the same order, so a list view compares the
     // flags of its rows and repaints the ones that differ.
     void selectionChanged(ResultLists lists);
-    // The running scan's state: isScanning, scanProgress, currentScanningPath, scanStatusText.
+    // The running scan's state: isScanning, scanProgress, currentScanningPath, scanStatusText; and what
+    // the finished scan says of itself, scanUnreadableFolders.
     void scanStatusChanged();
     // A purge's or emptying's state apart from its running figures: isPurgingAnimation, lastFreedBytes,
     // lastSkippedCount, sessionTotalFreedBytes.
@@ -300,6 +312,7 @@ private:
     void setSunburstSlices(const QList<SunburstSlice>& value);
     void setLargeFiles(const QList<LargeFileItem>& value, ListChange change = ListChange::contents);
     void setInstalledApps(const QList<InstalledAppItem>& value, ListChange change = ListChange::contents);
+    void setScanUnreadableFolders(qint64 value);
     void setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value);
     void setIsScanning(bool value);
     void setScanProgress(double value);
@@ -346,7 +359,8 @@ private:
         QSet<QString> cleanedPaths;
         QSet<QString> ignoredSet;
         DupKeepPolicy keepPolicy = DupKeepPolicy::preferNonDownloads;
-        RunningAppsSnapshot running;
+        // Taken by the first phase that needs it, on its worker.
+        std::shared_ptr<RunningAppsOnce> running;
         QString languageCode;  // the texts' language, read once when the scan starts
     };
 
@@ -392,6 +406,7 @@ private:
     QList<SunburstSlice> sunburstSlices_;
     QList<LargeFileItem> largeFiles_;
     QList<InstalledAppItem> installedApps_;
+    qint64 scanUnreadableFolders_ = 0;
     QList<PurgeHistoryRecord> recentPurgeRecords_;
     bool isScanning_ = false;
     double scanProgress_ = 0.0;
@@ -404,6 +419,7 @@ private:
     int purgeProcessedCount_ = 0;
     int purgeTotalCount_ = 0;
     qint64 purgeFreedSoFarBytes_ = 0;
+    CleaningWorkKind cleaningWorkKind_ = CleaningWorkKind::purge;
     qint64 lastFreedBytes_ = 0;
     int lastSkippedCount_ = 0;
     qint64 sessionTotalFreedBytes_ = 0;
@@ -419,11 +435,19 @@ private:
     std::optional<std::stop_source> activeScanTask_;
 
     // ---- Cleaning internals (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp) -------
+    void setCleaningWorkKind(CleaningWorkKind kind);
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
     // Writes the history file; false when that failed (the list keeps every record for the next save).
     // Once written, a journal of a purge that is no longer running is discarded.
     bool saveHistory();
+    // The same for a worker: writes `records` as the history file, holding their ids besides `held`, and
+    // then, when asked, discards the purge journal; gives the write's error (0: written).
+    static int writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome, QSet<QString> held,
+                                bool discardJournal);
+    // Takes the published history as written by a worker with `error`, as saveHistory() would have; false
+    // when that failed.
+    bool acceptHistoryWrite(int error);
     // A purge that keeps its records in the journal is running.
     bool purgeJournalOpen_ = false;
     // The id of every record this scanner has held: a record of the history file outside it was written by
@@ -433,11 +457,13 @@ private:
     bool historyUnsaved_ = false;
     // The overview measurement, the home Trash's size including the volume Trash folders of the history.
     std::function<DiskOverview(const QString& trashFilesDir)> overviewMeasure() const;
-    // Whether a record's item is still ours in the Trash (see TrashCopy::hasCopy).
-    std::function<bool(const PurgeHistoryRecord&)> trashCopyTest() const;
-    // `trash` is cleaningTrash() of the history the record is in.
-    SafeRestoreOutcome restoreRecord(const PurgeHistoryRecord& record, const PlatformTrash& trash) const;
-    void runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo);
+    // The Trash of `dataHome` with the volume Trash folders that hold records of `history`; a plain
+    // function of values, so a worker can find them too.
+    static PlatformTrash historyTrash(const QString& dataHome, const VolumeTrash::TopDirLookup& lookup,
+                                      const QList<PurgeHistoryRecord>& history);
+    // Publishes the start of an undo or restore and runs it as cleaning work; its end publishes the
+    // history, the session's figures and the banner, then re-measures and rescans after a restore.
+    void startRestoreWork(RestoreRun::Job job);
     // Starts a purge's or emptying's worker; once `work` returns, `finish` is posted to the main thread.
     // Quitting the application first waits for it to finish.
     void startCleaningWork(std::function<void(int generation)> work, std::function<void()> finish,
@@ -452,10 +478,12 @@ private:
     void flushCleaningProgress();
     // Assigns the running job's figures and signals once.
     void publishPurgeProgress(const QString& currentItemName, int processedCount, double progress,
-                              qint64 freedSoFarBytes);
+                              qint64 freedSoFarBytes, std::optional<int> totalCount = std::nullopt);
     LatestStep cleaningProgress_;
     QElapsedTimer sinceCleaningProgress_;
     bool quitWaitsForCleaning_ = false;
+    // The application is quitting: a cleaning job's end starts no new work.
+    bool quitting_ = false;
     std::optional<CleaningBanner> lastCleaningBanner_;
     QString lastCleaningBannerText_;  // the text it was shown with
     // Kept last: destroyed first, it waits for a running purge or emptying while everything it saves

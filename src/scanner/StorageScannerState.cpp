@@ -1,5 +1,6 @@
 #include "scanner/StorageScanner.h"
 
+
 #include "core/access/SandboxAccessManager.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
@@ -133,6 +134,9 @@ void StorageScanner::setLargeFiles(const QList<LargeFileItem>& value, ListChange
 void StorageScanner::setInstalledApps(const QList<InstalledAppItem>& value, ListChange change) {
     if (assign(installedApps_, value)) publishList(ResultList::installedApps, change);
 }
+void StorageScanner::setScanUnreadableFolders(qint64 value) {
+    if (assign(scanUnreadableFolders_, value)) emit scanStatusChanged();
+}
 void StorageScanner::setRecentPurgeRecords(const QList<PurgeHistoryRecord>& value) {
     if (assign(recentPurgeRecords_, value)) emit historyChanged();
 }
@@ -170,6 +174,9 @@ void StorageScanner::setPurgeTotalCount(int value) {
 }
 void StorageScanner::setPurgeFreedSoFarBytes(qint64 value) {
     if (assign(purgeFreedSoFarBytes_, value)) emit purgeProgressChanged();
+}
+void StorageScanner::setCleaningWorkKind(CleaningWorkKind value) {
+    if (assign(cleaningWorkKind_, value)) emit purgeProgressChanged();
 }
 void StorageScanner::setLastFreedBytes(qint64 value) {
     if (assign(lastFreedBytes_, value)) emit cleaningChanged();

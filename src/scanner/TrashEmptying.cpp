@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "clean/restore/BatchRestore.h"
+#include "clean/restore/TrashCopy.h"
 #include "clean/trash/TrashEmptyingRun.h"
 
 namespace {
@@ -12,6 +13,10 @@ struct EmptyingShared {
     TrashEmptyingRun::Listing listing;
     TrashEmptyingRun::Outcome outcome;
     DiskOverview overview;
+    // The history's records whose items are still in the Trash afterwards.
+    QList<PurgeHistoryRecord> keptHistory;
+    // The history file as the worker wrote it (none: not written).
+    std::optional<int> historyWriteError;
 };
 
 }  // namespace
@@ -20,6 +25,7 @@ void StorageScanner::emptySystemTrashNow() {
     if (isPurgingAnimation_ || isScanning_) return;
     const PlatformTrash trash = cleaningTrash();
 
+    setCleaningWorkKind(CleaningWorkKind::trashEmptying);
     setIsPurgingAnimation(true);
     setPurgeTotalCount(1);
     setPurgeProcessedCount(0);
@@ -30,8 +36,18 @@ void StorageScanner::emptySystemTrashNow() {
     auto shared = std::make_shared<EmptyingShared>();
     using State = TrashEmptyingRun::Listing::State;
 
-    auto finish = [this, shared] {
+    auto finish = [this, shared, startedFrom = recentPurgeRecords_] {
         const TrashEmptyingRun::Listing& listing = shared->listing;
+        // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
+        const auto publishKeptHistory = [&] {
+            const bool written = shared->historyWriteError && recentPurgeRecords_ == startedFrom;
+            setRecentPurgeRecords(shared->keptHistory);
+            if (written) {
+                acceptHistoryWrite(*shared->historyWriteError);
+            } else {
+                saveHistory();
+            }
+        };
         if (listing.state == State::unreadable) {
             // Nothing is known about what the Trash holds: the history stays, and no success is reported.
             setIsPurgingAnimation(false);
@@ -40,8 +56,7 @@ void StorageScanner::emptySystemTrashNow() {
         }
         if (listing.isEmpty()) {
             setIsPurgingAnimation(false);
-            setRecentPurgeRecords({});
-            saveHistory();
+            publishKeptHistory();
             setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashAlreadyEmpty));
             refreshDiskOverviewAsync();
             return;
@@ -50,8 +65,7 @@ void StorageScanner::emptySystemTrashNow() {
         const qint64 reclaimed = shared->outcome.reclaimedBytes();
         setIsPurgingAnimation(false);
         // Only what really left the Trash loses its record; what stayed can still be restored.
-        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, trashCopyTest()));
-        saveHistory();
+        publishKeptHistory();
         setOverview(shared->overview);
         setLastFreedBytes(reclaimed);
         setSessionTotalFreedBytes(sessionTotalFreedBytes_ + reclaimed);
@@ -65,23 +79,30 @@ void StorageScanner::emptySystemTrashNow() {
     // The scanner is going away before the finish could run: the history must still say what is gone.
     auto teardown = [this, shared] {
         if (shared->listing.state == State::unreadable) return;
-        recentPurgeRecords_ = shared->listing.isEmpty() ? QList<PurgeHistoryRecord>{}
-                                                        : BatchRestore::withTrashCopies(recentPurgeRecords_, trashCopyTest());
+        recentPurgeRecords_ = shared->keptHistory;
+        if (shared->historyWriteError == 0) return;  // the worker wrote it already
         saveHistory();
     };
 
-    auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(),
-                 measure = overviewMeasure()](int generation) {
+    auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(), measure = overviewMeasure(),
+                 history = recentPurgeRecords_, dataHome = environment_.dataHome, held = heldHistoryIds_](int generation) {
         shared->listing = TrashEmptyingRun::list(trash);
-        if (shared->listing.state == State::unreadable || shared->listing.isEmpty()) return;
-        const int count = static_cast<int>(shared->listing.entries.size());
-        postCleaningStep(generation, [this, count] { setPurgeTotalCount(count); });
-        shared->outcome = TrashEmptyingRun::removeAll(trash, shared->listing, [&](const TrashEmptyingRun::Progress& p) {
-            postCleaningProgress([this, p] {
-                publishPurgeProgress(p.currentItemName, p.processedCount, p.progress, p.freedSoFarBytes);
-            });
-        });
-        shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+        if (shared->listing.state == State::unreadable) return;
+        if (!shared->listing.isEmpty()) {
+            const int count = static_cast<int>(shared->listing.entries.size());
+            postCleaningStep(generation, [this, count] { setPurgeTotalCount(count); });
+            shared->outcome =
+                TrashEmptyingRun::removeAll(trash, shared->listing, [&](const TrashEmptyingRun::Progress& p) {
+                    postCleaningProgress([this, p] {
+                        publishPurgeProgress(p.currentItemName, p.processedCount, p.progress, p.freedSoFarBytes);
+                    });
+                });
+            shared->keptHistory = BatchRestore::withTrashCopies(
+                history, [&trash](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); });
+            shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+        }
+        // An empty Trash holds nothing of the history. No purge runs beside this, so no journal is open.
+        shared->historyWriteError = writeHistoryFile(shared->keptHistory, dataHome, held, true);
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }

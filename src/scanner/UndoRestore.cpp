@@ -1,30 +1,18 @@
 #include "scanner/StorageScanner.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "clean/restore/BatchRestore.h"
+#include "clean/restore/RestoreRun.h"
 #include "clean/restore/TrashCopy.h"
 #include "core/history/PurgeHistoryStore.h"
-#include "platform/Paths.h"
 
 namespace {
 
-CleaningBanner::RestoreFailure restoreFailure(std::optional<SafeRestoreOutcome::Kind> kind) {
-    using Failure = CleaningBanner::RestoreFailure;
-    if (!kind) return Failure::mixed;
-    switch (*kind) {
-        case SafeRestoreOutcome::Kind::permissionRestricted: return Failure::permission;
-        case SafeRestoreOutcome::Kind::missingFromTrash:
-        case SafeRestoreOutcome::Kind::failed:
-        case SafeRestoreOutcome::Kind::restored: break;
-    }
-    return Failure::other;
-}
-
-}  // namespace
-
-SafeRestoreOutcome StorageScanner::restoreRecord(const PurgeHistoryRecord& record, const PlatformTrash& trash) const {
-    // The history file only ever names items this program put into the Trash, each a direct entry of a
-    // Trash's files/ folder; a record that points anywhere else (the Trash itself, its info/ folder, a file
-    // of the user's disk) must not move anything.
+// The records' own items only: a record that points anywhere but a direct entry of a Trash's files/
+// folder (the Trash itself, its info/ folder, a file of the user's disk) must not move anything.
+SafeRestoreOutcome restoreFromTrash(const PurgeHistoryRecord& record, const PlatformTrash& trash) {
     if (!record.trashedURL.isLocalFile() || !record.originalURL.isLocalFile() ||
         !trash.trashDirOfEntry(record.trashedURL.path())) {
         return SafeRestoreOutcome::failed();
@@ -35,122 +23,94 @@ SafeRestoreOutcome StorageScanner::restoreRecord(const PurgeHistoryRecord& recor
     return PurgeHistoryStore::safeRestoreItem(record.trashedURL, record.originalURL, ops);
 }
 
-BatchRestore::ExistsFn StorageScanner::trashCopyTest() const {
-    return [trash = cleaningTrash()](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); };
-}
+// What the worker hands back, read on the main thread once it has posted its end (or been joined).
+struct RestoreShared {
+    RestoreRun::Outcome outcome;
+    // The history file as the worker wrote it (none: not written, the history did not change).
+    std::optional<int> historyWriteError;
+};
+
+}  // namespace
 
 void StorageScanner::undoLastPurgeCommand() {
     if (isScanning_ || isPurgingAnimation_ || recentPurgeRecords_.isEmpty()) return;
-    const QUuid target = recentPurgeRecords_.first().batchID;
-
-    const QList<PurgeHistoryRecord> pruned = BatchRestore::withTrashCopies(recentPurgeRecords_, trashCopyTest());
-    if (pruned.size() != recentPurgeRecords_.size()) {
-        setRecentPurgeRecords(pruned);
-        saveHistory();
-    }
-    QList<PurgeHistoryRecord> batch;
-    for (const PurgeHistoryRecord& record : pruned) {
-        if (record.batchID == target) batch.append(record);
-    }
-    if (batch.isEmpty()) {
-        setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::undoAlreadyGone));
-        return;
-    }
-    if (batch.size() == 1) {
-        restoreSingleRecord(batch.first().id);
-        return;
-    }
-    runBatchRestore([target](const PurgeHistoryRecord& record) { return record.batchID == target; }, true);
+    startRestoreWork({RestoreRun::Kind::undo, recentPurgeRecords_, {}});
 }
 
 void StorageScanner::restoreAllRecentPurges() {
     if (isScanning_ || isPurgingAnimation_ || recentPurgeRecords_.isEmpty()) return;
-    runBatchRestore([](const PurgeHistoryRecord&) { return true; }, false);
-}
-
-void StorageScanner::runBatchRestore(const std::function<bool(const PurgeHistoryRecord&)>& isIncluded, bool isUndo) {
-    // The Trash folders are found from the whole history once, not again for every record restored.
-    const PlatformTrash trash = cleaningTrash();
-    const BatchRestore::Result result = BatchRestore::run(
-        recentPurgeRecords_, isIncluded,
-        [this, &trash](const PurgeHistoryRecord& record) { return restoreRecord(record, trash); }, trashCopyTest());
-    for (const QString& path : result.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
-
-    setRecentPurgeRecords(result.kept);
-    saveHistory();
-    setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, result.restoredBytes));
-    CleaningBanner banner;
-    banner.kind = isUndo ? CleaningBanner::Kind::undo
-                         : (result.restoredCount > 0         ? CleaningBanner::Kind::restoreAll
-                            : result.failedStillInTrash > 0 ? CleaningBanner::Kind::restoreAllFailed
-                                                             : CleaningBanner::Kind::restoreAllNothing);
-    banner.count = result.restoredCount;
-    banner.bytes = result.restoredBytes;
-    banner.failedCount = result.failedCount;
-    banner.failureReason = restoreFailure(result.failureKind);
-    setCleaningBanner(banner);
-
-    refreshDiskOverviewAsync();
-    startInstantScan();
+    startRestoreWork({RestoreRun::Kind::restoreAll, recentPurgeRecords_, {}});
 }
 
 void StorageScanner::restoreSingleRecord(const QString& id) {
-    qsizetype index = -1;
-    for (qsizetype i = 0; i < recentPurgeRecords_.size(); ++i) {
-        if (recentPurgeRecords_[i].id == id) {
-            index = i;
-            break;
-        }
-    }
-    if (index < 0) return;
-    const PurgeHistoryRecord record = recentPurgeRecords_[index];
+    // One cleaning job at a time: while one runs, its overlay covers the window anyway.
+    if (isPurgingAnimation_) return;
+    const bool known = std::any_of(recentPurgeRecords_.cbegin(), recentPurgeRecords_.cend(),
+                                   [&id](const PurgeHistoryRecord& record) { return record.id == id; });
+    if (!known) return;
+    startRestoreWork({RestoreRun::Kind::single, recentPurgeRecords_, id});
+}
 
-    CleaningBanner banner;
-    banner.name = record.name;
-    const BatchRestore::ExistsFn hasCopy = trashCopyTest();
-    if (!hasCopy(record)) {
-        setRecentPurgeRecords(BatchRestore::withTrashCopies(recentPurgeRecords_, hasCopy));
-        saveHistory();
-        banner.kind = CleaningBanner::Kind::restoreSingleGone;
-        setCleaningBanner(banner);
-        return;
-    }
+void StorageScanner::startRestoreWork(RestoreRun::Job job) {
+    const int planned = RestoreRun::plannedCount(job);
+    setCleaningWorkKind(CleaningWorkKind::restore);
+    setIsPurgingAnimation(true);
+    setPurgeTotalCount(planned);
+    setPurgeProcessedCount(0);
+    setPurgeProgress(0.05);
+    setPurgeFreedSoFarBytes(0);
+    setPurgeCurrentItemName(job.history.value(0).name);
 
-    const SafeRestoreOutcome outcome = restoreRecord(record, cleaningTrash());
-    switch (outcome.kind) {
-        case SafeRestoreOutcome::Kind::restored: {
-            sessionCleanedPaths_.remove(record.originalURL.path());
-            QList<PurgeHistoryRecord> history = recentPurgeRecords_;
-            history.removeAt(index);
-            setRecentPurgeRecords(history);
-            saveHistory();
-            setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, record.sizeBytes));
-            banner.bytes = record.sizeBytes;
-            if (outcome.wasRenamed) {
-                banner.kind = CleaningBanner::Kind::restoreSingleRenamed;
-                banner.name = Paths::lastPathComponent(outcome.url.path());
+    auto shared = std::make_shared<RestoreShared>();
+
+    auto finish = [this, shared, startedFrom = job.history] {
+        const RestoreRun::Outcome& outcome = shared->outcome;
+        for (const QString& path : outcome.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
+        setIsPurgingAnimation(false);
+        if (outcome.historyChanged) {
+            // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
+            const bool written = shared->historyWriteError && recentPurgeRecords_ == startedFrom;
+            setRecentPurgeRecords(outcome.history);
+            if (written) {
+                acceptHistoryWrite(*shared->historyWriteError);
             } else {
-                banner.kind = CleaningBanner::Kind::restoreSingle;
-                banner.folder = Paths::lastPathComponent(Paths::parentPath(record.originalURL.path()));
+                saveHistory();
             }
-            setCleaningBanner(banner);
-            refreshDiskOverviewAsync();
-            startInstantScan();
-            return;
         }
-        case SafeRestoreOutcome::Kind::missingFromTrash: {
-            QList<PurgeHistoryRecord> history = recentPurgeRecords_;
-            history.removeAt(index);
-            setRecentPurgeRecords(history);
-            saveHistory();
-            banner.kind = CleaningBanner::Kind::restoreSingleMissing;
-            setCleaningBanner(banner);
-            return;
+        setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, outcome.restoredBytes));
+        if (outcome.banner) setCleaningBanner(*outcome.banner);
+        // Quitting: the figures and the results are not shown again.
+        if (!outcome.restoreAttempted || quitting_) return;
+        refreshDiskOverviewAsync();
+        startInstantScan();
+    };
+
+    // The scanner is going away before the finish could run: the history must still say what came back.
+    auto teardown = [this, shared] {
+        if (!shared->outcome.historyChanged) return;
+        recentPurgeRecords_ = shared->outcome.history;
+        if (shared->historyWriteError == 0) return;  // the worker wrote it already
+        saveHistory();
+    };
+
+    auto work = [this, job = std::move(job), shared, dataHome = environment_.dataHome,
+                 lookup = environment_.trashTopDirLookup, held = heldHistoryIds_](int) {
+        // The Trash folders are found from the whole history once, not again for every record restored.
+        const PlatformTrash trash = historyTrash(dataHome, lookup, job.history);
+        shared->outcome = RestoreRun::run(
+            job, [&trash](const PurgeHistoryRecord& record) { return restoreFromTrash(record, trash); },
+            [&trash](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); },
+            [this](const RestoreRun::Progress& p) {
+                postCleaningProgress([this, p] {
+                    publishPurgeProgress(p.currentItemName, p.processedCount,
+                                         double(p.processedCount) / std::max(p.totalCount, 1), p.restoredBytes,
+                                         p.totalCount);
+                });
+            });
+        // No purge runs beside a restore, so no journal is open.
+        if (shared->outcome.historyChanged) {
+            shared->historyWriteError = writeHistoryFile(shared->outcome.history, dataHome, held, true);
         }
-        case SafeRestoreOutcome::Kind::permissionRestricted:
-        case SafeRestoreOutcome::Kind::failed:
-            banner.kind = CleaningBanner::Kind::restoreSingleFailed;
-            setCleaningBanner(banner);
-            return;
-    }
+    };
+    startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }

@@ -24,6 +24,7 @@
 #include "window/FollowWindow.h"
 #include "window/MainView.h"
 #include "window/StorageCompositionTelemetryPod.h"
+#include "workspaces/shared/UnreadableFoldersLine.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MainView& window, QWidget* pare
     row3->addWidget(smart_);
     row3->addWidget(rescan_);
     column->addLayout(row3);
+    // The scan's figures leave out the folders it could not read; the line says how many there were.
+    unreadable_ = new UnreadableFoldersLine(content);
+    column->addWidget(unreadable_);
     cardRow->addLayout(column, 1);
     column_ = column;
 
@@ -139,6 +143,30 @@ void HeroOrbitalBentoCockpit::fitBreakdown() {
     const bool twoColumns = lines.isEmpty() || lines.last() <= 1;
     if ((pod_->columns() == 2) != twoColumns || pod_->width() != pod_->widthFor(pod_->columns())) {
         pod_->setColumns(twoColumns ? 2 : 1);
+    }
+}
+
+namespace {
+
+// Forgets the heights a layout and the layouts inside it worked out for their width.
+void forgetHeights(QLayout* layout) {
+    layout->invalidate();
+    for (int i = 0; QLayoutItem* item = layout->itemAt(i); ++i) {
+        if (QLayout* inner = item->layout()) forgetHeights(inner);
+    }
+}
+
+}  // namespace
+
+// A button shown or hidden, or a line under them, can change how many lines the card's column takes at
+// the same width. The layouts keep each height they worked out per width, and a nested row that wraps
+// anew reaches the window's column only after it has used the old one: the band kept its old height
+// and drew the lines below the buttons over them. So every height from the button row up is forgotten
+// and the window asks this band again.
+void HeroOrbitalBentoCockpit::refitHeight() {
+    forgetHeights(card_->content()->layout());
+    for (QWidget* widget : {card_->content(), static_cast<QWidget*>(card_), static_cast<QWidget*>(this)}) {
+        widget->updateGeometry();
     }
 }
 
@@ -223,5 +251,7 @@ void HeroOrbitalBentoCockpit::refresh() {
     const bool canRescan = !scanning && !purging;
     rescan_->setEnabled(canRescan);
     rescanAction_->setEnabled(canRescan);
+    unreadable_->display(scanner ? scanner->scanUnreadableFolders() : 0, lang, palette, 11);
     fitBreakdown();
+    refitHeight();
 }

@@ -12,6 +12,7 @@ class QAction;
 class QLayout;
 class QLabel;
 class StorageCompositionTelemetryPod;
+class UnreadableFoldersLine;
 
 // The band under the header: a card with the volume's ring gauge, what the selection frees and the
 // clean and rescan buttons, and the reclaimable breakdown card beside it. Ctrl+R (an action of the
@@ -28,6 +29,8 @@ public:
     PieceCapsuleButton* rescanButton() const { return rescan_; }
     QAction* rescanAction() const { return rescanAction_; }
     LuminousOrbitalRingView* ring() const { return ring_; }
+    // Under the buttons: how many folders the last scan could not read, hidden when none.
+    UnreadableFoldersLine* unreadableLine() const { return unreadable_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +38,7 @@ protected:
 private:
     void rescan();
     void fitBreakdown();
+    void refitHeight();
     void showSelectedCount(qreal bytes);
 
     MainView& window_;
@@ -47,6 +51,7 @@ private:
     PieceCapsuleButton* primary_ = nullptr;
     PieceCapsuleButton* smart_ = nullptr;
     PieceCapsuleButton* rescan_ = nullptr;
+    UnreadableFoldersLine* unreadable_ = nullptr;
     QAction* rescanAction_ = nullptr;
     StorageCompositionTelemetryPod* pod_ = nullptr;
     QLayout* column_ = nullptr;

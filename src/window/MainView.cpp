@@ -127,6 +127,7 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
         onboardingLayer_->layout()->setContentsMargins(dx, dy, dx, dy);
     });
     shell_->showWorkspace(state_.selectedWorkspace);
+    scrollBars_ = new ScrollBarStyler(this);
     applyAppearance();
     applyLanguage();
 }
@@ -153,7 +154,7 @@ void MainView::applyAppearance() {
     const Palette palette = Palette::forStoredAppearance(AppSettings::shared().appearanceRaw());
     backdrop_->setAppearancePalette(palette);
     shell_->setAppearance(palette);
-    setStyleSheet(scrollBarStyleSheet(palette));
+    if (scrollBars_) scrollBars_->setPalette(palette);
     refreshLayers();
     emit appearanceChanged();
 }

@@ -16,6 +16,7 @@ class ExplorerModel;
 class SandboxAccessManager;
 class MainDesktopShell;
 class AuroraBackdrop;
+class ScrollBarStyler;
 class EditMenuController;
 class SpaceKeyFilter;
 class Fader;
@@ -144,6 +145,7 @@ private:
 
     QStackedLayout* layers_ = nullptr;
     AuroraBackdrop* backdrop_ = nullptr;
+    ScrollBarStyler* scrollBars_ = nullptr;
     MainDesktopShell* shell_ = nullptr;
     QWidget* purgeOverlayLayer_ = nullptr;
     QWidget* onboardingLayer_ = nullptr;

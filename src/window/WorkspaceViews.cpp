@@ -261,7 +261,8 @@ MainViewHost* installWorkspaceViews(MainView& window, QWidget* purgeOverlayLayer
         if (const StorageScanner* scanner = host->scanner()) {
             overlay->setProgress(scanner->purgeProcessedCount(), scanner->purgeTotalCount(),
                                  scanner->purgeFreedSoFarBytes(), scanner->purgeCurrentItemName(), host->language(),
-                                 host->palette());
+                                 host->palette(),
+                                 scanner->cleaningWorkKind() == StorageScanner::CleaningWorkKind::restore);
         }
     };
     const auto followHistory = [host, banner] {

@@ -9,9 +9,12 @@
 #include <numeric>
 
 #include "HomeFixture.h"
+#include "OrdinaryUser.h"
 #include "RawNames.h"
+#include "UnreadableTree.h"
 #include "explorer/engine/FolderListing.h"
 #include "platform/Cancellation.h"
+#include "platform/text/Decimal.h"
 
 using ExplorerEngine::DirectoryInspection;
 using ExplorerEngine::inspectDirectory;
@@ -202,4 +205,42 @@ TEST(FolderListing, EntriesWithoutAnExactTextCountButAreNotListed) {
     ASSERT_EQ(inspection.children.size(), 1);
     EXPECT_EQ(inspection.children[0].id, root + "/" + replacement);
     EXPECT_EQ(inspection.totalBytes, (2 + 3 + 1 + 4 + 5) * MiB);
+}
+
+// A folder the listing cannot read leaves its bytes out; the listing counts every such folder, also
+// in entries that end up too small to list. Measured as an ordinary user (see UnreadableTree), in this
+// process: the listing measures on the thread pool (see OrdinaryUser).
+TEST(FolderListing, CountsTheFoldersItCannotRead) {
+    UnreadableTree tree;
+    ASSERT_TRUE(tree.isValid());
+    tree.writeFile("Root/big/data.bin", 2 * MiB);
+    tree.writeFile("Root/big/locked/more.bin", MiB);
+    tree.writeFile("Root/small/locked/more.bin", MiB);  // the rest of "small" is under 512 KiB: not listed
+    tree.writeFile("Root/locked/all.bin", MiB);
+    tree.writeFile("Root/.Trash/locked/x.bin", MiB);  // skipped by name, so nothing of it is missed
+    for (const char* locked : {"Root/big/locked", "Root/small/locked", "Root/locked", "Root/.Trash/locked"}) {
+        tree.lock(QString::fromLatin1(locked));
+    }
+
+    const struct {
+        const char* name;
+        QString folder;
+        QByteArray expected;  // "<listed names> | <total> | <unreadable folders>"
+    } cases[] = {
+        {"three locked below", tree.path("Root"), "big | 2097152 | 3"},
+        {"the folder itself locked", tree.path("Root/locked"), " | 0 | 1"},
+        {"no folder there", tree.path("Root/missing"), " | 0 | 0"},
+    };
+    for (const auto& c : cases) {
+        const auto result = OrdinaryUser::run([&] {
+            const DirectoryInspection inspection = inspectDirectory(QUrl::fromLocalFile(c.folder), 32);
+            QStringList names;
+            for (const ExplorerNode& node : inspection.children) names << node.name;
+            return (names.join(u',') + QStringLiteral(" | ") + Decimal::text(inspection.totalBytes) +
+                    QStringLiteral(" | ") + Decimal::text(inspection.unreadableFolders))
+                .toUtf8();
+        });
+        ASSERT_TRUE(result) << c.name;
+        EXPECT_EQ(*result, c.expected) << c.name;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "TestFiles.h"
 #include "platform/Paths.h"
 
@@ -23,6 +25,12 @@ CleaningHarness::CleaningHarness() {
 void CleaningHarness::rebuild() {
     scanner.reset();
     scanner = std::make_unique<StorageScanner>(environment);
+    scansStarted = 0;
+    QObject::connect(scanner.get(), &StorageScanner::scanStatusChanged, scanner.get(),
+                     [this, scanning = std::make_shared<bool>(false)] {
+                         if (scanner->isScanning() && !*scanning) ++scansStarted;
+                         *scanning = scanner->isScanning();
+                     });
 }
 
 PurgeItem CleaningHarness::item(const QString& relative, qint64 size) const {

@@ -20,6 +20,9 @@ public:
     QList<QUrl> revealed;
     QList<QUrl> opened;
     std::unique_ptr<StorageScanner> scanner;
+    // How many scans the scanner has started since it was built (a scan of the fixture home may be over
+    // by the time a test looks).
+    int scansStarted = 0;
 
     CleaningHarness();
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
 
 #include "CleaningHarness.h"
 #include "EventLoopWait.h"
@@ -38,6 +41,7 @@ TEST(ScannerRestore, UndoBringsTheNewestBatchBack) {
     TwoBatches h;
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 3);
     h.scanner->undoLastPurgeCommand();
+    ASSERT_TRUE(h.waitUntilIdle());
 
     EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("aaa"));
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/b.txt")));
@@ -49,7 +53,7 @@ TEST(ScannerRestore, UndoBringsTheNewestBatchBack) {
     EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 1000);
     EXPECT_TRUE(h.sounds.endsWith(QStringLiteral("Glass"))) << "no sound of its own";
     EXPECT_EQ(h.sounds.size(), 2);
-    EXPECT_TRUE(h.scanner->isScanning()) << "a restore rescans";
+    EXPECT_EQ(h.scansStarted, 1) << "a restore rescans";
 }
 
 TEST(ScannerRestore, UndoOfOneRecordSpeaksAsASingleRestore) {
@@ -57,13 +61,14 @@ TEST(ScannerRestore, UndoOfOneRecordSpeaksAsASingleRestore) {
     h.home.writeFile(QStringLiteral("Documents/only.txt"), 10);
     h.purge({h.item(QStringLiteral("Documents/only.txt"), 4096)});
     h.scanner->undoLastPurgeCommand();
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/only.txt")));
     EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored \"only.txt\" back to Documents"));
     ASSERT_TRUE(h.scanner->lastCleaningBanner().has_value());
     EXPECT_EQ(h.scanner->lastCleaningBanner()->bytes, 4096) << "the restored item's own size";
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
     EXPECT_EQ(h.scanner->sessionTotalFreedBytes(), 0);
-    EXPECT_TRUE(h.scanner->isScanning());
+    EXPECT_EQ(h.scansStarted, 1);
 }
 
 TEST(ScannerRestore, UndoWhenTheBatchIsGoneFromTheTrashOnlySaysSo) {
@@ -71,12 +76,13 @@ TEST(ScannerRestore, UndoWhenTheBatchIsGoneFromTheTrashOnlySaysSo) {
     RemoveTree::remove(h.record(QStringLiteral("a.txt")).trashedURL.path());
     RemoveTree::remove(h.record(QStringLiteral("b.txt")).trashedURL.path());
     h.scanner->undoLastPurgeCommand();
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(h.scanner->lastPurgeBanner(),
               QStringLiteral("Last cleaned batch was already permanently removed from System Trash."));
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
     EXPECT_EQ(PurgeHistoryStore::loadRecords(h.home.dataHome()).size(), 1);
     EXPECT_FALSE(h.exists(QStringLiteral("Documents/old.txt")));
-    EXPECT_FALSE(h.scanner->isScanning());
+    EXPECT_EQ(h.scansStarted, 0);
 }
 
 TEST(ScannerRestore, EmptyHistoryOrABusyScannerMeansNoUndo) {
@@ -97,6 +103,7 @@ TEST(ScannerRestore, RestoreAllBringsEveryRecordBack) {
     TwoBatches h;
     RemoveTree::remove(h.record(QStringLiteral("old.txt")).trashedURL.path());
     h.scanner->restoreAllRecentPurges();
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/a.txt")));
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/b.txt")));
     EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored 2 items (12 KB) to original folders"));
@@ -105,6 +112,7 @@ TEST(ScannerRestore, RestoreAllBringsEveryRecordBack) {
     TwoBatches gone;
     for (const auto& r : gone.scanner->recentPurgeRecords()) RemoveTree::remove(r.trashedURL.path());
     gone.scanner->restoreAllRecentPurges();
+    ASSERT_TRUE(gone.waitUntilIdle());
     EXPECT_EQ(gone.scanner->lastPurgeBanner(),
               QStringLiteral("Previous items were already permanently removed from System Trash."));
     EXPECT_TRUE(gone.scanner->recentPurgeRecords().isEmpty());
@@ -114,6 +122,7 @@ TEST(ScannerRestore, RestoreOneOntoAnOccupiedPathKeepsTheNewFile) {
     TwoBatches h;
     h.home.writeFile(QStringLiteral("Documents/a.txt"), QByteArray("new"));
     h.scanner->restoreSingleRecord(h.record(QStringLiteral("a.txt")).id);
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("new"));
     EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a (Restored).txt"))), QByteArray("aaa"));
     EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Restored as \"a (Restored).txt\" (kept existing file intact)"));
@@ -128,13 +137,14 @@ TEST(ScannerRestore, RestoreOneWhoseCopyIsGonePrunesEveryGoneRecord) {
     RemoveTree::remove(h.record(QStringLiteral("a.txt")).trashedURL.path());
     RemoveTree::remove(h.record(QStringLiteral("old.txt")).trashedURL.path());
     h.scanner->restoreSingleRecord(id);
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(h.scanner->lastPurgeBanner(),
               QStringLiteral("\"a.txt\" was already permanently removed from System Trash and cannot be restored."));
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
     EXPECT_EQ(h.scanner->recentPurgeRecords()[0].name, QStringLiteral("b.txt"));
     h.scanner->restoreSingleRecord(QStringLiteral("no such id"));
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 1);
-    EXPECT_FALSE(h.scanner->isScanning()) << "nothing was restored";
+    EXPECT_EQ(h.scansStarted, 0) << "nothing was restored";
 }
 
 TEST(ScannerRestore, ARecordPointingOutsideTheTrashMovesNothing) {
@@ -148,12 +158,13 @@ TEST(ScannerRestore, ARecordPointingOutsideTheTrashMovesNothing) {
     forged.originalURL = QUrl::fromLocalFile(h.home.path(QStringLiteral("Elsewhere/precious.txt")));
     ScannerTestAccess(*h.scanner).setRecentPurgeRecords({forged});
     h.scanner->restoreSingleRecord(QStringLiteral("forged"));
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/precious.txt")));
     EXPECT_FALSE(h.exists(QStringLiteral("Elsewhere/precious.txt")));
     EXPECT_EQ(h.scanner->lastPurgeBanner(),
               QStringLiteral("Could not restore \"precious.txt\" — check folder permissions or Reveal in Trash."));
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 1);
-    EXPECT_FALSE(h.scanner->isScanning()) << "nothing was restored";
+    EXPECT_EQ(h.scansStarted, 0) << "nothing was restored";
 }
 
 TEST(ScannerRestore, ItemsThatCannotComeBackAreCountedAndKeepTheirRecords) {
@@ -163,12 +174,14 @@ TEST(ScannerRestore, ItemsThatCannotComeBackAreCountedAndKeepTheirRecords) {
     h.home.writeFile(QStringLiteral("Documents"), QByteArray("in the way"));
 
     h.scanner->undoLastPurgeCommand();
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(h.scanner->lastPurgeBanner()->toStdString(),
               "Undo complete · Restored 0 items (0 KB) · 2 could not be restored: the move failed");
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 3);
 
     ASSERT_TRUE(spinUntil([&] { return !h.scanner->isScanning(); }));  // the rescan a restore starts
     h.scanner->restoreAllRecentPurges();
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(h.scanner->lastPurgeBanner()->toStdString(), "Could not restore 3 items: the move failed");
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 3);
     EXPECT_EQ(PurgeHistoryStore::loadRecords(h.home.dataHome()).size(), 3);
@@ -183,6 +196,7 @@ TEST(ScannerRestore, ARestoreWhoseHistoryCannotBeSavedSaysSo) {
     QFile::remove(lock);
     ASSERT_TRUE(QDir().mkpath(lock));
     h.scanner->undoLastPurgeCommand();
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/only.txt")));
     EXPECT_EQ(h.scanner->lastPurgeBanner()->toStdString(),
               "Restored \"only.txt\" back to Documents · Could not save the undo record");
@@ -200,4 +214,78 @@ TEST(ScannerRestore, AHistoryWithAnUnreadableRecordLoadsTheRestAndSaysSo) {
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 2) << "both records of the newer batch";
     EXPECT_EQ(h.scanner->lastPurgeBanner()->toStdString(),
               "Some undo records could not be read; the rest can still be restored.");
+}
+
+// Undo and restore move the items on a worker: the call returns with the purge card's state published
+// and nothing else changed, the items come back while the main thread does not run its event loop, and
+// the history, the banner and the rescan follow only once the loop delivers the end. Meanwhile no
+// other cleaning job starts.
+TEST(ScannerRestore, UndoAndRestoreRunOnAWorkerBehindThePurgeCard) {
+    using Kind = StorageScanner::CleaningWorkKind;
+    enum class Operation { undo, restoreAll, single };
+    const struct {
+        Operation operation;
+        int total;
+        QStringList back;  // relative paths that come back
+        const char* banner;
+        int recordsLeft;
+    } cases[] = {
+        {Operation::undo, 2, {"Documents/a.txt", "Documents/b.txt"}, "Undo complete · Restored 2 items (12 KB)", 1},
+        {Operation::restoreAll, 3, {"Documents/a.txt", "Documents/b.txt", "Documents/old.txt"},
+         "Restored 3 items (13 KB) to original folders", 0},
+        {Operation::single, 1, {"Documents/old.txt"}, "Restored \"old.txt\" back to Documents", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.banner);
+        TwoBatches h;
+        const QList<PurgeHistoryRecord> before = h.scanner->recentPurgeRecords();
+        const std::optional<QString> purgeBanner = h.scanner->lastPurgeBanner();
+        switch (c.operation) {
+            case Operation::undo: h.scanner->undoLastPurgeCommand(); break;
+            case Operation::restoreAll: h.scanner->restoreAllRecentPurges(); break;
+            case Operation::single: h.scanner->restoreSingleRecord(h.record(QStringLiteral("old.txt")).id); break;
+        }
+        EXPECT_TRUE(h.scanner->isPurgingAnimation());
+        EXPECT_EQ(h.scanner->cleaningWorkKind(), Kind::restore);
+        EXPECT_EQ(h.scanner->purgeTotalCount(), c.total);
+        EXPECT_EQ(h.scanner->recentPurgeRecords(), before);
+        EXPECT_EQ(h.scanner->lastPurgeBanner(), purgeBanner);
+
+        // No second job while this one runs.
+        h.scanner->undoLastPurgeCommand();
+        h.scanner->restoreSingleRecord(before.first().id);
+        bool purged = false;
+        h.scanner->executeAnimatedPurge({h.item(QStringLiteral("Documents/a.txt"), 1)}, QStringLiteral("x"),
+                                        [&purged](QSet<QString>) { purged = true; });
+
+        // The worker brings them back without the main thread's event loop.
+        QElapsedTimer clock;
+        clock.start();
+        const auto allBack = [&] {
+            return std::all_of(c.back.cbegin(), c.back.cend(), [&](const QString& p) { return h.exists(p); });
+        };
+        while (!allBack() && clock.elapsed() < 10000) QThread::msleep(2);
+        ASSERT_TRUE(allBack());
+        EXPECT_EQ(h.scanner->recentPurgeRecords(), before) << "published only by the event loop";
+
+        ASSERT_TRUE(h.waitUntilIdle());
+        EXPECT_FALSE(purged);
+        EXPECT_EQ(h.scanner->lastPurgeBanner()->toStdString(), c.banner);
+        EXPECT_EQ(h.scanner->recentPurgeRecords().size(), c.recordsLeft);
+        EXPECT_EQ(PurgeHistoryStore::loadRecords(h.home.dataHome()), h.scanner->recentPurgeRecords());
+        EXPECT_EQ(h.scanner->purgeProcessedCount(), c.total);
+        EXPECT_EQ(h.scansStarted, 1) << "a restore rescans";
+    }
+}
+
+// The scanner going away while a restore runs still leaves the history file true to what came back.
+TEST(ScannerRestore, ARestoreCutShortByTheScannerGoingAwayStillSavesTheHistory) {
+    TwoBatches h;
+    h.scanner->undoLastPurgeCommand();
+    h.scanner.reset();
+    EXPECT_TRUE(h.exists(QStringLiteral("Documents/a.txt")));
+    EXPECT_TRUE(h.exists(QStringLiteral("Documents/b.txt")));
+    const QList<PurgeHistoryRecord> stored = PurgeHistoryStore::loadRecords(h.home.dataHome());
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().name, QStringLiteral("old.txt"));
 }

@@ -47,6 +47,7 @@ TEST(ScannerTrashSafety, AnUnrelatedItemThatTookTheTrashNameIsNeverRestored) {
         if (how == How::single) h.scanner->restoreSingleRecord(h.scanner->recentPurgeRecords().first().id);
         else if (how == How::restoreAll) h.scanner->restoreAllRecentPurges();
         else h.scanner->undoLastPurgeCommand();
+        ASSERT_TRUE(h.waitUntilIdle());
 
         EXPECT_EQ(readAll(trashed), QByteArray("stranger")) << "the stranger stays in the Trash";
         EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/report.pdf"))), QByteArray("mine"));
@@ -85,6 +86,7 @@ TEST(ScannerTrashSafety, AFileTrashedLaterFromTheSamePlaceUnderTheSameNameIsNeve
     ASSERT_EQ(trash.moveToTrash(original, later).landedPath, trashed);
 
     h.scanner->restoreSingleRecord(record.id);
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(readAll(trashed), QByteArray("newer")) << "the other program's item stays in the Trash";
     EXPECT_FALSE(h.exists(QStringLiteral("Documents/report.pdf")));
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
@@ -103,6 +105,7 @@ TEST(ScannerTrashSafety, ARecordNamingTheTrashOrAnythingButAnEntryOfItsFilesMove
         const QString original = h.home.path(QStringLiteral("Restored/") + Paths::lastPathComponent(target));
         ScannerTestAccess(*h.scanner).setRecentPurgeRecords({recordAt(QStringLiteral("edited"), target, original)});
         h.scanner->restoreSingleRecord(QStringLiteral("edited"));
+        ASSERT_TRUE(h.waitUntilIdle());
         EXPECT_TRUE(existsNoFollow(target)) << target.toStdString();
         EXPECT_FALSE(existsNoFollow(original)) << target.toStdString();
     }

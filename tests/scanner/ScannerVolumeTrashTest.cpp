@@ -46,6 +46,7 @@ TEST(ScannerVolumeTrash, ItemsGoToTheirVolumesTrashAndComeBackFromIt) {
         << h.scanner->overview().trashBytes << " of " << volumeBytes;
 
     h.scanner->restoreAllRecentPurges();
+    ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(readAll(h.home.path(QStringLiteral("Downloads/a.bin"))), QByteArray("aaa"));
     EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/b.txt"))), QByteArray("bbb"));
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());

@@ -1,7 +1,7 @@
 // The screenshot gallery (scripts/screenshots.sh): with KESTRALE_SHOT_DIR set, saves the whole window
 // on the journey home — every workspace, the inspector for a large file and a duplicate group, the
 // clean question and the restore popover — dark and light in English, and every workspace once in each
-// other language. Skipped otherwise.
+// other language; then the lines about unreadable folders. Skipped otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include "workspaces/explorer/PowerToolboxBody.h"
 #include "appearance/ApplicationIcon.h"
 #include "JourneyWindow.h"
+#include "UnreadableCounts.h"
 
 namespace {
 
@@ -162,5 +163,34 @@ TEST(Gallery, SavesTheLinuxDesktopApps) {
         spinUntil([&] { return view->toolbox()->agentRows().size() == 2; });
         g.shoot(QStringLiteral("startup-linux-") + suffix);
         view->setSubTab(0);
+    }
+}
+
+// The lines under results that missed unreadable folders: the hero and the volume card over the cache
+// list, and the explorer's header, in both appearances and a Japanese window.
+TEST(Gallery, SavesTheLinesAboutUnreadableFolders) {
+    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
+    Journey j;
+    UnreadableCounts counts;
+    counts.set(3, 1, 12);
+    counts.applyTo(j.world);
+    j.show();
+    Gallery g{j, dir};
+    const struct {
+        const char* language;
+        const char* appearance;
+    } looks[] = {{"en", "obsidian"}, {"en", "dawn"}, {"ja", "obsidian"}, {"ja", "dawn"}};
+    for (const auto& look : looks) {
+        g.setLook(QString::fromLatin1(look.appearance), QString::fromLatin1(look.language));
+        const QString suffix = QString::fromLatin1(look.appearance) + QLatin1Char('-') + QString::fromLatin1(look.language);
+        j.open(Workspace::oneClickSafe);
+        g.shoot(QStringLiteral("unreadable-safe-") + suffix);
+        j.open(Workspace::explorer);
+        spinUntil([&] {
+            return j.window->explorer() && !j.window->explorer()->isScanningFolder() &&
+                   !j.window->explorer()->nodes().isEmpty();
+        });
+        g.shoot(QStringLiteral("unreadable-explorer-") + suffix);
     }
 }

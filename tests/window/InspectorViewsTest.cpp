@@ -218,6 +218,8 @@ TEST(QuickLookPreview, SpaceOpensAndClosesThePreviewOfTheInspectedFile) {
     EXPECT_TRUE(w.window->handleSpaceKey());
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->shownURL(), QUrl::fromLocalFile(photo));
+    // The file is read on a worker; its icon stands in until then.
+    ASSERT_TRUE(spinUntil([&] { return !preview->isLoading(); }));
     EXPECT_EQ(preview->kind(), QuickLookPreviewKind::picture);
     EXPECT_TRUE(w.window->handleSpaceKey());
     EXPECT_FALSE(preview->isVisible());
@@ -226,6 +228,7 @@ TEST(QuickLookPreview, SpaceOpensAndClosesThePreviewOfTheInspectedFile) {
     // A text file shows its text; closing the preview window clears the target.
     w.world.home.writeFile("Documents/notes.txt", QByteArray("first line\nsecond line\n"));
     w.window->toggleQuickLookFromExplorer(QUrl::fromLocalFile(w.path("Documents/notes.txt")));
+    ASSERT_TRUE(spinUntil([&] { return !preview->isLoading(); }));
     EXPECT_EQ(preview->kind(), QuickLookPreviewKind::text);
     EXPECT_EQ(preview->shownText(), QStringLiteral("first line\nsecond line\n"));
     preview->close();
@@ -234,6 +237,7 @@ TEST(QuickLookPreview, SpaceOpensAndClosesThePreviewOfTheInspectedFile) {
 
     // A file that is gone shows as its icon.
     w.window->toggleQuickLookFromExplorer(QUrl::fromLocalFile(w.path("Documents/gone.pdf")));
+    ASSERT_TRUE(spinUntil([&] { return !preview->isLoading(); }));
     EXPECT_EQ(preview->kind(), QuickLookPreviewKind::icon);
     w.window->toggleQuickLookFromExplorer(QUrl::fromLocalFile(w.path("Documents/gone.pdf")));
     EXPECT_FALSE(preview->isVisible());

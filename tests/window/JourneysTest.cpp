@@ -404,3 +404,32 @@ TEST(Journeys, QuitWhileAPurgeRunsKeepsEveryRecord) {
     EXPECT_EQ(QDir(j.world.home.trashFiles()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
               stored.size());
 }
+
+// Quitting while Ctrl+Z brings a batch back: the program waits for it, and the stored history is left
+// without the records of what came back.
+TEST(Journeys, QuitWhileAnUndoRunsKeepsTheHistoryTrue) {
+    Journey j;
+    j.show();
+    j.scanner().setAllLargeFiles(true, LargeFileCategory::all);
+    j.scanner().setAllSafeCards(true);
+    j.hero().smartButton()->click();
+    j.answer(true);
+    ASSERT_TRUE(j.waitIdle());
+    ASSERT_FALSE(QFileInfo::exists(j.film));
+    ASSERT_GE(j.scanner().recentPurgeRecords().size(), 2);
+
+    j.window->activateWindow();
+    QTest::keyClick(j.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(j.scanner().isPurgingAnimation()) << "the undo runs behind the purge card";
+    EXPECT_TRUE(j.find<PurgeOverlay>()->statusText().startsWith(QStringLiteral("Restoring (")))
+        << qPrintable(j.find<PurgeOverlay>()->statusText());
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    // The end of the undo ran before exec() returned.
+    EXPECT_FALSE(j.scanner().isPurgingAnimation());
+    EXPECT_TRUE(QFileInfo::exists(j.film));
+    EXPECT_TRUE(QFileInfo::exists(j.cache));
+    EXPECT_TRUE(j.scanner().recentPurgeRecords().isEmpty());
+    EXPECT_TRUE(PurgeHistoryStore::loadRecords(j.world.home.dataHome()).isEmpty());
+    EXPECT_TRUE(j.bannerText().contains(QStringLiteral("Restored"))) << qPrintable(j.bannerText());
+}

@@ -12,6 +12,7 @@
 
 #include "JourneyWindow.h"
 #include "ScannerTestAccess.h"
+#include "UnreadableCounts.h"
 #include "scanner/ScriptedPhases.h"
 #include "appearance/BadgePillView.h"
 #include "appearance/LuminousOrbitalRingView.h"
@@ -19,6 +20,7 @@
 #include "workspaces/shared/CategoryChip.h"
 #include "workspaces/shared/ScanProgressCard.h"
 #include "workspaces/shared/SearchCapsule.h"
+#include "workspaces/shared/UnreadableFoldersLine.h"
 
 namespace {
 
@@ -154,15 +156,8 @@ QStringList crowdedControls(Journey& j, Workspace workspace) {
     return found;
 }
 
-}  // namespace
-
-TEST(WindowFit, FiguresAreWholeAndControlsApartAtEverySize) {
-    Journey j;
-    j.world.home.writeFile("Downloads/setup.iso", 30 * journeyMiB, 'i');
-    j.world.home.writeFile("Documents/model.gguf", 28 * journeyMiB, 'g');
-    j.ShownWindow::show(QSize(1140, 760));
-    // Something selected in every cleaning workspace, so every button and note of the hero is shown.
-    j.scanner().setAllLargeFiles(true, LargeFileCategory::all);
+// Every case of the window at its sizes, languages and appearances, in each of `workspaces`.
+void checkEveryCase(Journey& j, const QList<Workspace>& workspaces, const QString& shotPrefix) {
     const QString shots = qEnvironmentVariable("KESTRALE_FIT_SHOT_DIR");
 
     const struct {
@@ -176,8 +171,7 @@ TEST(WindowFit, FiguresAreWholeAndControlsApartAtEverySize) {
         AppSettings::shared().setLanguageRaw(QString::fromLatin1(c.language));
         AppSettings::shared().setAppearanceRaw(QString::fromLatin1(c.appearance));
         j.window->resize(c.size);
-        for (const Workspace workspace : {Workspace::oneClickSafe, Workspace::devAndDuplicates, Workspace::largeMedia,
-                                          Workspace::appSlimming, Workspace::explorer}) {
+        for (const Workspace workspace : workspaces) {
             j.open(workspace);
             // The clones tab, with its keep-policy button, is the wider of the two developer tabs.
             if (workspace == Workspace::devAndDuplicates) {
@@ -195,14 +189,49 @@ TEST(WindowFit, FiguresAreWholeAndControlsApartAtEverySize) {
             const QStringList crowded = crowdedControls(j, workspace);
             EXPECT_TRUE(crowded.isEmpty()) << where.toStdString() << "\n" << crowded.join(u'\n').toStdString();
             if (!shots.isEmpty()) {
-                j.window->grab().save(shots + QStringLiteral("/fit-%1-%2-%3-%4.png")
-                                                  .arg(QString::fromLatin1(c.language))
+                j.window->grab().save(shots + QStringLiteral("/%1-%2-%3-%4-%5.png")
+                                                  .arg(shotPrefix, QString::fromLatin1(c.language))
                                                   .arg(c.size.width())
                                                   .arg(QString::fromLatin1(c.appearance))
                                                   .arg(rawValue(workspace)));
             }
         }
     }
+}
+
+}  // namespace
+
+TEST(WindowFit, FiguresAreWholeAndControlsApartAtEverySize) {
+    Journey j;
+    j.world.home.writeFile("Downloads/setup.iso", 30 * journeyMiB, 'i');
+    j.world.home.writeFile("Documents/model.gguf", 28 * journeyMiB, 'g');
+    j.ShownWindow::show(QSize(1140, 760));
+    // Something selected in every cleaning workspace, so every button and note of the hero is shown.
+    j.scanner().setAllLargeFiles(true, LargeFileCategory::all);
+    checkEveryCase(j,
+                   {Workspace::oneClickSafe, Workspace::devAndDuplicates, Workspace::largeMedia, Workspace::appSlimming,
+                    Workspace::explorer},
+                   QStringLiteral("fit"));
+}
+
+// The lines saying how many folders could not be read, under the scan (hero), the Trash (volume card)
+// and the listing (explorer), with counts of two digits.
+TEST(WindowFit, UnreadableFolderLinesAreWholeAtEverySize) {
+    Journey j;
+    j.world.home.writeFile("Downloads/setup.iso", 30 * journeyMiB, 'i');
+    j.world.home.writeFile("Documents/model.gguf", 28 * journeyMiB, 'g');
+    UnreadableCounts counts;
+    counts.set(12, 12, 12);
+    counts.applyTo(j.world);
+    j.ShownWindow::show(QSize(1140, 760));
+    j.scanner().setAllLargeFiles(true, LargeFileCategory::all);
+    j.open(Workspace::explorer);
+    ASSERT_TRUE(spinUntil([&] { return j.window->explorer()->currentUnreadableFolders() == 12; }));
+    checkEveryCase(j, {Workspace::oneClickSafe, Workspace::explorer}, QStringLiteral("fit-unreadable"));
+    // The lines were on screen, so the cases above measured them.
+    EXPECT_TRUE(j.hero().unreadableLine()->isVisible());
+    EXPECT_TRUE(j.sidebar().statusBlock()->unreadableLine()->isVisible());
+    EXPECT_TRUE(j.workspace<ExplorerWorkspaceView>(Workspace::explorer)->unreadableLine()->isVisible());
 }
 
 // While a scan runs: the header's status chip with its "(NN%)" and the scan card standing in the cache

@@ -12,10 +12,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <unistd.h>
 
 #include "EventLoopWait.h"
 #include "QStringPrinting.h"
+#include "workspaces/preview/QuickLookPreviewContent.h"
 #include "workspaces/preview/QuickLookPreviewKind.h"
 #include "workspaces/preview/Thumbnails.h"
 
@@ -38,10 +40,13 @@ struct PreviewFiles {
         file.write(content);
         return path(name);
     }
-    QString pdf(const QString& name) const {
+    QString pdf(const QString& name, int pages = 1) const {
         QPdfWriter writer(path(name));
         QPainter painter(&writer);
-        painter.drawText(100, 100, QStringLiteral("Hello"));
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) writer.newPage();
+            painter.drawText(100, 100, QStringLiteral("Hello"));
+        }
         painter.end();
         return path(name);
     }
@@ -110,6 +115,39 @@ TEST(QuickLookPreviewKind, TextHeadIsCappedAndNeverEndsInAHalfCharacter) {
     const QString accents = files.bytes(QStringLiteral("accents.txt"), QStringLiteral("ééé").toUtf8());
     EXPECT_EQ(textPreviewHead(accents, 5), QStringLiteral("éé"));
     EXPECT_TRUE(textPreviewHead(files.path(QStringLiteral("missing.txt"))).isEmpty());
+}
+
+// What the preview window shows is read on a worker and arrives whole: a big picture already reduced, at
+// most three PDF pages already drawn, the text's head, and the size line for what shows as an icon.
+TEST(QuickLookPreviewContent, ReadOnAWorkerAndReadyToShow) {
+    PreviewFiles files;
+    QDir(files.dir.path()).mkdir(QStringLiteral("folder"));
+    const struct {
+        QString path;
+        QuickLookPreviewKind kind;
+        QSize pictureSize;
+        int pdfPages;
+        QString text;
+        std::optional<qint64> fileSize;
+    } cases[] = {
+        {files.png(QStringLiteral("wide.png"), {4800, 900}), QuickLookPreviewKind::picture, {2400, 450}, 0, {}, {}},
+        {files.png(QStringLiteral("small.png"), {40, 20}), QuickLookPreviewKind::picture, {40, 20}, 0, {}, {}},
+        {files.pdf(QStringLiteral("five.pdf"), 5), QuickLookPreviewKind::pdf, {}, 3, {}, {}},
+        {files.pdf(QStringLiteral("one.pdf")), QuickLookPreviewKind::pdf, {}, 1, {}, {}},
+        {files.bytes(QStringLiteral("notes.txt"), "hello\n"), QuickLookPreviewKind::text, {}, 0, QStringLiteral("hello\n"), {}},
+        {files.bytes(QStringLiteral("fake.pdf"), "not a pdf at all"), QuickLookPreviewKind::icon, {}, 0, {}, 16},
+        {files.path(QStringLiteral("folder")), QuickLookPreviewKind::icon, {}, 0, {}, std::nullopt},
+        {files.path(QStringLiteral("missing.png")), QuickLookPreviewKind::icon, {}, 0, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QuickLookPreviewContent content = QtConcurrent::run(&loadQuickLookPreviewContent, c.path).result();
+        EXPECT_EQ(content.kind, c.kind) << qPrintable(c.path);
+        EXPECT_EQ(content.picture.size(), c.pictureSize.isValid() ? c.pictureSize : QSize(0, 0)) << qPrintable(c.path);
+        ASSERT_EQ(content.pdfPages.size(), c.pdfPages) << qPrintable(c.path);
+        for (const QImage& page : content.pdfPages) EXPECT_EQ(page.width(), QuickLookPreviewContent::kPdfPageWidth);
+        EXPECT_EQ(content.text, c.text) << qPrintable(c.path);
+        EXPECT_EQ(content.fileSize, c.fileSize) << qPrintable(c.path);
+    }
 }
 
 TEST(Thumbnails, DecodedPicturesFitTheLimitAndOtherFilesGiveNone) {

@@ -80,6 +80,17 @@ TEST(WorkspaceTexts, PurgeStatusAndUndoTexts) {
     // Traditional Chinese uses the Simplified words for purging and dismiss.
     EXPECT_TRUE(WorkspaceTexts::purgeStatusLine(AppLanguage::zhHant, 1, 2, 0).startsWith(QStringLiteral("正在高速清理 (1/2)")));
     EXPECT_EQ(WorkspaceTexts::dismiss(AppLanguage::zhHant), WorkspaceTexts::dismiss(AppLanguage::zhHans));
+    // Bringing items back has its own words, with the bytes back so far.
+    const std::pair<AppLanguage, const char*> restoring[] = {
+        {AppLanguage::en, "Restoring (3/12) · 1.23 GB"},
+        {AppLanguage::zhHans, "正在还原 (3/12) · 1.23 GB"},
+        {AppLanguage::zhHant, "正在還原 (3/12) · 1.23 GB"},
+        {AppLanguage::ja, "復元中 (3/12) · 1.23 GB"},
+    };
+    for (const auto& [language, text] : restoring) {
+        EXPECT_EQ(WorkspaceTexts::restoreStatusLine(language, 3, 12, 1'230'000'000), QString::fromUtf8(text));
+    }
+    EXPECT_TRUE(WorkspaceTexts::restoreStatusLine(AppLanguage::en, 0, 0, 0).startsWith(QStringLiteral("Restoring (0/1)")));
     EXPECT_EQ(WorkspaceTexts::undoRestoreText(AppLanguage::en, 4), QStringLiteral("↺ Undo Restore (4)"));
     EXPECT_EQ(WorkspaceTexts::undoRestoreText(AppLanguage::ja, 1), QStringLiteral("↺ 元に戻す (1)"));
 }

@@ -46,6 +46,8 @@ qint64 directorySize(const QUrl& url, int maxDepth) {
 
 qint64 directorySizeAtNativePath(const QByteArray& path, int maxDepth) { return sizeOfPath(path, maxDepth).bytes; }
 
+SizeWalk::Size measureAtNativePath(const QByteArray& path, int maxDepth) { return sizeOfPath(path, maxDepth); }
+
 SizeWalk::Size measure(const QUrl& url, int maxDepth) { return sizeOfPath(QFile::encodeName(url.toLocalFile()), maxDepth); }
 
 QStringList buildTopContentPreview(const QUrl& url) {

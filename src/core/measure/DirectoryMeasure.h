@@ -22,6 +22,7 @@ SizeWalk::Size measure(const QUrl& url, int maxDepth);
 
 // The same for a location given as file-system bytes, for entries whose name has no exact text.
 qint64 directorySizeAtNativePath(const QByteArray& path, int maxDepth);
+SizeWalk::Size measureAtNativePath(const QByteArray& path, int maxDepth);
 
 // Up to four lines "name (size)" for the largest of the first 12 listed children of a folder that
 // are above 100,000 bytes (each measured to depth 4, links measuring 0), largest first; one

@@ -12,5 +12,5 @@ double DiskOverview::usedRatio() const {
 }
 
 size_t qHash(const DiskOverview& o, size_t seed) noexcept {
-    return qHashMulti(seed, o.volumeName, o.totalBytes, o.availableBytes, o.trashBytes);
+    return qHashMulti(seed, o.volumeName, o.totalBytes, o.availableBytes, o.trashBytes, o.unreadableFolders);
 }

@@ -9,6 +9,8 @@ struct DiskOverview {
     qint64 totalBytes = 0;
     qint64 availableBytes = 0;
     qint64 trashBytes = 0;
+    // Folders inside the Trash that could not be read: their contents are missing from trashBytes.
+    qint64 unreadableFolders = 0;
 
     // Capacity in use; never negative, even when the volume reports more available than total.
     qint64 usedBytes() const;

@@ -1,5 +1,6 @@
 #include "explorer/engine/FolderListing.h"
 
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +36,7 @@ struct Candidate {
     std::string name;
     bool isDirectory = false;
     qint64 sizeBytes = 0;
+    qint64 unreadableFolders = 0;  // in a sub-folder's tree, itself included
     struct timespec modified {};
 };
 
@@ -107,7 +109,9 @@ void measureFolders(std::vector<Candidate>& candidates, const QByteArray& prefix
     QtConcurrent::blockingMap(folders, [token, &prefix](Candidate* folder) {
         CancellationScope scope(token);
         if (isTaskCancelled()) return;  // left at 0, so it is dropped like an entry never reached
-        folder->sizeBytes = DirectoryMeasure::directorySizeAtNativePath(childPath(prefix, *folder), kFolderMeasureDepth);
+        const SizeWalk::Size size = DirectoryMeasure::measureAtNativePath(childPath(prefix, *folder), kFolderMeasureDepth);
+        folder->sizeBytes = size.bytes;
+        folder->unreadableFolders = size.unreadableFolders;
     });
 }
 
@@ -119,13 +123,18 @@ DirectoryInspection inspectDirectory(const QUrl& dir, int maxEntries) {
     if (folderBytes.isEmpty()) return result;
     const OwnedFd folder(DescriptorWait::retrying(
         [&] { return open(folderBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-    if (!folder.valid()) return result;
+    if (!folder.valid()) {
+        // There but not listable: all of it is unknown. Gone or no folder: nothing is missing.
+        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) result.unreadableFolders = 1;
+        return result;
+    }
     const QByteArray prefix = folderBytes.endsWith('/') ? folderBytes : folderBytes + '/';
     std::vector<Candidate> candidates = listCandidates(folder.get());
     measureFolders(candidates, prefix);
 
     std::vector<Candidate> kept;
     for (Candidate& candidate : candidates) {
+        result.unreadableFolders += candidate.unreadableFolders;
         if (candidate.sizeBytes < kMinimumEntryBytes) continue;
         result.totalBytes += candidate.sizeBytes;
         kept.push_back(std::move(candidate));

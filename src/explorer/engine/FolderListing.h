@@ -17,6 +17,9 @@ inline constexpr int kFolderMeasureDepth = 7;
 struct DirectoryInspection {
     qint64 totalBytes = 0;
     QList<ExplorerNode> children;
+    // Folders that could not be read, the listed folder itself included: their contents are missing
+    // from the sizes (and an entry left with less than 512 KiB by one is not listed at all).
+    qint64 unreadableFolders = 0;
 
     bool operator==(const DirectoryInspection&) const = default;
 };
@@ -26,7 +29,9 @@ struct DirectoryInspection {
 // links skipped). Skips entries named exactly ".Trash" or ".DS_Store", symbolic links, entries that
 // cannot be read, and entries below 512 KiB. Returns the total of all kept entries and the first
 // `maxEntries` of them by size, largest first (equal sizes keep listing order), each with its share
-// of that total. A folder that cannot be listed gives (0, nothing). An entry whose path does not
+// of that total. A folder that cannot be listed gives (0, nothing, 1 unreadable folder), a missing one
+// (0, nothing, 0). Every folder met below that could not be read is counted, also inside entries that
+// end up too small to list. An entry whose path does not
 // survive the trip to text (Paths::pathSurvivesAsText) counts in the total but is never listed.
 //
 // Sub-folders are measured in parallel on the thread pool; the result equals a one-by-one run.

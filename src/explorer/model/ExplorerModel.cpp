@@ -35,6 +35,7 @@ void ExplorerModel::browseFolder(const QUrl& folder) {
         const ExplorerEngine::DirectoryInspection inspection = done.result();
         currentTotalBytes_ = inspection.totalBytes;
         nodes_ = inspection.children;
+        currentUnreadableFolders_ = inspection.unreadableFolders;
         isScanningFolder_ = false;
         emit nodesChanged();
         emit isScanningFolderChanged();

@@ -33,6 +33,8 @@ public:
     // at least 512 KiB. While a new listing runs they still describe the previous folder.
     const QList<ExplorerNode>& nodes() const { return nodes_; }
     qint64 currentTotalBytes() const { return currentTotalBytes_; }
+    // How many folders the last completed listing could not read (the folder itself included).
+    qint64 currentUnreadableFolders() const { return currentUnreadableFolders_; }
     bool isScanningFolder() const { return isScanningFolder_; }
     const QList<LaunchAgentEntry>& launchAgents() const { return launchAgents_; }
     const std::optional<MaintenanceResult>& maintenanceResult() const { return maintenanceResult_; }
@@ -59,7 +61,7 @@ public:
 
 signals:
     void currentRootURLChanged();
-    void nodesChanged();  // nodes and currentTotalBytes
+    void nodesChanged();  // nodes, currentTotalBytes and currentUnreadableFolders
     void isScanningFolderChanged();
     void launchAgentsChanged();
     void maintenanceResultChanged();
@@ -78,6 +80,7 @@ private:
     QUrl currentRootURL_;
     QList<ExplorerNode> nodes_;
     qint64 currentTotalBytes_ = 0;
+    qint64 currentUnreadableFolders_ = 0;
     bool isScanningFolder_ = false;
     QList<LaunchAgentEntry> launchAgents_;
     std::optional<MaintenanceResult> maintenanceResult_;

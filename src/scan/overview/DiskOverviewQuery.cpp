@@ -17,8 +17,10 @@ DiskOverview overviewFrom(const std::optional<VolumeFigures>& figures, qint64 tr
 }
 
 DiskOverview query(const QString& trashFilesDir, const QString& volumePath) {
-    const qint64 trashBytes = DirectoryMeasure::directorySize(Paths::fileUrl(trashFilesDir), trashDepth);
-    return overviewFrom(VolumeQuery::figuresFor(volumePath), trashBytes);
+    const SizeWalk::Size trash = DirectoryMeasure::measure(Paths::fileUrl(trashFilesDir), trashDepth);
+    DiskOverview overview = overviewFrom(VolumeQuery::figuresFor(volumePath), trash.bytes);
+    overview.unreadableFolders = trash.unreadableFolders;
+    return overview;
 }
 
 }  // namespace DiskOverviewQuery

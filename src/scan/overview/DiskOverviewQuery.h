@@ -21,8 +21,8 @@ inline constexpr int trashDepth = 64;
 // fallback name; a missing total 0; available the important-usage figure, else the plain one, else 0.
 DiskOverview overviewFrom(const std::optional<VolumeFigures>& figures, qint64 trashBytes);
 
-// Measures the Trash folder `trashFilesDir` first (0 when missing; polls cancellation), then the
-// volume holding `volumePath`.
+// Measures the Trash folder `trashFilesDir` first (0 when missing; polls cancellation), with the count
+// of its folders that could not be read, then the volume holding `volumePath`.
 DiskOverview query(const QString& trashFilesDir, const QString& volumePath = QStringLiteral("/"));
 
 }  // namespace DiskOverviewQuery

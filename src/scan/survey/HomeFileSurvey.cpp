@@ -69,6 +69,7 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
     std::unordered_set<FileIdentity> largeIdentities;
     // The native path of each large file, by id, for asking the file system about shared storage.
     QHash<QString, std::string> largeNativePaths;
+    qint64 unreadableFolders = 0;
     for (const SurveyRoots::Root& root : SurveyRoots::surveyRoots(home.toLocalFile())) {
         const bool finished = SurveyWalk::walkRoot(
             QFile::encodeName(root.path).toStdString(), options, [&](const SurveyWalk::WalkedFile& file) {
@@ -83,11 +84,13 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
                 if (!largeIdentities.insert(file.identity).second) return;
                 rawLargeFiles.append(makeLargeFile(file, root.label, installedAppNames, cutoff));
                 largeNativePaths.insert(rawLargeFiles.constLast().id, std::string(file.path));
-            });
+            },
+            &unreadableFolders);
         if (!finished) break;
     }
 
     SurveyResult result;
+    result.unreadableFolders = unreadableFolders;
     result.duplicateGroups = collector.buildGroups(realHomePath, keepPolicy, hashThreads);
     result.largeFiles = LargeFileFilter::filterLargeFiles(std::move(rawLargeFiles), result.duplicateGroups, cards, bloats);
     for (LargeFileItem& item : result.largeFiles) {

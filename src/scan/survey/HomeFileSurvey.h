@@ -21,10 +21,13 @@ struct SurveyResult {
     QList<SunburstSlice> slices;
     QList<LargeFileItem> largeFiles;         // at most 60, largest first
     QList<DuplicateFileGroup> duplicateGroups;  // largest reclaimable first, each ordered and locked
+    // Folders of the walk that could not be read: their files are in none of the lists above.
+    qint64 unreadableFolders = 0;
 };
 
 // Blocks for the whole walk and all hashing: call it on a worker. Polls the current job's cancellation
-// and then returns what it has (the caller discards it). Never fails: what cannot be read is left out.
+// and then returns what it has (the caller discards it). Never fails: what cannot be read is left out,
+// and the folders that could not be read are counted.
 //   home:              the scan root;
 //   realHomePath:      shown as "~" in duplicate folder names;
 //   cards, bloats:     this scan's rule cards and build folders (their places are not listed as large

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cctype>
 #include <memory>
 #include <vector>
@@ -72,8 +74,8 @@ public:
         // Lists one folder into its node; false once the job is cancelled.
         bool list(int fd, Extra& folder, FolderWalk::Found<Extra>& found);
         std::size_t entries() const { return entries_; }
-        // The survey result has no field for the count yet: a folder it cannot read is left out as before.
-        void unreadable() {}
+        void unreadable() { ++unreadable_; }
+        qint64 unreadableFolders() const { return unreadable_; }
 
     private:
         const Options& options_;
@@ -81,16 +83,20 @@ public:
         std::vector<Listed> listed_;
         std::string path_;
         std::size_t entries_ = 0;
+        qint64 unreadable_ = 0;
     };
 
     explicit Survey(const Options& options) : options_(options) {}
 
     Lister lister() { return Lister(options_); }
     void share(Lister&) {}
-    void helped(Lister&) {}
+    void helped(Lister& lister) { helpersUnreadable_.fetch_add(lister.unreadableFolders(), std::memory_order_relaxed); }
+
+    qint64 helpersUnreadable() const { return helpersUnreadable_.load(std::memory_order_relaxed); }
 
 private:
     const Options& options_;
+    std::atomic<qint64> helpersUnreadable_{0};
 };
 
 bool Survey::Lister::list(int fd, Extra& folder, FolderWalk::Found<Extra>& found) {
@@ -188,10 +194,14 @@ bool isBundleFolderName(std::string_view name) {
 }
 
 bool walkRoot(const std::string& rootPath, const Options& options,
-              const std::function<void(const WalkedFile&)>& onFile) {
+              const std::function<void(const WalkedFile&)>& onFile, qint64* unreadableFolders) {
     if (isTaskCancelled()) return false;
     const int fd = DescriptorWait::retrying([&] { return ::open(rootPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    if (fd < 0) return !isTaskCancelled();
+    if (fd < 0) {
+        // A root that is there but cannot be listed hides all its files; one that is gone hides nothing.
+        if (unreadableFolders && errno != ENOENT && errno != ENOTDIR && errno != ELOOP) ++*unreadableFolders;
+        return !isTaskCancelled();
+    }
     std::string path = rootPath;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     if (path == "/") path.clear();
@@ -199,10 +209,9 @@ bool walkRoot(const std::string& rootPath, const Options& options,
     FolderNode root;
     Survey survey(options);
     Survey::Lister lister = survey.lister();
-    if (!FolderWalk::run(survey, lister, fd, Survey::Extra{path, 1, &root}, options.entriesBeforeHelp) ||
-        isTaskCancelled()) {
-        return false;
-    }
+    const bool walked = FolderWalk::run(survey, lister, fd, Survey::Extra{path, 1, &root}, options.entriesBeforeHelp);
+    if (unreadableFolders) *unreadableFolders += lister.unreadableFolders() + survey.helpersUnreadable();
+    if (!walked || isTaskCancelled()) return false;
     return handOn(root, path, onFile);
 }
 

@@ -43,10 +43,12 @@ struct Options {
 // Passed over: hidden names (leading "."), symbolic links, anything that is not a regular file or a
 // folder, files whose name ends in ".icloud" (cloud placeholders), items named like build and
 // dependency folders (files of those names too), and the insides of bundle folders (".app" and the
-// like). A missing or unreadable folder contributes nothing. Returns false when the current job was
-// cancelled, which ends the walk at once.
+// like). A missing or unreadable folder contributes nothing; when `unreadableFolders` is given, each
+// folder the walk wanted to list but could not (the root included; a missing one does not count) is
+// added to it, so that a result missing their files can say so. Returns false when the current job
+// was cancelled, which ends the walk at once.
 bool walkRoot(const std::string& rootPath, const Options& options,
-              const std::function<void(const WalkedFile&)>& onFile);
+              const std::function<void(const WalkedFile&)>& onFile, qint64* unreadableFolders = nullptr);
 
 // The names whose items the survey never examines (compared as is, case-sensitive).
 bool isSkippedBuildName(std::string_view name);

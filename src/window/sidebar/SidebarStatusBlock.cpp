@@ -15,6 +15,7 @@
 #include "window/sidebar/SidebarPieces.h"
 #include "window/sidebar/SidebarTexts.h"
 #include "window/sidebar/UsageBar.h"
+#include "workspaces/shared/UnreadableFoldersLine.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ SidebarStatusBlock::SidebarStatusBlock(MainView& window, QWidget* parent) : QWid
     trashRow->addWidget(trash_, 1);
     trashRow->addWidget(emptyTrash_);
     gauge->addWidget(trashRow_);
+    // The Trash figure leaves out what it could not read, and says so (also when it reads 0).
+    unreadable_ = new UnreadableFoldersLine(gaugeContent);
+    gauge->addWidget(unreadable_);
     gauge_ = vantorGlassCard(gaugeContent, Palette{}, false, Palette::cobaltGlow(), 14, this);
     auto* gaugeWrap = new QVBoxLayout;
     gaugeWrap->setContentsMargins(12 - GlassCard::shadowMargins().left(), 0, 12 - GlassCard::shadowMargins().right(),
@@ -180,4 +184,5 @@ void SidebarStatusBlock::refresh() {
     trash_->setText(trashLineText(language, overview.trashBytes));
     styleLink(emptyTrash_, AppFonts::font(10, QFont::DemiBold, language), palette.crimson());
     emptyTrash_->setText(emptyTrashButtonTitle(language));
+    unreadable_->display(overview.unreadableFolders, language, palette, 10);
 }

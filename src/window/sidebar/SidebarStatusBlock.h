@@ -12,6 +12,7 @@ class GlassCard;
 class QLabel;
 class QPushButton;
 class UsageBar;
+class UnreadableFoldersLine;
 
 // The foot of the sidebar: the Full Disk Access invitation (outside the sandbox, while it is missing),
 // the access status row (in the sandbox, once home is granted) and the volume gauge card with the
@@ -29,6 +30,8 @@ public:
     QLabel* figureLabel() const { return figure_; }
     QLabel* trashLabel() const { return trash_; }
     QPushButton* emptyTrashButton() const { return emptyTrash_; }
+    // Folders of the Trash that could not be measured; hidden when none.
+    UnreadableFoldersLine* unreadableLine() const { return unreadable_; }
     QPushButton* rescanButton() const { return rescan_; }
     qreal usageFill() const;
 
@@ -54,4 +57,5 @@ private:
     QLabel* trashIcon_ = nullptr;
     QLabel* trash_ = nullptr;
     QPushButton* emptyTrash_ = nullptr;
+    UnreadableFoldersLine* unreadable_ = nullptr;
 };

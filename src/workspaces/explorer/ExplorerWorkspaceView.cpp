@@ -24,6 +24,7 @@
 #include "workspaces/shared/ArcSpinner.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/TransparentScrollArea.h"
+#include "workspaces/shared/UnreadableFoldersLine.h"
 #include "workspaces/shared/WorkspaceRow.h"
 #include "workspaces/shared/WorkspaceHost.h"
 
@@ -80,6 +81,13 @@ ExplorerWorkspaceView::ExplorerWorkspaceView(WorkspaceHost& host, QWidget* paren
     totals_->setTextFormat(Qt::PlainText);
     chipRow->addWidget(totals_);
     folderColumn->addLayout(chipRow);
+    // A total that misses unreadable folders says so right under it.
+    auto* unreadableRow = new QHBoxLayout;
+    unreadableRow->setContentsMargins(18, 0, 18, 5);
+    unreadableRow->addStretch(1);
+    unreadable_ = new UnreadableFoldersLine(folderPage);
+    unreadableRow->addWidget(unreadable_);
+    folderColumn->addLayout(unreadableRow);
 
     progress_ = new QWidget(folderPage);
     auto* progressRow = new QHBoxLayout(progress_);
@@ -256,6 +264,7 @@ void ExplorerWorkspaceView::refresh() {
     totals_->setFont(AppFonts::font(11.5, QFont::Bold, language));
     setLabelInk(totals_, palette.emerald());
     totals_->setText(totalsText(current, model ? model->currentTotalBytes() : 0));
+    unreadable_->display(model ? model->currentUnreadableFolders() : 0, language, palette, 11);
 
     const bool scanning = model && model->isScanningFolder();
     progress_->setVisible(scanning);

@@ -11,6 +11,7 @@ class PowerToolboxBody;
 class ExplorerNodeList;
 class Fader;
 class SegmentedTabs;
+class UnreadableFoldersLine;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
@@ -35,6 +36,8 @@ public:
     CapsuleButton* upButton() const { return up_; }
     const QList<CapsuleButton*>& chipButtons() const { return chips_; }
     QLabel* totalsLabel() const { return totals_; }
+    // Under the totals: how many folders the listing could not read, hidden when none.
+    UnreadableFoldersLine* unreadableLine() const { return unreadable_; }
     QWidget* progressRow() const { return progress_; }
     ExplorerNodeList* nodeList() const { return list_; }
     // True while a newly arrived listing still eases in.
@@ -64,6 +67,7 @@ private:
     QList<CapsuleButton*> chips_;
     QList<QString> chipPaths_;
     QLabel* totals_;
+    UnreadableFoldersLine* unreadable_;
     QWidget* progress_;
     ArcSpinner* progressSpinner_;
     QLabel* progressText_;

@@ -238,12 +238,12 @@ void InspectorPanel::discardContent() {
     if (!content_) return;
     // The player may be dropped right after this: let go of it now.
     for (MediaOrThumbnailFrame* frame : content_->findChildren<MediaOrThumbnailFrame*>()) frame->releasePlayer();
-    content_->hide();
     contentColumn_->removeWidget(content_);
     // Later: the button whose click led here may still be running.
     if (auto* card = qobject_cast<SafeCardInspector*>(content_)) {
         card->discardGradually();
     } else {
+        content_->hide();
         content_->deleteLater();
     }
     content_ = nullptr;

@@ -1,5 +1,6 @@
 #include "workspaces/inspector/SafeCardInspector.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "appearance/GlassCard.h"
 #include "appearance/SymbolIcon.h"
 #include "language/WindowTexts.h"
+#include "platform/FreedMemory.h"
 #include "workspaces/inspector/InspectorBlocks.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/ContextMenus.h"
@@ -83,13 +85,25 @@ QVBoxLayout* SafeCardInspector::chunkFor(int index) {
 }
 
 void SafeCardInspector::discardGradually() {
-    hide();
-    discarding_ = true;  // nothing more is built
+    if (!discarding_) {
+        discarding_ = true;  // nothing more is built
+        // Above its parent's top edge it is clipped away, though not hidden: only what is left of it
+        // when its blocks are gone is hidden at once.
+        move(x(), -height() - 1);
+        if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+        // Marked disabled without telling each of its widgets: the window enables and disables itself
+        // around every purge, and would otherwise walk all of them while they wait to go.
+        setAttribute(Qt::WA_Disabled);
+        setAttribute(Qt::WA_ForceDisabled);
+    }
     // Destroying thousands of widgets at once held the window as long as building them did.
     QTimer::singleShot(0, this, [this] {
         for (int i = 0; i < 2 && !chunks_.isEmpty(); ++i) delete chunks_.takeLast();
         if (chunks_.isEmpty()) {
+            hide();
             deleteLater();
+            // Thousands of blocks are gone: their memory goes back to the system, not just to the allocator.
+            QTimer::singleShot(0, [] { FreedMemory::returnToSystem(); });
         } else {
             discardGradually();
         }

@@ -50,7 +50,10 @@ public:
     // How many blocks must exist so that everything above `y` (in this widget) is the same as now.
     int blocksAbove(int y) const;
 
-    // Hides this inspector and deletes it over the next turns of the event loop, a few blocks a turn.
+    // Takes this inspector out of sight and deletes it over the next turns of the event loop, a few
+    // blocks a turn. Call it instead of hide(): hiding thousands of widgets at once (each hide event,
+    // each accessibility notice) held the window as long as building them did. It must no longer be in
+    // a layout.
     void discardGradually();
 
     // Shows `card` in place when it differs from the card shown only in which locations are selected;

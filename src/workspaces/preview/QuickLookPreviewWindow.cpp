@@ -1,13 +1,11 @@
 #include "workspaces/preview/QuickLookPreviewWindow.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPlainTextEdit>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -16,13 +14,11 @@
 #include "core/icons/AppIconCache.h"
 #include "core/text/DiskFormat.h"
 #include "platform/Paths.h"
+#include "platform/WhenFinished.h"
 #include "workspaces/player/InlineVideoView.h"
 #include "workspaces/shared/WorkspaceHost.h"
 
 namespace {
-
-// Pictures are decoded no larger than this.
-constexpr QSize kPictureMaxPixels{2400, 1800};
 
 // A picture scaled to fit, aspect kept, never enlarged.
 class FittedPicture : public QWidget {
@@ -66,6 +62,7 @@ void QuickLookPreviewWindow::follow() {
     if (!target) {
         if (shownURL_) {
             shownURL_.reset();
+            loading_ = false;
             clearContent();
             hide();
         }
@@ -81,19 +78,40 @@ void QuickLookPreviewWindow::load(const QUrl& url) {
     shownURL_ = url;
     const QString path = url.toLocalFile();
     setWindowTitle(Paths::lastPathComponent(path));
-    kind_ = quickLookPreviewKind(path);
+    kind_ = QuickLookPreviewKind::icon;
+    loading_ = true;
+    setContent(iconView(path, std::nullopt));
+    const quint64 generation = ++loadGeneration_;
+    whenFinished(this, QtConcurrent::run(&loadQuickLookPreviewContent, path),
+                 [this, generation](const QFuture<QuickLookPreviewContent>& done) {
+                     if (generation != loadGeneration_ || !shownURL_) return;
+                     present(done.result());
+                 });
+}
+
+void QuickLookPreviewWindow::present(QuickLookPreviewContent content) {
+    clearContent();
+    loading_ = false;
+    const QUrl url = *shownURL_;
+    kind_ = content.kind;
+    QWidget* view = nullptr;
     switch (kind_) {
-        case QuickLookPreviewKind::picture: content_ = pictureView(path); break;
-        case QuickLookPreviewKind::text: content_ = textView(path); break;
-        case QuickLookPreviewKind::pdf: content_ = pdfView(path); break;
-        case QuickLookPreviewKind::media: content_ = mediaView(url); break;
+        case QuickLookPreviewKind::picture: view = pictureView(content.picture); break;
+        case QuickLookPreviewKind::text: view = textView(content.text); break;
+        case QuickLookPreviewKind::pdf: view = pdfView(content.pdfPages); break;
+        case QuickLookPreviewKind::media: view = mediaView(url); break;
         case QuickLookPreviewKind::icon: break;
     }
     // Whatever cannot be shown as itself shows as its icon.
-    if (!content_) {
+    if (!view) {
         kind_ = QuickLookPreviewKind::icon;
-        content_ = iconView(path);
+        view = iconView(url.toLocalFile(), content.fileSize);
     }
+    setContent(view);
+}
+
+void QuickLookPreviewWindow::setContent(QWidget* content) {
+    content_ = content;
     stack_->addWidget(content_);
     stack_->setCurrentWidget(content_);
 }
@@ -111,50 +129,30 @@ void QuickLookPreviewWindow::clearContent() {
     pageCount_ = 0;
 }
 
-QWidget* QuickLookPreviewWindow::pictureView(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QSize size = reader.size();
-    if (size.isValid() && (size.width() > kPictureMaxPixels.width() || size.height() > kPictureMaxPixels.height())) {
-        size.scale(kPictureMaxPixels, Qt::KeepAspectRatio);
-        reader.setScaledSize(size);
-    }
-    const QImage image = reader.read();
-    if (image.isNull()) return nullptr;
-    return new FittedPicture(image, this);
+QWidget* QuickLookPreviewWindow::pictureView(const QImage& picture) {
+    if (picture.isNull()) return nullptr;
+    return new FittedPicture(picture, this);
 }
 
-QWidget* QuickLookPreviewWindow::textView(const QString& path) {
+QWidget* QuickLookPreviewWindow::textView(const QString& text) {
     text_ = new QPlainTextEdit(this);
     text_->setReadOnly(true);
     text_->setFont(AppFonts::mono(12, host_.language()));
-    text_->setPlainText(textPreviewHead(path));
+    text_->setPlainText(text);
     return text_;
 }
 
-QWidget* QuickLookPreviewWindow::pdfView(const QString& path) {
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1) return nullptr;
+QWidget* QuickLookPreviewWindow::pdfView(const QList<QImage>& images) {
+    if (images.isEmpty()) return nullptr;
     auto* pages = new QWidget;
     auto* column = new QVBoxLayout(pages);
     column->setSpacing(12);
-    const int count = qMin(document.pageCount(), kMaxPdfPages);
-    for (int page = 0; page < count; ++page) {
-        QSizeF points = document.pagePointSize(page);
-        if (points.isEmpty()) continue;
-        const QSize pixels = (points * (1400.0 / points.width())).toSize();
-        const QImage image = document.render(page, pixels);
-        if (image.isNull()) continue;
+    for (const QImage& image : images) {
         auto* label = new QLabel(pages);
-        QPixmap pixmap = QPixmap::fromImage(image.scaledToWidth(700, Qt::SmoothTransformation));
-        label->setPixmap(pixmap);
+        label->setPixmap(QPixmap::fromImage(image));
         label->setAlignment(Qt::AlignHCenter);
         column->addWidget(label);
         ++pageCount_;
-    }
-    if (pageCount_ == 0) {
-        delete pages;
-        return nullptr;
     }
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(pages);
@@ -172,7 +170,7 @@ QWidget* QuickLookPreviewWindow::mediaView(const QUrl& url) {
     return playerView_;
 }
 
-QWidget* QuickLookPreviewWindow::iconView(const QString& path) {
+QWidget* QuickLookPreviewWindow::iconView(const QString& path, std::optional<qint64> fileSize) {
     const Palette palette = host_.palette();
     const AppLanguage language = host_.language();
     auto* view = new QWidget(this);
@@ -184,9 +182,8 @@ QWidget* QuickLookPreviewWindow::iconView(const QString& path) {
     icon->setScaledContents(true);
     icon->setPixmap(AppIconCache::shared().icon(path));
     column->addWidget(icon, 0, Qt::AlignHCenter);
-    const QFileInfo info(path);
     QStringList lines{Paths::lastPathComponent(path)};
-    if (info.isFile()) lines << DiskFormat::bytes(info.size());
+    if (fileSize) lines << DiskFormat::bytes(*fileSize);
     for (int i = 0; i < lines.size(); ++i) {
         auto* label = new QLabel(view);
         label->setTextFormat(Qt::PlainText);
@@ -209,6 +206,7 @@ QWidget* QuickLookPreviewWindow::iconView(const QString& path) {
 
 void QuickLookPreviewWindow::closeEvent(QCloseEvent* event) {
     shownURL_.reset();
+    loading_ = false;
     clearContent();
     QWidget::closeEvent(event);
     if (host_.quickLookURL()) host_.setQuickLookURL(std::nullopt);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "workspaces/player/InlineMediaPlayer.h"
+#include "workspaces/preview/QuickLookPreviewContent.h"
 #include "workspaces/preview/QuickLookPreviewKind.h"
 
 class WorkspaceHost;
@@ -16,7 +17,9 @@ class InlineVideoView;
 // The preview of one file, in a window of its own beside the main window: a picture, the head of a
 // text, the first pages of a PDF, a player for audio and video, or else the file's icon with its name
 // and size. It follows the window's preview target: shown while there is one, switched when it changes,
-// hidden when it is cleared; closing it (or Space, or Escape) clears the target.
+// hidden when it is cleared; closing it (or Space, or Escape) clears the target. The file is read and
+// decoded on a worker (see QuickLookPreviewContent); until it arrives the window shows the file's icon
+// and name.
 class QuickLookPreviewWindow : public QWidget {
     Q_OBJECT
 public:
@@ -25,14 +28,17 @@ public:
     ~QuickLookPreviewWindow() override;
 
     std::optional<QUrl> shownURL() const { return shownURL_; }
+    // How the shown file is shown; the icon while its content is still being read.
     QuickLookPreviewKind kind() const { return kind_; }
+    // The shown file's content is still being read.
+    bool isLoading() const { return loading_; }
     // The text on screen for a text file.
     QString shownText() const;
     // How many PDF pages are on screen.
     int shownPageCount() const { return pageCount_; }
 
     // At most this many PDF pages are drawn.
-    static constexpr int kMaxPdfPages = 3;
+    static constexpr int kMaxPdfPages = QuickLookPreviewContent::kMaxPdfPages;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -41,12 +47,15 @@ protected:
 private:
     void follow();
     void load(const QUrl& url);
+    // Shows what the worker read for the shown file.
+    void present(QuickLookPreviewContent content);
+    void setContent(QWidget* content);
     void clearContent();
-    QWidget* pictureView(const QString& path);
-    QWidget* textView(const QString& path);
-    QWidget* pdfView(const QString& path);
+    QWidget* pictureView(const QImage& picture);
+    QWidget* textView(const QString& text);
+    QWidget* pdfView(const QList<QImage>& pages);
     QWidget* mediaView(const QUrl& url);
-    QWidget* iconView(const QString& path);
+    QWidget* iconView(const QString& path, std::optional<qint64> fileSize);
 
     WorkspaceHost& host_;
     InlineMediaPlayerFactory makePlayer_;
@@ -56,6 +65,9 @@ private:
     QWidget* content_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     int pageCount_ = 0;
+    bool loading_ = false;
+    // Tells the answer for the file shown now from one for a file shown before it.
+    quint64 loadGeneration_ = 0;
     std::unique_ptr<InlineMediaPlayer> player_;
     InlineVideoView* playerView_ = nullptr;
 };

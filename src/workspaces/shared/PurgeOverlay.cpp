@@ -34,10 +34,11 @@ PurgeOverlay::PurgeOverlay(QWidget* parent) : QWidget(parent) {
     centre->addWidget(card_, 0, Qt::AlignCenter);
 }
 
-void PurgeOverlay::setProgress(int processed, int total, qint64 freedBytes, const QString& currentItemName,
-                               AppLanguage language, const Palette& palette) {
+void PurgeOverlay::setProgress(int processed, int total, qint64 bytes, const QString& currentItemName,
+                               AppLanguage language, const Palette& palette, bool restoring) {
     card_->setAppearancePalette(palette);
-    status_->setText(WorkspaceTexts::purgeStatusLine(language, processed, total, freedBytes));
+    status_->setText(restoring ? WorkspaceTexts::restoreStatusLine(language, processed, total, bytes)
+                               : WorkspaceTexts::purgeStatusLine(language, processed, total, bytes));
     status_->setFont(AppFonts::font(14, QFont::Bold, language));
     QPalette ink = status_->palette();
     ink.setColor(QPalette::WindowText, palette.inkPrimary());

@@ -79,6 +79,14 @@ QString purgeStatusLine(AppLanguage language, int processed, int total, qint64 f
            QString::number(std::max(total, 1)) + QStringLiteral(") · +") + DiskFormat::bytes(freedBytes);
 }
 
+QString restoreStatusLine(AppLanguage language, int processed, int total, qint64 restoredBytes) {
+    const QString word = Texts4{QStringLiteral("Restoring"), QStringLiteral("正在还原"), QStringLiteral("正在還原"),
+                                QStringLiteral("復元中")}
+                             .pick(language);
+    return word + QStringLiteral(" (") + QString::number(processed) + QLatin1Char('/') +
+           QString::number(std::max(total, 1)) + QStringLiteral(") · ") + DiskFormat::bytes(restoredBytes);
+}
+
 QString undoRestoreText(AppLanguage language, int records) {
     const QString word = Texts4{QStringLiteral("Undo Restore"), QStringLiteral("撤回还原"), QStringLiteral("撤回還原"),
                                 QStringLiteral("元に戻す")}

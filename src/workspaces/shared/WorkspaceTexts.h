@@ -26,6 +26,9 @@ QString dismiss(AppLanguage language);
 QString progressTitleText(AppLanguage language, double progress);
 // "Purging Fast (3/12) · +1.23 GB"; the denominator is never below 1.
 QString purgeStatusLine(AppLanguage language, int processed, int total, qint64 freedBytes);
+// "Restoring (3/12) · 1.23 GB" while an undo or restore brings items back from the Trash, the bytes being
+// what came back so far; the denominator is never below 1.
+QString restoreStatusLine(AppLanguage language, int processed, int total, qint64 restoredBytes);
 // "↺ Undo Restore (4)", `records` being the number of history records.
 QString undoRestoreText(AppLanguage language, int records);
 

@@ -1,0 +1,61 @@
+#include "workspaces/preview/QuickLookPreviewContent.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPdfDocument>
+
+namespace {
+
+QImage decodedPicture(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    const QSize max = QuickLookPreviewContent::kMaxPicturePixels;
+    if (size.isValid() && (size.width() > max.width() || size.height() > max.height())) {
+        size.scale(max, Qt::KeepAspectRatio);
+        reader.setScaledSize(size);
+    }
+    return reader.read();
+}
+
+QList<QImage> renderedPdfPages(const QString& path) {
+    QList<QImage> pages;
+    QPdfDocument document;
+    if (document.load(path) != QPdfDocument::Error::None) return pages;
+    const int count = qMin(document.pageCount(), QuickLookPreviewContent::kMaxPdfPages);
+    for (int page = 0; page < count; ++page) {
+        const QSizeF points = document.pagePointSize(page);
+        if (points.isEmpty()) continue;
+        // Drawn at twice the shown width, then scaled down smoothly: sharper text than drawing it small.
+        const QSize pixels = (points * (2.0 * QuickLookPreviewContent::kPdfPageWidth / points.width())).toSize();
+        const QImage image = document.render(page, pixels);
+        if (image.isNull()) continue;
+        pages.append(image.scaledToWidth(QuickLookPreviewContent::kPdfPageWidth, Qt::SmoothTransformation));
+    }
+    return pages;
+}
+
+}  // namespace
+
+QuickLookPreviewContent loadQuickLookPreviewContent(const QString& path) {
+    QuickLookPreviewContent content;
+    content.kind = quickLookPreviewKind(path);
+    switch (content.kind) {
+        case QuickLookPreviewKind::picture:
+            content.picture = decodedPicture(path);
+            if (content.picture.isNull()) content.kind = QuickLookPreviewKind::icon;
+            break;
+        case QuickLookPreviewKind::text: content.text = textPreviewHead(path); break;
+        case QuickLookPreviewKind::pdf:
+            content.pdfPages = renderedPdfPages(path);
+            if (content.pdfPages.isEmpty()) content.kind = QuickLookPreviewKind::icon;
+            break;
+        case QuickLookPreviewKind::media:
+        case QuickLookPreviewKind::icon: break;
+    }
+    if (content.kind == QuickLookPreviewKind::icon) {
+        const QFileInfo info(path);
+        if (info.isFile()) content.fileSize = info.size();
+    }
+    return content;
+}
