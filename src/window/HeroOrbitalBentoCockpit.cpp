@@ -13,17 +13,13 @@
 #include "appearance/Opacity.h"
 #include "appearance/WrappingRowLayout.h"
 #include "core/text/DiskFormat.h"
-#include "language/AppSettings.h"
 #include "language/DisplayText.h"
 #include "language/WindowTexts.h"
-#include "scanner/FollowScanner.h"
-#include "scanner/StorageScanner.h"
 #include "window/PieceCapsuleButton.h"
 #include "window/HeroFigures.h"
 #include "window/InkLabel.h"
-#include "window/FollowWindow.h"
-#include "window/MainView.h"
 #include "window/StorageCompositionTelemetryPod.h"
+#include "window/WindowModel.h"
 #include "workspaces/shared/UnreadableFoldersLine.h"
 
 namespace {
@@ -34,8 +30,8 @@ const QColor kRescanTo = QColor::fromRgbF(0.427f, 0.157f, 0.851f);    // #6D28D9
 
 }  // namespace
 
-HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MainView& window, QWidget* parent)
-    : QWidget(parent), window_(window) {
+HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(WindowModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("heroOrbitalBentoCockpit"));
     auto* band = new QHBoxLayout(this);
     // The shell's hero row already keeps the column's side margins.
@@ -49,9 +45,7 @@ HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MainView& window, QWidget* pare
     selectedCount_ = new EasedValue(0, 350, QEasingCurve::OutCubic, this);
     connect(selectedCount_, &EasedValue::valueChanged, this, &HeroOrbitalBentoCockpit::showSelectedCount);
     ring_ = new LuminousOrbitalRingView(Palette{}, content);
-    ring_->setOnTapRescan([this] {
-        if (StorageScanner* scanner = window_.scanner()) scanner->startInstantScan();
-    });
+    ring_->setOnTapRescan([this] { model_.startScan(); });
     cardRow->addWidget(ring_);
 
     auto* column = new QVBoxLayout;
@@ -83,13 +77,13 @@ HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MainView& window, QWidget* pare
     primary_->setObjectName(QStringLiteral("primaryCleanButton"));
     primary_->setPadding(14, 8.5);
     primary_->setGradient(kCleanFrom, kCleanTo, true);
-    connect(primary_, &QAbstractButton::clicked, this, [this] { window_.triggerPrimaryCleanAction(); });
+    connect(primary_, &QAbstractButton::clicked, this, [this] { model_.cleanCurrentWorkspace(); });
     smart_ = new PieceCapsuleButton(content);
     smart_->setObjectName(QStringLiteral("smartCleanAllButton"));
     smart_->setPadding(12, 8.5);
     smart_->setSpacing(4);
     smart_->setGradient(kCleanFrom, kCleanTo, true);
-    connect(smart_, &QAbstractButton::clicked, this, [this] { window_.triggerMasterSmartClean(); });
+    connect(smart_, &QAbstractButton::clicked, this, [this] { model_.cleanEverything(); });
     rescan_ = new PieceCapsuleButton(content);
     rescan_->setObjectName(QStringLiteral("rescanButton"));
     rescan_->setPadding(13, 8.5);
@@ -107,7 +101,7 @@ HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MainView& window, QWidget* pare
     card_ = vantorGlassCard(content, Palette{}, false, Palette::emeraldGlow(), 20, this);
     card_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     band->addWidget(card_, 1);
-    pod_ = new StorageCompositionTelemetryPod(window_, this);
+    pod_ = new StorageCompositionTelemetryPod(model_, this);
     band->addWidget(pod_, 0, Qt::AlignVCenter);
 
     rescanAction_ = new QAction(this);
@@ -115,12 +109,12 @@ HeroOrbitalBentoCockpit::HeroOrbitalBentoCockpit(MainView& window, QWidget* pare
     rescanAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     rescanAction_->setShortcutContext(Qt::WindowShortcut);
     connect(rescanAction_, &QAction::triggered, this, &HeroOrbitalBentoCockpit::rescan);
-    window_.addAction(rescanAction_);
+    model_.addWindowAction(rescanAction_);
 
-    refreshOnWindowChanges(window_, this,
-                           ScannerConcern::overview | ScannerConcern::results | ScannerConcern::selection |
-                               ScannerConcern::scanStatus | ScannerConcern::cleaning | ScannerConcern::settings,
-                           [this] { refresh(); });
+    model_.follow(WindowConcern::state | WindowConcern::look | WindowConcern::overview | WindowConcern::results |
+                      WindowConcern::selection | WindowConcern::scanStatus | WindowConcern::cleaning |
+                      WindowConcern::settings,
+                  this, [this] { refresh(); });
     refresh();
 }
 
@@ -175,27 +169,25 @@ void HeroOrbitalBentoCockpit::showSelectedCount(qreal bytes) {
 }
 
 void HeroOrbitalBentoCockpit::rescan() {
-    StorageScanner* scanner = window_.scanner();
-    if (!scanner || scanner->isScanning() || scanner->isPurgingAnimation()) return;
-    scanner->startInstantScan();
+    if (model_.isScanning() || model_.isPurging()) return;
+    model_.startScan();
 }
 
 void HeroOrbitalBentoCockpit::refresh() {
-    const AppLanguage lang = window_.language();
-    const Palette palette = Palette::forStoredAppearance(AppSettings::shared().appearanceRaw());
+    const AppLanguage lang = model_.language();
+    const Palette palette = model_.palette();
     const WindowTexts words{lang};
     const HeroWords hero = HeroWords::of(lang);
-    const StorageScanner* scanner = window_.scanner();
-    const bool scanning = scanner && scanner->isScanning();
-    const bool purging = scanner && scanner->isPurgingAnimation();
-    const qint64 selection = window_.currentTabSelectedBytes();
-    const qint64 master = scanner ? scanner->totalMasterSmartCleanBytes() : 0;
-    const HeroFigures figures = heroFigures(scanner ? scanner->overview() : DiskOverview{}, selection, master, hero.otherZones);
+    const bool scanning = model_.isScanning();
+    const bool purging = model_.isPurging();
+    const qint64 selection = model_.currentTabSelectedBytes();
+    const qint64 master = model_.masterSmartCleanBytes();
+    const HeroFigures figures = heroFigures(model_.overview(), selection, master, hero.otherZones);
 
     card_->setAppearancePalette(palette);
     ring_->setAppearancePalette(palette);
     ring_->setLanguage(lang);
-    ring_->setValues({figures.usedRatio, figures.reclaimableRatio, scanning, scanner ? scanner->scanProgress() : 0,
+    ring_->setValues({figures.usedRatio, figures.reclaimableRatio, scanning, model_.scanProgress(),
                       hero.ringScanning, figures.centreText, hero.ringReclaimable});
 
     title_->setText(words.selectedToReclaimTitle());
@@ -220,10 +212,10 @@ void HeroOrbitalBentoCockpit::refresh() {
     primary_->setVisible(figures.showPrimary);
     primary_->setEnabled(!purging);
     primary_->setPieces({CapsulePiece::symbol(QStringLiteral("sparkles"), Qt::white, 11.5),
-                         CapsulePiece::words(window_.primaryActionButtonTitle(), Qt::white,
+                         CapsulePiece::words(model_.primaryActionButtonTitle(), Qt::white,
                                              AppFonts::font(12, QFont::Bold, lang))});
     // A narrow window cuts the titles short; the whole title stays at hand.
-    primary_->setToolTip(window_.primaryActionButtonTitle());
+    primary_->setToolTip(model_.primaryActionButtonTitle());
     smart_->setVisible(figures.showSmart);
     smart_->setPieces({CapsulePiece::symbol(QStringLiteral("bolt.shield.fill"), Qt::white, 11),
                        CapsulePiece::words(hero.smartCleanAll + QStringLiteral(" (") + DiskFormat::shortGB(master) +
@@ -251,7 +243,7 @@ void HeroOrbitalBentoCockpit::refresh() {
     const bool canRescan = !scanning && !purging;
     rescan_->setEnabled(canRescan);
     rescanAction_->setEnabled(canRescan);
-    unreadable_->display(scanner ? scanner->scanUnreadableFolders() : 0, lang, palette, 11);
+    unreadable_->display(model_.scanUnreadableFolders(), lang, palette, 11);
     fitBreakdown();
     refitHeight();
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class MainView;
+class WindowModel;
 class PieceCapsuleButton;
 class BadgePillView;
 class EasedValue;
@@ -16,11 +16,12 @@ class UnreadableFoldersLine;
 
 // The band under the header: a card with the volume's ring gauge, what the selection frees and the
 // clean and rescan buttons, and the reclaimable breakdown card beside it. Ctrl+R (an action of the
-// window) does what the rescan button does, and is disabled with it.
+// window) does what the rescan button does, and is disabled with it. It reads and asks its window
+// model only.
 class HeroOrbitalBentoCockpit : public QWidget {
     Q_OBJECT
 public:
-    explicit HeroOrbitalBentoCockpit(MainView& window, QWidget* parent = nullptr);
+    explicit HeroOrbitalBentoCockpit(WindowModel& model, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -41,7 +42,7 @@ private:
     void refitHeight();
     void showSelectedCount(qreal bytes);
 
-    MainView& window_;
+    WindowModel& model_;
     GlassCard* card_ = nullptr;
     LuminousOrbitalRingView* ring_ = nullptr;
     QLabel* title_ = nullptr;

@@ -11,14 +11,12 @@
 #include "appearance/AppFonts.h"
 #include "appearance/Opacity.h"
 #include "appearance/SymbolIcon.h"
-#include "language/AppSettings.h"
-#include "scanner/StorageScanner.h"
+#include "window/WindowModel.h"
 #include "window/PieceCapsuleButton.h"
 #include "window/HeaderTexts.h"
 #include "window/InkLabel.h"
 #include "window/LanguageCellLayout.h"
 #include "window/LanguageChoice.h"
-#include "window/MainView.h"
 
 namespace {
 
@@ -78,23 +76,22 @@ private:
 
 }  // namespace
 
-LanguagePopover::LanguagePopover(MainView& window, QWidget* parent) : AnchoredPopover(400, parent), window_(window) {
+LanguagePopover::LanguagePopover(WindowModel& model, QWidget* parent) : AnchoredPopover(400, parent), model_(model) {
     setObjectName(QStringLiteral("languagePopover"));
     rebuild();
 }
 
 void LanguagePopover::choose(const QString& languageRaw) {
-    AppSettings::shared().setLanguageRaw(languageRaw);
-    if (StorageScanner* scanner = window_.scanner()) scanner->restartScanForLanguageSwitch();
-    window_.setState(&MainViewState::showLanguageMatrixPopover, false);
+    model_.chooseLanguage(languageRaw);
+    model_.setPopoverShown(WindowPopover::language, false);
     hide();
 }
 
 void LanguagePopover::rebuild() {
-    const Palette palette = Palette::forStoredAppearance(AppSettings::shared().appearanceRaw());
+    const Palette palette = model_.palette();
     setAppearancePalette(palette);
-    const QString raw = AppSettings::shared().languageRaw();
-    const AppLanguage lang = window_.language();
+    const QString raw = model_.languageRaw();
+    const AppLanguage lang = model_.language();
     const bool follows = LanguageChoice::followsSystem(raw);
 
     // The old content may hold the button whose click led here, so it goes once that click is over.

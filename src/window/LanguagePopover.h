@@ -2,7 +2,7 @@
 
 #include "window/AnchoredPopover.h"
 
-class MainView;
+class WindowModel;
 class PieceCapsuleButton;
 
 // Where the interface language is chosen: a row that follows the system and a grid of the four
@@ -11,7 +11,7 @@ class PieceCapsuleButton;
 class LanguagePopover : public AnchoredPopover {
     Q_OBJECT
 public:
-    explicit LanguagePopover(MainView& window, QWidget* parent = nullptr);
+    explicit LanguagePopover(WindowModel& model, QWidget* parent = nullptr);
 
     // Rebuilds the content for the stored language and the window's palette.
     void rebuild();
@@ -19,6 +19,6 @@ public:
     void choose(const QString& languageRaw);
 
 private:
-    MainView& window_;
+    WindowModel& model_;
     QWidget* content_ = nullptr;
 };

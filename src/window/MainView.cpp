@@ -41,6 +41,7 @@
 #include "window/WorkspaceFilters.h"
 #include "window/access/OnboardingOverlay.h"
 #include "window/sidebar/TrustSidebar.h"
+#include "window/MainWindowModel.h"
 #include "platform/Paths.h"
 #include <QVBoxLayout>
 #include <utility>
@@ -86,7 +87,8 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     onboardingLayer_->hide();
     setCentralWidget(central);
 
-    sidebar_ = new TrustSidebar(*this, IgnoreListManager::shared(), shell_);
+    windowModel_ = new MainWindowModel(*this);
+    sidebar_ = new TrustSidebar(*windowModel_, IgnoreListManager::shared(), shell_);
     shell_->sidebarColumn()->addWidget(sidebar_);
     onboardingOverlay_ = new OnboardingOverlay(onboardingLayer_);
     (new QVBoxLayout(onboardingLayer_))->addWidget(onboardingOverlay_);
@@ -95,8 +97,8 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
 
     editMenu_ = new EditMenuController(*this, *menuBar());
     spaceKeys_ = new SpaceKeyFilter(*this);
-    shell_->headerRow()->addWidget(new TopUtilityHeaderBar(*this));
-    shell_->heroRow()->addWidget(new HeroOrbitalBentoCockpit(*this));
+    shell_->headerRow()->addWidget(new TopUtilityHeaderBar(*windowModel_));
+    shell_->heroRow()->addWidget(new HeroOrbitalBentoCockpit(*windowModel_));
 
     connect(&AppSettings::shared(), &AppSettings::languageRawChanged, this, &MainView::applyLanguage);
     connect(&AppSettings::shared(), &AppSettings::appearanceRawChanged, this, &MainView::applyAppearance);
@@ -147,6 +149,7 @@ MainView::~MainView() {
 // ---- Language and appearance ----------------------------------------------------------------------
 
 AppLanguage MainView::language() const { return AppSettings::shared().language(); }
+WindowModel& MainView::windowModel() const { return *windowModel_; }
 
 bool MainView::isDawn() const { return AppSettings::shared().appearanceRaw() == QLatin1String("dawn"); }
 

@@ -24,6 +24,8 @@ class QMessageBox;
 class QStackedLayout;
 class Palette;
 class TrustSidebar;
+class WindowModel;
+class MainWindowModel;
 class OnboardingOverlay;
 
 // One main window: the backdrop, the three-column shell (sidebar, main column, inspector) and the
@@ -107,6 +109,8 @@ public:
 
     // The shell, for the views that fill its places.
     MainDesktopShell* shell() const { return shell_; }
+    // What the header, hero, sidebar and popovers read and ask of this window.
+    WindowModel& windowModel() const;
 
 signals:
     // The scanner, access manager and explorer model exist (first show).
@@ -149,6 +153,7 @@ private:
     MainDesktopShell* shell_ = nullptr;
     QWidget* purgeOverlayLayer_ = nullptr;
     QWidget* onboardingLayer_ = nullptr;
+    MainWindowModel* windowModel_ = nullptr;
     TrustSidebar* sidebar_ = nullptr;
     OnboardingOverlay* onboardingOverlay_ = nullptr;
     EditMenuController* editMenu_ = nullptr;

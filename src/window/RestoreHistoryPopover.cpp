@@ -9,12 +9,10 @@
 #include "appearance/AppFonts.h"
 #include "appearance/SpringRow.h"
 #include "core/text/DiskFormat.h"
-#include "language/AppSettings.h"
+#include "window/WindowModel.h"
 #include "language/Texts4.h"
-#include "scanner/StorageScanner.h"
 #include "window/PieceCapsuleButton.h"
 #include "window/InkLabel.h"
-#include "window/MainView.h"
 #include "workspaces/shared/ElidedLabel.h"
 
 namespace {
@@ -58,8 +56,8 @@ RestoreHistoryTexts RestoreHistoryTexts::of(AppLanguage language) {
     };
 }
 
-RestoreHistoryPopover::RestoreHistoryPopover(MainView& window, QWidget* parent)
-    : AnchoredPopover(kWidth, parent), window_(window) {
+RestoreHistoryPopover::RestoreHistoryPopover(WindowModel& model, QWidget* parent)
+    : AnchoredPopover(kWidth, parent), model_(model) {
     setObjectName(QStringLiteral("restoreHistoryPopover"));
     list_ = new QWidget;
     listLayout_ = new QVBoxLayout(list_);
@@ -81,8 +79,8 @@ RestoreHistoryPopover::RestoreHistoryPopover(MainView& window, QWidget* parent)
 }
 
 void RestoreHistoryPopover::restoreAll() {
-    if (StorageScanner* scanner = window_.scanner()) scanner->restoreAllRecentPurges();
-    window_.setState(&MainViewState::showRestoreHistoryPopover, false);
+    model_.restoreAll();
+    model_.setPopoverShown(WindowPopover::restoreHistory, false);
     hide();
 }
 
@@ -110,9 +108,7 @@ QWidget* RestoreHistoryPopover::makeRow(const PurgeHistoryRecord& record, const 
     restore->setCursor(Qt::PointingHandCursor);
     restore->setStyleSheet(rowButtonStyle(palette));
     const QString id = record.id;
-    connect(restore, &QPushButton::clicked, this, [this, id] {
-        if (StorageScanner* s = window_.scanner()) s->restoreSingleRecord(id);
-    });
+    connect(restore, &QPushButton::clicked, this, [this, id] { model_.restoreRecord(id); });
     line->addWidget(restore);
     return row;
 }
@@ -201,12 +197,11 @@ void RestoreHistoryPopover::fitList() {
 }
 
 void RestoreHistoryPopover::rebuild() {
-    const Palette palette = Palette::forStoredAppearance(AppSettings::shared().appearanceRaw());
+    const Palette palette = model_.palette();
     setAppearancePalette(palette);
-    const AppLanguage lang = window_.language();
+    const AppLanguage lang = model_.language();
     const RestoreHistoryTexts texts = RestoreHistoryTexts::of(lang);
-    StorageScanner* scanner = window_.scanner();
-    const QList<PurgeHistoryRecord> records = scanner ? scanner->recentPurgeRecords() : QList<PurgeHistoryRecord>{};
+    const QList<PurgeHistoryRecord> records = model_.recentPurgeRecords();
 
     // The old content may hold the button whose click led here, so it goes once that click is over.
     if (content_) {

@@ -7,7 +7,7 @@
 #include "language/AppLanguage.h"
 #include "window/AnchoredPopover.h"
 
-class MainView;
+class WindowModel;
 class QScrollArea;
 class QVBoxLayout;
 class SpringRow;
@@ -30,7 +30,7 @@ struct RestoreHistoryTexts {
 class RestoreHistoryPopover : public AnchoredPopover {
     Q_OBJECT
 public:
-    explicit RestoreHistoryPopover(MainView& window, QWidget* parent = nullptr);
+    explicit RestoreHistoryPopover(WindowModel& model, QWidget* parent = nullptr);
 
     void rebuild();
     void restoreAll();
@@ -47,7 +47,7 @@ private:
     void forget(const QString& recordId);
     void fitList();
 
-    MainView& window_;
+    WindowModel& model_;
     QWidget* content_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* list_ = nullptr;

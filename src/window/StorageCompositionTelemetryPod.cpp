@@ -8,13 +8,9 @@
 #include "appearance/GlassCard.h"
 #include "appearance/Opacity.h"
 #include "core/text/DiskFormat.h"
-#include "language/AppSettings.h"
-#include "scanner/FollowScanner.h"
-#include "scanner/StorageScanner.h"
 #include "window/BreakdownSegments.h"
 #include "window/PieceCapsuleButton.h"
-#include "window/FollowWindow.h"
-#include "window/MainView.h"
+#include "window/WindowModel.h"
 
 namespace {
 
@@ -60,8 +56,8 @@ protected:
 
 }  // namespace
 
-StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(MainView& window, QWidget* parent)
-    : QWidget(parent), window_(window) {
+StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(WindowModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("storageCompositionTelemetryPod"));
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -88,10 +84,7 @@ StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(MainView& window,
         legend->addWidget(entry, i / 2, i % 2);
         // The segments come in a fixed workspace order, whatever their sizes.
         const Workspace workspace = breakdownSegments({}, AppLanguage::en)[size_t(i)].workspace;
-        connect(entry, &QAbstractButton::clicked, this, [this, workspace] {
-            window_.setState(&MainViewState::selectedWorkspace, workspace);
-            window_.selectDefaultInspectedItem(workspace);
-        });
+        connect(entry, &QAbstractButton::clicked, this, [this, workspace] { model_.showWorkspace(workspace); });
         entries_ << entry;
     }
     column->addLayout(legend);
@@ -105,7 +98,8 @@ StorageCompositionTelemetryPod::StorageCompositionTelemetryPod(MainView& window,
     setMinimumHeight(kCardHeight + shadow.top() + shadow.bottom());
 
     // The scanned totals (a duplicate group's kept copy counts apart, so its flags matter too).
-    refreshOnWindowChanges(window_, this, ScannerConcern::results | ScannerConcern::selection, [this] { refresh(); });
+    model_.follow(WindowConcern::state | WindowConcern::look | WindowConcern::results | WindowConcern::selection, this,
+                  [this] { refresh(); });
     refresh();
 }
 
@@ -131,24 +125,17 @@ void StorageCompositionTelemetryPod::setColumns(int columns) {
 }
 
 void StorageCompositionTelemetryPod::refresh() {
-    const AppLanguage lang = window_.language();
-    const Palette palette = Palette::forStoredAppearance(AppSettings::shared().appearanceRaw());
+    const AppLanguage lang = model_.language();
+    const Palette palette = model_.palette();
     const bool dark = palette.isDark();
     card_->setAppearancePalette(palette);
     title_->setPieces({CapsulePiece::symbol(QStringLiteral("chart.bar.xaxis"), palette.inkPrimary(), 11.5),
                        CapsulePiece::words(breakdownTitle(lang), palette.inkPrimary(),
                                            AppFonts::font(11.5, QFont::Bold, lang))});
-    const StorageScanner* scanner = window_.scanner();
-    ScannedTotals totals;
-    if (scanner) {
-        totals = {scanner->totalScannedSafeBytes(), scanner->totalScannedBloatBytes(),
-                  scanner->totalScannedDuplicateBytes(), scanner->totalScannedLargeFileBytes(),
-                  scanner->totalScannedAppOrphanBytes()};
-    }
-    const auto segments = breakdownSegments(totals, lang);
+    const auto segments = breakdownSegments(model_.scannedTotals(), lang);
     auto* bar = static_cast<BreakdownBar*>(bar_);
     bar->dark = dark;
-    const Workspace current = window_.state().selectedWorkspace;
+    const Workspace current = model_.selectedWorkspace();
     for (size_t i = 0; i < segments.size(); ++i) {
         const BreakdownSegment& segment = segments[i];
         bar->bytes[i] = segment.bytes;

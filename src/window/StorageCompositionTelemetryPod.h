@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-class MainView;
+class WindowModel;
 class GlassCard;
 class PieceCapsuleButton;
 class QGridLayout;
@@ -15,7 +15,7 @@ class QLabel;
 class StorageCompositionTelemetryPod : public QWidget {
     Q_OBJECT
 public:
-    explicit StorageCompositionTelemetryPod(MainView& window, QWidget* parent = nullptr);
+    explicit StorageCompositionTelemetryPod(WindowModel& model, QWidget* parent = nullptr);
 
     void refresh();
     QList<PieceCapsuleButton*> legendEntries() const { return entries_; }
@@ -26,7 +26,7 @@ public:
     int widthFor(int columns) const;
 
 private:
-    MainView& window_;
+    WindowModel& model_;
     GlassCard* card_ = nullptr;
     PieceCapsuleButton* title_ = nullptr;
     QWidget* bar_ = nullptr;

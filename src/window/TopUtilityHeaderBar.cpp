@@ -6,15 +6,11 @@
 
 #include "appearance/AppFonts.h"
 #include "appearance/Opacity.h"
-#include "language/AppSettings.h"
-#include "scanner/FollowScanner.h"
-#include "scanner/StorageScanner.h"
 #include "window/PieceCapsuleButton.h"
 #include "window/HeaderTexts.h"
 #include "window/LanguagePopover.h"
-#include "window/FollowWindow.h"
-#include "window/MainView.h"
 #include "window/RestoreHistoryPopover.h"
+#include "window/WindowModel.h"
 
 namespace {
 
@@ -38,7 +34,7 @@ protected:
 
 }  // namespace
 
-TopUtilityHeaderBar::TopUtilityHeaderBar(MainView& window, QWidget* parent) : QWidget(parent), window_(window) {
+TopUtilityHeaderBar::TopUtilityHeaderBar(WindowModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("topUtilityHeaderBar"));
     auto* row = new QHBoxLayout(this);
     // The shell's header row already keeps the column's side margins.
@@ -61,9 +57,7 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MainView& window, QWidget* parent) : QW
     cancel_->setObjectName(QStringLiteral("cancelScanButton"));
     cancel_->setPadding(7, 2);
     chipRow->addWidget(cancel_);
-    connect(cancel_, &QAbstractButton::clicked, this, [this] {
-        if (StorageScanner* scanner = window_.scanner()) scanner->cancelScan();
-    });
+    connect(cancel_, &QAbstractButton::clicked, this, [this] { model_.cancelScan(); });
     row->addWidget(statusChip_);
     row->addStretch(1);
 
@@ -80,8 +74,7 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MainView& window, QWidget* parent) : QW
     trashBox->addWidget(trashLabel_);
     row->addLayout(trashBox);
     connect(trash_, &QCheckBox::toggled, this, [this](bool on) {
-        StorageScanner* scanner = window_.scanner();
-        if (scanner && scanner->moveToTrashByDefault() != on) scanner->setMoveToTrashByDefault(on);
+        if (model_.moveToTrashByDefault() != on) model_.setMoveToTrashByDefault(on);
         refresh();
     });
     connect(trashLabel_, &QAbstractButton::clicked, trash_, &QCheckBox::toggle);
@@ -91,27 +84,27 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(MainView& window, QWidget* parent) : QW
     history_->setPadding(10, 5);
     history_->setSpacing(4);
     connect(history_, &QAbstractButton::clicked, this, [this] {
-        window_.setState(&MainViewState::showRestoreHistoryPopover, !window_.state().showRestoreHistoryPopover);
+        model_.setPopoverShown(WindowPopover::restoreHistory, !model_.isPopoverShown(WindowPopover::restoreHistory));
     });
     row->addWidget(history_);
 
     appearance_ = new PieceCapsuleButton(this);
     appearance_->setObjectName(QStringLiteral("appearanceSwitch"));
     appearance_->setPadding(10, 5);
-    connect(appearance_, &QAbstractButton::clicked, this, [] { AppSettings::shared().toggleAppearance(); });
+    connect(appearance_, &QAbstractButton::clicked, this, [this] { model_.toggleAppearance(); });
     row->addWidget(appearance_);
 
     language_ = new PieceCapsuleButton(this);
     language_->setObjectName(QStringLiteral("languageButton"));
     language_->setPadding(11, 5);
     connect(language_, &QAbstractButton::clicked, this, [this] {
-        window_.setState(&MainViewState::showLanguageMatrixPopover, !window_.state().showLanguageMatrixPopover);
+        model_.setPopoverShown(WindowPopover::language, !model_.isPopoverShown(WindowPopover::language));
     });
     row->addWidget(language_);
 
-    refreshOnWindowChanges(window_, this,
-                           ScannerConcern::scanStatus | ScannerConcern::settings | ScannerConcern::history,
-                           [this] { refresh(); });
+    model_.follow(WindowConcern::state | WindowConcern::look | WindowConcern::scanStatus | WindowConcern::settings |
+                      WindowConcern::history,
+                  this, [this] { refresh(); });
     refresh();
 }
 
@@ -119,19 +112,18 @@ RestoreHistoryPopover* TopUtilityHeaderBar::restorePopover() const { return rest
 LanguagePopover* TopUtilityHeaderBar::languagePopover() const { return languagePopover_; }
 
 void TopUtilityHeaderBar::refresh() {
-    const AppLanguage lang = window_.language();
-    const bool dawn = window_.isDawn();
-    const Palette palette = Palette::forStoredAppearance(AppSettings::shared().appearanceRaw());
-    const StorageScanner* scanner = window_.scanner();
-    const bool scanning = scanner && scanner->isScanning();
-    const bool trashOn = scanner ? scanner->moveToTrashByDefault() : true;
-    const int records = scanner ? int(scanner->recentPurgeRecords().size()) : 0;
+    const AppLanguage lang = model_.language();
+    const bool dawn = model_.isDawn();
+    const Palette palette = model_.palette();
+    const bool scanning = model_.isScanning();
+    const bool trashOn = model_.moveToTrashByDefault();
+    const int records = int(model_.recentPurgeRecords().size());
 
     static_cast<StatusChip*>(statusChip_)->fill = dawn ? withOpacity(Qt::black, 0.04) : withOpacity(Qt::white, 0.05);
     statusChip_->update();
     status_->setPieces(
         {CapsulePiece::dot(scanning ? Palette::amberGlow() : Palette::emeraldGlow(), 7),
-         CapsulePiece::words(HeaderTexts::statusText(lang, scanning, scanner ? scanner->scanProgress() : 0),
+         CapsulePiece::words(HeaderTexts::statusText(lang, scanning, model_.scanProgress()),
                              palette.inkSecondary(), AppFonts::font(11.5, QFont::DemiBold, lang))});
     cancel_->setVisible(scanning);
     cancel_->setFill(withOpacity(palette.crimson(), 0.14));
@@ -171,7 +163,7 @@ void TopUtilityHeaderBar::refresh() {
          CapsulePiece::tag(HeaderTexts::languageCode(lang), palette.cobalt(), AppFonts::font(9.5, QFont::Black, lang),
                            withOpacity(palette.cobalt(), 0.14), 5, 1.5),
          CapsulePiece::words(HeaderTexts::nativeName(lang), palette.inkPrimary(), AppFonts::font(11, QFont::Bold, lang)),
-         CapsulePiece::tag(HeaderTexts::languageModeTag(AppSettings::shared().languageRaw(), lang), Qt::white,
+         CapsulePiece::tag(HeaderTexts::languageModeTag(model_.languageRaw(), lang), Qt::white,
                            AppFonts::font(9, QFont::Black, lang), kModeTagBlue, 5, 1),
          CapsulePiece::symbol(QStringLiteral("chevron.down"), palette.inkSecondary(), 9)});
     language_->setAccessibleName(HeaderTexts::switchLanguageLabel(lang));
@@ -184,12 +176,12 @@ namespace {
 // Opens the popover while its flag is set and closes it once the flag is cleared; a closing by the
 // system (a click outside) clears the flag.
 template <typename Popover>
-void syncPopover(Popover*& popover, bool shown, bool MainViewState::*flag, MainView& window, QWidget* anchor,
-                 QWidget* owner) {
-    if (shown) {
+void syncPopover(Popover*& popover, WindowPopover which, WindowModel& model, QWidget* anchor, QWidget* owner) {
+    if (model.isPopoverShown(which)) {
         if (popover) return popover->rebuild();
-        popover = new Popover(window, owner);
-        QObject::connect(popover, &AnchoredPopover::dismissed, owner, [&window, flag] { window.setState(flag, false); });
+        popover = new Popover(model, owner);
+        QObject::connect(popover, &AnchoredPopover::dismissed, owner,
+                         [&model, which] { model.setPopoverShown(which, false); });
         popover->openBelow(anchor);
     } else if (popover) {
         Popover* closing = popover;
@@ -202,9 +194,6 @@ void syncPopover(Popover*& popover, bool shown, bool MainViewState::*flag, MainV
 }  // namespace
 
 void TopUtilityHeaderBar::syncPopovers() {
-    const MainViewState& state = window_.state();
-    syncPopover(restorePopover_, state.showRestoreHistoryPopover, &MainViewState::showRestoreHistoryPopover, window_,
-                history_, this);
-    syncPopover(languagePopover_, state.showLanguageMatrixPopover, &MainViewState::showLanguageMatrixPopover, window_,
-                language_, this);
+    syncPopover(restorePopover_, WindowPopover::restoreHistory, model_, history_, this);
+    syncPopover(languagePopover_, WindowPopover::language, model_, language_, this);
 }

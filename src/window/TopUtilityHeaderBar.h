@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class MainView;
+class WindowModel;
 class PieceCapsuleButton;
 class QCheckBox;
 class LanguagePopover;
@@ -10,11 +10,11 @@ class RestoreHistoryPopover;
 
 // The strip above the hero: the scan status (with Cancel while a scan runs), then on the right the
 // Move-to-Trash setting, the restore history button, the appearance switch and the language button.
-// It keeps no state: every refresh reads the scanner and the window, every control writes one of them.
+// It keeps no state: every refresh reads the window model, every control asks it.
 class TopUtilityHeaderBar : public QWidget {
     Q_OBJECT
 public:
-    explicit TopUtilityHeaderBar(MainView& window, QWidget* parent = nullptr);
+    explicit TopUtilityHeaderBar(WindowModel& model, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -25,7 +25,7 @@ public:
 private:
     void syncPopovers();
 
-    MainView& window_;
+    WindowModel& model_;
     PieceCapsuleButton* status_ = nullptr;
     PieceCapsuleButton* cancel_ = nullptr;
     QWidget* statusChip_ = nullptr;

@@ -5,12 +5,11 @@
 
 #include "appearance/AppFonts.h"
 #include "appearance/SymbolIcon.h"
-#include "core/access/SandboxAccessManager.h"
-#include "window/MainView.h"
+#include "window/WindowModel.h"
 #include "window/access/AccessTexts.h"
 #include "window/sidebar/SidebarPieces.h"
 
-AccessStatusRow::AccessStatusRow(MainView& window, QWidget* parent) : QToolButton(parent), window_(window) {
+AccessStatusRow::AccessStatusRow(WindowModel& model, QWidget* parent) : QToolButton(parent), model_(model) {
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setAutoRaise(true);
@@ -26,26 +25,20 @@ AccessStatusRow::AccessStatusRow(MainView& window, QWidget* parent) : QToolButto
     revoke_ = menu_->addAction(QString());
     setMenu(menu_);
 
-    connect(regrant_, &QAction::triggered, &window_, [this] { window_.performHomeGrant(); });
-    connect(applications_, &QAction::triggered, &window_, [this] { window_.performApplicationsGrant(false); });
-    connect(revoke_, &QAction::triggered, &window_, [this] {
-        SandboxAccessManager* access = window_.access();
-        if (!access) return;
-        // The Applications grant goes first, then home; losing home clears the results and brings the
-        // onboarding back.
-        access->revoke(SandboxScope::applications);
-        access->revoke(SandboxScope::home);
-    });
+    connect(regrant_, &QAction::triggered, &model_, [this] { model_.grantHome(); });
+    connect(applications_, &QAction::triggered, &model_, [this] { model_.grantApplications(); });
+    // Losing home clears the results and brings the onboarding back.
+    connect(revoke_, &QAction::triggered, &model_, [this] { model_.revokeGrants(); });
     connect(menu_, &QMenu::aboutToShow, this, &AccessStatusRow::refresh);
 }
 
 void AccessStatusRow::refresh() {
-    const SandboxAccessManager* access = window_.access();
-    const AppLanguage language = window_.language();
-    const Palette palette = windowPalette(window_);
-    const bool whole = access && access->coversWholeHome();
-    const bool appsGranted = access && access->applicationsGranted();
-    setText(accessRowLabel(language, whole, access ? access->grantedHomeDisplayName() : QString()));
+    const WindowAccess access = model_.access();
+    const AppLanguage language = model_.language();
+    const Palette palette = model_.palette();
+    const bool whole = access.wholeHome;
+    const bool appsGranted = access.applicationsGranted;
+    setText(accessRowLabel(language, whole, access.homeDisplayName));
     setFont(AppFonts::font(10.5, QFont::DemiBold, language));
     shield_ = whole ? QStringLiteral("checkmark.shield.fill") : QStringLiteral("exclamationmark.shield.fill");
     shieldColour_ = whole ? palette.emerald() : palette.amber();

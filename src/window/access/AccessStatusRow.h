@@ -2,7 +2,7 @@
 
 #include <QToolButton>
 
-class MainView;
+class WindowModel;
 class QAction;
 class QMenu;
 
@@ -11,7 +11,7 @@ class QMenu;
 class AccessStatusRow : public QToolButton {
     Q_OBJECT
 public:
-    explicit AccessStatusRow(MainView& window, QWidget* parent = nullptr);
+    explicit AccessStatusRow(WindowModel& model, QWidget* parent = nullptr);
 
     // Follows the access manager, the language and the appearance.
     void refresh();
@@ -24,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    MainView& window_;
+    WindowModel& model_;
     QMenu* menu_ = nullptr;
     QAction* regrant_ = nullptr;
     QAction* applications_ = nullptr;

@@ -6,7 +6,6 @@
 #include <QPainterPath>
 
 #include "appearance/SymbolIcon.h"
-#include "window/MainView.h"
 
 void styleLabel(QLabel* label, const QFont& font, const QColor& colour) {
     label->setFont(font);
@@ -76,10 +75,6 @@ void RoundedPanel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) emit clicked();
-}
-
-Palette windowPalette(const MainView& window) {
-    return Palette::forStoredAppearance(window.isDawn() ? u"dawn" : u"obsidian");
 }
 
 QPixmap appIconPixmap(qreal side, qreal radius, qreal devicePixelRatio) {

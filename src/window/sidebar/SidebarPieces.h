@@ -9,8 +9,6 @@
 
 #include "appearance/Palette.h"
 
-class MainView;
-
 // Small painted pieces the sidebar, its popover and the onboarding overlay are built from.
 
 // Sets a label's font and text colour; labels here are plain text on one line unless wrapped.
@@ -50,9 +48,6 @@ private:
 
 // A colour at another opacity.
 QColor withAlpha(QColor colour, qreal alpha);
-
-// The palette of the window's appearance.
-Palette windowPalette(const MainView& window);
 
 // The application's icon, `side` points square with rounded corners; without one, the shield symbol on
 // an emerald-to-cobalt tile.

@@ -8,9 +8,7 @@
 #include "appearance/AppFonts.h"
 #include "appearance/GlassCard.h"
 #include "appearance/SymbolIcon.h"
-#include "core/access/SandboxAccessManager.h"
-#include "scanner/StorageScanner.h"
-#include "window/MainView.h"
+#include "window/WindowModel.h"
 #include "window/access/AccessStatusRow.h"
 #include "window/sidebar/SidebarPieces.h"
 #include "window/sidebar/SidebarTexts.h"
@@ -34,7 +32,7 @@ void styleLink(QPushButton* button, const QFont& font, const QColor& colour) {
 
 }  // namespace
 
-SidebarStatusBlock::SidebarStatusBlock(MainView& window, QWidget* parent) : QWidget(parent), window_(window) {
+SidebarStatusBlock::SidebarStatusBlock(WindowModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -63,12 +61,10 @@ SidebarStatusBlock::SidebarStatusBlock(MainView& window, QWidget* parent) : QWid
     fdaWrap->setContentsMargins(12, 0, 12, 8);
     fdaWrap->addWidget(fullDiskAccess_);
     column->addWidget(fdaBox_);
-    connect(fullDiskAccess_, &RoundedPanel::clicked, this, [this] {
-        if (window_.access()) window_.access()->openFullDiskAccessSettings();
-    });
+    connect(fullDiskAccess_, &RoundedPanel::clicked, this, [this] { model_.openFullDiskAccessSettings(); });
 
     // Grants row (sandbox only).
-    accessRow_ = new AccessStatusRow(window_);
+    accessRow_ = new AccessStatusRow(model_);
     accessBox_ = new QWidget(this);
     auto* accessWrap = new QVBoxLayout(accessBox_);
     accessWrap->setContentsMargins(12, 0, 12, 8);
@@ -122,25 +118,21 @@ SidebarStatusBlock::SidebarStatusBlock(MainView& window, QWidget* parent) : QWid
     gaugeWrap->addWidget(gauge_);
     column->addLayout(gaugeWrap);
 
-    connect(rescan_, &QPushButton::clicked, this, [this] {
-        if (window_.scanner()) window_.scanner()->startInstantScan();
-    });
+    connect(rescan_, &QPushButton::clicked, this, [this] { model_.startScan(); });
     // Only asks: the window shows its confirmation, and nothing is removed before the user confirms.
     connect(emptyTrash_, &QPushButton::clicked, this,
-            [this] { window_.setState(&MainViewState::showEmptyTrashConfirm, true); });
+            [this] { model_.askToEmptyTrash(); });
     refresh();
 }
 
 qreal SidebarStatusBlock::usageFill() const { return bar_->fillWidth(); }
 
 void SidebarStatusBlock::refresh() {
-    const AppLanguage language = window_.language();
-    const Palette palette = windowPalette(window_);
-    const SandboxAccessManager* access = window_.access();
-    const StorageScanner* scanner = window_.scanner();
+    const AppLanguage language = model_.language();
+    const Palette palette = model_.palette();
+    const WindowAccess access = model_.access();
 
-    const bool sandboxed = access && access->isSandboxed();
-    fdaBox_->setVisible(access && showsFullDiskAccessRow(sandboxed, access->hasFullDiskAccess()));
+    fdaBox_->setVisible(access.known && showsFullDiskAccessRow(access.sandboxed, access.fullDiskAccess));
     fullDiskAccess_->setLook(withAlpha(Palette::amberGlow(), palette.isDark() ? 0.12 : 0.09),
                              withAlpha(palette.amber(), 0.35), 0.9, 12);
     setSymbol(fdaIcon_, QStringLiteral("externaldrive.badge.checkmark"), palette.amber(), 12);
@@ -150,10 +142,10 @@ void SidebarStatusBlock::refresh() {
     styleLabel(fdaSubtitle_, AppFonts::font(9.5, QFont::Normal, language), palette.inkSecondary());
     fdaSubtitle_->setText(fullDiskAccessSubtitle(language));
 
-    accessBox_->setVisible(access && showsAccessStatusRow(sandboxed, access->homeGranted()));
+    accessBox_->setVisible(access.known && showsAccessStatusRow(access.sandboxed, access.homeGranted));
     if (accessBox_->isVisibleTo(this)) accessRow_->refresh();
 
-    const DiskOverview overview = scanner ? scanner->overview() : DiskOverview{};
+    const DiskOverview overview = model_.overview();
     gauge_->setAppearancePalette(palette);
     setSymbol(driveIcon_, QStringLiteral("internaldrive.fill"), palette.inkPrimary(), 11);
     styleLabel(volumeName_, AppFonts::font(11, QFont::DemiBold, language), palette.inkPrimary());
@@ -163,7 +155,7 @@ void SidebarStatusBlock::refresh() {
     bar_->setTrack(palette.isDark() ? QColor(255, 255, 255, 26) : QColor(0, 0, 0, 18));
     bar_->setVolume(overview);
 
-    const GaugeFigure figure = gaugeFigure(language, scanner ? scanner->sessionTotalFreedBytes() : 0, overview.totalBytes);
+    const GaugeFigure figure = gaugeFigure(language, model_.sessionFreedBytes(), overview.totalBytes);
     styleLabel(figure_, AppFonts::font(10, figure.isFreed ? QFont::Bold : QFont::Normal, language),
                figure.isFreed ? palette.emerald() : palette.inkMuted());
     figure_->setText(figure.text);

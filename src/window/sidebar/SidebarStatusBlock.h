@@ -5,7 +5,7 @@
 #include "appearance/Palette.h"
 #include "language/AppLanguage.h"
 
-class MainView;
+class WindowModel;
 class RoundedPanel;
 class AccessStatusRow;
 class GlassCard;
@@ -20,7 +20,7 @@ class UnreadableFoldersLine;
 class SidebarStatusBlock : public QWidget {
     Q_OBJECT
 public:
-    explicit SidebarStatusBlock(MainView& window, QWidget* parent = nullptr);
+    explicit SidebarStatusBlock(WindowModel& model, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -36,7 +36,7 @@ public:
     qreal usageFill() const;
 
 private:
-    MainView& window_;
+    WindowModel& model_;
     QWidget* fdaBox_ = nullptr;
     QWidget* accessBox_ = nullptr;
     RoundedPanel* fullDiskAccess_ = nullptr;

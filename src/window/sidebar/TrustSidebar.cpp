@@ -9,12 +9,8 @@
 
 #include "appearance/AppFonts.h"
 #include "appearance/SymbolIcon.h"
-#include "core/access/SandboxAccessManager.h"
 #include "core/ignore/IgnoreListManager.h"
-#include "explorer/model/ExplorerModel.h"
-#include "scanner/FollowScanner.h"
-#include "scanner/StorageScanner.h"
-#include "window/MainView.h"
+#include "window/WindowModel.h"
 #include "window/sidebar/SafetyWhiteListPopover.h"
 #include "window/sidebar/SidebarPieces.h"
 #include "window/sidebar/SidebarStatusBlock.h"
@@ -27,25 +23,24 @@ const QList<Workspace> kTabOrder = {Workspace::oneClickSafe, Workspace::devAndDu
                                               Workspace::largeMedia, Workspace::appSlimming,
                                               Workspace::explorer};
 
-WorkspaceBadgeFigures badgeFigures(const MainView& window) {
+WorkspaceBadgeFigures badgeFigures(const WindowModel& model) {
+    const ScannedTotals scanned = model.scannedTotals();
     WorkspaceBadgeFigures figures;
-    if (const StorageScanner* scanner = window.scanner()) {
-        figures.selectedSafeBytes = scanner->totalSelectedSafeBytes();
-        figures.scannedSafeBytes = scanner->totalScannedSafeBytes();
-        figures.scannedBloatBytes = scanner->totalScannedBloatBytes();
-        figures.scannedDuplicateBytes = scanner->totalScannedDuplicateBytes();
-        figures.scannedLargeFileBytes = scanner->totalScannedLargeFileBytes();
-        figures.installedAppsCount = scanner->installedApps().size();
-        figures.volume = scanner->overview();
-    }
-    if (const ExplorerModel* explorer = window.explorer()) figures.explorerTotalBytes = explorer->currentTotalBytes();
+    figures.selectedSafeBytes = model.selectedSafeBytes();
+    figures.scannedSafeBytes = scanned.safe;
+    figures.scannedBloatBytes = scanned.bloat;
+    figures.scannedDuplicateBytes = scanned.duplicate;
+    figures.scannedLargeFileBytes = scanned.largeFile;
+    figures.installedAppsCount = model.installedAppsCount();
+    figures.volume = model.overview();
+    figures.explorerTotalBytes = model.explorerTotalBytes();
     return figures;
 }
 
 }  // namespace
 
-TrustSidebar::TrustSidebar(MainView& window, IgnoreListManager& ignoreList, QWidget* parent)
-    : QWidget(parent), window_(window), ignoreList_(ignoreList) {
+TrustSidebar::TrustSidebar(WindowModel& model, IgnoreListManager& ignoreList, QWidget* parent)
+    : QWidget(parent), model_(model), ignoreList_(ignoreList) {
     setObjectName(QStringLiteral("trustSidebar"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -79,10 +74,7 @@ TrustSidebar::TrustSidebar(MainView& window, IgnoreListManager& ignoreList, QWid
         auto* tab = new SidebarTab(workspace, this);
         tabs_ << tab;
         tabs->addWidget(tab);
-        connect(tab, &SidebarTab::clicked, this, [this](Workspace chosen) {
-            window_.setState(&MainViewState::selectedWorkspace, chosen);
-            window_.selectDefaultInspectedItem(chosen);
-        });
+        connect(tab, &SidebarTab::clicked, this, [this](Workspace chosen) { model_.showWorkspace(chosen); });
     }
     column->addLayout(tabs);
     column->addStretch(1);
@@ -121,35 +113,20 @@ TrustSidebar::TrustSidebar(MainView& window, IgnoreListManager& ignoreList, QWid
     safetyWrap->addWidget(safety_);
     column->addLayout(safetyWrap);
     connect(safety_, &RoundedPanel::clicked, this, [this] {
-        window_.setState(&MainViewState::showSafetyPopover, !window_.state().showSafetyPopover);
+        model_.setPopoverShown(WindowPopover::safety, !model_.isPopoverShown(WindowPopover::safety));
     });
 
-    status_ = new SidebarStatusBlock(window_, this);
+    status_ = new SidebarStatusBlock(model_, this);
     column->addWidget(status_);
 
-    connectSources();
-    refresh();
-}
-
-void TrustSidebar::connectSources() {
-    connect(&window_, &MainView::stateChanged, this, &TrustSidebar::refresh);
-    connect(&window_, &MainView::languageChanged, this, &TrustSidebar::refresh);
-    connect(&window_, &MainView::appearanceChanged, this, &TrustSidebar::refresh);
+    // The volume, the tabs' totals (scanned and selected), the session's freed bytes, the explorer's
+    // total and the grants, besides the window's own fields and look.
+    model_.follow(WindowConcern::state | WindowConcern::look | WindowConcern::overview | WindowConcern::results |
+                      WindowConcern::selection | WindowConcern::cleaning | WindowConcern::explorer |
+                      WindowConcern::access,
+                  this, [this] { refresh(); });
     connect(&ignoreList_, &IgnoreListManager::changed, this, &TrustSidebar::refresh);
-    connect(&window_, &MainView::ownedObjectsReady, this, [this] {
-        // The volume, the tabs' totals (scanned and selected) and the session's freed bytes.
-        if (StorageScanner* scanner = window_.scanner()) {
-            followScanner(*scanner,
-                          ScannerConcern::overview | ScannerConcern::results | ScannerConcern::selection |
-                              ScannerConcern::cleaning,
-                          this, [this] { refresh(); });
-        }
-        if (window_.explorer()) {
-            connect(window_.explorer(), &ExplorerModel::nodesChanged, this, &TrustSidebar::refresh);
-        }
-        if (window_.access()) connect(window_.access(), &SandboxAccessManager::changed, this, &TrustSidebar::refresh);
-        refresh();
-    });
+    refresh();
 }
 
 SidebarTab* TrustSidebar::tab(Workspace workspace) const {
@@ -162,8 +139,8 @@ SidebarTab* TrustSidebar::tab(Workspace workspace) const {
 QString TrustSidebar::safetyTitleText() const { return safetyTitle_->text(); }
 
 void TrustSidebar::refresh() {
-    const AppLanguage language = window_.language();
-    const Palette palette = windowPalette(window_);
+    const AppLanguage language = model_.language();
+    const Palette palette = model_.palette();
 
     appIcon_->setPixmap(appIconPixmap(40, 10, devicePixelRatioF()));
     QFont nameFont = AppFonts::font(15, QFont::Bold, language);
@@ -174,9 +151,9 @@ void TrustSidebar::refresh() {
     styleLabel(caption_, AppFonts::font(10, QFont::Bold, language), palette.inkMuted());
     caption_->setText(workspacesCaption(language));
 
-    const WorkspaceBadgeFigures figures = badgeFigures(window_);
+    const WorkspaceBadgeFigures figures = badgeFigures(model_);
     for (SidebarTab* tab : tabs_) {
-        tab->refresh(palette, language, window_.state().selectedWorkspace == tab->workspace(),
+        tab->refresh(palette, language, model_.selectedWorkspace() == tab->workspace(),
                      workspaceBadge(tab->workspace(), figures));
     }
 
@@ -198,22 +175,17 @@ void TrustSidebar::refresh() {
 }
 
 void TrustSidebar::followSafetyPopover() {
-    const bool wanted = window_.state().showSafetyPopover;
+    const bool wanted = model_.isPopoverShown(WindowPopover::safety);
     if (!wanted) {
         if (popover_ && popover_->isVisible()) popover_->hide();
         return;
     }
-    const QString home = window_.access() ? window_.access()->realHomeURL().toLocalFile() : QString();
+    const QString home = model_.access().realHomePath;
     if (!popover_) {
-        popover_ = new SafetyWhiteListPopover(
-            ignoreList_, home,
-            [this] {
-                if (window_.scanner()) window_.scanner()->startInstantScan();
-            },
-            this);
+        popover_ = new SafetyWhiteListPopover(ignoreList_, home, [this] { model_.startScan(); }, this);
         // Closing it, also by a click outside, tells the window it is gone.
-        popover_->onHidden = [this] { window_.setState(&MainViewState::showSafetyPopover, false); };
+        popover_->onHidden = [this] { model_.setPopoverShown(WindowPopover::safety, false); };
     }
-    popover_->setLook(windowPalette(window_), window_.language());
+    popover_->setLook(model_.palette(), model_.language());
     if (!popover_->isVisible()) popover_->showBeside(safety_);
 }

@@ -5,7 +5,7 @@
 
 #include "workspaces/values/Workspace.h"
 
-class MainView;
+class WindowModel;
 class IgnoreListManager;
 class QLabel;
 class RoundedPanel;
@@ -15,11 +15,11 @@ class SidebarTab;
 
 // The window's left column: the brand block, the five workspace tabs with their live badges, the safety
 // and ignore-list button with its popover, and the status blocks at the foot. It owns no state: it
-// redraws whenever the window, the scanner, the explorer, the access manager or the ignore list change.
+// reads its window model and the ignore list, and redraws whenever either announces a change it shows.
 class TrustSidebar : public QWidget {
     Q_OBJECT
 public:
-    TrustSidebar(MainView& window, IgnoreListManager& ignoreList, QWidget* parent = nullptr);
+    TrustSidebar(WindowModel& model, IgnoreListManager& ignoreList, QWidget* parent = nullptr);
 
     void refresh();
 
@@ -31,10 +31,9 @@ public:
     SafetyWhiteListPopover* safetyPopover() const { return popover_; }
 
 private:
-    void connectSources();
     void followSafetyPopover();
 
-    MainView& window_;
+    WindowModel& model_;
     IgnoreListManager& ignoreList_;
     QLabel* appIcon_ = nullptr;
     QLabel* name_ = nullptr;

@@ -1,0 +1,161 @@
+#include "window/MainWindowModel.h"
+
+#include "core/access/SandboxAccessManager.h"
+#include "explorer/model/ExplorerModel.h"
+#include "language/AppSettings.h"
+#include "scanner/StorageScanner.h"
+#include "window/MainView.h"
+
+namespace {
+
+bool MainViewState::*popoverFlag(WindowPopover popover) {
+    switch (popover) {
+        case WindowPopover::safety: return &MainViewState::showSafetyPopover;
+        case WindowPopover::restoreHistory: return &MainViewState::showRestoreHistoryPopover;
+        case WindowPopover::language: return &MainViewState::showLanguageMatrixPopover;
+    }
+    return &MainViewState::showSafetyPopover;
+}
+
+}  // namespace
+
+MainWindowModel::MainWindowModel(MainView& window) : WindowModel(&window), window_(window) {
+    connect(&window_, &MainView::stateChanged, this, [this] { emit changed(WindowConcern::state); });
+    connect(&window_, &MainView::languageChanged, this, [this] { emit changed(WindowConcern::look); });
+    connect(&window_, &MainView::appearanceChanged, this, [this] { emit changed(WindowConcern::look); });
+    connect(&window_, &MainView::ownedObjectsReady, this, &MainWindowModel::relayOwnedObjects);
+}
+
+void MainWindowModel::relayOwnedObjects() {
+    if (StorageScanner* scanner = window_.scanner()) {
+        using Signal = void (StorageScanner::*)();
+        const std::pair<Signal, WindowConcern> plain[] = {
+            {&StorageScanner::overviewChanged, WindowConcern::overview},
+            {&StorageScanner::scanStatusChanged, WindowConcern::scanStatus},
+            {&StorageScanner::cleaningChanged, WindowConcern::cleaning},
+            {&StorageScanner::historyChanged, WindowConcern::history},
+            {&StorageScanner::settingsChanged, WindowConcern::settings},
+        };
+        for (const auto& [signal, concern] : plain) {
+            connect(scanner, signal, this, [this, concern] { emit changed(concern); });
+        }
+        connect(scanner, &StorageScanner::resultsChanged, this, [this](ResultLists) { emit changed(WindowConcern::results); });
+        connect(scanner, &StorageScanner::selectionChanged, this,
+                [this](ResultLists) { emit changed(WindowConcern::selection); });
+    }
+    if (ExplorerModel* explorer = window_.explorer()) {
+        connect(explorer, &ExplorerModel::nodesChanged, this, [this] { emit changed(WindowConcern::explorer); });
+    }
+    if (SandboxAccessManager* access = window_.access()) {
+        connect(access, &SandboxAccessManager::changed, this, [this] { emit changed(WindowConcern::access); });
+    }
+    emit changed(WindowConcerns::fromInt(~0u));
+}
+
+StorageScanner* MainWindowModel::scanner() const { return window_.scanner(); }
+
+AppLanguage MainWindowModel::language() const { return window_.language(); }
+QString MainWindowModel::languageRaw() const { return AppSettings::shared().languageRaw(); }
+bool MainWindowModel::isDawn() const { return window_.isDawn(); }
+Workspace MainWindowModel::selectedWorkspace() const { return window_.state().selectedWorkspace; }
+bool MainWindowModel::isPopoverShown(WindowPopover popover) const { return window_.state().*popoverFlag(popover); }
+
+DiskOverview MainWindowModel::overview() const { return scanner() ? scanner()->overview() : DiskOverview{}; }
+bool MainWindowModel::isScanning() const { return scanner() && scanner()->isScanning(); }
+double MainWindowModel::scanProgress() const { return scanner() ? scanner()->scanProgress() : 0; }
+qint64 MainWindowModel::scanUnreadableFolders() const { return scanner() ? scanner()->scanUnreadableFolders() : 0; }
+bool MainWindowModel::isPurging() const { return scanner() && scanner()->isPurgingAnimation(); }
+qint64 MainWindowModel::currentTabSelectedBytes() const { return window_.currentTabSelectedBytes(); }
+qint64 MainWindowModel::masterSmartCleanBytes() const {
+    return scanner() ? scanner()->totalMasterSmartCleanBytes() : 0;
+}
+qint64 MainWindowModel::selectedSafeBytes() const { return scanner() ? scanner()->totalSelectedSafeBytes() : 0; }
+QString MainWindowModel::primaryActionButtonTitle() const { return window_.primaryActionButtonTitle(); }
+
+ScannedTotals MainWindowModel::scannedTotals() const {
+    const StorageScanner* s = scanner();
+    if (!s) return {};
+    return {s->totalScannedSafeBytes(), s->totalScannedBloatBytes(), s->totalScannedDuplicateBytes(),
+            s->totalScannedLargeFileBytes(), s->totalScannedAppOrphanBytes()};
+}
+
+int MainWindowModel::installedAppsCount() const { return scanner() ? int(scanner()->installedApps().size()) : 0; }
+qint64 MainWindowModel::sessionFreedBytes() const { return scanner() ? scanner()->sessionTotalFreedBytes() : 0; }
+bool MainWindowModel::moveToTrashByDefault() const { return scanner() ? scanner()->moveToTrashByDefault() : true; }
+QList<PurgeHistoryRecord> MainWindowModel::recentPurgeRecords() const {
+    return scanner() ? scanner()->recentPurgeRecords() : QList<PurgeHistoryRecord>{};
+}
+qint64 MainWindowModel::explorerTotalBytes() const {
+    return window_.explorer() ? window_.explorer()->currentTotalBytes() : 0;
+}
+
+WindowAccess MainWindowModel::access() const {
+    const SandboxAccessManager* manager = window_.access();
+    if (!manager) return {};
+    return {true,
+            manager->isSandboxed(),
+            manager->hasFullDiskAccess(),
+            manager->homeGranted(),
+            manager->coversWholeHome(),
+            manager->applicationsGranted(),
+            manager->grantedHomeDisplayName(),
+            manager->realHomeURL().toLocalFile()};
+}
+
+void MainWindowModel::showWorkspace(Workspace workspace) {
+    window_.setState(&MainViewState::selectedWorkspace, workspace);
+    window_.selectDefaultInspectedItem(workspace);
+}
+
+void MainWindowModel::setPopoverShown(WindowPopover popover, bool shown) {
+    window_.setState(popoverFlag(popover), shown);
+}
+
+void MainWindowModel::askToEmptyTrash() { window_.setState(&MainViewState::showEmptyTrashConfirm, true); }
+
+void MainWindowModel::startScan() {
+    if (StorageScanner* s = scanner()) s->startInstantScan();
+}
+
+void MainWindowModel::cancelScan() {
+    if (StorageScanner* s = scanner()) s->cancelScan();
+}
+
+void MainWindowModel::chooseLanguage(const QString& languageRaw) {
+    AppSettings::shared().setLanguageRaw(languageRaw);
+    if (StorageScanner* s = scanner()) s->restartScanForLanguageSwitch();
+}
+
+void MainWindowModel::toggleAppearance() { AppSettings::shared().toggleAppearance(); }
+
+void MainWindowModel::setMoveToTrashByDefault(bool on) {
+    if (StorageScanner* s = scanner()) s->setMoveToTrashByDefault(on);
+}
+
+void MainWindowModel::cleanCurrentWorkspace() { window_.triggerPrimaryCleanAction(); }
+void MainWindowModel::cleanEverything() { window_.triggerMasterSmartClean(); }
+
+void MainWindowModel::restoreAll() {
+    if (StorageScanner* s = scanner()) s->restoreAllRecentPurges();
+}
+
+void MainWindowModel::restoreRecord(const QString& recordID) {
+    if (StorageScanner* s = scanner()) s->restoreSingleRecord(recordID);
+}
+
+void MainWindowModel::openFullDiskAccessSettings() {
+    if (SandboxAccessManager* manager = window_.access()) manager->openFullDiskAccessSettings();
+}
+
+void MainWindowModel::grantHome() { window_.performHomeGrant(); }
+void MainWindowModel::grantApplications() { window_.performApplicationsGrant(false); }
+
+void MainWindowModel::revokeGrants() {
+    SandboxAccessManager* manager = window_.access();
+    if (!manager) return;
+    // Losing home clears the results and brings the onboarding back, so it goes last.
+    manager->revoke(SandboxScope::applications);
+    manager->revoke(SandboxScope::home);
+}
+
+void MainWindowModel::addWindowAction(QAction* action) { window_.addAction(action); }
