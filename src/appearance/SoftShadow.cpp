@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QMutex>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "appearance/AlphaBlur.h"
@@ -18,6 +19,13 @@ struct ShadowPatch {
 
 QCache<QString, ShadowPatch>& patchCache() {
     static QCache<QString, ShadowPatch> cache(96);
+    return cache;
+}
+
+// Whole shadows of shapes too small for a nine-patch, by size: a list's cards all have one size, so
+// one blur serves every card and every frame. The cost is in KiB.
+QCache<QString, QImage>& wholeShadowCache() {
+    static QCache<QString, QImage> cache(8 * 1024);
     return cache;
 }
 
@@ -101,19 +109,35 @@ void paintSoftShadow(QPainter& painter, const QRectF& shape, qreal cornerRadius,
     const qreal slice = sourceSlice / dpr;
     const QRectF target = body.adjusted(-reach, -reach, reach, reach);
     if (target.width() < 2 * slice || target.height() < 2 * slice) {
-        // Too small for the corner pieces: blur this one shape directly.
+        // Too small for the corner pieces: the whole shadow of this size, blurred once.
         const QSize pixels((target.size() * dpr).toSize() + QSize(2, 2));
-        QImage mask = emptyCoverageMask(pixels);
+        const QString wholeKey = QStringLiteral("%1x%2/%3x%4/%5")
+                                     .arg(pixels.width())
+                                     .arg(pixels.height())
+                                     .arg(std::lround(body.width() * dpr * 4))
+                                     .arg(std::lround(body.height() * dpr * 4))
+                                     .arg(key);
+        QImage whole;
         {
-            QPainter maskPainter(&mask);
-            maskPainter.setRenderHint(QPainter::Antialiasing);
-            maskPainter.setPen(Qt::NoPen);
-            maskPainter.setBrush(Qt::white);
-            maskPainter.drawRoundedRect(QRectF(QPointF(reach, reach) * dpr, body.size() * dpr), corner * dpr,
-                                        corner * dpr);
+            QMutexLocker lock(&patchMutex());
+            if (const QImage* cached = wholeShadowCache().object(wholeKey)) whole = *cached;
         }
-        blurCoverage(mask, sigma * dpr);
-        painter.drawImage(QRectF(target.topLeft(), QSizeF(pixels) / dpr), tintedCoverage(mask, shadow.colour));
+        if (whole.isNull()) {
+            QImage mask = emptyCoverageMask(pixels);
+            {
+                QPainter maskPainter(&mask);
+                maskPainter.setRenderHint(QPainter::Antialiasing);
+                maskPainter.setPen(Qt::NoPen);
+                maskPainter.setBrush(Qt::white);
+                maskPainter.drawRoundedRect(QRectF(QPointF(reach, reach) * dpr, body.size() * dpr), corner * dpr,
+                                            corner * dpr);
+            }
+            blurCoverage(mask, sigma * dpr);
+            whole = tintedCoverage(mask, shadow.colour);
+            QMutexLocker lock(&patchMutex());
+            wholeShadowCache().insert(wholeKey, new QImage(whole), std::max<qsizetype>(1, whole.sizeInBytes() / 1024));
+        }
+        painter.drawImage(QRectF(target.topLeft(), QSizeF(pixels) / dpr), whole);
         return;
     }
     paintNinePatch(painter, target, image, sourceSlice, slice);

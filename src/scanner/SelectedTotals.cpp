@@ -2,7 +2,10 @@
 
 #include "clean/totals/ByteTotals.h"
 
-// Nothing is cached: every read walks the lists of the moment, so a total always matches the selection.
+// Every read walks the lists of the moment, so a total always matches the selection. The one exception
+// is the master total, which checks each selected large file against the places selected elsewhere: it is
+// kept until the next assignment of one of the lists it reads, since every view asks for it after each
+// change.
 
 qint64 StorageScanner::totalScannedLargeFileBytes() const { return ByteTotals::scannedLargeFileBytes(largeFiles_); }
 qint64 StorageScanner::totalScannedAppOrphanBytes() const {
@@ -23,5 +26,8 @@ qint64 StorageScanner::totalSelectedUninstallBytes() const {
     return ByteTotals::selectedUninstallBytes(installedApps_);
 }
 qint64 StorageScanner::totalMasterSmartCleanBytes() const {
-    return ByteTotals::masterSmartCleanBytes(ruleCards_, projectBloats_, duplicateGroups_, largeFiles_);
+    if (!masterSmartCleanBytes_) {
+        masterSmartCleanBytes_ = ByteTotals::masterSmartCleanBytes(ruleCards_, projectBloats_, duplicateGroups_, largeFiles_);
+    }
+    return *masterSmartCleanBytes_;
 }

@@ -347,6 +347,8 @@ private:
     void publishList(ResultList list, ListChange change);
     int resultsBatchDepth_ = 0;
     ResultLists heldResults_;
+    // totalMasterSmartCleanBytes() until one of the lists it reads is assigned again.
+    mutable std::optional<qint64> masterSmartCleanBytes_;
 
     // The values a scan captures when it starts; the workers get copies.
     struct ScanContext {

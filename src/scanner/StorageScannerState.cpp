@@ -109,19 +109,27 @@ void StorageScanner::setOverview(const DiskOverview& value) {
     if (assign(overview_, value)) emit overviewChanged();
 }
 void StorageScanner::setRuleCards(const QList<SafeCacheRuleCard>& value, ListChange change) {
-    if (assign(ruleCards_, value)) publishList(ResultList::ruleCards, change);
+    if (!assign(ruleCards_, value)) return;
+    masterSmartCleanBytes_.reset();
+    publishList(ResultList::ruleCards, change);
 }
 void StorageScanner::setProjectBloats(const QList<ProjectBloatItem>& value, ListChange change) {
-    if (assign(projectBloats_, value)) publishList(ResultList::projectBloats, change);
+    if (!assign(projectBloats_, value)) return;
+    masterSmartCleanBytes_.reset();
+    publishList(ResultList::projectBloats, change);
 }
 void StorageScanner::setDuplicateGroups(const QList<DuplicateFileGroup>& value, ListChange change) {
-    if (assign(duplicateGroups_, value)) publishList(ResultList::duplicateGroups, change);
+    if (!assign(duplicateGroups_, value)) return;
+    masterSmartCleanBytes_.reset();
+    publishList(ResultList::duplicateGroups, change);
 }
 void StorageScanner::setSunburstSlices(const QList<SunburstSlice>& value) {
     if (assign(sunburstSlices_, value)) publishResults(ResultList::sunburstSlices);
 }
 void StorageScanner::setLargeFiles(const QList<LargeFileItem>& value, ListChange change) {
-    if (assign(largeFiles_, value)) publishList(ResultList::largeFiles, change);
+    if (!assign(largeFiles_, value)) return;
+    masterSmartCleanBytes_.reset();
+    publishList(ResultList::largeFiles, change);
 }
 void StorageScanner::setInstalledApps(const QList<InstalledAppItem>& value, ListChange change) {
     if (assign(installedApps_, value)) publishList(ResultList::installedApps, change);

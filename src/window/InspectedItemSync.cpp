@@ -39,21 +39,24 @@ std::optional<InspectedItem> defaultInspectedItem(Workspace workspace, const Sca
     return std::nullopt;
 }
 
+std::optional<InspectedItem> refoundInspectedItem(const std::optional<InspectedItem>& inspected,
+                                                  const ScannerLists& lists) {
+    if (!inspected) return std::nullopt;
+    return std::visit(
+        [&](const auto& payload) -> std::optional<InspectedItem> {
+            using Payload = std::decay_t<decltype(payload)>;
+            for (const Payload& entry : listOf(lists, static_cast<const Payload*>(nullptr))) {
+                if (entry.id == payload.id) return InspectedItem{entry};
+            }
+            return std::nullopt;
+        },
+        inspected->payload);
+}
+
 std::optional<InspectedItem> resyncedInspectedItem(const std::optional<InspectedItem>& inspected,
                                                       const ScannerLists& lists, Workspace workspace,
                                                       int devSubTab, const QList<LargeFileItem>& filteredLargeFiles) {
-    if (inspected) {
-        std::optional<InspectedItem> found = std::visit(
-            [&](const auto& payload) -> std::optional<InspectedItem> {
-                using Payload = std::decay_t<decltype(payload)>;
-                for (const Payload& entry : listOf(lists, static_cast<const Payload*>(nullptr))) {
-                    if (entry.id == payload.id) return InspectedItem{entry};
-                }
-                return std::nullopt;
-            },
-            inspected->payload);
-        if (found) return found;
-    }
+    if (std::optional<InspectedItem> found = refoundInspectedItem(inspected, lists)) return found;
     return defaultInspectedItem(workspace, lists, devSubTab, filteredLargeFiles);
 }
 

@@ -27,6 +27,11 @@ struct ScannerLists {
 std::optional<InspectedItem> defaultInspectedItem(Workspace workspace, const ScannerLists& lists,
                                                      int devSubTab, const QList<LargeFileItem>& filteredLargeFiles);
 
+// The current copy of the inspected item (same kind, same id, first match in the full list); none when
+// it is gone or nothing is inspected.
+std::optional<InspectedItem> refoundInspectedItem(const std::optional<InspectedItem>& inspected,
+                                                  const ScannerLists& lists);
+
 // The current copy of the inspected item (same kind, same id, first match in the full list), or the
 // default item of the selected workspace when it is gone or nothing is inspected.
 std::optional<InspectedItem> resyncedInspectedItem(const std::optional<InspectedItem>& inspected,

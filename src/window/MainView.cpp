@@ -232,10 +232,14 @@ InspectedItemSync::ScannerLists listsOf(const StorageScanner* scanner) {
 }  // namespace
 
 void MainView::syncInspectedItemWithLatestModel() {
-    setState(&MainViewState::inspectedItem,
-             InspectedItemSync::resyncedInspectedItem(state_.inspectedItem, listsOf(scanner_.get()),
-                                                      state_.selectedWorkspace, state_.devSubTab,
-                                                      filteredLargeFiles()));
+    const InspectedItemSync::ScannerLists lists = listsOf(scanner_.get());
+    // The filtered files (a copy of thousands of rows) are only needed when the item is gone.
+    std::optional<InspectedItem> item = InspectedItemSync::refoundInspectedItem(state_.inspectedItem, lists);
+    if (!item) {
+        item = InspectedItemSync::defaultInspectedItem(state_.selectedWorkspace, lists, state_.devSubTab,
+                                                       filteredLargeFiles());
+    }
+    setState(&MainViewState::inspectedItem, item);
 }
 
 void MainView::selectDefaultInspectedItem(Workspace workspace) {

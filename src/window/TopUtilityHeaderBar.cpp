@@ -168,7 +168,18 @@ void TopUtilityHeaderBar::refresh() {
          CapsulePiece::symbol(QStringLiteral("chevron.down"), palette.inkSecondary(), 9)});
     language_->setAccessibleName(HeaderTexts::switchLanguageLabel(lang));
 
+    fitStatusChip();
     syncPopovers();
+}
+
+// A new status text (the scan's end, another language) changes the chip's width, a new count the
+// history button's. Left to the event loop, the chip's own layout and then the header row each take a
+// turn of it, so a window looked at in between draws the new text in the old, narrower chip. Both are
+// laid out here at once instead (nothing to do when no width changed).
+void TopUtilityHeaderBar::fitStatusChip() {
+    if (!isVisible()) return;
+    statusChip_->layout()->activate();
+    layout()->activate();
 }
 
 namespace {

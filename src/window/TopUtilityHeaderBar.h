@@ -24,6 +24,7 @@ public:
 
 private:
     void syncPopovers();
+    void fitStatusChip();
 
     WindowModel& model_;
     PieceCapsuleButton* status_ = nullptr;

@@ -42,6 +42,8 @@ QList<SafeCacheRuleCard> filteredSafeCards(const QList<SafeCacheRuleCard>& cards
 QList<LargeFileItem> filteredLargeFiles(const QList<LargeFileItem>& files, LargeFileCategory category,
                                         const QString& searchText) {
     const QString query = normalizedQuery(searchText);
+    // Nothing filtered out: the same list, shared rather than copied file by file.
+    if (category == LargeFileCategory::all && query.isEmpty()) return files;
     QList<LargeFileItem> kept;
     for (const LargeFileItem& file : files) {
         if (category != LargeFileCategory::all && file.category != category) continue;

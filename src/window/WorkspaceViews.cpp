@@ -62,6 +62,9 @@ void MainViewHost::setLargeFileSearchQuery(const QString& query) {
 }
 QList<SafeCacheRuleCard> MainViewHost::filteredSafeCards() const { return window_.filteredSafeCards(); }
 QList<LargeFileItem> MainViewHost::filteredLargeFiles() const { return window_.filteredLargeFiles(); }
+QList<LargeFileItem> MainViewHost::largeFiles() const {
+    return window_.scanner() ? window_.scanner()->largeFiles() : QList<LargeFileItem>{};
+}
 
 QList<SafeCacheRuleCard> MainViewHost::ruleCards() const {
     return window_.scanner() ? window_.scanner()->ruleCards() : QList<SafeCacheRuleCard>{};

@@ -25,6 +25,7 @@ public:
     void setLargeFileSearchQuery(const QString& query) override;
     QList<SafeCacheRuleCard> filteredSafeCards() const override;
     QList<LargeFileItem> filteredLargeFiles() const override;
+    QList<LargeFileItem> largeFiles() const override;
     QList<ProjectBloatItem> projectBloats() const override;
     QList<DuplicateFileGroup> duplicateGroups() const override;
     DupKeepPolicy dupKeepPolicy() const override;

@@ -79,6 +79,55 @@ TEST(WorkspaceRowModel, NewTicksRepaintTheirRowsAndOtherListsReplaceAll) {
     EXPECT_EQ(model.rowCount(), 5);
 }
 
+// Rows filtered from a longer list take new ticks from it by position: each row from its own entry,
+// ticks of entries filtered out touch no row, and a list of another length is refused.
+TEST(WorkspaceRowModel, FilteredRowsTakeTheirTicksFromTheListTheyCameFrom) {
+    const QList<LargeFileItem> source = files(8);
+    const QList<int> shownRows = {1, 4, 5, 7};  // where the listed files stand in the source
+    QList<LargeFileItem> shown;
+    for (int at : shownRows) shown << source[at];
+    LargeFileRowModel model;
+    model.setItems(shown, source);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const auto takeTick = [](LargeFileItem& row, const LargeFileItem& entry) {
+        if (row.isSelected == entry.isSelected) return false;
+        row.isSelected = entry.isSelected;
+        return true;
+    };
+
+    struct Case {
+        const char* what;
+        QList<int> ticked;  // entries of the source ticked
+        QList<QPair<int, int>> runs;
+    };
+    const QList<Case> cases = {
+        {"a listed entry", {4}, {{1, 1}}},
+        {"entries filtered out only", {4, 0, 2, 6}, {}},
+        {"neighbouring rows in one run", {4, 5, 7}, {{2, 3}}},
+        {"all off", {}, {{1, 3}}},
+    };
+    for (const Case& c : cases) {
+        changed.clear();
+        QList<LargeFileItem> next = source;
+        for (int at : c.ticked) next[at].isSelected = true;
+        ASSERT_TRUE(model.takeSelection(next, takeTick)) << c.what;
+        EXPECT_EQ(changedRuns(changed), c.runs) << c.what;
+        for (int row = 0; row < shownRows.size(); ++row) {
+            EXPECT_EQ(model.isChecked(row), c.ticked.contains(shownRows[row])) << c.what << " row " << row;
+        }
+    }
+
+    // Not the list the rows came from, or rows set without one: nothing is taken.
+    EXPECT_FALSE(model.takeSelection(files(9), takeTick));
+    model.setItems(shown);
+    EXPECT_FALSE(model.takeSelection(source, takeTick));
+    // Rows that are not in the list in its order have no place to take ticks from.
+    QList<LargeFileItem> backwards = shown;
+    std::swap(backwards[0], backwards[1]);
+    model.setItems(backwards, source);
+    EXPECT_FALSE(model.takeSelection(source, takeTick));
+}
+
 TEST(WorkspaceRowModel, TheInspectedMarkMovesWithTwoRowsRepainted) {
     LargeFileRowModel model;
     model.setItems(files(4));

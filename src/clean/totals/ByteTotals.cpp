@@ -109,6 +109,7 @@ qint64 masterSmartCleanBytes(const QList<SafeCacheRuleCard>& cards, const QList<
         }
     }
 
+    if (claimed.isEmpty()) return others + selectedLargeFileBytes(files);
     return others + unclaimedLargeFileBytes(files, claimed, true);
 }
 

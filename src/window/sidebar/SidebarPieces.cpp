@@ -8,6 +8,11 @@
 #include "appearance/SymbolIcon.h"
 
 void styleLabel(QLabel* label, const QFont& font, const QColor& colour) {
+    // The sidebar restyles on every change of the selection: a label whose look stays is left alone.
+    if (label->font() == font && label->palette().color(QPalette::WindowText) == colour &&
+        label->palette().color(QPalette::Text) == colour) {
+        return;
+    }
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -22,6 +27,9 @@ QLabel* plainLabel(QWidget* parent) {
 }
 
 void setSymbol(QLabel* label, const QString& symbolName, const QColor& colour, qreal size) {
+    const QString drawn = QStringLiteral("%1/%2/%3").arg(symbolName).arg(colour.rgba()).arg(size);
+    if (label->property("symbolDrawn").toString() == drawn) return;
+    label->setProperty("symbolDrawn", drawn);
     const int extent = qRound(SymbolIcon::extent(size));
     label->setPixmap(SymbolIcon::icon(symbolName, colour, size).pixmap(extent, extent));
     label->setFixedSize(extent, extent);

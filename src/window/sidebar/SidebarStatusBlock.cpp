@@ -25,9 +25,11 @@ QPushButton* linkButton(QWidget* parent) {
 }
 
 void styleLink(QPushButton* button, const QFont& font, const QColor& colour) {
-    button->setFont(font);
-    button->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:none;background:transparent;padding:0}")
-                              .arg(colour.name()));
+    if (button->font() != font) button->setFont(font);
+    const QString sheet =
+        QStringLiteral("QPushButton{color:%1;border:none;background:transparent;padding:0}").arg(colour.name());
+    // A new style sheet is parsed and polished again, also when it is the same text.
+    if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
 }
 
 }  // namespace

@@ -97,6 +97,10 @@ SidebarTab::SidebarTab(Workspace workspace, QWidget* parent)
 }
 
 void SidebarTab::refresh(const Palette& palette, AppLanguage language, bool isSelected, const QString& badge) {
+    // Asked on every change of the selection; only the tab whose figure moved has anything to redo.
+    const Shown shown{palette, language, isSelected, badge};
+    if (shown_ == shown) return;
+    shown_ = shown;
     const SidebarTabLook look = sidebarTabLook(workspace_, palette);
     setAppearancePalette(palette);
     setSelected(isSelected);

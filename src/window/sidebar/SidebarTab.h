@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 #include "appearance/GlassCard.h"
+#include "appearance/Palette.h"
 #include "language/AppLanguage.h"
 #include "workspaces/values/Workspace.h"
 
@@ -45,4 +49,13 @@ private:
     bool isSelected_ = false;
     QString fullTitle_;
     QString fullSubtitle_;
+    // What the last refresh showed.
+    struct Shown {
+        Palette palette;
+        AppLanguage language;
+        bool isSelected;
+        QString badge;
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    std::optional<Shown> shown_;
 };

@@ -192,6 +192,16 @@ void InspectorPanel::rebuild() {
             return;
         }
     }
+    auto* shownFile = qobject_cast<LargeFileInspector*>(content_);
+    if (sameItem && shownFile) {
+        // A tick of the inspected file (in the list or the hero's clean) re-colours its badge only.
+        Shown before = *shown_;
+        before.item = item;
+        if (before == next && shownFile->showSelectionOf(std::get<LargeFileItem>(item.payload), language, palette)) {
+            shown_ = next;
+            return;
+        }
+    }
     // The same card built again keeps what was on screen, so it builds at once the blocks down to there.
     const int cardBlocksAtOnce =
         sameItem && shownCard

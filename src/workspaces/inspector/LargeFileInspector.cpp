@@ -17,7 +17,7 @@
 using namespace InspectorBlocks;
 
 LargeFileInspector::LargeFileInspector(WorkspaceHost& host, const LargeFileItem& file, QWidget* parent)
-    : QWidget(parent), verification_(largeFileVerificationTexts(host.language(), file)) {
+    : QWidget(parent), file_(file), verification_(largeFileVerificationTexts(host.language(), file)) {
     const AppLanguage language = host.language();
     const Palette palette = host.palette();
     QVBoxLayout* column = inspectorColumn(this);
@@ -76,4 +76,18 @@ LargeFileInspector::LargeFileInspector(WorkspaceHost& host, const LargeFileItem&
     connect(finder_, &QAbstractButton::clicked, this, [hostPtr, url] {
         hostPtr->reveal(url);
     });
+}
+
+bool LargeFileInspector::showSelectionOf(const LargeFileItem& file, AppLanguage language, const Palette& palette) {
+    LargeFileItem retick = file_;
+    retick.isSelected = file.isSelected;
+    if (!(retick == file)) return false;
+    LargeFileVerification next = largeFileVerificationTexts(language, file);
+    LargeFileVerification before = verification_;
+    before.badgeIsEmerald = next.badgeIsEmerald;
+    if (!(before == next)) return false;
+    file_ = file;
+    verification_ = next;
+    badge_->setColour(next.badgeIsEmerald ? palette.emerald() : palette.amber());
+    return true;
 }

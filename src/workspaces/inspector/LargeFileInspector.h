@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+#include "appearance/Palette.h"
 #include "core/models/LargeFileItem.h"
+#include "language/AppLanguage.h"
 #include "workspaces/inspector/InspectorModel.h"
 
 class WorkspaceHost;
@@ -18,6 +20,9 @@ public:
     LargeFileInspector(WorkspaceHost& host, const LargeFileItem& file, QWidget* parent = nullptr);
 
     const LargeFileVerification& verification() const { return verification_; }
+    // Shows `file`, the file on screen with another tick, in place (the badge's colour); false, changing
+    // nothing, when more than the tick differs.
+    bool showSelectionOf(const LargeFileItem& file, AppLanguage language, const Palette& palette);
     WrappingText* badgeText() const { return badge_; }
     MediaOrThumbnailFrame* previewFrame() const { return frame_; }
     CapsuleButton* quickLookButton() const { return quickLook_; }
@@ -25,6 +30,7 @@ public:
     CapsuleButton* finderButton() const { return finder_; }
 
 private:
+    LargeFileItem file_;
     LargeFileVerification verification_;
     WrappingText* badge_;
     MediaOrThumbnailFrame* frame_;

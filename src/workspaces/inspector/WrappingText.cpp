@@ -59,3 +59,9 @@ void WrappingText::paintEvent(QPaintEvent*) {
     layOut(layout, width());
     layout.draw(&painter, QPointF(0, 0));
 }
+
+void WrappingText::setColour(const QColor& colour) {
+    if (colour == colour_) return;
+    colour_ = colour;
+    update();
+}

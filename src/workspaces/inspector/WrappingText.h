@@ -15,6 +15,7 @@ public:
 
     QString text() const { return text_; }
     QColor colour() const { return colour_; }
+    void setColour(const QColor& colour);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -81,12 +81,51 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::stateChanged,
-                        &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
+    for (auto signal : {&WorkspaceHost::stateChanged, &WorkspaceHost::languageChanged,
+                        &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
-    host_.followResultLists(ResultList::largeFiles, shownRefresh, [shownRefresh] { shownRefresh->request(); });
+    // What changed decides how much of the list is built again: new contents filter the files anew, new
+    // ticks only copy the flags into the listed rows.
+    connect(&host_, &WorkspaceHost::scannerReady, shownRefresh, [this, shownRefresh] {
+        listStale_ = true;
+        shownRefresh->request();
+    });
+    connect(&host_, &WorkspaceHost::resultsChanged, shownRefresh, [this, shownRefresh](ResultLists lists) {
+        if (!(lists & ResultList::largeFiles)) return;
+        listStale_ = true;
+        shownRefresh->request();
+    });
+    connect(&host_, &WorkspaceHost::selectionChanged, shownRefresh, [this, shownRefresh](ResultLists lists) {
+        if (!(lists & ResultList::largeFiles)) return;
+        ticksStale_ = true;
+        shownRefresh->request();
+    });
     refresh();
+}
+
+void LargeMediaWorkspace::refreshRows() {
+    const LargeFileCategory category = host_.selectedLargeCategory();
+    const QString query = host_.largeFileSearchQuery();
+    const QList<LargeFileItem> source = host_.largeFiles();
+    // A host that does not hand out the whole list gets its filtered list read every time.
+    const bool sameFilter =
+        !source.isEmpty() && filtered_ && filtered_->first == category && filtered_->second == query;
+    if (!listStale_ && sameFilter) {
+        if (!ticksStale_) return;
+        ticksStale_ = false;
+        const bool taken = model_->takeSelection(source, [](LargeFileItem& row, const LargeFileItem& entry) {
+            if (row.isSelected == entry.isSelected) return false;
+            row.isSelected = entry.isSelected;
+            return true;
+        });
+        if (taken) return;
+    }
+    listStale_ = false;
+    ticksStale_ = false;
+    filtered_ = {category, query};
+    // The same files with new ticks repaint only the rows that changed.
+    model_->setItems(host_.filteredLargeFiles(), source);
 }
 
 void LargeMediaWorkspace::refresh() {
@@ -102,16 +141,15 @@ void LargeMediaWorkspace::refresh() {
     search_->showQuery(host_.largeFileSearchQuery());
     search_->setLook(palette.isDark(), palette.inkMuted(), language, LargeMediaTexts::searchPlaceholder(language));
 
-    const QList<LargeFileItem> files = host_.filteredLargeFiles();
+    refreshRows();
+    const QList<LargeFileItem>& files = model_->items();
     selectAll_->setState(largeSelectAllState(files), language, palette);
     selectAll_->setVisible(!files.isEmpty());
 
     const std::optional<InspectedItem> inspected = host_.inspectedItem();
     const QString inspectedId =
         inspected && inspected->kind() == InspectedItem::Kind::largeFile ? inspected->id() : QString();
-    // The same files with new ticks repaint only the rows that changed.
     list_->setLook(language, palette);
-    model_->setItems(files);
     model_->setInspectedId(inspectedId);
     list_->setVisible(!files.isEmpty());
     // No scanning card here: the relay card shows also while a scan runs.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "core/models/Models.h"
 #include "language/AppLanguage.h"
@@ -33,6 +36,10 @@ public:
     void refresh();
 
 private:
+    // Brings the listed rows up to date with the scanner's files and the filter, doing no more than what
+    // changed asks for.
+    void refreshRows();
+
     WorkspaceHost& host_;
     QList<CategoryChip*> chips_;
     SearchCapsule* search_;
@@ -41,4 +48,9 @@ private:
     LargeFileRowModel* model_;
     WorkspaceRowList* list_;
     EmptyStateRelayCard* relay_;
+    // The filter the rows were built with, none before the first build.
+    std::optional<std::pair<LargeFileCategory, QString>> filtered_;
+    // The scanner's files changed (contents, or only their ticks) since the rows were built.
+    bool listStale_ = true;
+    bool ticksStale_ = false;
 };

@@ -43,6 +43,8 @@ public:
     virtual void setLargeFileSearchQuery(const QString& query) = 0;
     virtual QList<SafeCacheRuleCard> filteredSafeCards() const = 0;
     virtual QList<LargeFileItem> filteredLargeFiles() const = 0;
+    // The scanner's whole list of large files, which filteredLargeFiles() is taken from in its order.
+    virtual QList<LargeFileItem> largeFiles() const { return {}; }
 
     // The developer workspace: the scanner's build folders, duplicate groups and keep policy (empty
     // and the default before the scanner exists), the sub-tab (0 build folders, else clones) and how

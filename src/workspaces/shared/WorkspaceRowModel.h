@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The rows of a workspace list as a model. A new list with the same entries in the same order changes
 // only the rows whose values differ (a tick, a size), so a selection change repaints the rows it
@@ -50,6 +51,9 @@ public:
     using WorkspaceRowModel::WorkspaceRowModel;
 
     void setItems(const QList<Item>& items) {
+        sourceRows_.reset();
+        // The very list on screen: nothing to compare.
+        if (items.isSharedWith(items_)) return;
         // One pass: the rows whose values changed, unless an entry came, went or moved.
         QList<int> changed;
         bool sameEntries = items.size() == items_.size();
@@ -68,6 +72,36 @@ public:
         items_ = items;
         endResetModel();
     }
+    // As above, for `items` filtered from `source` (kept in its order): also notes where each row's entry
+    // stands in `source`, so that a later change of selection flags alone is taken from there.
+    void setItems(const QList<Item>& items, const QList<Item>& source) {
+        setItems(items);
+        QList<int> rows;
+        rows.reserve(items.size());
+        qsizetype at = 0;
+        for (const Item& item : items) {
+            while (at < source.size() && source.at(at).id != item.id) ++at;
+            if (at == source.size()) return;  // not taken from `source` in its order
+            rows << int(at++);
+        }
+        sourceRows_ = SourceRows{std::move(rows), source.size()};
+    }
+    // After a change of selection flags alone in `source` (the same entries in the same order as when
+    // the rows were set from it): `takeFlags(row, entry)` copies the flags of each row's entry and says
+    // whether the row changed; only those rows are repainted. No new filtering and no comparison of whole
+    // values, so ticking one row of thousands costs next to nothing. False, changing nothing, when the
+    // rows were not set from a list of that length.
+    template <typename TakeFlags>
+    bool takeSelection(const QList<Item>& source, TakeFlags takeFlags) {
+        if (!sourceRows_ || sourceRows_->sourceSize != source.size()) return false;
+        QList<int> changed;
+        for (int row = 0; row < items_.size(); ++row) {
+            const Item& entry = source.at(sourceRows_->rows.at(row));
+            if (takeFlags(items_[row], entry)) changed << row;
+        }
+        announceChanged(changed);
+        return true;
+    }
     const QList<Item>& items() const { return items_; }
     const Item& item(int row) const { return items_.at(row); }
 
@@ -77,5 +111,10 @@ protected:
     int entryCount() const override { return int(items_.size()); }
 
 private:
+    struct SourceRows {
+        QList<int> rows;  // per row, the index of its entry in the source list
+        qsizetype sourceSize = 0;
+    };
     QList<Item> items_;
+    std::optional<SourceRows> sourceRows_;
 };
