@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -323,12 +324,13 @@ TEST(RuleCardInspectorView, CheckboxTogglesAndCopyPutsTheCommandOnTheClipboard) 
     EXPECT_EQ(w.scanner()->lastPurgeBanner(), QStringLiteral("Copied command: brew cleanup"));
 }
 
-TEST(RuleCardInspectorView, ABigCardBuildsItsBlocksOverLaterTurnsAndReColoursThemInPlace) {
+TEST(RuleCardInspectorView, ABigCardBuildsTheBlocksNearTheViewAndTabReachesEveryOneInOrder) {
     InspectorWindow w;
     SafeCacheRuleCard card;
     card.id = QStringLiteral("card-big");
     card.title = QStringLiteral("Big Caches");
-    const int count = SafeCardInspector::firstBlocks + 3 * SafeCardInspector::batchBlocks + 1;
+    // Several screenfuls of blocks.
+    const int count = SafeCardInspector::firstBlocks + 8 * SafeCardInspector::batchBlocks + 1;
     for (int i = 0; i < count; ++i) {
         CacheSubItem item(QStringLiteral("entry-%1").arg(i), QStringLiteral("safe"),
                           QUrl::fromLocalFile(w.path("cache") + QStringLiteral("/entry-%1").arg(i)), 4096,
@@ -341,12 +343,26 @@ TEST(RuleCardInspectorView, ABigCardBuildsItsBlocksOverLaterTurnsAndReColoursThe
     auto* inspector = w.inspector<SafeCardInspector>();
     ASSERT_NE(inspector, nullptr);
     EXPECT_EQ(inspector->blocks().size(), SafeCardInspector::firstBlocks);
-    // A widget added to a shown one is shown on the next turn of the loop: wait for the last batch's.
-    ASSERT_TRUE(spinUntil([&] {
-        return inspector->isComplete() && inspector->blocks().last().checkBox->isVisibleTo(inspector);
-    }));
+    // Left alone, it builds what comes near the view and stops there.
+    spinFor(300);
+    EXPECT_FALSE(inspector->isComplete());
+    EXPECT_EQ(w.inspector<SafeCardInspector>(), inspector);
 
-    // Every block in the card's order, with its checkbox and name; Tab walks them in that order too.
+    // Tab walks every block in the card's order, building the ones not there yet as it goes.
+    w.window->activateWindow();
+    QApplication::setActiveWindow(w.window.get());
+    inspector->blocks().first().checkBox->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), inspector->blocks().first().checkBox);
+    QList<QWidget*> tabbed = {inspector->blocks().first().checkBox};
+    for (int step = 0; step < 20 * count && tabbed.size() < count; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        if (!inspector->isAncestorOf(focused)) break;
+        if (qobject_cast<QCheckBox*>(focused) && !tabbed.contains(focused)) tabbed << focused;
+    }
+    ASSERT_TRUE(inspector->isComplete());
+    ASSERT_TRUE(spinUntil([&] { return inspector->blocks().last().checkBox->isVisibleTo(inspector); }));
     QList<QWidget*> boxes;
     for (int i = 0; i < count; ++i) {
         const SafeCardInspector::Block& block = inspector->blocks()[i];
@@ -356,11 +372,6 @@ TEST(RuleCardInspectorView, ABigCardBuildsItsBlocksOverLaterTurnsAndReColoursThe
         EXPECT_TRUE(block.checkBox->isVisibleTo(inspector));
         boxes << block.checkBox;
     }
-    QList<QWidget*> tabbed;
-    for (QWidget* next = boxes.first()->nextInFocusChain(); next != boxes.first(); next = next->nextInFocusChain()) {
-        if (boxes.contains(next)) tabbed << next;
-    }
-    tabbed.prepend(boxes.first());
     EXPECT_EQ(tabbed, boxes);
 
     // A click deep in the card changes that block only, without building the inspector again.

@@ -224,6 +224,7 @@ void InspectorPanel::rebuild() {
         item.payload);
     alignBlocksWithCards(content_->layout());
     contentColumn_->insertWidget(0, content_);
+    if (auto* card = qobject_cast<SafeCardInspector*>(content_)) card->followScrollArea(scroll_);
     stack_->setCurrentWidget(scroll_);
     // The same item redrawn keeps its scroll position; another item starts at the top.
     QPointer<QScrollArea> scroll(scroll_);

@@ -7,6 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,14 +41,75 @@ SafeCardInspector::SafeCardInspector(WorkspaceHost& host, const SafeCacheRuleCar
     promise->addWidget(wrappingLabel(words.localizeCardPromise(card.protectionPromise),
                                      AppFonts::font(11.5, QFont::Medium, language_), palette_.emerald()));
 
+    // Always last: the blocks go in above it.
+    unbuilt_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    column->addSpacerItem(unbuilt_);
+
     const int atOnce = int(std::min<qsizetype>(std::max(builtAtOnce, firstBlocks), card_.subItems.size()));
     blocks_.reserve(card_.subItems.size());
     while (blocks_.size() < atOnce) buildBlock(int(blocks_.size()));
+    afterBuilding();
     buildLater();
 }
 
 void SafeCardInspector::buildAll() {
     while (!isComplete()) buildBlock(int(blocks_.size()));
+    afterBuilding();
+}
+
+void SafeCardInspector::followScrollArea(QScrollArea* scroll) {
+    scroll_ = scroll;
+    connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildLater(); });
+    scroll->viewport()->installEventFilter(this);
+    buildLater();
+}
+
+bool SafeCardInspector::needsMore() const {
+    if (isComplete() || discarding_) return false;
+    if (!scroll_) return true;
+    // The bottom of the view in this widget, and one more screenful below it, so that a scroll of a
+    // page finds its blocks already there. The built height leaves out the title and promise: it errs
+    // on the side of a block too many.
+    const int view = scroll_->viewport()->height();
+    const int visibleBottom = scroll_->verticalScrollBar()->value() + view - y();
+    return builtHeight_ < visibleBottom + view;
+}
+
+void SafeCardInspector::afterBuilding() {
+    // The blocks still to build take about the room of those built, so the scroll bar spans the card.
+    const qsizetype unbuilt = card_.subItems.size() - blocks_.size();
+    const int height = blocks_.isEmpty() ? 0 : int(unbuilt * builtHeight_ / blocks_.size());
+    if (unbuilt_->sizeHint().height() != height) {
+        unbuilt_->changeSize(0, height, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        layout()->invalidate();
+    }
+    // The keyboard reaches the blocks not built yet through the last one built.
+    if (watchedFocusable_ != lastFocusable_ || isComplete()) {
+        if (watchedFocusable_) watchedFocusable_->removeEventFilter(this);
+        watchedFocusable_ = isComplete() ? nullptr : lastFocusable_;
+        if (watchedFocusable_) watchedFocusable_->installEventFilter(this);
+    }
+}
+
+bool SafeCardInspector::eventFilter(QObject* watched, QEvent* event) {
+    if (scroll_ && watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        buildLater();
+    } else if (watched == watchedFocusable_ && event->type() == QEvent::FocusIn && !discarding_) {
+        // Now, so that the next Tab finds them: a widget added to a shown one is otherwise shown only
+        // on a later turn of the loop, and Tab passes over hidden widgets.
+        const qsizetype from = blocks_.size();
+        for (int i = 0; i < batchBlocks && !isComplete(); ++i) buildBlock(int(blocks_.size()));
+        afterBuilding();
+        for (qsizetype i = from; i < blocks_.size(); ++i) {
+            blocks_[i].widget->parentWidget()->show();
+            blocks_[i].widget->show();
+        }
+        // Laid out now as well, so that the scroll area brings the next focused block into view where it
+        // is, not where a widget starts. The room kept for the blocks not built yet keeps this widget's
+        // height about right meanwhile.
+        layout()->activate();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int SafeCardInspector::blocksAbove(int y) const {
@@ -78,7 +142,8 @@ QVBoxLayout* SafeCardInspector::chunkFor(int index) {
         auto* column = new QVBoxLayout(chunk);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        layout()->addWidget(chunk);
+        // Above the space that stands for the blocks not built yet.
+        static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->count() - 1, chunk);
         chunks_ << chunk;
     }
     return static_cast<QVBoxLayout*>(chunks_.last()->layout());
@@ -111,13 +176,14 @@ void SafeCardInspector::discardGradually() {
 }
 
 void SafeCardInspector::buildLater() {
-    if (isComplete() || buildScheduled_ || discarding_) return;
+    if (buildScheduled_ || !needsMore()) return;
     buildScheduled_ = true;
     // A zero timer runs after what is already waiting (input, paints, the scanner's publications).
     QTimer::singleShot(0, this, [this] {
         buildScheduled_ = false;
-        if (discarding_) return;
+        if (!needsMore()) return;
         for (int i = 0; i < batchBlocks && !isComplete(); ++i) buildBlock(int(blocks_.size()));
+        afterBuilding();
         buildLater();
     });
 }
@@ -217,5 +283,6 @@ void SafeCardInspector::buildBlock(int index) {
         if (lastFocusable_) QWidget::setTabOrder(lastFocusable_, child);
         lastFocusable_ = child;
     }
+    builtHeight_ += glass->sizeHint().height() + 12;
     blocks_ << block;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include "appearance/Palette.h"
@@ -12,15 +13,21 @@ class QCheckBox;
 class QAbstractButton;
 class ElidedLabel;
 class QVBoxLayout;
+class QScrollArea;
+class QSpacerItem;
 
 // A cache rule card: its title and promise, then one block per location with its checkbox (or the
 // terminal symbol for read-only guidance), name, size, note, the copy button of a guidance command,
 // and its path row. A secondary click on a block opens the row menu of its location.
 //
-// A card can hold thousands of locations, and a block is a dozen widgets: building them all at once
-// held the window for a second. The first blocks (enough to fill the panel) are built at once, the
-// rest a few at a time on the following turns of the event loop, each batch short enough that the
-// window keeps answering. A change of selection only re-colours the blocks it touches.
+// A card can hold thousands of locations, and a block is a dozen widgets: building them all held the
+// window for a second, and even built a few at a time, every layout pass over thousands of blocks
+// stalled it. So the blocks are built only as they come near the view: the first ones (enough to fill
+// the panel) at once, then a few at a time on later turns of the event loop while the scroll area's
+// view, or one more screenful below it, reaches past the last one built. The blocks not built yet are
+// an empty space of about their height, so the scroll bar already spans the whole card; Tab onto the
+// last block built builds the next ones, so the keyboard reaches every block. A change of selection
+// only re-colours the blocks it touches (the ones built later take the card as it is then).
 class SafeCardInspector : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +56,9 @@ public:
     void buildAll();
     // How many blocks must exist so that everything above `y` (in this widget) is the same as now.
     int blocksAbove(int y) const;
+    // Builds blocks as `scroll`'s view comes near them (this inspector lies inside it). Without a
+    // scroll area every block is built, a few a turn.
+    void followScrollArea(QScrollArea* scroll);
 
     // Takes this inspector out of sight and deletes it over the next turns of the event loop, a few
     // blocks a turn. Call it instead of hide(): hiding thousands of widgets at once (each hide event,
@@ -60,8 +70,13 @@ public:
     // false (and nothing changed) otherwise.
     bool showSelectionOf(const SafeCacheRuleCard& card);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildBlock(int index);
+    bool needsMore() const;
+    void afterBuilding();
     QVBoxLayout* chunkFor(int index);
     void buildLater();
     void applySelection(Block& block, const CacheSubItem& subItem);
@@ -73,6 +88,10 @@ private:
     QList<Block> blocks_;
     QList<QWidget*> chunks_;  // holders of batchBlocks blocks each, in order
     QWidget* lastFocusable_ = nullptr;  // of the blocks built so far, for the Tab order of later ones
+    QWidget* watchedFocusable_ = nullptr;  // the one whose focus builds the next blocks
+    QPointer<QScrollArea> scroll_;
+    QSpacerItem* unbuilt_ = nullptr;  // stands for the blocks not built yet
+    int builtHeight_ = 0;  // the blocks built so far, with the spacing after each
     bool buildScheduled_ = false;
     bool discarding_ = false;
 };
