@@ -183,12 +183,7 @@ struct BenchHome {
 
     // A home that exists already, scanned with the real engines only.
     explicit BenchHome(const QString& existingHome) : home(existingHome), realEngines_(true) {
-        SandboxAccessEnvironment env;
-        env.isSandboxed = false;
-        env.realHomeURL = Paths::fileUrl(home);
-        env.applicationsURL = Paths::fileUrl(home + QStringLiteral("/Applications"));
-        env.probeFullDiskAccess = [](const QString&) { return true; };
-        access = std::make_unique<SandboxAccessManager>(env);
+        access = makeAccess(home);
     }
 
     BenchHome(int cacheItems, int largeFiles) {
@@ -202,12 +197,17 @@ struct BenchHome {
         }
         cacheItems_ = cacheItems;
         largeFiles_ = largeFiles;
+        access = makeAccess(home);
+    }
+
+    // Every grant given, so the window never asks.
+    static std::unique_ptr<SandboxAccessManager> makeAccess(const QString& home) {
         SandboxAccessEnvironment env;
         env.isSandboxed = false;
         env.realHomeURL = Paths::fileUrl(home);
         env.applicationsURL = Paths::fileUrl(home + QStringLiteral("/Applications"));
         env.probeFullDiskAccess = [](const QString&) { return true; };
-        access = std::make_unique<SandboxAccessManager>(env);
+        return std::make_unique<SandboxAccessManager>(env);
     }
 
     MainViewEnvironment environment() {

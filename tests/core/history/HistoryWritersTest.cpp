@@ -5,33 +5,13 @@
 
 #include <QTemporaryDir>
 
+#include "HistoryRecords.h"
 #include "Ids.h"
 #include "core/history/PurgeHistoryStore.h"
 
 using namespace PurgeHistoryStore;
 
 namespace {
-
-QUuid batch(int k) { return QUuid(static_cast<uint>(k), 7, 2, 3, 4, 5, 6, 7, 8, 9, 10); }
-
-// Record "3b" belongs to batch 3, made at second 3 (a later batch is newer).
-PurgeHistoryRecord record(const QString& id) {
-    const int k = id.left(id.size() - 1).toInt();
-    return PurgeHistoryRecord{id,
-                              batch(k),
-                              id,
-                              QUrl::fromLocalFile("/home/u/Downloads/" + id),
-                              QUrl::fromLocalFile("/home/u/.local/share/Trash/files/" + id),
-                              4096,
-                              Date{7.0e8 + k},
-                              "Large files"};
-}
-
-QList<PurgeHistoryRecord> records(const QStringList& idList) {
-    QList<PurgeHistoryRecord> list;
-    for (const QString& id : idList) list.append(record(id));
-    return list;
-}
 
 QSet<QString> idSet(const QList<PurgeHistoryRecord>& list) {
     QSet<QString> set;
@@ -43,18 +23,18 @@ QSet<QString> idSet(const QList<PurgeHistoryRecord>& list) {
 
 TEST(HistoryWriters, EachSaveKeepsTheOtherWritersRecordsAndItsOwnRemovals) {
     QTemporaryDir root;
-    ASSERT_EQ(saveRecords(records({"1a", "1b"}), root.path()), 0);
+    ASSERT_EQ(saveRecords(historyRecords({"1a", "1b"}), root.path()), 0);
     // Two processes start from the same file.
     QList<PurgeHistoryRecord> first = loadRecords(root.path());
     QList<PurgeHistoryRecord> second = loadRecords(root.path());
     QSet<QString> firstHeld = idSet(first);
     QSet<QString> secondHeld = idSet(second);
 
-    first = records({"2a"}) + first;  // the first purges
+    first = historyRecords({"2a"}) + first;  // the first purges
     firstHeld += idSet(first);
     ASSERT_EQ(saveRecords(first, root.path(), firstHeld), 0);
 
-    second = records({"3a", "1b"});  // the second purges, and restores 1a
+    second = historyRecords({"3a", "1b"});  // the second purges, and restores 1a
     secondHeld += idSet(second);
     ASSERT_EQ(saveRecords(second, root.path(), secondHeld), 0);
     EXPECT_EQ(ids(loadRecords(root.path())), (QStringList{"3a", "2a", "1b"}));
@@ -74,7 +54,7 @@ TEST(HistoryWriters, ProcessesSavingAtOnceLoseNoRecord) {
             for (int n = 0; n < kSaves; ++n) {
                 QList<PurgeHistoryRecord> list = loadRecords(root.path());
                 held += idSet(list);
-                PurgeHistoryRecord mine = record(QString::number(w) + "x");
+                PurgeHistoryRecord mine = historyRecord(QString::number(w) + "x");
                 mine.id = QString::number(w) + "-" + QString::number(n);
                 list.prepend(mine);
                 held.insert(mine.id);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "HistoryRecords.h"
 #include "Ids.h"
 #include "TestFiles.h"
 #include "core/history/PurgeHistoryStore.h"
@@ -17,30 +18,9 @@ using namespace PurgeHistoryStore;
 
 namespace {
 
-// Batch k gets a fixed identity, so expectations can name batches by number.
-QUuid batch(int k) { return QUuid(static_cast<uint>(k), 1, 2, 3, 4, 5, 6, 7, 8, 9, 10); }
-
-PurgeHistoryRecord record(int k, const QString& id) {
-    return PurgeHistoryRecord{id,
-                              batch(k),
-                              id,
-                              QUrl::fromLocalFile("/home/u/Downloads/" + id),
-                              QUrl::fromLocalFile("/home/u/.local/share/Trash/files/" + id),
-                              4096,
-                              Date{7.0e8 + k},
-                              "Large files"};
-}
-
-// "1a 2a 1b" -> records of batches 1, 2, 1 with ids "1a", "2a", "1b".
-QList<PurgeHistoryRecord> records(const QStringList& ids) {
-    QList<PurgeHistoryRecord> list;
-    for (const QString& id : ids) list.append(record(id.left(id.size() - 1).toInt(), id));
-    return list;
-}
-
 QList<PurgeHistoryRecord> batches(int count) {
     QList<PurgeHistoryRecord> list;
-    for (int k = 1; k <= count; ++k) list << record(k, QString::number(k) + "a") << record(k, QString::number(k) + "b");
+    for (int k = 1; k <= count; ++k) list << historyRecord(k, QString::number(k) + "a") << historyRecord(k, QString::number(k) + "b");
     return list;
 }
 
@@ -65,7 +45,7 @@ TEST(PurgeHistoryRetention, KeepsOrDropsWholeBatchesInListOrder) {
         {{}, 25, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ids(retainCompleteBatches(records(c.in), c.limit)), c.out) << c.in.join(' ').toStdString();
+        EXPECT_EQ(ids(retainCompleteBatches(historyRecords(c.in), c.limit)), c.out) << c.in.join(' ').toStdString();
     }
 }
 
@@ -188,7 +168,7 @@ TEST(PurgeHistoryFile, NamesHoldingNoncharactersComeBackAfterARestart) {
     QList<PurgeHistoryRecord> written;
     for (const char16_t c : {u'\uFFFE', u'\uFDD0', u'\uFFFF'}) {
         const QString name = QStringLiteral("odd") + QChar(c) + QStringLiteral("name.txt");
-        PurgeHistoryRecord r = record(1, name);
+        PurgeHistoryRecord r = historyRecord(1, name);
         r.originalURL = QUrl::fromLocalFile("/home/u/Downloads/" + name);
         r.trashedURL = QUrl::fromLocalFile("/home/u/.local/share/Trash/files/" + name);
         written.append(r);
