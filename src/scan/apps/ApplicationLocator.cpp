@@ -1,7 +1,6 @@
 #include "scan/apps/ApplicationLocator.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <QFile>
 #include <utility>
@@ -10,13 +9,9 @@
 #include "platform/Paths.h"
 #include "platform/bundles/BundleInfo.h"
 #include "scan/apps/ResolvedPath.h"
+#include "scan/desktop/RealFolder.h"
 
 namespace {
-
-bool isRealFolder(const QString& path) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // Bundles at `folder` and, for plain sub-folders, below it, down to `levelsLeft` levels.
 void collectBundles(const QString& folder, int levelsLeft, QStringList& bundles) {

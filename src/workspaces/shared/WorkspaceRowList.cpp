@@ -128,10 +128,17 @@ QRect WorkspaceRowList::rowRect(int row) const {
     return QRect(0, row * stride(), viewport()->width(), delegate_->cardHeight());
 }
 
+QRect WorkspaceRowList::cellRect(int row) const { return QRect(0, row * stride(), viewport()->width(), stride()); }
+
+int WorkspaceRowList::cardAt(const QPoint& point) const {
+    if (point.y() < 0) return -1;
+    const int under = point.y() / stride();
+    return under < count() && rowRect(under).contains(point) ? under : -1;
+}
+
 QRect WorkspaceRowList::checkBoxRect(int row) const {
     if (row < 0 || row >= count()) return {};
-    const QRect cell(0, row * stride(), viewport()->width(), stride());
-    return delegate_->checkBoxRect(cell, model_->index(row)).toAlignedRect();
+    return delegate_->checkBoxRect(cellRect(row), model_->index(row)).toAlignedRect();
 }
 
 bool WorkspaceRowList::showsFocusRing() const { return FocusRing::shows(*this); }
@@ -161,9 +168,8 @@ void WorkspaceRowList::showEvent(QShowEvent* event) {
 
 WorkspaceRowList::Hit WorkspaceRowList::hitAt(const QPoint& point, int* row) const {
     *row = -1;
-    if (point.y() < 0 || point.x() < 0 || point.x() >= viewport()->width()) return Hit::none;
-    const int at = point.y() / stride();
-    if (at >= count() || !rowRect(at).contains(point)) return Hit::none;
+    const int at = cardAt(point);
+    if (at < 0) return Hit::none;
     *row = at;
     if (checkBoxRect(at).contains(point)) return model_->isCheckable(at) ? Hit::checkBox : Hit::none;
     return Hit::row;
@@ -197,7 +203,7 @@ void WorkspaceRowList::setHovered(int row, bool onCheckBox) {
 
 void WorkspaceRowList::updateRow(int row) {
     // A row's lift and shadow reach into the gap below it.
-    if (row >= 0 && row < count()) viewport()->update(QRect(0, row * stride(), viewport()->width(), stride()));
+    if (row >= 0 && row < count()) viewport()->update(cellRect(row));
 }
 
 void WorkspaceRowList::mousePressEvent(QMouseEvent* event) {
@@ -226,12 +232,8 @@ void WorkspaceRowList::mouseReleaseEvent(QMouseEvent* event) {
 void WorkspaceRowList::mouseMoveEvent(QMouseEvent* event) {
     int row = -1;
     const Hit hit = hitAt(event->position().toPoint(), &row);
-    if (row < 0) {
-        const QPoint at = event->position().toPoint();
-        const int under = at.y() >= 0 ? at.y() / stride() : -1;
-        // A disabled checkbox still sits on its card.
-        if (under >= 0 && under < count() && rowRect(under).contains(at)) row = under;
-    }
+    // A disabled checkbox still sits on its card.
+    if (row < 0) row = cardAt(event->position().toPoint());
     setHovered(row, hit == Hit::checkBox);
     event->accept();
 }
@@ -241,9 +243,7 @@ void WorkspaceRowList::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() == QContextMenuEvent::Keyboard) {
         row = currentIndex().isValid() ? currentIndex().row() : -1;
     } else {
-        const QPoint at = event->pos();
-        const int under = at.y() >= 0 ? at.y() / stride() : -1;
-        if (under >= 0 && under < count() && rowRect(under).contains(at)) row = under;
+        row = cardAt(event->pos());
     }
     event->accept();
     if (row < 0) return;
@@ -331,8 +331,7 @@ bool WorkspaceRowList::viewportEvent(QEvent* event) {
             // The checkbox's tooltip names the entry.
             text = model_->rowName(row);
         } else if (row >= 0) {
-            const QRect cell(0, row * stride(), viewport()->width(), stride());
-            text = delegate_->cutTextAt(cell, model_->index(row), help->pos());
+            text = delegate_->cutTextAt(cellRect(row), model_->index(row), help->pos());
         }
         if (text.isEmpty()) {
             QToolTip::hideText();

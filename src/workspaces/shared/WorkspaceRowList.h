@@ -111,6 +111,10 @@ private:
     enum class Hit { none, row, checkBox };
     Hit hitAt(const QPoint& point, int* row) const;
     int stride() const;
+    // The row's cell, its card and the gap below it.
+    QRect cellRect(int row) const;
+    // The row whose card is under `point`, or -1 (a gap or past the end).
+    int cardAt(const QPoint& point) const;
     void remeasure();
     void fitHeight();
     void prepareRowsNearView();
