@@ -143,20 +143,19 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         };
         hooks.pause = pause;
         shared->outcome = PurgeWorker::run(job, ops, hooks);
-        // The disk is measured while the history is written: the card waits for both.
-        QFuture<DiskOverview> overview =
-            ::runOff(std::stop_token{}, [&measure, &trashFilesDir] { return measure ? measure(trashFilesDir) : DiskOverview{}; });
+        const QList<PurgeHistoryRecord> updated = shared->outcome.records + history;
+        // The disk is measured, and the Trash folders of the history found, while the history is written.
+        QFuture<void> beside = ::runOff(std::stop_token{}, [&] {
+            shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+            shared->volumeTrashTouched = historyTrash(dataHome, lookup, updated).trashDirs().size() > 1;
+        });
         // The history is written here, off the main thread; the purge is over, so its journal goes too.
         if (!shared->outcome.records.isEmpty()) {
-            const QList<PurgeHistoryRecord> updated = shared->outcome.records + history;
             shared->historyWriteError = writeHistoryFile(updated, dataHome, held, true);
             // The file holds every record now: the journal's last lines need not reach the disk.
             if (shared->historyWriteError == 0) journal.closeUnflushed();
-            shared->volumeTrashTouched = historyTrash(dataHome, lookup, updated).trashDirs().size() > 1;
-        } else {
-            shared->volumeTrashTouched = historyTrash(dataHome, lookup, history).trashDirs().size() > 1;
         }
-        shared->overview = overview.result();
+        beside.waitForFinished();
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }
