@@ -1,29 +1,33 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
 #include <functional>
 #include <mutex>
 
 #include "core/guard/RunningAppGuard.h"
 
-// The running applications of one scan, read (from /proc) by the first worker that asks and kept for
-// the phases after it, so the main thread never walks the process table.
-class RunningAppsOnce {
+// A value one scan reads from the system (the process table, the stored ignore list), read by the first
+// worker that asks and kept for the phases after it, so the main thread never does the reading.
+template <typename T>
+class ReadOnce {
 public:
-    using Snapshot = RunningAppGuard::RunningAppsSnapshot;
+    // An empty `read` gives an empty value.
+    explicit ReadOnce(std::function<T()> read) : read_(std::move(read)) {}
 
-    // An empty `capture` gives an empty snapshot.
-    explicit RunningAppsOnce(std::function<Snapshot()> capture) : capture_(std::move(capture)) {}
-
-    // Safe on any thread; the first call captures.
-    const Snapshot& get() {
+    // Safe on any thread; the first call reads.
+    const T& get() {
         std::call_once(once_, [this] {
-            if (capture_) value_ = capture_();
+            if (read_) value_ = read_();
         });
         return value_;
     }
 
 private:
-    std::function<Snapshot()> capture_;
+    std::function<T()> read_;
     std::once_flag once_;
-    Snapshot value_;
+    T value_;
 };
+
+using RunningAppsOnce = ReadOnce<RunningAppGuard::RunningAppsSnapshot>;
+using IgnoredSetOnce = ReadOnce<QSet<QString>>;
