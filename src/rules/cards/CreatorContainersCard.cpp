@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "rules/cards/ElectronAppCaches.h"
 #include "rules/conventions/CardFace.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/NamedEntrySearch.h"
 #include "rules/conventions/RunningChecks.h"
 #include "rules/conventions/SafetyVocabulary.h"

@@ -5,7 +5,7 @@
 
 #include "platform/Paths.h"
 #include "rules/cards/ProfileCacheTexts.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/SafetyVocabulary.h"
 #include "rules/conventions/SubItemMaker.h"
 

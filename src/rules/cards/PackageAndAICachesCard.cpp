@@ -1,7 +1,7 @@
 #include "rules/cards/PackageAndAICachesCard.h"
 
 #include "platform/Paths.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
 #include "rules/conventions/SafetyVocabulary.h"
 #include "rules/conventions/SubItemMaker.h"

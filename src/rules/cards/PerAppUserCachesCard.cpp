@@ -4,7 +4,7 @@
 
 #include "platform/Paths.h"
 #include "rules/conventions/CardFace.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
 #include "rules/conventions/SubItemMaker.h"
 #include "rules/conventions/RunningChecks.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/trash/PlatformTrash.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 
 ApplicationRoots ApplicationRoots::standard(const QUrl& home) {
     const QString homePath = home.toLocalFile();

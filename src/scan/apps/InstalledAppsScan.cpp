@@ -6,7 +6,7 @@
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
 #include "platform/bundles/BundleInfo.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "scan/apps/AppLeftovers.h"
 #include "scan/apps/CacheFolderFallback.h"
 #include "scan/apps/OwnIdentity.h"

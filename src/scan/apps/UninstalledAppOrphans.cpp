@@ -8,7 +8,7 @@
 #include "core/text/DefaultLocale.h"
 #include "platform/Paths.h"
 #include "platform/bundles/BundleInfo.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "scan/apps/BundleIdentifierName.h"
 #include "scan/apps/InstalledIdentifierJudge.h"
 
