@@ -138,13 +138,13 @@ void appendWebKitCaches(QList<CacheSubItem>& items, const QString& home, const P
 
 namespace ExtendedRulesEngine {
 
-QList<CacheSubItem> scanBrowserItems(const QUrl& home, const PreviewBuilder& previewBuilder) {
-    const QString homePath = home.toLocalFile();
+QList<CacheSubItem> scanBrowserItems(const CardRoots& roots, const PreviewBuilder& previewBuilder) {
+    const QString& homePath = roots.home;
     QList<CacheSubItem> items;
     appendFixedRules(items, homePath, fixedRules, previewBuilder);
     appendProfileCaches(items, homePath, previewBuilder);
     appendWebKitCaches(items, homePath, previewBuilder);
-    appendLinuxBrowserCaches(items, homePath, previewBuilder);
+    appendLinuxBrowserCaches(items, roots, previewBuilder);
     stableSortBySizeDesc(items);
     return items;
 }

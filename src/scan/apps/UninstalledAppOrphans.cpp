@@ -101,9 +101,4 @@ QList<InstalledAppItem> scanUninstalledAppOrphans(const QUrl& home,
     return items;
 }
 
-QList<InstalledAppItem> scanUninstalledAppOrphans(const QUrl& home,
-                                                  const RunningAppGuard::RunningAppsSnapshot& running) {
-    return scanUninstalledAppOrphans(home, running, ApplicationRoots::standard(home));
-}
-
 }  // namespace ExtendedRulesEngine
