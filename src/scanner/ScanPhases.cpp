@@ -28,12 +28,15 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
                                                     const RunningAppGuard::RunningAppsSnapshot& running) {
         return AppScan::scanAppsWithOrphans(home, running, applicationRoots, DefaultLocale::activeLanguageCode());
     };
+    // The user folders are those that user-dirs.dirs of the root's config home names.
     phases.scanSunburstLargeFilesAndDuplicates =
-        [](const QUrl& root, const QString& realHomePath, const QList<SafeCacheRuleCard>& cards,
-           const QList<ProjectBloatItem>& bloats, const QSet<QString>& installedAppNames,
-           const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy) {
-            return HomeFileSurvey::scanSunburstLargeFilesAndDuplicates(root, realHomePath, cards, bloats,
-                                                                       installedAppNames, ignoredSet, keepPolicy);
+        [xdg = applicationRoots.desktop.xdgHomes()](
+            const QUrl& root, const QString& realHomePath, const QList<SafeCacheRuleCard>& cards,
+            const QList<ProjectBloatItem>& bloats, const QSet<QString>& installedAppNames,
+            const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy) {
+            return HomeFileSurvey::scanSunburstLargeFilesAndDuplicates(
+                root, realHomePath, cards, bloats, installedAppNames, ignoredSet, keepPolicy,
+                HashThreads::defaultCount(), xdg.forHome(root.toLocalFile()).configHome);
         };
     return phases;
 }
