@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
+#include <optional>
 
 #include "language/AppLanguage.h"
 
@@ -34,4 +36,13 @@ private:
     QLineEdit* field_;
     QToolButton* clear_;
     bool isDark_ = true;
+    // The look last set, so that setting it again changes nothing.
+    struct Look {
+        bool isDark;
+        QColor muted;
+        AppLanguage language;
+        QString placeholder;
+        bool operator==(const Look&) const = default;
+    };
+    std::optional<Look> look_;
 };
