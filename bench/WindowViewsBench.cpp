@@ -12,14 +12,16 @@
 //     real window, to set against bench_ScanDriver on the same home.
 // Every round builds its own home under a temporary folder; settings, Trash and history go there too.
 //
-//   bench_WindowViewsBench [rounds [rows|card|purge|scan HOME]]   (default 1 round of the first three;
-//                                                   runs offscreen unless a display platform is chosen)
+//   bench_WindowViewsBench [rounds [rows|card|purge|scan HOME|toggles [N]]]   (default 1 round of the first
+//                                                   three; runs offscreen unless a display platform is chosen)
+//   "toggles N" ticks the first of 10,000 rows on and off N times (default 200), for a profiler to watch.
 
 #include <QAction>
 #include <QDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 #include "appearance/Animations.h"
@@ -500,6 +503,60 @@ void manyRows(int rows) {
     }
     window.reset();
     QThreadPool::globalInstance()->waitForDone();
+    // Resident memory the allocator keeps for later against what is still allocated.
+    std::printf("10,000 rows: window closed: memory %ld MB, of it allocated %zu MB\n", residentKiB() / 1024,
+                size_t(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024 * 1024));
+}
+
+// Counts the widgets painted, by class, while it is installed on the application.
+class PaintCount : public QObject {
+public:
+    PaintCount() { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    void print(int per) const {
+        std::vector<std::pair<int, QByteArray>> sorted;
+        for (auto it = counts_.begin(); it != counts_.end(); ++it) sorted.emplace_back(it.value(), it.key());
+        std::sort(sorted.rbegin(), sorted.rend());
+        std::printf("widgets painted per toggle:");
+        for (const auto& [count, name] : sorted) std::printf(" %s %.1f", name.constData(), double(count) / per);
+        std::printf("\n");
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++counts_[watched->metaObject()->className()];
+        return false;
+    }
+
+private:
+    QHash<QByteArray, int> counts_;
+};
+
+// Ticks the first of `rows` rows on and off `times` times, each with its turn of the loop.
+void repeatedToggles(int rows, int times) {
+    BenchHome home(0, rows);
+    auto window = showWindow(home);
+    StorageScanner& scanner = *window->scanner();
+    window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
+    QCoreApplication::processEvents();
+    const QString first = scanner.largeFiles().value(0).id;
+    std::vector<double> each;
+    PaintCount paints;
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        scanner.toggleLargeFile(first);
+        QCoreApplication::processEvents();
+        each.push_back(msSince(clock));
+    }
+    std::sort(each.begin(), each.end());
+    if (!each.empty()) {
+        std::printf("%d toggles of one of %d rows: median %.2f ms, worst %.2f ms\n", times, rows,
+                    each[each.size() / 2], each.back());
+    }
+    paints.print(times);
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 }  // namespace
@@ -519,6 +576,12 @@ int main(int argc, char** argv) {
         if (only.isEmpty() || only == QStringLiteral("card")) publishCard(2'000);
         if (only.isEmpty() || only == QStringLiteral("purge")) purgeAndUndo(2'000);
         if (only == QStringLiteral("scan") && argc > 3) wholeScan(QString::fromLocal8Bit(argv[3]));
+        if (only == QStringLiteral("toggles")) repeatedToggles(10'000, argc > 3 ? std::max(1, atoi(argv[3])) : 200);
     }
+    // What of the resident memory the allocator only kept: it goes back once asked.
+    const long before = residentKiB();
+    malloc_trim(0);
+    std::printf("at the end: memory %ld MB, after giving free memory back %ld MB\n", before / 1024,
+                residentKiB() / 1024);
     return 0;
 }
