@@ -78,7 +78,7 @@ StorageScanner::ScanContext StorageScanner::captureScanContext() const {
     }
     context.rootTrashFilesDir = trashFilesDirFor(context.rootURL);
     context.cleanedPaths = sessionCleanedPaths_;
-    context.ignoredSet = IgnoreListManager::loadIgnoredSet();
+    context.ignoredSet = std::make_shared<IgnoredSetOnce>(&IgnoreListManager::loadIgnoredSet);
     context.keepPolicy = dupKeepPolicy_;
     context.running = std::make_shared<RunningAppsOnce>(environment_.captureRunningApps);
     // The engines pick a text per card, file and group: they get the language here instead of each
@@ -98,7 +98,12 @@ void StorageScanner::runScanPhaseVolume(Context context, std::stop_source scan) 
         });
     }
     auto measure = overviewMeasure();
-    runOff(scan.get_token(), [measure, context] { return measure(context->rootTrashFilesDir); },
+    runOff(scan.get_token(),
+           [measure, context] {
+               // The ignore list as it is stored now, when the scan starts; the phases after this one use it.
+               context->ignoredSet->get();
+               return measure(context->rootTrashFilesDir);
+           },
            [this, context, scan](const DiskOverview& overview) {
                if (scan.stop_requested()) return;
                setOverview(overview);
@@ -116,7 +121,7 @@ void StorageScanner::runScanPhaseCards(Context context, std::stop_source scan) {
             const DefaultLocale::JobLanguage language(context->languageCode);
             const PreviewBuilder preview = [](const QUrl& url) { return buildTopContentPreview(url); };
             return withoutCleanedOrIgnored(build(context->rootURL, context->running->get(), preview), context->cleanedPaths,
-                                           context->ignoredSet);
+                                           context->ignoredSet->get());
         },
         [this, context, scan](const QList<SafeCacheRuleCard>& cards) {
             if (scan.stop_requested()) return;
@@ -134,7 +139,7 @@ void StorageScanner::runScanPhaseBloats(Context context, std::stop_source scan, 
         [find, context] {
             const DefaultLocale::JobLanguage language(context->languageCode);
             return ScanResultFilters::bloatsWithoutCleaned(
-                find(context->rootURL, context->realHomePath, context->ignoredSet), context->cleanedPaths);
+                find(context->rootURL, context->realHomePath, context->ignoredSet->get()), context->cleanedPaths);
         },
         [this, context, scan, cards = std::move(cards)](const QList<ProjectBloatItem>& bloats) {
             if (scan.stop_requested()) return;
@@ -156,10 +161,10 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             AppsAndFilesResult result;
             // Applications always come from the real home, whatever folder the rest of the scan reads.
             result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
-                phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet);
+                phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet->get());
             const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
                 c.rootURL, c.realHomePath, cards, bloats, ScanResultFilters::installedAppNames(result.installedApps),
-                c.ignoredSet, c.keepPolicy);
+                c.ignoredSet->get(), c.keepPolicy);
             result.slices = survey.slices;
             result.largeFiles = ScanResultFilters::largeFilesWithoutCleaned(survey.largeFiles, c.cleanedPaths);
             result.duplicateGroups = ScanResultFilters::duplicateGroupsWithoutCleaned(

@@ -27,7 +27,7 @@
 #include "platform/trash/PlatformTrash.h"
 #include "scanner/CleaningWork.h"
 #include "scanner/LatestStep.h"
-#include "scanner/RunningAppsOnce.h"
+#include "scanner/ReadOnce.h"
 #include "scanner/StorageScannerEnvironment.h"
 
 // The engine object of the main window: the results of the last scan, the progress of the running scan
@@ -357,8 +357,9 @@ private:
         QUrl rootURL;           // the scanned folder
         QString rootTrashFilesDir;
         QSet<QString> cleanedPaths;
-        QSet<QString> ignoredSet;
         DupKeepPolicy keepPolicy = DupKeepPolicy::preferNonDownloads;
+        // The stored ignore list, read from the settings by the scan's first worker, as the scan starts.
+        std::shared_ptr<IgnoredSetOnce> ignoredSet;
         // Taken by the first phase that needs it, on its worker.
         std::shared_ptr<RunningAppsOnce> running;
         QString languageCode;  // the texts' language, read once when the scan starts

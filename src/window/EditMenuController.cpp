@@ -9,11 +9,11 @@
 #include <QTextEdit>
 
 #include "core/text/DefaultLocale.h"
-#include "window/MainView.h"
 #include "window/UndoMenuState.h"
+#include "window/WindowModel.h"
 
-EditMenuController::EditMenuController(MainView& window, QMenuBar& menuBar)
-    : QObject(&window), window_(window) {
+EditMenuController::EditMenuController(WindowModel& model, QMenuBar& menuBar, QObject* parent)
+    : QObject(parent), model_(model) {
     menu_ = menuBar.addMenu(QString());
     undo_ = menu_->addAction(QString());
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -22,14 +22,15 @@ EditMenuController::EditMenuController(MainView& window, QMenuBar& menuBar)
     redo_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     redo_->setShortcutContext(Qt::WindowShortcut);
     // The window owns the actions too, so the shortcuts work while the menu bar is hidden.
-    window.addAction(undo_);
-    window.addAction(redo_);
+    model_.addWindowAction(undo_);
+    model_.addWindowAction(redo_);
 
     connect(undo_, &QAction::triggered, this, &EditMenuController::performUndo);
     connect(redo_, &QAction::triggered, this, &EditMenuController::performRedo);
     connect(menu_, &QMenu::aboutToShow, this, &EditMenuController::refresh);
     connect(qApp, &QApplication::focusChanged, this, &EditMenuController::refresh);
-    connect(&window, &MainView::undoContextChanged, this, &EditMenuController::refresh);
+    model_.follow(WindowConcern::look | WindowConcern::history | WindowConcern::scanStatus | WindowConcern::cleaning,
+                  this, [this] { refresh(); });
     refresh();
 }
 
@@ -44,8 +45,8 @@ QWidget* EditMenuController::editableTextFocus() {
 void EditMenuController::refresh() {
     const bool editing = editableTextFocus() != nullptr;
     const UndoMenuState state =
-        undoMenuState(window_.undoContext(), editing, DefaultLocale::activeLanguageCode());
-    menu_->setTitle(window_.editMenuTitle());
+        undoMenuState(model_.undoContext(), editing, DefaultLocale::languageCodeFor(model_.languageRaw()));
+    menu_->setTitle(editMenuTitle(model_.language()));
     undo_->setText(state.undoTitle);
     undo_->setEnabled(state.undoEnabled);
     redo_->setText(state.redoTitle);
@@ -57,7 +58,7 @@ void EditMenuController::performUndo() {
     if (auto* line = qobject_cast<QLineEdit*>(focus)) return line->undo();
     if (auto* text = qobject_cast<QTextEdit*>(focus)) return text->undo();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) return plain->undo();
-    const UndoCommandContext context = window_.undoContext();
+    const UndoCommandContext context = model_.undoContext();
     if (context.performUndo) context.performUndo();
 }
 

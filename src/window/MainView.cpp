@@ -42,7 +42,6 @@
 #include "window/access/OnboardingOverlay.h"
 #include "window/sidebar/TrustSidebar.h"
 #include "window/MainWindowModel.h"
-#include "platform/Paths.h"
 #include <QVBoxLayout>
 #include <utility>
 
@@ -90,13 +89,12 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     windowModel_ = new MainWindowModel(*this);
     sidebar_ = new TrustSidebar(*windowModel_, IgnoreListManager::shared(), shell_);
     shell_->sidebarColumn()->addWidget(sidebar_);
-    onboardingOverlay_ = new OnboardingOverlay(onboardingLayer_);
+    onboardingOverlay_ = new OnboardingOverlay(*windowModel_, onboardingLayer_);
     (new QVBoxLayout(onboardingLayer_))->addWidget(onboardingOverlay_);
     onboardingLayer_->layout()->setContentsMargins(0, 0, 0, 0);
-    connect(onboardingOverlay_, &OnboardingOverlay::grantRequested, this, &MainView::performHomeGrant);
 
-    editMenu_ = new EditMenuController(*this, *menuBar());
-    spaceKeys_ = new SpaceKeyFilter(*this);
+    editMenu_ = new EditMenuController(*windowModel_, *menuBar(), this);
+    spaceKeys_ = new SpaceKeyFilter(*windowModel_, *this);
     shell_->headerRow()->addWidget(new TopUtilityHeaderBar(*windowModel_));
     shell_->heroRow()->addWidget(new HeroOrbitalBentoCockpit(*windowModel_));
 
@@ -154,7 +152,7 @@ WindowModel& MainView::windowModel() const { return *windowModel_; }
 bool MainView::isDawn() const { return AppSettings::shared().appearanceRaw() == QLatin1String("dawn"); }
 
 void MainView::applyAppearance() {
-    const Palette palette = Palette::forStoredAppearance(AppSettings::shared().appearanceRaw());
+    const Palette palette = windowModel_->palette();
     backdrop_->setAppearancePalette(palette);
     shell_->setAppearance(palette);
     if (scrollBars_) scrollBars_->setPalette(palette);
@@ -165,13 +163,9 @@ void MainView::applyAppearance() {
 void MainView::applyLanguage() {
     refreshLayers();
     emit languageChanged();
-    emit undoContextChanged();
 }
 
-QString MainView::editMenuTitle() const {
-    return Texts4{QStringLiteral("Edit"), QStringLiteral("编辑"), QStringLiteral("編輯"), QStringLiteral("編集")}
-        .pick(language());
-}
+QString MainView::editMenuTitle() const { return ::editMenuTitle(language()); }
 
 // ---- State ----------------------------------------------------------------------------------------
 
@@ -328,7 +322,7 @@ void MainView::presentCleanConfirmation() {
     // The question may come from any operation; its words are shown as this desktop shows them.
     const AppLanguage lang = language();
     auto* question =
-        new ThemedQuestion(this, Palette::forStoredAppearance(AppSettings::shared().appearanceRaw()), lang);
+        new ThemedQuestion(this, windowModel_->palette(), lang);
     cleanDialog_ = question;
     question->setQuestion(displayText(pending.title, lang), displayText(pending.message, lang));
     QPushButton* confirm =
@@ -357,7 +351,7 @@ void MainView::presentEmptyTrashConfirmation() {
     const AppLanguage lang = language();
     const qint64 trashBytes = scanner_ ? scanner_->overview().trashBytes : 0;
     auto* question =
-        new ThemedQuestion(this, Palette::forStoredAppearance(AppSettings::shared().appearanceRaw()), lang);
+        new ThemedQuestion(this, windowModel_->palette(), lang);
     emptyTrashDialog_ = question;
     const QString title = Texts4{QStringLiteral("Empty System Trash Permanently?"),
                                  QStringLiteral("确认永久清空系统废纸篓？"), QStringLiteral("確認永久清空系統廢紙簍？"),
@@ -409,7 +403,6 @@ void MainView::onFirstShow() {
     syncInspectedItemWithLatestModel();
     connectLifecycleHandlers();
     refreshLayers();
-    emit undoContextChanged();
 }
 
 void MainView::connectLifecycleHandlers() {
@@ -422,9 +415,6 @@ void MainView::connectLifecycleHandlers() {
                           this, [this] { syncInspectedItemWithLatestModel(); });
         // The purge overlay and the banner.
         followScanner(scanner, ScannerConcern::cleaning | ScannerConcern::banner, this, [this] { refreshLayers(); });
-        // Whether Undo is offered.
-        followScanner(scanner, ScannerConcern::history | ScannerConcern::scanStatus | ScannerConcern::cleaning, this,
-                      [this] { emit undoContextChanged(); });
     }
     if (access_) {
         lastHomeGranted_ = access_->homeGranted();
@@ -463,11 +453,6 @@ void MainView::refreshLayers() {
     // Nothing under an overlay takes keys or clicks.
     shell_->setEnabled(!purging && !onboarding);
     if (purgeFader_) purgeFader_->setShown(purging && !purgeOverlayLayer_->children().isEmpty());
-    if (onboarding) {
-        onboardingOverlay_->setLook(Palette::forStoredAppearance(AppSettings::shared().appearanceRaw()), language(),
-                                    Paths::lastPathComponent(access_->realHomeURL().toLocalFile()),
-                                    access_->bookmarkWasStale());
-    }
     if (onboardingFader_) onboardingFader_->setShown(onboarding && !onboardingLayer_->children().isEmpty());
     purgeOverlayLayer_->raise();
     onboardingLayer_->raise();

@@ -121,8 +121,6 @@ signals:
     // The window language or appearance changed (through the settings, from any window).
     void languageChanged();
     void appearanceChanged();
-    // The Undo context's figures may have changed.
-    void undoContextChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -104,9 +104,12 @@ WindowAccess MainWindowModel::access() const {
             manager->homeGranted(),
             manager->coversWholeHome(),
             manager->applicationsGranted(),
+            manager->bookmarkWasStale(),
             manager->grantedHomeDisplayName(),
             manager->realHomeURL().toLocalFile()};
 }
+
+UndoCommandContext MainWindowModel::undoContext() const { return window_.undoContext(); }
 
 void MainWindowModel::showWorkspace(Workspace workspace) {
     window_.setState(&MainViewState::selectedWorkspace, workspace);
@@ -163,5 +166,7 @@ void MainWindowModel::revokeGrants() {
     manager->revoke(SandboxScope::applications);
     manager->revoke(SandboxScope::home);
 }
+
+bool MainWindowModel::toggleInspectedItemPreview() { return window_.handleSpaceKey(); }
 
 void MainWindowModel::addWindowAction(QAction* action) { window_.addAction(action); }

@@ -35,6 +35,7 @@ public:
     QList<PurgeHistoryRecord> recentPurgeRecords() const override;
     qint64 explorerTotalBytes() const override;
     WindowAccess access() const override;
+    UndoCommandContext undoContext() const override;
 
     void showWorkspace(Workspace workspace) override;
     void setPopoverShown(WindowPopover popover, bool shown) override;
@@ -52,6 +53,7 @@ public:
     void grantHome() override;
     void grantApplications() override;
     void revokeGrants() override;
+    bool toggleInspectedItemPreview() override;
     void addWindowAction(QAction* action) override;
 
 private:

@@ -6,9 +6,10 @@
 #include <QKeyEvent>
 
 #include "window/EditMenuController.h"
-#include "window/MainView.h"
+#include "window/WindowModel.h"
 
-SpaceKeyFilter::SpaceKeyFilter(MainView& window) : QObject(&window), window_(window) {
+SpaceKeyFilter::SpaceKeyFilter(WindowModel& model, QWidget& window)
+    : QObject(&window), model_(model), window_(window) {
     qApp->installEventFilter(this);
 }
 
@@ -31,5 +32,5 @@ bool SpaceKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (EditMenuController::editableTextFocus() != nullptr) return false;
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus == keyboardFocused_ && qobject_cast<QAbstractButton*>(focus)) return false;
-    return window_.handleSpaceKey();
+    return model_.toggleInspectedItemPreview();
 }

@@ -1,5 +1,6 @@
 #include "window/UndoMenuState.h"
 
+#include "language/Texts4.h"
 
 namespace {
 
@@ -48,4 +49,9 @@ QString undoContextMenuTitle(AppLanguage language) {
     case AppLanguage::en: break;
     }
     return QStringLiteral("Undo Last Clean");
+}
+
+QString editMenuTitle(AppLanguage language) {
+    return Texts4{QStringLiteral("Edit"), QStringLiteral("编辑"), QStringLiteral("編輯"), QStringLiteral("編集")}
+        .pick(language);
 }

@@ -24,3 +24,6 @@ UndoMenuState undoMenuState(const std::optional<UndoCommandContext>& context, bo
 
 // The Undo title of a window's own context, in the window's language.
 QString undoContextMenuTitle(AppLanguage language);
+
+// The Edit menu's own title in the window's language.
+QString editMenuTitle(AppLanguage language);

@@ -6,11 +6,12 @@
 #include <QString>
 #include <functional>
 
-#include "appearance/Palette.h"
+#include "appearance/WindowLook.h"
 #include "core/models/DiskOverview.h"
 #include "core/models/PurgeHistoryRecord.h"
 #include "language/AppLanguage.h"
 #include "window/BreakdownSegments.h"
+#include "window/UndoCommandContext.h"
 #include "workspaces/values/Workspace.h"
 
 class QAction;
@@ -43,28 +44,28 @@ struct WindowAccess {
     bool homeGranted = false;
     bool wholeHome = false;
     bool applicationsGranted = false;
+    // A stored grant could not be used at start and was dropped: the onboarding says so.
+    bool bookmarkWasStale = false;
     QString homeDisplayName;
     QString realHomePath;
     bool operator==(const WindowAccess&) const = default;
 };
 
-// What the window's pieces (header, hero and breakdown, sidebar, popovers) read from and ask of their
+// What the window's pieces (header, hero and breakdown, sidebar, popovers, the Edit menu, the Space key,
+// the onboarding and the Applications-folder banner) read from and ask of their
 // window: its language and look, the few fields of its state they show, what its scanner, access
 // manager and explorer publish, and the operations their controls call. The window gives one model to
 // all of them; a test gives its own, without a scan. Before the window's scanner exists every reader
 // answers empty (Move to Trash on) and every operation on it does nothing.
-class WindowModel : public QObject {
+class WindowModel : public QObject, public WindowLook {
     Q_OBJECT
 
 public:
     using QObject::QObject;
 
-    // ---- Look ----
-    virtual AppLanguage language() const = 0;
+    // ---- Look (language(), isDawn() and palette() come with WindowLook) ----
     // The stored language choice as written ("system", "en", "zh-Hans"...).
     virtual QString languageRaw() const = 0;
-    virtual bool isDawn() const = 0;
-    Palette palette() const;
 
     // ---- Window state ----
     virtual Workspace selectedWorkspace() const = 0;
@@ -90,6 +91,9 @@ public:
     // The folder-size explorer's total for its folder; 0 before it exists.
     virtual qint64 explorerTotalBytes() const = 0;
     virtual WindowAccess access() const = 0;
+    // What the Edit menu's Undo shows and does; it changes with the language, the history, a scan and a
+    // clean (look, history, scanStatus and cleaning).
+    virtual UndoCommandContext undoContext() const = 0;
 
     // ---- Operations ----
     // Shows the workspace and inspects its first item.
@@ -113,6 +117,9 @@ public:
     virtual void grantApplications() = 0;
     // Revokes the Applications grant, then the home grant.
     virtual void revokeGrants() = 0;
+    // The Space bar: opens or closes the preview of the inspected item's file. False when the window did
+    // not take the key (a question is up, or nothing can be previewed), so it goes on to the focus.
+    virtual bool toggleInspectedItemPreview() = 0;
     // Makes a shortcut work anywhere in the window.
     virtual void addWindowAction(QAction* action) = 0;
 

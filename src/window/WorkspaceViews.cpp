@@ -7,6 +7,7 @@
 #include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/MainView.h"
+#include "window/WindowModel.h"
 #include "window/MainDesktopShell.h"
 #include "workspaces/explorer/ExplorerWorkspaceView.h"
 #include "window/access/ApplicationsGrantBanner.h"
@@ -240,14 +241,7 @@ MainViewHost* installWorkspaceViews(MainView& window, QWidget* purgeOverlayLayer
     shell->setWorkspaceView(Workspace::explorer, new ExplorerWorkspaceView(*host));
     auto* apps = new AppSlimmingWorkspace(*host);
     shell->setWorkspaceView(Workspace::appSlimming, apps);
-    auto* grantBanner = new ApplicationsGrantBanner;
-    apps->bannerSlot()->addWidget(grantBanner);
-    QObject::connect(grantBanner, &ApplicationsGrantBanner::grantRequested, &window,
-                     [&window] { window.performApplicationsGrant(false); });
-    const auto lookBanner = [host, grantBanner] { grantBanner->setLook(host->palette(), host->language()); };
-    QObject::connect(host, &WorkspaceHost::languageChanged, grantBanner, lookBanner);
-    QObject::connect(host, &WorkspaceHost::appearanceChanged, grantBanner, lookBanner);
-    lookBanner();
+    apps->bannerSlot()->addWidget(new ApplicationsGrantBanner(window.windowModel()));
     shell->inspectorColumn()->addWidget(new InspectorPanel(*host));
     new QuickLookPreviewWindow(*host, &window);
 

@@ -4,24 +4,35 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QUuid>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QUuid>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "EventLoopWait.h"
 #include "QStringPrinting.h"
 #include "appearance/Animations.h"
 #include "core/ignore/IgnoreListManager.h"
 #include "core/text/DiskFormat.h"
+#include "window/EditMenuController.h"
 #include "window/HeroOrbitalBentoCockpit.h"
 #include "window/LanguagePopover.h"
 #include "window/PieceCapsuleButton.h"
 #include "window/RestoreHistoryPopover.h"
+#include "window/SpaceKeyFilter.h"
 #include "window/StorageCompositionTelemetryPod.h"
 #include "window/TopUtilityHeaderBar.h"
+#include "window/UndoMenuState.h"
 #include "window/WindowModel.h"
+#include "window/access/AccessTexts.h"
+#include "window/access/ApplicationsGrantBanner.h"
+#include "window/access/OnboardingOverlay.h"
 #include "window/sidebar/SafetyWhiteListPopover.h"
 #include "window/sidebar/SidebarPieces.h"
 #include "window/sidebar/SidebarStatusBlock.h"
@@ -46,9 +57,19 @@ public:
     QList<PurgeHistoryRecord> records;
     bool trashOn = true;
     QSet<WindowPopover> shown;
-    QStringList calls;
+    AppLanguage lang = AppLanguage::en;
+    bool canUndo = false;
+    bool previewTaken = true;
+    WindowAccess grants = [] {
+        WindowAccess access;
+        access.known = true;
+        access.fullDiskAccess = true;
+        access.realHomePath = QStringLiteral("/home/fake");
+        return access;
+    }();
+    mutable QStringList calls;
 
-    AppLanguage language() const override { return AppLanguage::en; }
+    AppLanguage language() const override { return lang; }
     QString languageRaw() const override { return QStringLiteral("en"); }
     bool isDawn() const override { return false; }
     Workspace selectedWorkspace() const override { return Workspace::oneClickSafe; }
@@ -68,12 +89,9 @@ public:
     bool moveToTrashByDefault() const override { return trashOn; }
     QList<PurgeHistoryRecord> recentPurgeRecords() const override { return records; }
     qint64 explorerTotalBytes() const override { return 0; }
-    WindowAccess access() const override {
-        WindowAccess access;
-        access.known = true;
-        access.fullDiskAccess = true;
-        access.realHomePath = QStringLiteral("/home/fake");
-        return access;
+    WindowAccess access() const override { return grants; }
+    UndoCommandContext undoContext() const override {
+        return {canUndo, false, undoContextMenuTitle(lang), [this] { calls << QStringLiteral("undo last clean"); }};
     }
 
     void showWorkspace(Workspace workspace) override { calls << QStringLiteral("show ") + rawValue(workspace); }
@@ -93,9 +111,13 @@ public:
     void restoreAll() override { calls << QStringLiteral("restore all"); }
     void restoreRecord(const QString& id) override { calls << QStringLiteral("restore ") + id; }
     void openFullDiskAccessSettings() override { calls << QStringLiteral("full disk access"); }
-    void grantHome() override {}
-    void grantApplications() override {}
+    void grantHome() override { calls << QStringLiteral("grant home"); }
+    void grantApplications() override { calls << QStringLiteral("grant applications"); }
     void revokeGrants() override {}
+    bool toggleInspectedItemPreview() override {
+        calls << QStringLiteral("preview");
+        return previewTaken;
+    }
     void addWindowAction(QAction*) override {}
 };
 
@@ -248,4 +270,114 @@ TEST(WindowPiecesOnAFakeModel, TheHeaderAndItsPopoversAskTheModel) {
     EXPECT_EQ(model.calls, QStringList{QStringLiteral("language ja")});
     EXPECT_FALSE(model.isPopoverShown(WindowPopover::language));
     EXPECT_EQ(header.piece->languagePopover(), nullptr);
+}
+
+TEST(WindowPiecesOnAFakeModel, TheEditMenuFollowsTheModelsUndoAndLeavesTypingToTheField) {
+    FakeWindowModel model;
+    QMainWindow window;
+    auto* content = new QWidget;
+    auto* button = new QPushButton(QStringLiteral("Rescan"), content);
+    auto* field = new QLineEdit(content);
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(button);
+    column->addWidget(field);
+    window.setCentralWidget(content);
+    EditMenuController menu(model, *window.menuBar(), &window);
+    window.show();
+    window.activateWindow();
+    button->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return QApplication::focusWidget() == button; }, 2000));
+    QAction* undo = menu.undoAction();
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Last Clean"));
+    EXPECT_FALSE(undo->isEnabled()) << "nothing to undo yet";
+
+    // A clean enters the history: the item follows the model's history announcement, and only such.
+    model.canUndo = true;
+    emit model.changed(WindowConcern::overview);
+    EXPECT_FALSE(undo->isEnabled());
+    emit model.changed(WindowConcern::history);
+    ASSERT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(model.calls, QStringList{QStringLiteral("undo last clean")});
+
+    // While a field is edited, Undo takes back the typing and never a clean.
+    model.calls.clear();
+    field->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return QApplication::focusWidget() == field; }, 2000));
+    QTest::keyClicks(field, QStringLiteral("cache"));
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+    undo->trigger();
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(model.calls.isEmpty());
+
+    // The menu speaks the model's language once the model announces a new look.
+    button->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return QApplication::focusWidget() == button; }, 2000));
+    model.lang = AppLanguage::ja;
+    emit model.changed(WindowConcern::look);
+    EXPECT_EQ(undo->text(), undoContextMenuTitle(AppLanguage::ja));
+    EXPECT_EQ(window.menuBar()->actions().value(0)->text(), editMenuTitle(AppLanguage::ja));
+
+    // A scan starts: the model's context says no, and the item follows the scan's announcement.
+    model.canUndo = false;
+    emit model.changed(WindowConcern::scanStatus);
+    EXPECT_FALSE(undo->isEnabled());
+}
+
+TEST(WindowPiecesOnAFakeModel, SpaceAsksTheModelForThePreviewOutsideTextFields) {
+    FakeWindowModel model;
+    QWidget window;
+    auto* list = new QWidget(&window);
+    list->setFocusPolicy(Qt::StrongFocus);
+    auto* field = new QLineEdit(&window);
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(list);
+    column->addWidget(field);
+    SpaceKeyFilter filter(model, window);
+    window.show();
+    window.activateWindow();
+    list->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return QApplication::focusWidget() == list; }, 2000));
+
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(model.calls, QStringList{QStringLiteral("preview")});
+    QTest::keyClick(list, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(model.calls.size(), 1) << "only a plain Space previews";
+
+    // In a field Space is a blank, not a preview.
+    model.calls.clear();
+    field->setFocus();
+    ASSERT_TRUE(spinUntil([&] { return QApplication::focusWidget() == field; }, 2000));
+    QTest::keyClicks(field, QStringLiteral("a b"));
+    EXPECT_EQ(field->text(), QStringLiteral("a b"));
+    EXPECT_TRUE(model.calls.isEmpty());
+}
+
+TEST(WindowPiecesOnAFakeModel, TheGrantScreensShowTheModelsGrantsAndAskTheModel) {
+    FakeWindowModel model;
+    model.grants.sandboxed = true;
+    model.grants.bookmarkWasStale = true;
+    model.grants.realHomePath = QStringLiteral("/home/Zoë Ito");
+    Shown<OnboardingOverlay> onboarding(model);
+    EXPECT_TRUE(onboarding.piece->showsStaleNotice());
+    const auto texts = onboardingTexts(AppLanguage::en, QStringLiteral("Zoë Ito"));
+    bool hintShown = false;
+    for (const QLabel* label : onboarding.piece->findChildren<QLabel*>()) hintShown |= label->text() == texts.hint;
+    EXPECT_TRUE(hintShown) << "the hint names the model's home folder";
+
+    // A grant that is no longer stale hides the notice once the model announces it.
+    model.grants.bookmarkWasStale = false;
+    emit model.changed(WindowConcern::access);
+    EXPECT_FALSE(onboarding.piece->showsStaleNotice());
+    onboarding.piece->grantButton()->click();
+    EXPECT_EQ(model.calls, QStringList{QStringLiteral("grant home")});
+
+    model.calls.clear();
+    Shown<ApplicationsGrantBanner> banner(model);
+    banner.piece->grantButton()->click();
+    EXPECT_EQ(model.calls, QStringList{QStringLiteral("grant applications")});
+    EXPECT_EQ(banner.piece->grantButton()->text(), applicationsGrantTexts(AppLanguage::en).button);
+    model.lang = AppLanguage::ja;
+    emit model.changed(WindowConcern::look);
+    EXPECT_EQ(banner.piece->grantButton()->text(), applicationsGrantTexts(AppLanguage::ja).button);
 }

@@ -60,9 +60,12 @@ QString JobLanguage::current() { return tJobLanguage; }
 
 QString activeLanguageCode() {
     if (!tJobLanguage.isEmpty()) return tJobLanguage;
-    const std::optional<QString> stored = UserDefaults::string(QString::fromLatin1(languageSettingKey));
-    if (stored && !stored->isEmpty()) {
-        const QString code = stored->toLower();
+    return languageCodeFor(UserDefaults::string(QString::fromLatin1(languageSettingKey)).value_or(QString()));
+}
+
+QString languageCodeFor(const QString& stored) {
+    if (!stored.isEmpty()) {
+        const QString code = stored.toLower();
         if (code != QLatin1String("system")) return code;
     }
     const QStringList languages = PreferredLanguages::current();

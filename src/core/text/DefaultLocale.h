@@ -34,6 +34,9 @@ inline constexpr const char* languageSettingKey = "VazarivuZudoreru_r3";
 // The stored choice lower-cased, unless it is absent, empty or "system" (any case); then the first
 // preferred system language lower-cased ("zh-hans-cn", "en-us"), or "en" when the system lists none.
 QString activeLanguageCode();
+// The same code for a stored choice the caller already holds (the window keeps it), without reading
+// the settings: `stored` lower-cased unless it is empty or "system".
+QString languageCodeFor(const QString& stored);
 
 // A lower-cased language code that names Traditional Chinese: it starts with "zh-hant", "zh-tw", "zh-hk"
 // or "zh-mo".

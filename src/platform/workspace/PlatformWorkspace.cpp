@@ -1,41 +1,59 @@
 #include "platform/workspace/PlatformWorkspace.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDesktopServices>
+#include <QThreadPool>
 #include <QUrl>
+#include <functional>
 
 #include "platform/Paths.h"
 
 namespace PlatformWorkspace {
 namespace {
 
-void openParentFolder(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(Paths::parentPath(Paths::standardizedPath(path))));
+// One thread, so requests reach the desktop in order and a slow file manager delays only the requests
+// after it, never the window. Lives as long as the process; a request under way when the application
+// quits is finished first (the bus call gives up after 3 s), before the bus goes away.
+QThreadPool& desktopQueue() {
+    static QThreadPool* const queue = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(1);
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [pool] { pool->waitForDone(); });
+        }
+        return pool;
+    }();
+    return *queue;
 }
+
+// Finds and starts the desktop's opener for the file URL (Qt serialises these calls itself).
+void openNow(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+void revealNow(const QString& path) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+        call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+        if (bus.call(call, QDBus::Block, 3000).type() != QDBusMessage::ErrorMessage) return;
+    }
+    // No file manager took it: the folder that holds the item opens instead.
+    openNow(QUrl::fromLocalFile(Paths::parentPath(Paths::standardizedPath(path))));
+}
+
+void later(std::function<void()> work) { desktopQueue().start(std::move(work)); }
 
 }  // namespace
 
 void reveal(const QString& path) {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        openParentFolder(path);
-        return;
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
-    // Asynchronous, so a slow or missing file manager never holds up the window.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 3000));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, path] {
-        if (watcher->isError()) openParentFolder(path);
-        watcher->deleteLater();
-    });
+    later([path] { revealNow(path); });
 }
 
-void open(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+void open(const QString& path) {
+    later([url = QUrl::fromLocalFile(path)] { openNow(url); });
+}
 
 }  // namespace PlatformWorkspace

@@ -6,10 +6,11 @@
 #include <QVBoxLayout>
 
 #include "appearance/AppFonts.h"
+#include "window/WindowModel.h"
 #include "window/access/AccessTexts.h"
 #include "window/sidebar/SidebarPieces.h"
 
-ApplicationsGrantBanner::ApplicationsGrantBanner(QWidget* parent) : QWidget(parent) {
+ApplicationsGrantBanner::ApplicationsGrantBanner(WindowModel& model, QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     icon_ = new QLabel(this);
@@ -25,8 +26,10 @@ ApplicationsGrantBanner::ApplicationsGrantBanner(QWidget* parent) : QWidget(pare
     row->addWidget(icon_);
     row->addLayout(texts, 1);
     row->addWidget(button_);
-    connect(button_, &QPushButton::clicked, this, &ApplicationsGrantBanner::grantRequested);
-    setLook(Palette{}, AppLanguage::en);
+    connect(button_, &QPushButton::clicked, this, [&model] { model.grantApplications(); });
+    const auto look = [this, &model] { setLook(model.palette(), model.language()); };
+    model.follow(WindowConcern::look, this, look);
+    look();
 }
 
 void ApplicationsGrantBanner::setLook(const Palette& palette, AppLanguage language) {

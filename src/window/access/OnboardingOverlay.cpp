@@ -15,6 +15,8 @@
 #include "appearance/AuroraBackdrop.h"
 #include "appearance/GlassCard.h"
 #include "appearance/SymbolIcon.h"
+#include "platform/Paths.h"
+#include "window/WindowModel.h"
 #include "window/access/AccessTexts.h"
 #include "window/access/MockOpenPanel.h"
 #include "window/sidebar/SidebarPieces.h"
@@ -65,7 +67,7 @@ QLabel* wrappingLabel(QWidget* parent) {
 
 }  // namespace
 
-OnboardingOverlay::OnboardingOverlay(QWidget* parent) : QWidget(parent) {
+OnboardingOverlay::OnboardingOverlay(WindowModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("onboardingOverlay"));
     // Takes the pointer: nothing beneath can be clicked while the overlay shows.
     setAttribute(Qt::WA_NoMousePropagation);
@@ -132,13 +134,13 @@ OnboardingOverlay::OnboardingOverlay(QWidget* parent) : QWidget(parent) {
     center->addWidget(card_, 0, Qt::AlignHCenter);
     center->addStretch(1);
 
-    connect(button_, &QPushButton::clicked, this, &OnboardingOverlay::grantRequested);
+    connect(button_, &QPushButton::clicked, this, [this] { model_.grantHome(); });
     // The main button is the default action: Return and Enter press it.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] {
-            if (isVisible()) emit grantRequested();
+            if (isVisible()) model_.grantHome();
         });
     }
 
@@ -154,6 +156,16 @@ OnboardingOverlay::OnboardingOverlay(QWidget* parent) : QWidget(parent) {
         pulse_ = value.toReal();
         panel_->setPulse(pulse_);
     });
+
+    model_.follow(WindowConcern::look | WindowConcern::access, this, [this] { refresh(); });
+    refresh();
+}
+
+void OnboardingOverlay::refresh() {
+    const WindowAccess access = model_.access();
+    if (!access.known || !access.sandboxed || access.homeGranted) return;
+    setLook(model_.palette(), model_.language(), Paths::lastPathComponent(access.realHomePath),
+            access.bookmarkWasStale);
 }
 
 QWidget* OnboardingOverlay::promiseRow(int index) {

@@ -1,8 +1,10 @@
 #include "workspaces/explorer/ExplorerViewLogic.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 #include "core/text/DiskFormat.h"
+#include "explorer/model/MaintenanceCommands.h"
 #include "language/Texts4.h"
 #include "platform/Paths.h"
 #include "platform/dirs/UserDirs.h"
@@ -24,10 +26,14 @@ Chip projectChip(const QString& home, const std::function<bool(const QString& pa
 }
 
 QList<Chip> chips(const QString& home, const std::function<bool(const QString& path)>& exists) {
+    return chips(home, projectChip(home, exists));
+}
+
+QList<Chip> chips(const QString& home, const Chip& projectChip) {
     return {{QStringLiteral("~ Home"), home},
             {QStringLiteral("~/Library"), Paths::appending(home, QStringLiteral("Library"))},
             {QStringLiteral("~/Downloads"), Paths::appending(home, QStringLiteral("Downloads"))},
-            projectChip(home, exists)};
+            projectChip};
 }
 
 bool isChipActive(const QString& currentPath, const QString& chipPath) {
@@ -96,6 +102,12 @@ QStringList userFolderPaths(const QString& homePath) {
         if (!entry.path.isEmpty()) paths.append(entry.path);
     }
     return paths;
+}
+
+ExplorerPlaces readExplorerPlaces(const QString& home) {
+    const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
+    return {home, userFolderPaths(home), projectChip(home, exists),
+            MaintenanceCommands::commandLine(MaintenanceCommands::dnsFlush(MaintenanceCommands::isExecutableFile))};
 }
 
 QString startupSymbol(const LaunchAgentEntry& entry) {

@@ -29,6 +29,7 @@ struct Chip {
 Chip projectChip(const QString& home, const std::function<bool(const QString& path)>& exists);
 // "~ Home", "~/Library", "~/Downloads" and the project chip.
 QList<Chip> chips(const QString& home, const std::function<bool(const QString& path)>& exists);
+QList<Chip> chips(const QString& home, const Chip& projectChip);
 // A chip is active when the folder shown is its folder (standardised paths).
 bool isChipActive(const QString& currentPath, const QString& chipPath);
 
@@ -58,6 +59,16 @@ bool offersTrash(const ExplorerNode& node, const QString& homePath, const QStrin
                  const QStringList& userFolders = {});
 // The user folders that <home>/.config/user-dirs.dirs names, localised ones included.
 QStringList userFolderPaths(const QString& homePath);
+
+// What the explorer shows of a home that only the disk can tell: its user folders, its project chip and
+// the DNS flush command this system has. Reads files: call it on a worker.
+struct ExplorerPlaces {
+    QString home;
+    QStringList userFolders;
+    Chip projectChip;
+    QString dnsCommandLine;
+};
+ExplorerPlaces readExplorerPlaces(const QString& home);
 
 // What the row of a launch agent shows for its state: the symbol, and whether it is the running tint.
 QString agentSymbol(bool isRunning);

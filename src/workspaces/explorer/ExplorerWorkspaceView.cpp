@@ -2,7 +2,7 @@
 
 #include "appearance/Fader.h"
 
-#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -17,6 +17,7 @@
 #include "explorer/model/MaintenanceCommands.h"
 #include "platform/Paths.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
+#include "platform/WhenFinished.h"
 #include "workspaces/explorer/ExplorerNodeList.h"
 #include "workspaces/explorer/ExplorerTexts.h"
 #include "workspaces/explorer/ExplorerViewLogic.h"
@@ -29,12 +30,6 @@
 #include "workspaces/shared/WorkspaceHost.h"
 
 using namespace ExplorerViewLogic;
-
-namespace {
-
-bool existsAt(const QString& path) { return QFileInfo::exists(path); }
-
-}  // namespace
 
 ExplorerWorkspaceView::ExplorerWorkspaceView(WorkspaceHost& host, QWidget* parent)
     : QWidget(parent), host_(host) {
@@ -244,7 +239,11 @@ void ExplorerWorkspaceView::refresh() {
     up_->setText(ExplorerTexts::upButton(language));
     up_->setVisible(model && showUpButton(current, home));
 
-    const QList<Chip> shownChips = chips(home, existsAt);
+    requestPlaces(home);
+    // Until the disk has answered for this home, the project chip is the fallback and no row offers the
+    // Trash (any of them might be one of the user's folders).
+    const ExplorerPlaces* places = places_ && places_->home == home ? &*places_ : nullptr;
+    const QList<Chip> shownChips = places ? chips(home, places->projectChip) : chips(home, nullptr);
     for (int i = 0; i < chips_.size(); ++i) {
         const bool active = isChipActive(current, shownChips[i].path);
         CapsuleButton::Look look;
@@ -279,22 +278,31 @@ void ExplorerWorkspaceView::refresh() {
         listingShown_ = true;
         listFader_->fadeInAgain();
     }
-    if (home != userFoldersHome_) {  // read once per home, not on every redraw
-        userFoldersHome_ = home;
-        userFolders_ = userFolderPaths(home);
-    }
     const QList<ExplorerNode> nodes = model ? model->nodes() : QList<ExplorerNode>();
     QList<QUrl> urls;
     for (const ExplorerNode& node : nodes) urls << node.url;
     // A row the purge would refuse (a kept copy, the program's own data) offers no Trash button.
-    list_->setLook(
-        ExplorerRowLook{language, palette, home, host_.trashRootPath(), userFolders_, host_.purgeRefusals(urls)});
+    QSet<QUrl> refusals = host_.purgeRefusals(urls);
+    if (!places) refusals.unite(QSet<QUrl>(urls.cbegin(), urls.cend()));
+    list_->setLook(ExplorerRowLook{language, palette, home, host_.trashRootPath(),
+                                   places ? places->userFolders : QStringList(), refusals});
     list_->nodeModel()->setNodes(nodes);
 
-    const MaintenanceCommands::Command dns = MaintenanceCommands::dnsFlush(MaintenanceCommands::isExecutableFile);
+    const QString dns = places ? places->dnsCommandLine
+                               : MaintenanceCommands::commandLine(MaintenanceCommands::dnsFlush(nullptr));
     toolbox_->display(model ? model->maintenanceResult() : std::nullopt, model && model->isRunningMaintenance(),
-                      model ? model->launchAgents() : QList<LaunchAgentEntry>(), MaintenanceCommands::commandLine(dns),
-                      language, palette);
+                      model ? model->launchAgents() : QList<LaunchAgentEntry>(), dns, language, palette);
+}
+
+void ExplorerWorkspaceView::requestPlaces(const QString& home) {
+    if (home.isEmpty() || home == placesRequested_) return;
+    placesRequested_ = home;
+    whenFinished(this, QtConcurrent::run(&readExplorerPlaces, home),
+                 [this, home](const QFuture<ExplorerPlaces>& done) {
+                     if (home != placesRequested_) return;
+                     places_ = done.result();
+                     refresh();
+                 });
 }
 
 bool ExplorerWorkspaceView::isListingEasing() const { return listFader_->isFading(); }

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QWidget>
+#include <optional>
+
+#include "workspaces/explorer/ExplorerViewLogic.h"
 
 class WorkspaceHost;
 class ExplorerModel;
@@ -55,6 +58,7 @@ private:
     void comeOnScreen();
     void tapRow(const ExplorerNode& node);
     void reveal(const QUrl& url);
+    void requestPlaces(const QString& home);
 
     WorkspaceHost& host_;
     ExplorerModel* attached_ = nullptr;
@@ -76,6 +80,8 @@ private:
     bool listingShown_ = false;  // the current listing has arrived and is on screen
     QScrollArea* toolsArea_;
     PowerToolboxBody* toolbox_;
-    QString userFoldersHome_;  // the home whose user folders userFolders_ holds
-    QStringList userFolders_;
+    // What the disk tells of the home (user folders, project chip, DNS command), read on a worker once
+    // per home; none until the first reading for the shown home arrives.
+    std::optional<ExplorerViewLogic::ExplorerPlaces> places_;
+    QString placesRequested_;  // the home whose reading is under way or done
 };

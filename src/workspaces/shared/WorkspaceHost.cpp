@@ -1,9 +1,5 @@
 #include "workspaces/shared/WorkspaceHost.h"
 
-Palette WorkspaceHost::palette() const {
-    return Palette::forStoredAppearance(isDawn() ? QStringLiteral("dawn") : QStringLiteral("obsidian"));
-}
-
 void WorkspaceHost::followResultLists(ResultLists lists, QObject* receiver, const std::function<void()>& refresh) {
     const auto ifFollowed = [lists, refresh](ResultLists changed) {
         if (changed & lists) refresh();

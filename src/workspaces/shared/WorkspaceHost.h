@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "appearance/Palette.h"
+#include "appearance/WindowLook.h"
 #include "core/models/Models.h"
 #include "language/AppLanguage.h"
 #include "core/models/ResultLists.h"
@@ -24,15 +24,11 @@ class InlineMediaPlayer;
 // what its scanner publishes, the few fields of its state they show, and the operations they call. The
 // window gives one host to all of its workspace views; tests can give their own, without a scanner.
 // Before the window's scanner exists every reader answers empty and every operation does nothing.
-class WorkspaceHost : public QObject {
+class WorkspaceHost : public QObject, public WindowLook {
     Q_OBJECT
 
 public:
     using QObject::QObject;
-
-    virtual AppLanguage language() const = 0;
-    virtual bool isDawn() const = 0;
-    Palette palette() const;
 
     virtual std::optional<InspectedItem> inspectedItem() const = 0;
     virtual void setInspectedItem(std::optional<InspectedItem> item) = 0;
