@@ -8,14 +8,14 @@
 //     until the scan has ended and the window has settled, and the longest stall;
 //   - the large-media workspace with 10,000 rows: toggling one row, selecting all, deselecting all,
 //     switching workspace and back, typing a letter into the filter, scrolling;
-//   - with "toggles": toggling one of those 10,000 rows 200 times over (its median and worst), a step
+//   - with "toggles [N]": toggling one of those 10,000 rows N times over (200 unless given) (its median and worst), a step
 //     long enough for a profiler to see; with BENCH_COUNT_PAINTS set, also what each toggle repainted
 //     (paint events and pixels per kind of widget) and which layouts it asked for;
 //   - with "scan HOME": the whole first scan of a given home (e.g. one from bench_GenerateHome) in the
 //     real window, to set against bench_ScanDriver on the same home.
 // Every round builds its own home under a temporary folder; settings, Trash and history go there too.
 //
-//   bench_WindowViewsBench [rounds [rows|card|purge|toggles|scan HOME]]
+//   bench_WindowViewsBench [rounds [rows|card|purge|toggles [N]|scan HOME]]
 //   (default 1 round of the first three; runs offscreen unless a display platform is chosen)
 
 #include <QAction>
@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 #include "appearance/Animations.h"
@@ -509,6 +510,9 @@ void manyRows(int rows) {
     }
     window.reset();
     QThreadPool::globalInstance()->waitForDone();
+    // Resident memory the allocator keeps for later against what is still allocated.
+    std::printf("10,000 rows: window closed: memory %ld MB, of it allocated %zu MB\n", residentKiB() / 1024,
+                size_t(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024 * 1024));
 }
 
 // Counts, per class, the paint events (and the pixels they cover) and layout requests while it watches.
@@ -595,8 +599,13 @@ int main(int argc, char** argv) {
         if (only.isEmpty() || only == QStringLiteral("rows")) manyRows(10'000);
         if (only.isEmpty() || only == QStringLiteral("card")) publishCard(2'000);
         if (only.isEmpty() || only == QStringLiteral("purge")) purgeAndUndo(2'000);
-        if (only == QStringLiteral("toggles")) manyToggles(10'000, 200);
+        if (only == QStringLiteral("toggles")) manyToggles(10'000, argc > 3 ? std::max(1, atoi(argv[3])) : 200);
         if (only == QStringLiteral("scan") && argc > 3) wholeScan(QString::fromLocal8Bit(argv[3]));
     }
+    // What of the resident memory the allocator only kept: it goes back once asked.
+    const long before = residentKiB();
+    malloc_trim(0);
+    std::printf("at the end: memory %ld MB, after giving free memory back %ld MB\n", before / 1024,
+                residentKiB() / 1024);
     return 0;
 }

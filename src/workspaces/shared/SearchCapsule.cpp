@@ -38,7 +38,6 @@ void SearchCapsule::showQuery(const QString& query) {
 }
 
 void SearchCapsule::setLook(bool isDark, const QColor& muted, AppLanguage language, const QString& placeholder) {
-    // The workspace sets its look on every refresh; only a new one redraws the symbols and lays out again.
     const Look look{isDark, muted, language, placeholder};
     if (look_ == look) return;
     look_ = look;

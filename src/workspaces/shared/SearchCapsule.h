@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QWidget>
 #include <optional>
 
@@ -36,11 +37,11 @@ private:
     QLineEdit* field_;
     QToolButton* clear_;
     bool isDark_ = true;
-    // The look last set, so that setting it again changes nothing.
+    // The look last applied: the same again (every refresh of its workspace) changes nothing.
     struct Look {
-        bool isDark;
+        bool isDark = true;
         QColor muted;
-        AppLanguage language;
+        AppLanguage language = AppLanguage::en;
         QString placeholder;
         bool operator==(const Look&) const = default;
     };
