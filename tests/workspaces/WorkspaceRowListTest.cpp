@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -327,6 +329,15 @@ TEST(WorkspaceRowList, RowsShowTheirEntriesAfterEveryChange) {
         fresh.list->setLook(c.language, palette);
         fresh.model->setItems(c.items);
         fresh.show();
-        EXPECT_EQ(changed.rows(), fresh.rows()) << c.what;
+        // Thumbnails arrive from a worker whenever they are drawn: give both lists time to show theirs.
+        QImage shownChanged = changed.rows(), shownFresh = fresh.rows();
+        QElapsedTimer waited;
+        waited.start();
+        while (shownChanged != shownFresh && waited.elapsed() < 3000) {
+            QThread::msleep(10);
+            shownChanged = changed.rows();
+            shownFresh = fresh.rows();
+        }
+        EXPECT_EQ(shownChanged, shownFresh) << c.what;
     }
 }
