@@ -16,6 +16,7 @@
 
 #include "platform/Paths.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/BackgroundDataSync.h"
 #include "platform/files/RegularFileRead.h"
 #include "platform/files/SetAside.h"
 
@@ -84,12 +85,14 @@ PendingHistoryJournal::PendingHistoryJournal(QString root) : root_(std::move(roo
 
 PendingHistoryJournal::~PendingHistoryJournal() {
     if (fd_ < 0) return;
+    syncer_.reset();
     ::fdatasync(fd_);
     ::close(fd_);
 }
 
 void PendingHistoryJournal::closeUnflushed() {
     if (fd_ < 0) return;
+    syncer_.reset();
     ::close(fd_);
     fd_ = -1;
 }
@@ -120,6 +123,7 @@ int PendingHistoryJournal::open() {
         fd_ = -1;
         return EINVAL;
     }
+    syncer_ = std::make_unique<BackgroundDataSync>(fd_);
     // A line left unfinished by an earlier kill must not swallow the first record written now.
     if (st.st_size > 0) {
         char last = '\n';
@@ -145,9 +149,15 @@ int PendingHistoryJournal::writeLine(const QByteArray& line, bool syncNow) {
     // One write puts the line whole.
     if (const int error = AtomicFile::writeAll(fd_, line)) return error;
     const auto now = std::chrono::steady_clock::now();
-    if (syncNow || !lastSync_ || now - *lastSync_ >= kSyncInterval) {
+    if (syncNow) {
         lastSync_ = now;
-        if (::fdatasync(fd_) != 0) return errno;
+        return ::fdatasync(fd_) == 0 ? 0 : errno;
+    }
+    // A flush that failed since the last line may have left that line off the disk: say so now.
+    if (const int error = syncer_->takeError()) return error;
+    if (!lastSync_ || now - *lastSync_ >= kSyncInterval) {
+        lastSync_ = now;
+        syncer_->request();
     }
     return 0;
 }

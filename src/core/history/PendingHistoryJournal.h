@@ -3,9 +3,12 @@
 #include <QList>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "core/models/PurgeHistoryRecord.h"
+
+class BackgroundDataSync;
 
 // The records of a purge that is still running, appended one JSON object per line to
 // <root>/Kestrale/purge-history.pending as each item reaches the Trash, before the next item is touched.
@@ -16,8 +19,8 @@
 //
 // What survives: every record appended before the process died (the kernel keeps what was written),
 // which is every moved item except, at most, the one whose move had just returned. A power cut can also
-// lose the records of the last second: the journal is flushed to the disk at most once a second and when
-// the purge ends.
+// lose the records of the last second: the journal is flushed to the disk at most once a second (by a
+// thread of its own, so the purge does not wait for the disk) and when the purge ends.
 class PendingHistoryJournal {
 public:
     // Nothing is created until the first append. No root: appends do nothing and succeed.
@@ -63,4 +66,6 @@ private:
     QString root_;
     int fd_ = -1;
     std::optional<std::chrono::steady_clock::time_point> lastSync_;
+    // The once-a-second flushes run beside the purge, which goes on moving items meanwhile.
+    std::unique_ptr<BackgroundDataSync> syncer_;
 };
