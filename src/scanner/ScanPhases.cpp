@@ -11,7 +11,14 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
     ScanPhases phases;
     phases.queryDiskOverview = [](const QString& trashFilesDir) { return DiskOverviewQuery::query(trashFilesDir); };
     phases.queryVolumeFigures = [] { return DiskOverviewQuery::overviewFrom(VolumeQuery::figuresFor(QStringLiteral("/")), 0); };
-    phases.scanScenarioCards = ScanRulesEngine::scanScenarioCards;
+    // The rule cards look in the desktop's folders of the real home, as its environment placed them; a
+    // scanned folder other than that home has its folders at their defaults.
+    phases.scanScenarioCards = [xdg = applicationRoots.desktop.xdgHomes()](
+                                   const QUrl& root, const RunningAppGuard::RunningAppsSnapshot& running,
+                                   const PreviewBuilder& previewBuilder) {
+        return ScanRulesEngine::scanScenarioCards(CardRoots(root, xdg.forHome(root.toLocalFile())), running,
+                                                  previewBuilder);
+    };
     phases.scanDeveloperBloats = [](const QUrl& root, const QString& realHomePath, const QSet<QString>& ignoredSet) {
         const std::vector<ProjectBloatItem> found =
             ScanRulesEngine::scanDeveloperBloats(root, realHomePath, ignoredSet);
@@ -21,12 +28,15 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
                                                     const RunningAppGuard::RunningAppsSnapshot& running) {
         return AppScan::scanAppsWithOrphans(home, running, applicationRoots, DefaultLocale::activeLanguageCode());
     };
+    // The user folders are those that user-dirs.dirs of the root's config home names.
     phases.scanSunburstLargeFilesAndDuplicates =
-        [](const QUrl& root, const QString& realHomePath, const QList<SafeCacheRuleCard>& cards,
-           const QList<ProjectBloatItem>& bloats, const QSet<QString>& installedAppNames,
-           const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy) {
-            return HomeFileSurvey::scanSunburstLargeFilesAndDuplicates(root, realHomePath, cards, bloats,
-                                                                       installedAppNames, ignoredSet, keepPolicy);
+        [xdg = applicationRoots.desktop.xdgHomes()](
+            const QUrl& root, const QString& realHomePath, const QList<SafeCacheRuleCard>& cards,
+            const QList<ProjectBloatItem>& bloats, const QSet<QString>& installedAppNames,
+            const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy) {
+            return HomeFileSurvey::scanSunburstLargeFilesAndDuplicates(
+                root, realHomePath, cards, bloats, installedAppNames, ignoredSet, keepPolicy,
+                HashThreads::defaultCount(), xdg.forHome(root.toLocalFile()).configHome);
         };
     return phases;
 }

@@ -55,6 +55,7 @@ struct ScanPhases {
                                    DupKeepPolicy keepPolicy)>
         scanSunburstLargeFilesAndDuplicates;
 
-    // The real engines; the application survey reads `applicationRoots`.
+    // The real engines; the application survey reads `applicationRoots`, and the rule cards the desktop
+    // folders of its home.
     static ScanPhases standard(const ApplicationRoots& applicationRoots);
 };

@@ -5,6 +5,7 @@
 #include "core/icons/AppIconCache.h"
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
+#include "platform/dirs/XdgHomes.h"
 #include "platform/trash/PlatformTrash.h"
 
 QString StorageScannerEnvironment::trashFilesDir() const { return PlatformTrash(dataHome).filesDir(); }
@@ -13,8 +14,10 @@ StorageScannerEnvironment StorageScannerEnvironment::current() {
     StorageScannerEnvironment environment;
     const QString home = RealHome::path();
     environment.homeURL = Paths::fileUrl(home);
-    environment.dataHome = PlatformTrash::defaultDataHome();
-    environment.applicationRoots = ApplicationRoots::standard(environment.homeURL);
+    // The desktop's folders are resolved here, once; every engine is handed them.
+    const XdgHomes xdgHomes = XdgHomes::fromEnvironment(home);
+    environment.dataHome = xdgHomes.dataHome;
+    environment.applicationRoots = ApplicationRoots::standard(xdgHomes, qgetenv("XDG_DATA_DIRS"));
     environment.accessManager = [] { return &SandboxAccessManager::shared(); };
     environment.captureRunningApps = [] { return RunningAppGuard::captureSnapshot(); };
     environment.prewarmIcons = [](const QStringList& appPaths) { AppIconCache::shared().prewarm(appPaths); };

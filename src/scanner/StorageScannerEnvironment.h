@@ -40,8 +40,9 @@ struct StorageScannerEnvironment {
     // <dataHome>/Trash/files: the Trash folder whose size the overview shows.
     QString trashFilesDir() const;
 
-    // This process: the real home from the password database, $XDG_DATA_HOME (else
-    // <home>/.local/share), the system's Applications folders, the shared access manager, /proc for
+    // This process: the real home from the password database, its XDG folders as this process's
+    // environment sets them ($XDG_DATA_HOME, else <home>/.local/share, and so on; read here once and
+    // handed to the rule cards and the application survey), the system's Applications folders, the shared access manager, /proc for
     // running applications, the shared icon cache and the standard engines.
     static StorageScannerEnvironment current();
 };

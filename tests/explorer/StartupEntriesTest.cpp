@@ -84,3 +84,44 @@ TEST(StartupEntries, NothingWithoutAConfigHome) {
     HomeFixture home;
     EXPECT_TRUE(StartupEntries::scan(home.path(".config"), {}, {}).isEmpty());
 }
+
+TEST(StartupEntries, EqualLabelsFollowTheirFileNames) {
+    HomeFixture home;
+    const QString config = home.path(".config");
+    home.writeFile(".config/autostart/b.desktop", QByteArray("[Desktop Entry]\nName=Sync\nExec=/usr/bin/b\n"));
+    home.writeFile(".config/autostart/A.desktop", QByteArray("[Desktop Entry]\nName=sync\nExec=/usr/bin/a\n"));
+    home.writeFile(".config/autostart/c.desktop", QByteArray("[Desktop Entry]\nName=Chat\nExec=/usr/bin/c\n"));
+    QStringList files;
+    for (const LaunchAgentEntry& entry : StartupEntries::scan(config, {}, {})) files << entry.id.section(u'/', -1);
+    EXPECT_EQ(files, (QStringList{"c.desktop", "A.desktop", "b.desktop"}));
+}
+
+TEST(StartupEntries, ServicesAreActiveWhenTheManagerOrOneOfItsSlicesHoldsTheirGroup) {
+    HomeFixture home;
+    const QString manager = home.mkdir("cgroup/user@1000.service");
+    home.mkdir("cgroup/user@1000.service/init.scope");
+    home.mkdir("cgroup/user@1000.service/sync.service");
+    home.mkdir("cgroup/user@1000.service/app.slice/chat.service");
+    home.writeFile("cgroup/user@1000.service/cgroup.procs", 1);
+    const StartupEntries::UnitActivity activity = StartupEntries::cgroupUnitActivity(manager);
+    const StartupEntries::UnitActivity unreadable = StartupEntries::cgroupUnitActivity(home.path("cgroup/none"));
+    const struct {
+        const StartupEntries::UnitActivity* activity;
+        const char* unit;
+        std::optional<bool> active;
+    } cases[] = {
+        {&activity, "sync.service", true},
+        {&activity, "chat.service", true},
+        {&activity, "idle.service", false},
+        {&activity, "app.service", false},
+        {&activity, "backup.timer", std::nullopt},
+        {&unreadable, "sync.service", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ((*c.activity)(QString::fromUtf8(c.unit)), c.active) << c.unit;
+    }
+    // Listed once: a group that appears later is not seen by the same answer.
+    home.mkdir("cgroup/user@1000.service/late.service");
+    EXPECT_EQ(activity(QStringLiteral("late.service")), false);
+    EXPECT_EQ(StartupEntries::cgroupUnitActivity(manager)(QStringLiteral("late.service")), true);
+}

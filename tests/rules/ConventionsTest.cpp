@@ -6,7 +6,6 @@
 #include "core/text/DefaultLocale.h"
 #include "platform/Cancellation.h"
 #include "rules/conventions/CardFace.h"
-#include "rules/conventions/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
 #include "rules/conventions/RunningChecks.h"
 #include "rules/conventions/SafetyVocabulary.h"
@@ -238,18 +237,6 @@ TEST(FixedRules, FollowTheTableOrderAndEachRowsOwnDepthAndLimit) {
     EXPECT_FALSE(items[1].isSelected);
     EXPECT_EQ(items[1].safetyLevel, QStringLiteral("Protected · Manual Check"));
     EXPECT_TRUE(items[1].contentPreview.isEmpty()) << "no preview function, no lines";
-}
-
-TEST(ChildListing, ListsHiddenEntriesAndNothingForAMissingFolder) {
-    HomeFixture home;
-    fill(home, QStringLiteral("folder/.hidden"), 1);
-    fill(home, QStringLiteral("folder/visible"), 1);
-    home.mkdir(QStringLiteral("folder/sub"));
-    QStringList names = listChildNames(home.path(QStringLiteral("folder")));
-    names.sort();
-    EXPECT_EQ(names, (QStringList{".hidden", "sub", "visible"}));
-    EXPECT_TRUE(listChildNames(home.path(QStringLiteral("nowhere"))).isEmpty());
-    EXPECT_TRUE(listChildNames(home.path(QStringLiteral("folder/visible"))).isEmpty()) << "a file lists nothing";
 }
 
 TEST(RunningChecks, MatchExactIdentifiersAndLowerCasedNames) {

@@ -6,6 +6,8 @@
 #include "RuleTestSupport.h"
 #include "core/text/DefaultLocale.h"
 #include "rules/assembly/ScenarioCards.h"
+#include "rules/cards/PackageAndAICachesCard.h"
+#include "rules/conventions/CardRoots.h"
 #include "rules/shared/DotCacheOwners.h"
 #include "rules/shared/NeverOffered.h"
 
@@ -251,5 +253,119 @@ TEST(LinuxHomeCards, NeverOfferedPlacesHoldWhateverTheRule) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExtendedRulesEngine::isNeverOffered(c.path, h), c.never) << c.path.toStdString();
+    }
+}
+
+namespace {
+
+// The desktop's cache, config and data folders moved out of the home, to <root>/elsewhere.
+struct RelocatedHomes {
+    explicit RelocatedHomes(const HomeFixture& home) : outside(home.root() + QStringLiteral("/elsewhere")) {
+        xdg = XdgHomes::defaultsFor(home.home());
+        xdg.cacheHome = outside + QStringLiteral("/cache");
+        xdg.configHome = outside + QStringLiteral("/config");
+        xdg.dataHome = outside + QStringLiteral("/data");
+    }
+
+    // Where a place written with the default folders (".cache/...") lies now.
+    QString pathOf(const QString& relative) const {
+        return CardRoots(QUrl::fromLocalFile(xdg.home), xdg).place(relative);
+    }
+
+    // A path written back with the default folders, so it compares with the tables above.
+    QString asDefault(const QString& path) const {
+        for (const auto& [folder, name] : {std::pair{xdg.cacheHome, ".cache"}, std::pair{xdg.configHome, ".config"},
+                                          std::pair{xdg.dataHome, ".local/share"}}) {
+            if (path.startsWith(folder + u'/')) return QString::fromUtf8(name) + path.mid(folder.size());
+        }
+        return path.mid(xdg.home.size() + 1);
+    }
+
+    QString outside;
+    XdgHomes xdg;
+};
+
+}  // namespace
+
+TEST(LinuxHomeCards, DesktopFoldersMovedOutOfTheHomeOfferTheSamePlacesAndNoLookAlike) {
+    LanguageScope english(QStringLiteral("en"));
+    HomeFixture home;
+    const RelocatedHomes moved(home);
+    char seed = 'a';
+    for (const Place& place : offeredPlaces) {
+        HomeFixture::writeBytes(moved.pathOf(QString::fromUtf8(place.relative)) + QStringLiteral("/blob"),
+                                patterned(4 * MiB, seed++));
+    }
+    for (const char* lookAlike : neverOffered) {
+        HomeFixture::writeBytes(moved.pathOf(QString::fromUtf8(lookAlike)) + QStringLiteral("/blob"),
+                                patterned(4 * MiB, seed++));
+    }
+    // What is left in the default folders is no longer the desktop's: nothing there is offered.
+    writePlace(home, QStringLiteral(".cache/spotify"), seed++);
+    writePlace(home, QStringLiteral(".config/Slack/Cache"), seed++);
+
+    QMap<QString, QString> offered;
+    QMap<QString, bool> selected;
+    for (const SafeCacheRuleCard& card :
+         scanScenarioCards(CardRoots(homeUrl(home), moved.xdg), {}, {})) {
+        for (const CacheSubItem& item : card.subItems) {
+            const QString relative = moved.asDefault(item.url.toLocalFile());
+            EXPECT_FALSE(offered.contains(relative)) << "offered twice: " << relative.toStdString();
+            offered.insert(relative, card.id);
+            selected.insert(relative, item.isSelected);
+        }
+    }
+    QMap<QString, QString> expected;
+    for (const Place& place : offeredPlaces) expected.insert(QString::fromUtf8(place.relative), QString::fromUtf8(place.card));
+    EXPECT_EQ(offered, expected);
+    for (const Place& place : offeredPlaces) {
+        EXPECT_EQ(selected.value(QString::fromUtf8(place.relative)), place.selected) << place.relative;
+    }
+}
+
+TEST(LinuxHomeCards, ACardFindsItsCacheUnderAMovedCacheHome) {
+    HomeFixture home;
+    XdgHomes xdg = XdgHomes::defaultsFor(home.home());
+    xdg.cacheHome = home.root() + QStringLiteral("/tmpfs/cache");
+    HomeFixture::writeBytes(xdg.cacheHome + QStringLiteral("/uv/wheels/blob"), patterned(4 * MiB, 'u'));
+    const QList<CacheSubItem> items =
+        ExtendedRulesEngine::scanPackageAndAIItems(CardRoots(homeUrl(home), xdg), {});
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].url.toLocalFile(), xdg.cacheHome + QStringLiteral("/uv"));
+    EXPECT_TRUE(items[0].isSelected);
+    EXPECT_TRUE(ExtendedRulesEngine::scanPackageAndAIItems(homeUrl(home), {}).isEmpty())
+        << "a home alone looks in ~/.cache";
+}
+
+TEST(LinuxHomeCards, NeverOfferedPlacesFollowTheDesktopFoldersOutOfTheHome) {
+    const QString h = QStringLiteral("/home/al");
+    XdgHomes xdg = XdgHomes::defaultsFor(h);
+    xdg.cacheHome = QStringLiteral("/srv/al/cache");
+    xdg.configHome = QStringLiteral("/srv/al/config");
+    xdg.dataHome = QStringLiteral("/srv/al/data");
+    const struct {
+        QString path;
+        bool never;
+    } cases[] = {
+        // The name test applies below a moved folder as below the home.
+        {"/srv/al/config/app/Default/Local Storage", true},
+        {"/srv/al/config/app/Default/Cookies", true},
+        {"/srv/al/cache/gnome-keyring", true},
+        {"/srv/al/config/app/Default/Cache", false},
+        {"/srv/al/cache/spotify", false},
+        // The data home's Trash and keyrings, and the folders themselves or what holds them.
+        {"/srv/al/data/Trash/files/old.iso", true},
+        {"/srv/al/data/keyrings", true},
+        {"/srv/al/cache", true},
+        {"/srv/al", true},
+        {"/srv/al/data/pnpm/store", false},
+        // The home's own places still hold.
+        {h + "/.ssh", true},
+        {h + "/.local/share/Trash", true},
+        {h + "/.cache/spotify", false},
+        {"/srv/other/config/app/Default/Cookies", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtendedRulesEngine::isNeverOffered(c.path, xdg), c.never) << c.path.toStdString();
     }
 }

@@ -198,6 +198,21 @@ TEST(HomeFileSurvey, TheDesktopsUserFoldersAreWalkedToo) {
                                     home.path("Pictures/copies/photo.jpg"), home.path("Vidéos/clip.mp4")}));
 }
 
+TEST(HomeFileSurvey, UserFoldersComeFromTheConfigHomeWhereverItIs) {
+    HomeFixture home;
+    const QString h = home.home();
+    const QString config = home.root() + QStringLiteral("/elsewhere/config");
+    HomeFixture::writeBytes(config + QStringLiteral("/user-dirs.dirs"),
+                            QStringLiteral("XDG_DOWNLOAD_DIR=\"$HOME/T\u00e9l\u00e9chargements\"\n").toUtf8());
+    // A file left in the default place is not the desktop's once the config home moved.
+    home.writeFile(".config/user-dirs.dirs", QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/Stale\"\n"));
+    home.mkdir(QStringLiteral("T\u00e9l\u00e9chargements"));
+    QStringList paths;
+    for (const auto& root : SurveyRoots::surveyRoots(h, config)) paths.append(root.path);
+    EXPECT_TRUE(paths.contains(h + QStringLiteral("/T\u00e9l\u00e9chargements")));
+    EXPECT_FALSE(paths.contains(h + "/Stale"));
+}
+
 TEST(HomeFileSurvey, EachUserFolderIsWalkedOnceEvenWhenNested) {
     HomeFixture home;
     home.writeFile(".config/user-dirs.dirs", QByteArray("XDG_DESKTOP_DIR=\"$HOME/Documents/Desk\"\n"

@@ -9,6 +9,29 @@ namespace {
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
 QString corner(const QString& name) { return QStringLiteral("「") + name + QStringLiteral("」"); }
 
+// Every language spelled out, so that a suffix can follow: the Traditional text converted from the
+// Simplified one, and Japanese words of our own where the banner had none.
+CleaningBanner::Texts complete(CleaningBanner::Texts t, const QString& japanese) {
+    if (!t.zhHant) t.zhHant = DefaultLocale::toTraditional(t.zhHans);
+    if (!t.ja) t.ja = japanese;
+    return t;
+}
+
+// `more` after `t`, language by language; both have every language (complete()).
+CleaningBanner::Texts appended(CleaningBanner::Texts t, const CleaningBanner::Texts& more) {
+    Q_ASSERT(t.zhHant && t.ja && more.zhHant && more.ja);
+    t.en += more.en;
+    t.zhHans += more.zhHans;
+    *t.zhHant += *more.zhHant;
+    *t.ja += *more.ja;
+    return t;
+}
+
+CleaningBanner::Texts historyNotSavedSuffix() {
+    return {QStringLiteral(" · Could not save the undo record"), QStringLiteral(" · 撤销记录未能保存"),
+            QStringLiteral(" · 撤銷記錄未能儲存"), QStringLiteral(" · 元に戻すための記録を保存できませんでした")};
+}
+
 struct Suffix {
     QString en;
     QString zh;
@@ -33,29 +56,25 @@ Suffix skippedSuffix(const CleaningBanner& b) {
 }
 
 // Items never moved because neither their .trashinfo nor their record could be written (a full disk).
-CleaningBanner::Texts withUnrecorded(const CleaningBanner& b, CleaningBanner::Texts t) {
+// Follows the words of a purge that moved items to the Trash, which spell out every language.
+CleaningBanner::Texts withUnrecorded(const CleaningBanner& b, const CleaningBanner::Texts& moved) {
     const QString u = Decimal::text(b.unrecordedCount);
-    const QString zhHant = t.zhHant ? *t.zhHant : DefaultLocale::toTraditional(t.zhHans);
-    t.en += QStringLiteral(" · ") + u + QStringLiteral(" items left in place: no room to save the way to restore them");
-    t.zhHans += QStringLiteral(" · ") + u + QStringLiteral(" 项未移动：磁盘空间不足，无法保存还原记录");
-    t.zhHant = zhHant + QStringLiteral(" · ") + u + QStringLiteral(" 項未移動：磁碟空間不足，無法儲存還原記錄");
-    if (t.ja) {
-        *t.ja += QStringLiteral(" · ") + u + QStringLiteral(" 件は移動していません：復元用の記録を保存する空き容量がありません");
-    }
-    return t;
+    return appended(moved,
+                    {QStringLiteral(" · ") + u + QStringLiteral(" items left in place: no room to save the way to restore them"),
+                     QStringLiteral(" · ") + u + QStringLiteral(" 项未移动：磁盘空间不足，无法保存还原记录"),
+                     QStringLiteral(" · ") + u + QStringLiteral(" 項未移動：磁碟空間不足，無法儲存還原記錄"),
+                     QStringLiteral(" · ") + u + QStringLiteral(" 件は移動していません：復元用の記録を保存する空き容量がありません")});
 }
 
 // Items not deleted for good because the place held something else than the scan saw (a file that grew,
-// a folder or another file in its place).
-CleaningBanner::Texts withChanged(const CleaningBanner& b, CleaningBanner::Texts t, const QString& japanese) {
+// a folder or another file in its place). `japanese` stands in for Japanese words `t` does not have.
+CleaningBanner::Texts withChanged(const CleaningBanner& b, const CleaningBanner::Texts& t, const QString& japanese) {
     const QString c = Decimal::text(b.changedCount);
-    const QString zhHant = t.zhHant ? *t.zhHant : DefaultLocale::toTraditional(t.zhHans);
-    t.en += QStringLiteral(" · ") + c + QStringLiteral(" items left in place: they changed since the scan");
-    t.zhHans += QStringLiteral(" · ") + c + QStringLiteral(" 项未删除：扫描后已有变动");
-    t.zhHant = zhHant + QStringLiteral(" · ") + c + QStringLiteral(" 項未刪除：掃描後已有變動");
-    t.ja = (t.ja ? *t.ja : japanese) + QStringLiteral(" · ") + c +
-           QStringLiteral(" 件は削除していません：スキャン後に変更されています");
-    return t;
+    return appended(complete(t, japanese),
+                    {QStringLiteral(" · ") + c + QStringLiteral(" items left in place: they changed since the scan"),
+                     QStringLiteral(" · ") + c + QStringLiteral(" 项未删除：扫描后已有变动"),
+                     QStringLiteral(" · ") + c + QStringLiteral(" 項未刪除：掃描後已有變動"),
+                     QStringLiteral(" · ") + c + QStringLiteral(" 件は削除していません：スキャン後に変更されています")});
 }
 
 // A purge with the Trash on, every language spelled out: what went to the Trash, and apart from it the
@@ -116,11 +135,7 @@ CleaningBanner::Texts unchangedPurgeTexts(const CleaningBanner& b) {
 
 // The purge went through, but the record that Undo and restore rely on is not on the disk.
 CleaningBanner::Texts purgeHistoryNotSavedTexts(const CleaningBanner& b) {
-    CleaningBanner::Texts t = movedTexts(b);
-    t.en += QStringLiteral(" · Could not save the undo record");
-    t.zhHans += QStringLiteral(" · 撤销记录未能保存");
-    *t.zhHant += QStringLiteral(" · 撤銷記錄未能儲存");
-    *t.ja += QStringLiteral(" · 元に戻すための記録を保存できませんでした");
+    CleaningBanner::Texts t = appended(movedTexts(b), historyNotSavedSuffix());
     if (b.unrecordedCount > 0) t = withUnrecorded(b, t);
     return b.changedCount > 0 ? withChanged(b, t, *t.ja) : t;
 }
@@ -138,22 +153,6 @@ CleaningBanner::Texts restoreFailureReason(CleaningBanner::RestoreFailure reason
             break;
     }
     return {QString(), QString(), QString(), QString()};
-}
-
-// Every language spelled out, so that a suffix can follow: the Traditional text converted from the
-// Simplified one, and Japanese words of our own where the banner had none.
-CleaningBanner::Texts complete(CleaningBanner::Texts t, const QString& japanese) {
-    if (!t.zhHant) t.zhHant = DefaultLocale::toTraditional(t.zhHans);
-    if (!t.ja) t.ja = japanese;
-    return t;
-}
-
-CleaningBanner::Texts appended(CleaningBanner::Texts t, const CleaningBanner::Texts& more) {
-    t.en += more.en;
-    t.zhHans += more.zhHans;
-    *t.zhHant += *more.zhHant;
-    *t.ja += *more.ja;
-    return t;
 }
 
 // The Japanese words of the banners that had none, used once a suffix needs them.
@@ -224,10 +223,7 @@ CleaningBanner::Texts CleaningBanner::texts() const {
                                        QStringLiteral(" · ") + f + QStringLiteral(" 件を復元できませんでした")},
                                  restoreFailureReason(failureReason)));
     }
-    if (historyNotSaved) {
-        t = appended(t, Texts{QStringLiteral(" · Could not save the undo record"), QStringLiteral(" · 撤销记录未能保存"),
-                              QStringLiteral(" · 撤銷記錄未能儲存"), QStringLiteral(" · 元に戻すための記録を保存できませんでした")});
-    }
+    if (historyNotSaved) t = appended(t, historyNotSavedSuffix());
     return t;
 }
 

@@ -6,26 +6,19 @@
 #include <QFile>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Paths.h"
-#include "platform/icons/KeyFile.h"
-#include <QDir>
 #include "platform/desktop/DesktopEntry.h"
+#include "platform/files/ChildListing.h"
+#include "platform/icons/KeyFile.h"
 
 namespace StartupEntries {
 namespace {
 
 constexpr qint64 kUnreadableBytes = 1024;
-
-// The names in a folder, hidden ones too; a name whose path would not survive the trip to text is left
-// out, as its row could move another file to the Trash.
-QStringList listChildNames(const QString& folder) {
-    QStringList names;
-    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (Paths::pathSurvivesAsText(QFile::encodeName(Paths::appending(folder, name)))) names << name;
-    }
-    return names;
-}
 
 std::optional<qint64> linkOrFileBytes(const QString& path) {
     struct stat st {};
@@ -33,10 +26,27 @@ std::optional<qint64> linkOrFileBytes(const QString& path) {
     return qint64(st.st_size);
 }
 
-void sortByLabel(QList<LaunchAgentEntry>& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const LaunchAgentEntry& a, const LaunchAgentEntry& b) {
-        return a.label.toLower().toStdU32String() < b.label.toLower().toStdU32String();
+// Ordered by lower-cased label; equal labels by lower-cased file name. Each key is computed once.
+struct KeyedEntry {
+    std::u32string labelKey;
+    QString nameKey;
+    LaunchAgentEntry entry;
+};
+
+QList<LaunchAgentEntry> sortedByLabel(std::vector<KeyedEntry>& keyed) {
+    std::stable_sort(keyed.begin(), keyed.end(), [](const KeyedEntry& a, const KeyedEntry& b) {
+        if (a.labelKey != b.labelKey) return a.labelKey < b.labelKey;
+        return a.nameKey < b.nameKey;
     });
+    QList<LaunchAgentEntry> entries;
+    entries.reserve(qsizetype(keyed.size()));
+    for (KeyedEntry& k : keyed) entries << std::move(k.entry);
+    return entries;
+}
+
+void appendKeyed(std::vector<KeyedEntry>& keyed, const QString& name, LaunchAgentEntry entry) {
+    std::u32string labelKey = entry.label.toLower().toStdU32String();
+    keyed.push_back({std::move(labelKey), name.toLower(), std::move(entry)});
 }
 
 LaunchAgentEntry baseEntry(const QString& path, StartupKind kind) {
@@ -49,7 +59,7 @@ LaunchAgentEntry baseEntry(const QString& path, StartupKind kind) {
 }
 
 QList<LaunchAgentEntry> autostartEntries(const QString& folder, const QSet<QString>& runningNamesLower) {
-    QList<LaunchAgentEntry> entries;
+    std::vector<KeyedEntry> entries;
     for (const QString& name : listChildNames(folder)) {
         if (!name.endsWith(QLatin1String(".desktop"))) continue;
         const QString path = Paths::appending(folder, name);
@@ -63,10 +73,9 @@ QList<LaunchAgentEntry> autostartEntries(const QString& folder, const QSet<QStri
                           desktop->value("X-GNOME-Autostart-enabled") != QLatin1String("false");
         entry.isRunning = entry.isEnabled && !program.isEmpty() &&
                           runningNamesLower.contains(Paths::lastPathComponent(program).toLower());
-        entries << entry;
+        appendKeyed(entries, name, std::move(entry));
     }
-    sortByLabel(entries);
-    return entries;
+    return sortedByLabel(entries);
 }
 
 // The program of ExecStart, without systemd's prefixes ("-", "@", ":", "+", "!").
@@ -83,7 +92,7 @@ QList<LaunchAgentEntry> userUnits(const QString& folder, const UnitActivity& act
         if (!name.endsWith(QLatin1String(".wants"))) continue;
         for (const QString& linked : listChildNames(Paths::appending(folder, name))) wanted.insert(linked);
     }
-    QList<LaunchAgentEntry> entries;
+    std::vector<KeyedEntry> entries;
     for (const QString& name : names) {
         const bool timer = name.endsWith(QLatin1String(".timer"));
         if (!timer && !name.endsWith(QLatin1String(".service"))) continue;
@@ -101,10 +110,9 @@ QList<LaunchAgentEntry> userUnits(const QString& folder, const UnitActivity& act
         const std::optional<bool> active = activity ? activity(name) : std::nullopt;
         entry.runningKnown = active.has_value();
         entry.isRunning = active.value_or(false);
-        entries << entry;
+        appendKeyed(entries, name, std::move(entry));
     }
-    sortByLabel(entries);
-    return entries;
+    return sortedByLabel(entries);
 }
 
 }  // namespace
@@ -118,26 +126,34 @@ QList<LaunchAgentEntry> scan(const QString& configHome, const QSet<QString>& run
 
 UnitActivity cgroupUnitActivity() {
     const QString uid = QString::number(::getuid());
-    const QString manager = QStringLiteral("/sys/fs/cgroup/user.slice/user-%1.slice/user@%1.service").arg(uid);
-    return [manager](const QString& unitName) -> std::optional<bool> {
-        if (!unitName.endsWith(QLatin1String(".service"))) return std::nullopt;
-        const QStringList slices = listChildNames(manager);
-        if (slices.isEmpty()) return std::nullopt;
-        for (const QString& slice : slices) {
-            if (slice == unitName) return true;
-            if (slice.endsWith(QLatin1String(".slice")) &&
-                listChildNames(Paths::appending(manager, slice)).contains(unitName)) {
-                return true;
-            }
-        }
-        return false;
-    };
+    return cgroupUnitActivity(QStringLiteral("/sys/fs/cgroup/user.slice/user-%1.slice/user@%1.service").arg(uid));
 }
 
-QString configHomeFor(const QString& home) {
-    const QByteArray value = qgetenv("XDG_CONFIG_HOME");
-    if (value.startsWith('/')) return Paths::standardizedPath(QFile::decodeName(value));
-    return Paths::appending(home, QStringLiteral(".config"));
+UnitActivity cgroupUnitActivity(const QString& managerGroup) {
+    // The groups of the manager and of its slices, listed at the first question about a service.
+    struct Groups {
+        bool listed = false;
+        bool readable = false;
+        QSet<QString> names;
+    };
+    auto groups = std::make_shared<Groups>();
+    return [managerGroup, groups](const QString& unitName) -> std::optional<bool> {
+        if (!unitName.endsWith(QLatin1String(".service"))) return std::nullopt;
+        if (!groups->listed) {
+            groups->listed = true;
+            const QStringList children = listChildNames(managerGroup);
+            groups->readable = !children.isEmpty();
+            for (const QString& child : children) {
+                groups->names.insert(child);
+                if (!child.endsWith(QLatin1String(".slice"))) continue;
+                for (const QString& inner : listChildNames(Paths::appending(managerGroup, child))) {
+                    groups->names.insert(inner);
+                }
+            }
+        }
+        if (!groups->readable) return std::nullopt;
+        return groups->names.contains(unitName);
+    };
 }
 
 }  // namespace StartupEntries

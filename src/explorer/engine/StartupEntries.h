@@ -27,10 +27,10 @@ QList<LaunchAgentEntry> scan(const QString& configHome, const QSet<QString>& run
 
 // This session's answer: a service is active when the user manager's control group holds a group of
 // its name (/sys/fs/cgroup/user.slice/user-<uid>.slice/user@<uid>.service, two levels down); a timer,
-// or any unit where that group cannot be read, is unknown. Reads files only; runs no program.
+// or any unit where that group cannot be read, is unknown. Reads files only; runs no program. The
+// groups are listed once, at the first question, so take a new answer for every scan.
 UnitActivity cgroupUnitActivity();
-
-// The config home of this user for `home`: $XDG_CONFIG_HOME when absolute, else <home>/.config.
-QString configHomeFor(const QString& home);
+// The same answer from the control group folder `managerGroup` (a test hands it a temporary tree).
+UnitActivity cgroupUnitActivity(const QString& managerGroup);
 
 }  // namespace StartupEntries

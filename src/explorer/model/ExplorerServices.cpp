@@ -6,18 +6,21 @@
 #include "explorer/engine/ShellMaintenance.h"
 #include "explorer/model/MaintenanceCommands.h"
 #include "platform/RealHome.h"
+#include "platform/dirs/XdgHomes.h"
 #include "platform_ui/access/DialogFolderPicker.h"
 
 ExplorerServices ExplorerServices::platform() {
     ExplorerServices services;
     services.realHome = [] { return QUrl::fromLocalFile(RealHome::path()); };
+    // The desktop's folders of the real home, resolved once from this process's environment.
+    const XdgHomes xdgHomes = XdgHomes::fromEnvironment(RealHome::path());
     services.inspectDirectory = [](const QUrl& dir, int maxEntries) {
         return ExplorerEngine::inspectDirectory(dir, maxEntries);
     };
-    services.scanLaunchAgents = [](const QUrl& home) {
+    services.scanLaunchAgents = [xdgHomes](const QUrl& home) {
         const RunningAppGuard::RunningAppsSnapshot running = RunningAppGuard::captureSnapshot();
         return ExplorerEngine::scanLaunchAgents(home, running.bundleIDs) +
-               StartupEntries::scan(StartupEntries::configHomeFor(home.toLocalFile()), running.appNamesLower,
+               StartupEntries::scan(xdgHomes.forHome(home.toLocalFile()).configHome, running.appNamesLower,
                                     StartupEntries::cgroupUnitActivity());
     };
     services.runShellMaintenance = [](const QString& executable, const QStringList& arguments, const QString& title) {

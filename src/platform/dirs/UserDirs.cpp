@@ -81,8 +81,9 @@ QList<Entry> parse(const QByteArray& text, const QString& homePath) {
     return entries;
 }
 
-QList<Entry> read(const QString& homePath) {
-    QFile file(Paths::appending(homePath, QStringLiteral(".config/user-dirs.dirs")));
+QList<Entry> read(const QString& homePath, const QString& configHome) {
+    const QString folder = configHome.isEmpty() ? Paths::appending(homePath, QStringLiteral(".config")) : configHome;
+    QFile file(Paths::appending(folder, QStringLiteral("user-dirs.dirs")));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return parse(file.read(kMaxFileBytes), homePath);
 }

@@ -22,9 +22,9 @@ struct Entry {
 // a folder the user turned off is not replaced by a guess.
 QList<Entry> parse(const QByteArray& text, const QString& homePath);
 
-// parse() of <home>/.config/user-dirs.dirs (its first 64 KiB); empty when the file is missing or
-// unreadable.
-QList<Entry> read(const QString& homePath);
+// parse() of user-dirs.dirs in `configHome` (the XDG config home; empty: <home>/.config), its first
+// 64 KiB; empty when the file is missing or unreadable.
+QList<Entry> read(const QString& homePath, const QString& configHome = {});
 
 // The folder for `key`: the file's entry when it has one (empty when its value was left out), else
 // <home>/<englishDefault>.

@@ -13,6 +13,7 @@
 
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
+#include "platform/dirs/XdgHomes.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/CopyTree.h"
 #include "platform/files/LinkFreePath.h"
@@ -87,9 +88,7 @@ PlatformTrash PlatformTrash::withTopDirLookup(VolumeTrash::TopDirLookup lookup) 
 }
 
 QString PlatformTrash::defaultDataHome() {
-    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
-    if (xdg.startsWith('/')) return Paths::standardizedPath(QFile::decodeName(xdg));
-    return RealHome::path() + QStringLiteral("/.local/share");
+    return XdgHomes::fromEnvironment(RealHome::path()).dataHome;
 }
 
 QString PlatformTrash::trashDir() const { return dataHome_ + QStringLiteral("/Trash"); }

@@ -76,37 +76,37 @@ void appendIfPresent(QList<SafeCacheRuleCard>& cards, std::optional<SafeCacheRul
 
 namespace ScanRulesEngine {
 
-QList<SafeCacheRuleCard> scanScenarioCards(const QUrl& home, const RunningAppGuard::RunningAppsSnapshot& running,
+QList<SafeCacheRuleCard> scanScenarioCards(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,
                                            const PreviewBuilder& previewBuilder) {
+    const QUrl& home = roots.homeUrl;
     QList<SafeCacheRuleCard> cards;
     if (isTaskCancelled()) return cards;
 
-    appendIfPresent(cards, makeCard(browsersCard, ExtendedRulesEngine::scanBrowserItems(home, previewBuilder)));
+    appendIfPresent(cards, makeCard(browsersCard, ExtendedRulesEngine::scanBrowserItems(roots, previewBuilder)));
     if (isTaskCancelled()) return cards;
 
-    appendIfPresent(cards, makeCard(aiDevCard, ExtendedRulesEngine::scanPackageAndAIItems(home, previewBuilder)));
+    appendIfPresent(cards, makeCard(aiDevCard, ExtendedRulesEngine::scanPackageAndAIItems(roots, previewBuilder)));
     if (isTaskCancelled()) return cards;
 
     appendIfPresent(cards,
-                    makeCard(xcodeDockerCard, ExtendedRulesEngine::scanXcodeAndDockerItems(home, previewBuilder)));
+                    makeCard(xcodeDockerCard, ExtendedRulesEngine::scanXcodeAndDockerItems(roots, previewBuilder)));
     if (isTaskCancelled()) return cards;
 
     appendIfPresent(cards, PowerRulesEngine::scanUpdaterLeftoversCard(home, previewBuilder));
     if (isTaskCancelled()) return cards;
 
-    cards.append(PowerRulesEngine::scanProductivityAndDevExtras(home, running, previewBuilder));
+    cards.append(PowerRulesEngine::scanProductivityAndDevExtras(roots, running, previewBuilder));
     if (isTaskCancelled()) return cards;
 
-    appendIfPresent(cards, ExtendedRulesEngine::scanCreatorContainersCard(home, running, previewBuilder));
+    appendIfPresent(cards, ExtendedRulesEngine::scanCreatorContainersCard(roots, running, previewBuilder));
     if (isTaskCancelled()) return cards;
 
     // The catch-all comes last and leaves alone what the cards before it cover.
-    appendIfPresent(cards, ExtendedRulesEngine::scanPerAppUserCachesCard(home, running, previewBuilder));
+    appendIfPresent(cards, ExtendedRulesEngine::scanPerAppUserCachesCard(roots, running, previewBuilder));
 
     // Whatever a rule found, these places are never offered; a card left empty is dropped.
-    const QString homePath = home.toLocalFile();
     removeSubItems(cards, [&](const CacheSubItem& item) {
-        return ExtendedRulesEngine::isNeverOffered(item.url.toLocalFile(), homePath);
+        return ExtendedRulesEngine::isNeverOffered(item.url.toLocalFile(), roots.xdg);
     });
 
     std::stable_sort(cards.begin(), cards.end(), [](const SafeCacheRuleCard& a, const SafeCacheRuleCard& b) {

@@ -5,13 +5,16 @@
 
 #include "core/guard/RunningAppGuard.h"
 #include "core/models/SafeCacheRuleCard.h"
+#include "rules/conventions/CardRoots.h"
 #include "rules/conventions/PreviewBuilder.h"
 
 namespace ScanRulesEngine {
 
 // The cache rule cards of one scan, the card phase of a scan run. Blocks; call it on a worker.
 //
-// `home` is the folder treated as home (the scan root, a file URL). `running` is the snapshot taken
+// `roots` holds the folder treated as home (the scan root) and where the desktop keeps its cache, config
+// and data folders (the real home's as the environment set them; a home alone has them at their defaults,
+// ~/.cache, ~/.config, ~/.local/share). `running` is the snapshot taken
 // when the scan started, handed unchanged to the cards that test running applications.
 // `previewBuilder` is handed to every card builder; the scan passes
 // DirectoryMeasure::buildTopContentPreview.
@@ -27,7 +30,7 @@ namespace ScanRulesEngine {
 // the cards built so far, in build order and unsorted, which a cancelled scan does not publish.
 //
 // Leaving out cleaned and ignored sub-items is the caller's job (withoutCleanedOrIgnored).
-QList<SafeCacheRuleCard> scanScenarioCards(const QUrl& home, const RunningAppGuard::RunningAppsSnapshot& running,
+QList<SafeCacheRuleCard> scanScenarioCards(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,
                                            const PreviewBuilder& previewBuilder);
 
 }  // namespace ScanRulesEngine

@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "rules/cards/LinuxBrowserCaches.h"
 #include "rules/cards/ProfileCacheTexts.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
 #include "rules/conventions/SafetyVocabulary.h"
 #include "rules/conventions/SubItemMaker.h"
@@ -138,13 +138,13 @@ void appendWebKitCaches(QList<CacheSubItem>& items, const QString& home, const P
 
 namespace ExtendedRulesEngine {
 
-QList<CacheSubItem> scanBrowserItems(const QUrl& home, const PreviewBuilder& previewBuilder) {
-    const QString homePath = home.toLocalFile();
+QList<CacheSubItem> scanBrowserItems(const CardRoots& roots, const PreviewBuilder& previewBuilder) {
+    const QString& homePath = roots.home;
     QList<CacheSubItem> items;
     appendFixedRules(items, homePath, fixedRules, previewBuilder);
     appendProfileCaches(items, homePath, previewBuilder);
     appendWebKitCaches(items, homePath, previewBuilder);
-    appendLinuxBrowserCaches(items, homePath, previewBuilder);
+    appendLinuxBrowserCaches(items, roots, previewBuilder);
     stableSortBySizeDesc(items);
     return items;
 }

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "core/models/CacheSubItem.h"
+#include "rules/conventions/CardRoots.h"
 #include "rules/conventions/PreviewBuilder.h"
 
 namespace ExtendedRulesEngine {
@@ -11,9 +12,9 @@ namespace ExtendedRulesEngine {
 // The sub-items of the browser caches card: the static caches of Chrome, Arc, Brave, Edge and Safari,
 // the per-profile caches of the Chromium browsers that keep profiles, and the network caches that the
 // web engine keeps for other applications, then the caches of the browsers of a Linux desktop
-// (appendLinuxBrowserCaches). `home` is the folder treated as home. Largest first; equal sizes keep the
+// (appendLinuxBrowserCaches). `roots` holds the folder treated as home and its desktop folders. Largest first; equal sizes keep the
 // build order (fixed rules, then profiles, then web-engine caches, then Linux browsers). Empty when nothing
 // is large enough. Reads only the file system and the active language.
-QList<CacheSubItem> scanBrowserItems(const QUrl& home, const PreviewBuilder& previewBuilder);
+QList<CacheSubItem> scanBrowserItems(const CardRoots& roots, const PreviewBuilder& previewBuilder);
 
 }  // namespace ExtendedRulesEngine

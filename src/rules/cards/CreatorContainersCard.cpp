@@ -5,7 +5,7 @@
 #include "platform/Paths.h"
 #include "rules/cards/ElectronAppCaches.h"
 #include "rules/conventions/CardFace.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/NamedEntrySearch.h"
 #include "rules/conventions/RunningChecks.h"
 #include "rules/conventions/SafetyVocabulary.h"
@@ -240,16 +240,16 @@ void appendCreatorAndOfficeItems(QList<CacheSubItem>& items, const CreatorFolder
 
 namespace ExtendedRulesEngine {
 
-std::optional<SafeCacheRuleCard> scanCreatorContainersCard(const QUrl& home,
+std::optional<SafeCacheRuleCard> scanCreatorContainersCard(const CardRoots& roots,
                                                            const RunningAppGuard::RunningAppsSnapshot& running,
                                                            const PreviewBuilder& previewBuilder) {
-    const CreatorFolders folders(home.toLocalFile());
+    const CreatorFolders folders(roots.home);
     // Decided once: render folders are the only items here that wait for their application to quit.
     const bool editorRunning = RunningChecks::isAnyRunning(running, {"com.apple.FinalCut"}, {"final cut pro"});
     QList<CacheSubItem> items;
     appendRenderFolders(items, folders, editorRunning, previewBuilder);
     appendCreatorAndOfficeItems(items, folders, previewBuilder);
-    appendElectronAppCaches(items, home.toLocalFile(), running, previewBuilder);
+    appendElectronAppCaches(items, roots, running, previewBuilder);
     stableSortBySizeDesc(items);
     return makeCard(creatorCard, std::move(items));
 }

@@ -5,6 +5,7 @@
 
 #include "core/guard/RunningAppGuard.h"
 #include "core/models/SafeCacheRuleCard.h"
+#include "rules/conventions/CardRoots.h"
 #include "rules/conventions/PreviewBuilder.h"
 
 namespace ExtendedRulesEngine {
@@ -18,7 +19,7 @@ namespace ExtendedRulesEngine {
 // Electron applications' caches of a Linux desktop, which wait unticked while their application runs:
 // appendElectronAppCaches).
 // None when nothing is large enough. Reads only the file system and the active language.
-std::optional<SafeCacheRuleCard> scanCreatorContainersCard(const QUrl& home,
+std::optional<SafeCacheRuleCard> scanCreatorContainersCard(const CardRoots& roots,
                                                            const RunningAppGuard::RunningAppsSnapshot& running,
                                                            const PreviewBuilder& previewBuilder);
 

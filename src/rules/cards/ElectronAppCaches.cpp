@@ -76,10 +76,10 @@ void addApp(QList<CandidateLocation>& candidates, const QString& appFolder, cons
 
 namespace ExtendedRulesEngine {
 
-void appendElectronAppCaches(QList<CacheSubItem>& items, const QString& home,
+void appendElectronAppCaches(QList<CacheSubItem>& items, const CardRoots& roots,
                              const RunningAppGuard::RunningAppsSnapshot& running, const PreviewBuilder& preview) {
     QList<CandidateLocation> candidates;
-    const QString config = Paths::appending(home, QStringLiteral(".config"));
+    const QString& config = roots.xdg.configHome;
     for (const ElectronApp& app : electronApps()) {
         const QString name = QString::fromUtf8(app.name);
         const QString folder = QString::fromUtf8(app.configFolder);
@@ -87,7 +87,7 @@ void appendElectronAppCaches(QList<CacheSubItem>& items, const QString& home,
         addApp(candidates, Paths::appending(config, folder), name, appRunning);
         if (app.flatpakId == nullptr) continue;
         const QString flatpakConfig =
-            Paths::appending(home, QStringLiteral(".var/app/") + QString::fromUtf8(app.flatpakId) + QStringLiteral("/config"));
+            Paths::appending(roots.home, QStringLiteral(".var/app/") + QString::fromUtf8(app.flatpakId) + QStringLiteral("/config"));
         addApp(candidates, Paths::appending(flatpakConfig, folder), name + QStringLiteral(" (Flatpak)"), appRunning);
     }
     appendEachKept(items, candidates, preview);

@@ -5,6 +5,7 @@
 
 #include "core/guard/RunningAppGuard.h"
 #include "core/models/CacheSubItem.h"
+#include "rules/conventions/CardRoots.h"
 #include "rules/conventions/PreviewBuilder.h"
 
 namespace ExtendedRulesEngine {
@@ -17,7 +18,8 @@ namespace ExtendedRulesEngine {
 // and the applications' own data live beside them and are never offered. Measured 6 levels deep, kept
 // above 3 MiB, appended to `items` unsorted; selected unless the application runs, in which case the
 // item says so and waits unticked.
-void appendElectronAppCaches(QList<CacheSubItem>& items, const QString& home,
+// The config home is that of `roots`; the Flatpak forms lie under its home.
+void appendElectronAppCaches(QList<CacheSubItem>& items, const CardRoots& roots,
                              const RunningAppGuard::RunningAppsSnapshot& running, const PreviewBuilder& preview);
 
 }  // namespace ExtendedRulesEngine

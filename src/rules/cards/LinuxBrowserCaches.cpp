@@ -5,7 +5,7 @@
 
 #include "platform/Paths.h"
 #include "rules/cards/ProfileCacheTexts.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/SafetyVocabulary.h"
 #include "rules/conventions/SubItemMaker.h"
 
@@ -24,7 +24,7 @@ constexpr RuleText firefoxVerification{
     "仅限缓存目录中的 cache2 与 startupCache；Cookie、登录信息与历史记录保存在配置目录，不受影响。"};
 
 // A Chromium browser: where its profiles keep their settings (config home) and their disk caches
-// (cache home), relative to the home folder. Opera keeps its one profile in the folders themselves.
+// (cache home), relative to the home folder with the default base folders. Opera keeps its one profile in the folders themselves.
 struct ChromiumRoot {
     const char* label;
     const char* configRoot;
@@ -110,10 +110,10 @@ QStringList chromiumProfiles(const QString& rootPath, bool rootIsProfile) {
     return profiles;
 }
 
-void addChromium(QList<CandidateLocation>& candidates, const QString& home, const ChromiumRoot& root) {
+void addChromium(QList<CandidateLocation>& candidates, const CardRoots& roots, const ChromiumRoot& root) {
     const QString label = QString::fromUtf8(root.label);
-    const QString cacheRoot = Paths::appending(home, QString::fromUtf8(root.cacheRoot));
-    const QString configRoot = Paths::appending(home, QString::fromUtf8(root.configRoot));
+    const QString cacheRoot = roots.place(root.cacheRoot);
+    const QString configRoot = roots.place(root.configRoot);
     const QString shownRoot = Paths::lastPathComponent(configRoot);
     for (const QString& profile : chromiumProfiles(cacheRoot, root.rootIsProfile)) {
         const QString path = profile.isEmpty() ? cacheRoot : Paths::appending(cacheRoot, profile);
@@ -135,9 +135,9 @@ void addChromium(QList<CandidateLocation>& candidates, const QString& home, cons
     }
 }
 
-void addFirefox(QList<CandidateLocation>& candidates, const QString& home, const FirefoxRoot& root) {
+void addFirefox(QList<CandidateLocation>& candidates, const CardRoots& roots, const FirefoxRoot& root) {
     const QString label = QString::fromUtf8(root.label);
-    const QString cacheRoot = Paths::appending(home, QString::fromUtf8(root.cacheRoot));
+    const QString cacheRoot = roots.place(root.cacheRoot);
     for (const QString& profile : listChildNames(cacheRoot)) {
         if (!isFirefoxProfile(profile)) continue;
         addProfileFolders(candidates, label, Paths::appending(cacheRoot, profile), profile, firefoxFolders,
@@ -149,10 +149,10 @@ void addFirefox(QList<CandidateLocation>& candidates, const QString& home, const
 
 namespace ExtendedRulesEngine {
 
-void appendLinuxBrowserCaches(QList<CacheSubItem>& items, const QString& home, const PreviewBuilder& preview) {
+void appendLinuxBrowserCaches(QList<CacheSubItem>& items, const CardRoots& roots, const PreviewBuilder& preview) {
     QList<CandidateLocation> candidates;
-    for (const ChromiumRoot& root : chromiumRoots) addChromium(candidates, home, root);
-    for (const FirefoxRoot& root : firefoxRoots) addFirefox(candidates, home, root);
+    for (const ChromiumRoot& root : chromiumRoots) addChromium(candidates, roots, root);
+    for (const FirefoxRoot& root : firefoxRoots) addFirefox(candidates, roots, root);
     appendEachKept(items, candidates, preview);
 }
 

@@ -50,6 +50,13 @@ QString baseFolder(const QString& home, Base base) {
     return home;
 }
 
+// A table location: under its base folder; one relative to the home that lies in one of the desktop's
+// base folders (".cache/...") is looked for where the desktop keeps that folder.
+QString entryPath(const CardRoots& roots, Base base, const char* relativePath) {
+    if (base == Base::home) return roots.place(relativePath);
+    return Paths::appending(baseFolder(roots.home, base), QString::fromUtf8(relativePath));
+}
+
 // --- Office and note-taking applications -----------------------------------------------------------
 
 struct OfficeEntry {
@@ -168,12 +175,12 @@ BiText devNoteRunning(const QString& app) {
     return BiText(app + QStringLiteral(" is running — quit first"), app + QStringLiteral(" 正在运行中 — 建议退出后再清"));
 }
 
-QList<CacheSubItem> officeItems(const QString& home, const RunningAppGuard::RunningAppsSnapshot& running,
+QList<CacheSubItem> officeItems(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,
                                 const PreviewBuilder& preview) {
+    const QString& home = roots.home;
     QList<CacheSubItem> items;
     for (const OfficeEntry& entry : officeEntries) {
-        const QUrl location =
-            QUrl::fromLocalFile(Paths::appending(baseFolder(home, entry.base), QString::fromUtf8(entry.relativePath)));
+        const QUrl location = QUrl::fromLocalFile(entryPath(roots, entry.base, entry.relativePath));
         const std::optional<qint64> size = keptSize(location, officeDepth, officeKeepAboveMiB);
         if (!size) continue;
         const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, running);
@@ -183,17 +190,16 @@ QList<CacheSubItem> officeItems(const QString& home, const RunningAppGuard::Runn
         items.append(makeSubItem(location, *size, texts, !owner, preview));
     }
     appendFixedRules(items, baseFolder(home, Base::appSupport), chromeComponentRule, preview);
-    appendFixedRules(items, home, thumbnailRule, preview);
+    appendFixedRules(items, roots, thumbnailRule, preview);
     stableSortBySizeDesc(items);
     return items;
 }
 
-QList<CacheSubItem> devItems(const QString& home, const RunningAppGuard::RunningAppsSnapshot& running,
+QList<CacheSubItem> devItems(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,
                              const PreviewBuilder& preview) {
     QList<CacheSubItem> items;
     for (const DevEntry& entry : devEntries) {
-        const QUrl location =
-            QUrl::fromLocalFile(Paths::appending(baseFolder(home, entry.base), QString::fromUtf8(entry.relativePath)));
+        const QUrl location = QUrl::fromLocalFile(entryPath(roots, entry.base, entry.relativePath));
         const std::optional<qint64> size = keptSize(location, devDepth, devKeepAboveMiB);
         if (!size) continue;
         const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, running);
@@ -209,13 +215,12 @@ QList<CacheSubItem> devItems(const QString& home, const RunningAppGuard::Running
 
 namespace PowerRulesEngine {
 
-QList<SafeCacheRuleCard> scanProductivityAndDevExtras(const QUrl& home,
+QList<SafeCacheRuleCard> scanProductivityAndDevExtras(const CardRoots& roots,
                                                       const RunningAppGuard::RunningAppsSnapshot& running,
                                                       const PreviewBuilder& previewBuilder) {
-    const QString homePath = home.toLocalFile();
     QList<SafeCacheRuleCard> cards;
-    if (auto card = makeCard(officeCard, officeItems(homePath, running, previewBuilder))) cards.append(*card);
-    if (auto card = makeCard(devExtrasCard, devItems(homePath, running, previewBuilder))) cards.append(*card);
+    if (auto card = makeCard(officeCard, officeItems(roots, running, previewBuilder))) cards.append(*card);
+    if (auto card = makeCard(devExtrasCard, devItems(roots, running, previewBuilder))) cards.append(*card);
     return cards;
 }
 

@@ -1,7 +1,7 @@
 #include "rules/cards/PackageAndAICachesCard.h"
 
 #include "platform/Paths.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
 #include "rules/conventions/SafetyVocabulary.h"
 #include "rules/conventions/SubItemMaker.h"
@@ -160,8 +160,7 @@ bool isOwnedHere(const QString& folder) {
     }
 }
 
-void appendDotCacheChildren(QList<CacheSubItem>& items, const QString& home, const PreviewBuilder& preview) {
-    const QString dotCache = Paths::appending(home, QStringLiteral(".cache"));
+void appendDotCacheChildren(QList<CacheSubItem>& items, const QString& dotCache, const PreviewBuilder& preview) {
     for (const QString& folder : listChildNames(dotCache)) {
         if (!isOwnedHere(folder)) continue;
         const QUrl location = QUrl::fromLocalFile(Paths::appending(dotCache, folder));
@@ -176,11 +175,10 @@ void appendDotCacheChildren(QList<CacheSubItem>& items, const QString& home, con
 
 namespace ExtendedRulesEngine {
 
-QList<CacheSubItem> scanPackageAndAIItems(const QUrl& home, const PreviewBuilder& previewBuilder) {
-    const QString homePath = home.toLocalFile();
+QList<CacheSubItem> scanPackageAndAIItems(const CardRoots& roots, const PreviewBuilder& previewBuilder) {
     QList<CacheSubItem> items;
-    appendDotCacheChildren(items, homePath, previewBuilder);
-    appendFixedRules(items, homePath, fixedRules, previewBuilder);
+    appendDotCacheChildren(items, roots.xdg.cacheHome, previewBuilder);
+    appendFixedRules(items, roots, fixedRules, previewBuilder);
     stableSortBySizeDesc(items);
     return items;
 }

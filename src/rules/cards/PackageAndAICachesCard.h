@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/models/CacheSubItem.h"
+#include "rules/conventions/CardRoots.h"
 #include "rules/conventions/PreviewBuilder.h"
 
 namespace ExtendedRulesEngine {
@@ -14,10 +15,11 @@ namespace ExtendedRulesEngine {
 inline constexpr std::array<const char*, 6> aiModelFolderKeywords{"huggingface", "lm-studio", "lmstudio",
                                                                   "torch",       "whisper",   "ollama"};
 
-// The sub-items of the package-manager, tool-chain and AI-model card: every visible child of
-// ~/.cache (classified as AI weights, uv or tool chain), then fixed package-manager, editor, model and
-// agent-session locations. Playwright's browser downloads in ~/.cache are left to the developer-extras
+// The sub-items of the package-manager, tool-chain and AI-model card: every visible child of the cache
+// home (~/.cache unless the desktop keeps it elsewhere; classified as AI weights, uv or tool chain), then
+// fixed package-manager, editor, model and agent-session locations, those of the desktop's base folders
+// where `roots` puts them. Playwright's browser downloads in ~/.cache are left to the developer-extras
 // card, which offers them unselected. Largest first; equal sizes keep the build order.
-QList<CacheSubItem> scanPackageAndAIItems(const QUrl& home, const PreviewBuilder& previewBuilder);
+QList<CacheSubItem> scanPackageAndAIItems(const CardRoots& roots, const PreviewBuilder& previewBuilder);
 
 }  // namespace ExtendedRulesEngine

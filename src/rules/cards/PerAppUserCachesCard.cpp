@@ -4,7 +4,7 @@
 
 #include "platform/Paths.h"
 #include "rules/conventions/CardFace.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/FixedRule.h"
 #include "rules/conventions/SubItemMaker.h"
 #include "rules/conventions/RunningChecks.h"
@@ -96,10 +96,10 @@ bool isSkipped(const QString& name, const RunningAppGuard::RunningAppsSnapshot& 
 
 namespace ExtendedRulesEngine {
 
-std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const QUrl& home,
+std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const CardRoots& roots,
                                                           const RunningAppGuard::RunningAppsSnapshot& running,
                                                           const PreviewBuilder& previewBuilder) {
-    const QString homePath = home.toLocalFile();
+    const QString& homePath = roots.home;
     const QString caches = Paths::appending(homePath, QStringLiteral("Library/Caches"));
     QList<CandidateLocation> candidates;
     for (const QString& child : listChildNames(caches)) {
@@ -109,7 +109,7 @@ std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const QUrl& home,
                            {BiText::around(appCacheName, child), appCacheNote, appCacheSafety, appCacheVerification},
                            true});
     }
-    const QString dotCache = Paths::appending(homePath, QStringLiteral(".cache"));
+    const QString& dotCache = roots.xdg.cacheHome;
     for (const QString& child : listChildNames(dotCache)) {
         if (dotCacheOwner(child) != DotCacheOwner::perApp || isLeftOutOfAppCaches(child, running)) continue;
         candidates.append({Paths::appending(dotCache, child), appCacheDepth, appCacheKeepAboveMiB,
@@ -128,7 +128,7 @@ std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const QUrl& home,
                            {BiText::around(flatpakName, id), flatpakNote, appCacheSafety, flatpakVerification}, true});
     }
     // One batch, so the fixed locations are measured alongside the folders rather than after them.
-    candidates += fixedRuleCandidates(homePath, extraRules);
+    candidates += fixedRuleCandidates(roots, extraRules);
     QList<CacheSubItem> items;
     appendEachKept(items, candidates, previewBuilder);
     stableSortBySizeDesc(items);

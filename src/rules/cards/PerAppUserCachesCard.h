@@ -5,6 +5,7 @@
 
 #include "core/guard/RunningAppGuard.h"
 #include "core/models/SafeCacheRuleCard.h"
+#include "rules/conventions/CardRoots.h"
 #include "rules/conventions/PreviewBuilder.h"
 
 namespace ExtendedRulesEngine {
@@ -16,11 +17,11 @@ namespace ExtendedRulesEngine {
 // containing "kestrale" (this program's own, any case), names in dedicatedCacheExclusions() (exact
 // lower-cased), and a name that, as listed or lower-cased, is a running bundle identifier, or
 // lower-cased is a running application's name (exact comparisons). On a Linux desktop also each child of
-// ~/.cache that dotCacheOwner() gives to this card (with the same skips), and the "cache" folder of every
+// the cache home (~/.cache unless the desktop keeps it elsewhere) that dotCacheOwner() gives to this card (with the same skips), and the "cache" folder of every
 // Flatpak application in ~/.var/app but the browsers (their profile caches are the browser card's), the
 // running ones and those whose cache folder has a child that namesUserDataStore() names. Everything starts selected.
 // Sub-items largest first, equal sizes in build order. None when nothing is large enough.
-std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const QUrl& home,
+std::optional<SafeCacheRuleCard> scanPerAppUserCachesCard(const CardRoots& roots,
                                                           const RunningAppGuard::RunningAppsSnapshot& running,
                                                           const PreviewBuilder& previewBuilder);
 

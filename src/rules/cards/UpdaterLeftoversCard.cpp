@@ -5,7 +5,7 @@
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
 #include "rules/conventions/CardFace.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/conventions/SubItemMaker.h"
 
 namespace {

@@ -106,8 +106,8 @@ constexpr RuleText podmanVerification{
 constexpr RuleText podmanPreviewLine{"Run in Terminal: podman system prune -af",
                                      "终端安全瘦身命令：podman system prune -af"};
 
-std::optional<CacheSubItem> podmanGuidance(const QString& home) {
-    const QUrl location = QUrl::fromLocalFile(Paths::appending(home, QString::fromUtf8(podmanStorage)));
+std::optional<CacheSubItem> podmanGuidance(const CardRoots& roots) {
+    const QUrl location = QUrl::fromLocalFile(roots.place(podmanStorage));
     const std::optional<qint64> size = keptSize(location, podmanDepth, dockerImageKeepAboveMiB);
     if (!size) return std::nullopt;
     return CacheSubItem(pick(podmanName), pick(podmanNote), location, *size, pick(dockerSafety),
@@ -120,13 +120,13 @@ std::optional<CacheSubItem> podmanGuidance(const QString& home) {
 
 namespace ExtendedRulesEngine {
 
-QList<CacheSubItem> scanXcodeAndDockerItems(const QUrl& home, const PreviewBuilder& previewBuilder) {
-    const QString homePath = home.toLocalFile();
+QList<CacheSubItem> scanXcodeAndDockerItems(const CardRoots& roots, const PreviewBuilder& previewBuilder) {
+    const QString& homePath = roots.home;
     QList<CacheSubItem> items;
     appendFixedRules(items, Paths::appending(homePath, QStringLiteral("Library/Developer")), developerRules,
                      previewBuilder);
     if (std::optional<CacheSubItem> docker = dockerGuidance(homePath)) items.append(std::move(*docker));
-    if (std::optional<CacheSubItem> podman = podmanGuidance(homePath)) items.append(std::move(*podman));
+    if (std::optional<CacheSubItem> podman = podmanGuidance(roots)) items.append(std::move(*podman));
     stableSortBySizeDesc(items);
     return items;
 }

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "core/models/CacheSubItem.h"
+#include "rules/conventions/CardRoots.h"
 #include "rules/conventions/PreviewBuilder.h"
 
 namespace ExtendedRulesEngine {
@@ -16,9 +17,9 @@ inline constexpr const char* podmanPruneCommand = "podman system prune -af";
 // ~/Library/Developer (the release archives protected and unselected, the rest selected), then at most
 // one read-only guidance item for Docker Desktop's disk image, which is never selectable: deleting
 // the image would destroy every container and volume, so the item carries a prune command instead.
-// Where Podman keeps its rootless images and containers (~/.local/share/containers/storage), one more
+// Where Podman keeps its rootless images and containers (containers/storage of the data home), one more
 // read-only guidance item carries Podman's prune command the same way.
 // Largest first; equal sizes keep the build order (the guidance items after the folders).
-QList<CacheSubItem> scanXcodeAndDockerItems(const QUrl& home, const PreviewBuilder& previewBuilder);
+QList<CacheSubItem> scanXcodeAndDockerItems(const CardRoots& roots, const PreviewBuilder& previewBuilder);
 
 }  // namespace ExtendedRulesEngine

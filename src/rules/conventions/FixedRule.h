@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/models/CacheSubItem.h"
+#include "rules/conventions/CardRoots.h"
 #include "rules/conventions/PreviewBuilder.h"
 #include "rules/conventions/RuleText.h"
 #include "rules/conventions/SubItemMaker.h"
@@ -28,4 +29,10 @@ QList<CandidateLocation> fixedRuleCandidates(const QString& baseFolder, std::spa
 
 // For each row in order: base folder + relative path, measured and kept as appendIfKept does.
 void appendFixedRules(QList<CacheSubItem>& items, const QString& baseFolder, std::span<const FixedRule> rules,
+                      const PreviewBuilder& preview);
+
+// The same for rows written relative to the home: a row under one of the desktop's default base folders
+// (".cache/...", ".config/...", ".local/share/...") is looked for where `roots` puts that folder.
+QList<CandidateLocation> fixedRuleCandidates(const CardRoots& roots, std::span<const FixedRule> rules);
+void appendFixedRules(QList<CacheSubItem>& items, const CardRoots& roots, std::span<const FixedRule> rules,
                       const PreviewBuilder& preview);

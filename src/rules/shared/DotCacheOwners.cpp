@@ -4,7 +4,7 @@
 #include <array>
 
 #include "rules/cards/PackageAndAICachesCard.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 
 namespace ExtendedRulesEngine {
 

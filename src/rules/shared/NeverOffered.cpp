@@ -12,6 +12,9 @@ namespace {
 constexpr std::array<const char*, 6> neverOfferedPlaces{
     ".m2/repository", ".local/share/Trash", ".local/share/keyrings", ".gnupg", ".ssh", ".password-store"};
 
+// The same two places of the data home, wherever the desktop keeps it.
+constexpr std::array<const char*, 2> dataHomePlaces{"Trash", "keyrings"};
+
 constexpr std::array<const char*, 8> profileDataNames{"Cookies",   "Local Storage", "IndexedDB", "Session Storage",
                                                       "History",   "Login Data",    "Web Data",  "Preferences"};
 
@@ -22,21 +25,43 @@ bool isProfileDataName(const QString& name) {
     return false;
 }
 
+bool isInOrHolds(const QString& standardized, const QString& place) {
+    return Paths::isSameOrInside(standardized, place) || Paths::isSameOrInside(place, standardized);
+}
+
+// Whether a folder on the way from `base` down to `standardized` has a name no card may touch.
+bool namesProtectedDataBelow(const QString& standardized, const QString& base) {
+    if (!Paths::isSameOrInside(standardized, base) || standardized == base) return false;
+    const QString below = standardized.mid(base == QLatin1String("/") ? 1 : base.size() + 1);
+    for (const QString& name : below.split(u'/', Qt::SkipEmptyParts)) {
+        if (isProfileDataName(name) || namesCredentialStore(name)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool isNeverOffered(const QString& path, const QString& home) {
     const QString standardized = Paths::standardizedPath(path);
     const QString homePath = Paths::standardizedPath(home);
     for (const char* place : neverOfferedPlaces) {
-        const QString placePath = Paths::appending(homePath, QString::fromUtf8(place));
-        if (Paths::isSameOrInside(standardized, placePath) || Paths::isSameOrInside(placePath, standardized)) {
-            return true;
-        }
+        if (isInOrHolds(standardized, Paths::appending(homePath, QString::fromUtf8(place)))) return true;
     }
-    if (!Paths::isSameOrInside(standardized, homePath) || standardized == homePath) return false;
-    const QString below = standardized.mid(homePath == QLatin1String("/") ? 1 : homePath.size() + 1);
-    for (const QString& name : below.split(u'/', Qt::SkipEmptyParts)) {
-        if (isProfileDataName(name) || namesCredentialStore(name)) return true;
+    return namesProtectedDataBelow(standardized, homePath);
+}
+
+bool isNeverOffered(const QString& path, const XdgHomes& homes) {
+    if (isNeverOffered(path, homes.home)) return true;
+    const QString standardized = Paths::standardizedPath(path);
+    const QString dataHome = Paths::standardizedPath(homes.dataHome);
+    for (const char* place : dataHomePlaces) {
+        if (isInOrHolds(standardized, Paths::appending(dataHome, QString::fromUtf8(place)))) return true;
+    }
+    for (const QString* folder : {&homes.cacheHome, &homes.configHome, &homes.dataHome, &homes.stateHome}) {
+        if (folder->isEmpty()) continue;
+        const QString base = Paths::standardizedPath(*folder);
+        if (Paths::isSameOrInside(base, standardized)) return true;
+        if (namesProtectedDataBelow(standardized, base)) return true;
     }
     return false;
 }

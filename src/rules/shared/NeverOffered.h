@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/dirs/XdgHomes.h"
+
 namespace ExtendedRulesEngine {
 
 // The last line of defence of the cache cards: places no card may ever offer, whatever its rules
@@ -12,5 +14,11 @@ namespace ExtendedRulesEngine {
 // "Login Data", "Web Data" or "Preferences" (exact names), or reads like a keyring or credential store
 // (namesCredentialStore).
 bool isNeverOffered(const QString& path, const QString& home);
+
+// The same for a home whose desktop folders may lie elsewhere: besides the places above, the Trash and
+// keyrings of the data home, and each of the four XDG folders itself (or a folder holding it); the name
+// test applies below each XDG folder as it does below the home, so a folder moved out of the home is
+// guarded exactly as it is inside it.
+bool isNeverOffered(const QString& path, const XdgHomes& homes);
 
 }  // namespace ExtendedRulesEngine

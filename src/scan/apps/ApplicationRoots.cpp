@@ -2,17 +2,17 @@
 
 #include "platform/Paths.h"
 #include "platform/trash/PlatformTrash.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 
-ApplicationRoots ApplicationRoots::standard(const QUrl& home) {
-    const QString homePath = home.toLocalFile();
+ApplicationRoots ApplicationRoots::standard(const XdgHomes& homes, const QByteArray& dataDirs) {
+    const QString& homePath = homes.home;
     ApplicationRoots roots;
     roots.applicationsFolder = QStringLiteral("/Applications");
     roots.installedApplicationFolders = {QStringLiteral("/Applications"), QStringLiteral("/System/Applications"),
                                          Paths::appending(homePath, QStringLiteral("Applications"))};
     roots.trashFolders = {Paths::appending(homePath, QStringLiteral(".Trash")),
-                          PlatformTrash(PlatformTrash::defaultDataHome()).trashDir()};
-    roots.desktop = DesktopAppRoots::standard(homePath);
+                          PlatformTrash(homes.dataHome).trashDir()};
+    roots.desktop = DesktopAppRoots::standard(homes, dataDirs);
     return roots;
 }
 

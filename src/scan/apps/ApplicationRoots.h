@@ -19,9 +19,10 @@ struct ApplicationRoots {
     // The Linux desktop's applications: desktop entries, Flatpaks, Snaps, AppImages. Empty: none.
     DesktopAppRoots desktop;
 
-    // The system's folders for `home`: the three Applications folders above; the home's ".Trash"
-    // and the freedesktop Trash of the data home; this desktop's application places.
-    static ApplicationRoots standard(const QUrl& home);
+    // The system's folders for the home of `homes`: the three Applications folders above; the home's
+    // ".Trash" and the freedesktop Trash of its data home; this desktop's application places, its data
+    // folders taken from `dataDirs` ($XDG_DATA_DIRS).
+    static ApplicationRoots standard(const XdgHomes& homes, const QByteArray& dataDirs);
 };
 
 // The bundles at the top level of `folder`: entries whose extension is exactly "app" (a name such as

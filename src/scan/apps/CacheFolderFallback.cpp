@@ -6,7 +6,7 @@
 #include "core/measure/DirectoryMeasure.h"
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/shared/AppCacheFolderSkip.h"
 
 namespace CacheFolderFallback {

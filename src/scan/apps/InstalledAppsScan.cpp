@@ -6,14 +6,13 @@
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
 #include "platform/bundles/BundleInfo.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "scan/apps/AppLeftovers.h"
 #include "scan/apps/CacheFolderFallback.h"
 #include "scan/apps/OwnIdentity.h"
 #include "scan/apps/UninstalledAppOrphans.h"
 #include "scan/desktop/DesktopAppOrphans.h"
 #include "scan/desktop/DesktopAppsScan.h"
-#include "core/text/DefaultLocale.h"
 
 namespace AppScan {
 namespace {
@@ -67,10 +66,6 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
         return a.totalSizeBytes() > b.totalSizeBytes();
     });
     return items;
-}
-
-QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGuard::RunningAppsSnapshot& running) {
-    return scanAppsWithOrphans(home, running, ApplicationRoots::standard(home), DefaultLocale::activeLanguageCode());
 }
 
 }  // namespace AppScan

@@ -23,7 +23,4 @@ namespace AppScan {
 QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGuard::RunningAppsSnapshot& running,
                                             const ApplicationRoots& roots, const QString& languageCode);
 
-// The same with the system's folders and the window's language.
-QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGuard::RunningAppsSnapshot& running);
-
 }  // namespace AppScan

@@ -8,7 +8,7 @@
 #include "core/text/DefaultLocale.h"
 #include "platform/Paths.h"
 #include "platform/bundles/BundleInfo.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "scan/apps/BundleIdentifierName.h"
 #include "scan/apps/InstalledIdentifierJudge.h"
 
@@ -99,11 +99,6 @@ QList<InstalledAppItem> scanUninstalledAppOrphans(const QUrl& home,
         return a.orphanSizeBytes > b.orphanSizeBytes;
     });
     return items;
-}
-
-QList<InstalledAppItem> scanUninstalledAppOrphans(const QUrl& home,
-                                                  const RunningAppGuard::RunningAppsSnapshot& running) {
-    return scanUninstalledAppOrphans(home, running, ApplicationRoots::standard(home));
 }
 
 }  // namespace ExtendedRulesEngine

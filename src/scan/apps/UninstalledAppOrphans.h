@@ -19,8 +19,4 @@ QList<InstalledAppItem> scanUninstalledAppOrphans(const QUrl& home,
                                                   const RunningAppGuard::RunningAppsSnapshot& running,
                                                   const ApplicationRoots& roots);
 
-// The same with the system's Applications folders.
-QList<InstalledAppItem> scanUninstalledAppOrphans(const QUrl& home,
-                                                  const RunningAppGuard::RunningAppsSnapshot& running);
-
 }  // namespace ExtendedRulesEngine

@@ -2,7 +2,7 @@
 
 #include "platform/Paths.h"
 #include "scan/desktop/RealFolder.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/shared/DotCacheOwners.h"
 
 namespace AppDataFolders {

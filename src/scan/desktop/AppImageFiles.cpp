@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 
 #include "platform/Paths.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 
 namespace AppImageFiles {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/text/DefaultLocale.h"
 #include "platform/Paths.h"
 #include "scan/desktop/RealFolder.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 
 namespace DesktopAppOrphans {
 namespace {

@@ -4,25 +4,16 @@
 
 #include "platform/Paths.h"
 
-namespace {
-
-QString xdgFolder(const char* variable, const QString& fallback) {
-    const QByteArray value = qgetenv(variable);
-    if (value.startsWith('/')) return Paths::standardizedPath(QFile::decodeName(value));
-    return fallback;
-}
-
-}  // namespace
-
-DesktopAppRoots DesktopAppRoots::standard(const QString& home) {
+DesktopAppRoots DesktopAppRoots::standard(const XdgHomes& homes, const QByteArray& dataDirs) {
     DesktopAppRoots roots;
+    const QString& home = homes.home;
     roots.home = home;
-    roots.dataHome = xdgFolder("XDG_DATA_HOME", Paths::appending(home, QStringLiteral(".local/share")));
-    roots.configHome = xdgFolder("XDG_CONFIG_HOME", Paths::appending(home, QStringLiteral(".config")));
-    roots.cacheHome = xdgFolder("XDG_CACHE_HOME", Paths::appending(home, QStringLiteral(".cache")));
-    roots.stateHome = xdgFolder("XDG_STATE_HOME", Paths::appending(home, QStringLiteral(".local/state")));
+    roots.dataHome = homes.dataHome;
+    roots.configHome = homes.configHome;
+    roots.cacheHome = homes.cacheHome;
+    roots.stateHome = homes.stateHome;
     QStringList dirs;
-    for (const QString& dir : QString::fromLocal8Bit(qgetenv("XDG_DATA_DIRS")).split(u':', Qt::SkipEmptyParts)) {
+    for (const QString& dir : QString::fromLocal8Bit(dataDirs).split(u':', Qt::SkipEmptyParts)) {
         if (dir.startsWith(u'/')) dirs << Paths::standardizedPath(dir);
     }
     if (dirs.isEmpty()) dirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};

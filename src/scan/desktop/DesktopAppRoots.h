@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/dirs/XdgHomes.h"
+
 // Where a Linux desktop keeps its applications and their folders. The scan takes every one of these
 // from here, so tests point them at a fixture tree; an empty `home` means none are searched.
 struct DesktopAppRoots {
@@ -22,7 +24,11 @@ struct DesktopAppRoots {
 
     bool isEmpty() const { return home.isEmpty(); }
 
-    // This desktop's places for `home`: the XDG variables (absolute values only, else their defaults),
-    // with the Flatpak and Snap export folders added to the data folders when the variable lacks them.
-    static DesktopAppRoots standard(const QString& home);
+    // The home and its four XDG folders.
+    XdgHomes xdgHomes() const { return {home, cacheHome, configHome, dataHome, stateHome}; }
+
+    // This desktop's places for the home of `homes`, with its XDG folders as resolved there; the data
+    // folders from `dataDirs` ($XDG_DATA_DIRS: absolute entries only, else the default pair), with the
+    // Flatpak and Snap export folders added when it lacks them.
+    static DesktopAppRoots standard(const XdgHomes& homes, const QByteArray& dataDirs);
 };

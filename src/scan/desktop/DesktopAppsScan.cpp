@@ -11,7 +11,7 @@
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
 #include "scan/desktop/RealFolder.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 #include "rules/shared/DotCacheOwners.h"
 #include "scan/apps/LeftoverPath.h"
 #include "scan/apps/OwnIdentity.h"

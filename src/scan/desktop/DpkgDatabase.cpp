@@ -4,7 +4,7 @@
 
 #include "platform/Paths.h"
 #include "platform/files/RegularFileRead.h"
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 
 namespace {
 

@@ -34,12 +34,15 @@ struct SurveyResult {
 //                      files, and they make up the chart);
 //   installedAppNames: lower-cased names of the installed applications (installer matches);
 //   ignoredSet:        the ignore list's paths;
-//   keepPolicy:        which copy of a duplicate group stays.
+//   keepPolicy:        which copy of a duplicate group stays;
+//   configHome:        the XDG config home whose user-dirs.dirs names the user folders (empty:
+//                      <home>/.config).
 SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString& realHomePath,
                                                  const QList<SafeCacheRuleCard>& cards,
                                                  const QList<ProjectBloatItem>& bloats,
                                                  const QSet<QString>& installedAppNames,
                                                  const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy,
-                                                 unsigned hashThreads = HashThreads::defaultCount());
+                                                 unsigned hashThreads = HashThreads::defaultCount(),
+                                                 const QString& configHome = {});
 
 }  // namespace HomeFileSurvey

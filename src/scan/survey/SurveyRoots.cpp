@@ -32,9 +32,9 @@ QList<Root> withoutNested(const QList<Root>& roots) {
 
 }  // namespace
 
-QList<Root> surveyRoots(const QString& homePath) {
+QList<Root> surveyRoots(const QString& homePath, const QString& configHome) {
     using DefaultLocale::bi;
-    const QList<UserDirs::Entry> dirs = UserDirs::read(homePath);
+    const QList<UserDirs::Entry> dirs = UserDirs::read(homePath, configHome);
     auto folder = [&](const char* key, const char* english) {
         return UserDirs::folderFor(dirs, QString::fromLatin1(key), homePath, QString::fromLatin1(english));
     };

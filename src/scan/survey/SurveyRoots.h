@@ -14,10 +14,11 @@ struct Root {
 // The personal folders one survey walks, each once: Desktop, Downloads, Movies and Documents under
 // `homePath` labelled in the active language, then this desktop's Videos, Pictures and Music labelled
 // with their own names. Desktop, Downloads, Documents, Videos, Pictures and Music are the folders that
-// <home>/.config/user-dirs.dirs names (localised ones included), the English names when it names none.
+// user-dirs.dirs of `configHome` names (localised ones included; an empty `configHome` is <home>/.config),
+// the English names when it names none.
 // A folder that lies inside another one of the list, or repeats one, is left out: its files are walked
 // with the outer one. When nothing exists at the Downloads folder, the home folder itself comes first,
 // labelled with its name.
-QList<Root> surveyRoots(const QString& homePath);
+QList<Root> surveyRoots(const QString& homePath, const QString& configHome = {});
 
 }  // namespace SurveyRoots

@@ -1,4 +1,4 @@
-#include "rules/conventions/ChildListing.h"
+#include "platform/files/ChildListing.h"
 
 #include <dirent.h>
 

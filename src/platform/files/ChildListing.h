@@ -5,7 +5,7 @@
 
 // The names of a folder's immediate children in the order the file system lists them, hidden ones
 // included ("." and ".." left out). A folder that is missing or cannot be listed gives an empty list:
-// a pattern rule then simply has no candidates. Tests must not rely on the order.
+// whoever looks for candidates there simply finds none. Callers must not rely on the order.
 // A child whose path does not survive the trip to text (Paths::pathSurvivesAsText) is left out: what is
 // listed here may be offered for removal, and its text would name another entry.
 QStringList listChildNames(const QString& folderPath);
