@@ -111,15 +111,19 @@ public:
         times_.clear();
         lastText_.clear();
     }
-    // The longest time between two newly painted figures while the purge ran.
+    // The longest time between two newly painted figures while the purge ran, the wait for the first
+    // one included. After the last figure there is none left to paint: that wait for the end is tail().
     double longestGap(double end) const {
         double longest = 0, last = 0;
         for (double t : times_) {
             longest = std::max(longest, t - last);
             last = t;
         }
-        return std::max(longest, end - last);
+        return times_.empty() ? end : longest;
     }
+    // From the last figure painted to `end`: the card shows the final count while the purge saves its
+    // history and measures the disk.
+    double tail(double end) const { return times_.empty() ? end : end - times_.back(); }
     int count() const { return int(times_.size()); }
 
 protected:
@@ -341,10 +345,10 @@ void purgeAndUndo(int items) {
     line("purge: whole", purgeMs, purgeStall);
     std::printf("purge: the longest stall ended %.0f ms after the start; its end's turn stalled %.1f ms\n",
                 stalls.longestEnd(), stalls.lastStall());
-    std::printf("purge: %.2fx its pacing (%.0f ms); %d new figures painted, longest between two %.1f ms; "
-                "memory peak %ld MB, after %ld MB\n",
-                purgeMs / pacingMs, pacingMs, repaints.count(), repaints.longestGap(purgeMs), peakKiB / 1024,
-                residentKiB() / 1024);
+    std::printf("purge: %.2fx its pacing (%.0f ms); %d new figures painted, longest between two %.1f ms, "
+                "the last shown %.1f ms before the end; memory peak %ld MB, after %ld MB\n",
+                purgeMs / pacingMs, pacingMs, repaints.count(), repaints.longestGap(purgeMs), repaints.tail(purgeMs),
+                peakKiB / 1024, residentKiB() / 1024);
 
     std::printf("purge: banner \"%s\", %lld records in the history\n",
                 qPrintable(scanner.lastPurgeBanner().value_or(QString())), qlonglong(scanner.recentPurgeRecords().size()));

@@ -10,7 +10,6 @@
 
 #include "clean/purge/PurgeFileOps.h"
 #include "clean/purge/PurgeWorker.h"
-#include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
@@ -93,13 +92,9 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         setLastSkippedCount(outcome.skippedCount);
         setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
         purgeJournalOpen_ = false;
-        bool historySaved = true;
-        if (!outcome.records.isEmpty()) {
-            // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
-            const bool written = shared->historyWriteError && recentPurgeRecords_ == historyAtStart;
-            setRecentPurgeRecords(outcome.records + recentPurgeRecords_);
-            historySaved = written ? acceptHistoryWrite(*shared->historyWriteError) : saveHistory();
-        }
+        const bool historySaved =
+            outcome.records.isEmpty() ||
+            publishJobHistory(outcome.records + recentPurgeRecords_, historyAtStart, shared->historyWriteError);
         // What went to a volume's Trash was not yet known to the measurement that just ended.
         if (shared->volumeTrashTouched) refreshDiskOverviewAsync();
         CleaningBanner banner;
@@ -121,9 +116,7 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
     auto teardown = [this, shared] {
         purgeJournalOpen_ = false;
         if (shared->outcome.records.isEmpty()) return;
-        recentPurgeRecords_ = shared->outcome.records + recentPurgeRecords_;
-        if (shared->historyWriteError == 0) return;  // the worker wrote it already
-        saveHistory();
+        keepJobHistory(shared->outcome.records + recentPurgeRecords_, shared->historyWriteError);
     };
 
     // Until the purge ends, each record is stored in the journal as soon as its item is in the Trash.
@@ -141,6 +134,10 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         hooks.recorded = [&journal](const PurgeHistoryRecord& record) { journal.append(record); };
         // An item that would reach the Trash without a .trashinfo moves only once this line is written.
         hooks.intend = [&journal](const PurgeHistoryRecord& record) { return journal.intend(record); };
+        // Beside its .trashinfo it reaches the disk with the next confirmations, not before every move.
+        hooks.intendBesideTrashInfo = [&journal](const PurgeHistoryRecord& record) {
+            journal.intend(record, PendingHistoryJournal::Flush::withAppends);
+        };
         hooks.publish = [this](const PurgeWorker::Progress& progress) {
             postCleaningProgress([this, progress] {
                 publishPurgeProgress(progress.currentItemName, progress.processedCount, progress.progress,
@@ -149,15 +146,19 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         };
         hooks.pause = pause;
         shared->outcome = PurgeWorker::run(job, ops, hooks);
-        shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+        const QList<PurgeHistoryRecord> updated = shared->outcome.records + history;
+        // The disk is measured, and the Trash folders of the history found, while the history is written.
+        QFuture<void> beside = ::runOff(std::stop_token{}, [&] {
+            shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
+            shared->volumeTrashTouched = historyTrash(dataHome, lookup, updated).trashDirs().size() > 1;
+        });
         // The history is written here, off the main thread; the purge is over, so its journal goes too.
         if (!shared->outcome.records.isEmpty()) {
-            const QList<PurgeHistoryRecord> updated = shared->outcome.records + history;
             shared->historyWriteError = writeHistoryFile(updated, dataHome, held, true);
-            shared->volumeTrashTouched = historyTrash(dataHome, lookup, updated).trashDirs().size() > 1;
-        } else {
-            shared->volumeTrashTouched = historyTrash(dataHome, lookup, history).trashDirs().size() > 1;
+            // The file holds every record now: the journal's last lines need not reach the disk.
+            if (shared->historyWriteError == 0) journal.closeUnflushed();
         }
+        beside.waitForFinished();
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }
@@ -183,27 +184,6 @@ PlatformTrash StorageScanner::historyTrash(const QString& dataHome, const Volume
     return trash.withVolumeTrashes(volumeTrashes);
 }
 
-bool StorageScanner::saveHistory() {
-    // While a purge still appends to the journal it stays.
-    return acceptHistoryWrite(
-        writeHistoryFile(recentPurgeRecords_, environment_.dataHome, heldHistoryIds_, !purgeJournalOpen_));
-}
-
-int StorageScanner::writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
-                                     QSet<QString> held, bool discardJournal) {
-    for (const PurgeHistoryRecord& record : records) held.insert(record.id);
-    const int error = PurgeHistoryStore::saveRecords(records, dataHome, held);
-    // Every journalled record is in the list now, and so in the file.
-    if (error == 0 && discardJournal) PendingHistoryJournal::discard(dataHome);
-    return error;
-}
-
-bool StorageScanner::acceptHistoryWrite(int error) {
-    for (const PurgeHistoryRecord& record : recentPurgeRecords_) heldHistoryIds_.insert(record.id);
-    historyUnsaved_ = error != 0;
-    return !historyUnsaved_;
-}
-
 void StorageScanner::setCleaningBanner(const CleaningBanner& given) {
     CleaningBanner banner = given;
     // Every save goes through saveHistory(); a failed one reaches the user with the next banner. The purge
@@ -227,6 +207,13 @@ std::optional<CleaningBanner> StorageScanner::lastCleaningBanner() const {
 
 void StorageScanner::finishCleaningWorkNow() { cleaningWork_.finishNow(); }
 
+namespace {
+
+// One repaint of the purge card per frame is all a user can see.
+constexpr int kProgressFrameMs = 16;
+
+}  // namespace
+
 void StorageScanner::startCleaningWork(std::function<void(int generation)> work, std::function<void()> finish,
                                           std::function<void()> teardown) {
     if (!quitWaitsForCleaning_ && QCoreApplication::instance()) {
@@ -244,41 +231,28 @@ void StorageScanner::startCleaningWork(std::function<void(int generation)> work,
                                   Qt::QueuedConnection);
     };
     auto finishWithFigures = [this, finish = std::move(finish)] {
+        cleaningProgressFrames_->stop();
         flushCleaningProgress();
         finish();
     };
     // Whatever an earlier job left unshown is stale (no worker runs now: busy flags keep jobs apart).
     cleaningProgress_.take();
+    if (!cleaningProgressFrames_) {
+        cleaningProgressFrames_ = new QTimer(this);
+        cleaningProgressFrames_->setInterval(kProgressFrameMs);
+        connect(cleaningProgressFrames_, &QTimer::timeout, this, [this] { flushCleaningProgress(); });
+    }
+    cleaningProgressFrames_->start();
     cleaningWork_.start(std::move(workThenFinish), std::move(finishWithFigures), std::move(teardown));
 }
 
-namespace {
-
-// One repaint of the purge card per frame is all a user can see.
-constexpr qint64 kProgressFrameMs = 16;
-
-}  // namespace
-
 void StorageScanner::postCleaningProgress(std::function<void()> step) {
-    if (!cleaningProgress_.put(std::move(step))) return;
-    QMetaObject::invokeMethod(this, [this] { deliverCleaningProgress(); }, Qt::QueuedConnection);
-}
-
-void StorageScanner::deliverCleaningProgress() {
-    const qint64 wait = sinceCleaningProgress_.isValid() ? kProgressFrameMs - sinceCleaningProgress_.elapsed() : 0;
-    if (wait > 0) {
-        // The delivery stays pending, so the worker posts nothing more until this one has run.
-        QTimer::singleShot(wait, this, [this] { deliverCleaningProgress(); });
-        return;
-    }
-    flushCleaningProgress();
+    // The frame timer takes it; nothing is posted per item.
+    cleaningProgress_.put(std::move(step));
 }
 
 void StorageScanner::flushCleaningProgress() {
-    if (const std::function<void()> step = cleaningProgress_.take()) {
-        step();
-        sinceCleaningProgress_.start();
-    }
+    if (const std::function<void()> step = cleaningProgress_.take()) step();
 }
 
 void StorageScanner::publishPurgeProgress(const QString& currentItemName, int processedCount, double progress,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFuture>
-#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QList>
 #include <QObject>
@@ -43,8 +42,9 @@
 //   ScanRun.cpp                 start, cancel, restart, clear, the phases of a scan
 //   DiskOverviewRefresh.cpp     the volume figures outside a scan
 //   Totals.cpp                  scanned totals and the reclaimable total
-//   and, on the cleaning side: Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp,
-//   Selection.cpp, PurgeCommands.cpp, Pruning.cpp.
+//   and, on the cleaning side: Purge.cpp, CleaningHistory.cpp, ItemActions.cpp, UndoRestore.cpp,
+//   TrashEmptying.cpp, Selection.cpp, PurgeCommands.cpp, Pruning.cpp.
+class QTimer;
 namespace PurgeBatches {
 struct RemovalCommand;
 struct Batch;
@@ -435,7 +435,7 @@ private:
     // by cancelScan() and restartScanForLanguageSwitch().
     std::optional<std::stop_source> activeScanTask_;
 
-    // ---- Cleaning internals (Purge.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp) -------
+    // ---- Cleaning internals (Purge.cpp, CleaningHistory.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp)
     void setCleaningWorkKind(CleaningWorkKind kind);
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
@@ -449,6 +449,15 @@ private:
     // Takes the published history as written by a worker with `error`, as saveHistory() would have; false
     // when that failed.
     bool acceptHistoryWrite(int error);
+    // The end of a cleaning job whose worker wrote the history file from the list the job `startedFrom`
+    // (`workerWrite`: that write's error; none when it wrote nothing): publishes `history` and takes the
+    // worker's file when the list is still the one the job started from, else saves it here. False when
+    // the history is not saved.
+    bool publishJobHistory(const QList<PurgeHistoryRecord>& history, const QList<PurgeHistoryRecord>& startedFrom,
+                           std::optional<int> workerWrite);
+    // The same when the scanner goes away before the job's end was published: the list becomes `history`
+    // without a signal and is saved unless the worker wrote it.
+    void keepJobHistory(const QList<PurgeHistoryRecord>& history, std::optional<int> workerWrite);
     // A purge that keeps its records in the journal is running.
     bool purgeJournalOpen_ = false;
     // The id of every record this scanner has held: a record of the history file outside it was written by
@@ -471,17 +480,17 @@ private:
                            std::function<void()> teardown);
     // From the worker of `generation`: runs `step` on the main thread, unless a later job has started.
     void postCleaningStep(int generation, std::function<void()> step);
-    // From the running worker: runs `step` on the main thread unless a newer progress step overtakes it
-    // first, and at most one progress step a frame.
+    // From the running worker: keeps `step` in place of any figures not yet shown. While the job runs, a
+    // timer on the main thread runs the newest one once a frame, so the worker never waits for the window
+    // and the window never shows more than a frame can.
     void postCleaningProgress(std::function<void()> step);
-    void deliverCleaningProgress();
-    // Runs the progress step still waiting, so the figures are final before the job's end is published.
+    // Runs the progress step still waiting; also, so the figures are final before the job's end is published.
     void flushCleaningProgress();
     // Assigns the running job's figures and signals once.
     void publishPurgeProgress(const QString& currentItemName, int processedCount, double progress,
                               qint64 freedSoFarBytes, std::optional<int> totalCount = std::nullopt);
     LatestStep cleaningProgress_;
-    QElapsedTimer sinceCleaningProgress_;
+    QTimer* cleaningProgressFrames_ = nullptr;  // made by the first cleaning job
     bool quitWaitsForCleaning_ = false;
     // The application is quitting: a cleaning job's end starts no new work.
     bool quitting_ = false;

@@ -38,15 +38,8 @@ void StorageScanner::emptySystemTrashNow() {
 
     auto finish = [this, shared, startedFrom = recentPurgeRecords_] {
         const TrashEmptyingRun::Listing& listing = shared->listing;
-        // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
         const auto publishKeptHistory = [&] {
-            const bool written = shared->historyWriteError && recentPurgeRecords_ == startedFrom;
-            setRecentPurgeRecords(shared->keptHistory);
-            if (written) {
-                acceptHistoryWrite(*shared->historyWriteError);
-            } else {
-                saveHistory();
-            }
+            publishJobHistory(shared->keptHistory, startedFrom, shared->historyWriteError);
         };
         if (listing.state == State::unreadable) {
             // Nothing is known about what the Trash holds: the history stays, and no success is reported.
@@ -78,10 +71,7 @@ void StorageScanner::emptySystemTrashNow() {
 
     // The scanner is going away before the finish could run: the history must still say what is gone.
     auto teardown = [this, shared] {
-        if (shared->listing.state == State::unreadable) return;
-        recentPurgeRecords_ = shared->keptHistory;
-        if (shared->historyWriteError == 0) return;  // the worker wrote it already
-        saveHistory();
+        if (shared->listing.state != State::unreadable) keepJobHistory(shared->keptHistory, shared->historyWriteError);
     };
 
     auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(), measure = overviewMeasure(),
@@ -93,8 +83,9 @@ void StorageScanner::emptySystemTrashNow() {
             postCleaningStep(generation, [this, count] { setPurgeTotalCount(count); });
             shared->outcome =
                 TrashEmptyingRun::removeAll(trash, shared->listing, [&](const TrashEmptyingRun::Progress& p) {
-                    postCleaningProgress([this, p] {
-                        publishPurgeProgress(p.currentItemName, p.processedCount, p.progress, p.freedSoFarBytes);
+                    postCleaningProgress([this, p, count] {
+                        publishPurgeProgress(p.currentItemName, p.processedCount, p.progress, p.freedSoFarBytes,
+                                             count);
                     });
                 });
             shared->keptHistory = BatchRestore::withTrashCopies(

@@ -67,16 +67,7 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
         const RestoreRun::Outcome& outcome = shared->outcome;
         for (const QString& path : outcome.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
         setIsPurgingAnimation(false);
-        if (outcome.historyChanged) {
-            // The worker wrote the file from the history of the start, which nothing else changes meanwhile.
-            const bool written = shared->historyWriteError && recentPurgeRecords_ == startedFrom;
-            setRecentPurgeRecords(outcome.history);
-            if (written) {
-                acceptHistoryWrite(*shared->historyWriteError);
-            } else {
-                saveHistory();
-            }
-        }
+        if (outcome.historyChanged) publishJobHistory(outcome.history, startedFrom, shared->historyWriteError);
         setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, outcome.restoredBytes));
         if (outcome.banner) setCleaningBanner(*outcome.banner);
         // Quitting: the figures and the results are not shown again.
@@ -87,10 +78,7 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
 
     // The scanner is going away before the finish could run: the history must still say what came back.
     auto teardown = [this, shared] {
-        if (!shared->outcome.historyChanged) return;
-        recentPurgeRecords_ = shared->outcome.history;
-        if (shared->historyWriteError == 0) return;  // the worker wrote it already
-        saveHistory();
+        if (shared->outcome.historyChanged) keepJobHistory(shared->outcome.history, shared->historyWriteError);
     };
 
     auto work = [this, job = std::move(job), shared, dataHome = environment_.dataHome,

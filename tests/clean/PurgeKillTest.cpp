@@ -66,6 +66,9 @@ TEST(PurgeKill, AKillAroundAMoveNeverLeavesAMovedItemWithoutItsRecord) {
             PurgeWorker::Hooks hooks;  // wired as the scanner wires them
             hooks.recorded = [&](const PurgeHistoryRecord& record) { journal.append(record); };
             hooks.intend = [&](const PurgeHistoryRecord& record) { return journal.intend(record); };
+            hooks.intendBesideTrashInfo = [&](const PurgeHistoryRecord& record) {
+                journal.intend(record, PendingHistoryJournal::Flush::withAppends);
+            };
             PurgeWorker::run(job, ops, hooks);
             return "not killed";
         });

@@ -358,3 +358,37 @@ TEST_F(PurgeWorkerTest, AFallbackMoveWaitsForItsRecordAndIsSkippedWhenItCannotBe
         EXPECT_EQ(outcome.records, c.moved ? intended : QList<PurgeHistoryRecord>{});
     }
 }
+
+// Only the move that leaves no .trashinfo behind must wait for its record to reach the disk; the regular
+// move's record goes to the hook that does not wait, written before the item leaves all the same.
+TEST_F(PurgeWorkerTest, OnlyTheFallbackMoveWaitsForItsRecordToReachTheDisk) {
+    struct Case {
+        const char* name;
+        bool failTrashMove;
+        int flushedRecords;
+        int unflushedRecords;
+    };
+    for (const Case c : {Case{"regular move", false, 0, 1}, Case{"fallback move", true, 1, 0}}) {
+        const QString path = home.writeFile(QStringLiteral("Downloads/x.dmg"), 5000);
+        ScriptedOps ops(trash);
+        ops.failTrashMove = c.failTrashMove;
+        auto h = hooks();
+        int flushed = 0, unflushed = 0;
+        h.intend = [&](const PurgeHistoryRecord&) {
+            EXPECT_TRUE(existsNoFollow(path)) << c.name << ": the record comes before the move";
+            ++flushed;
+            return 0;
+        };
+        h.intendBesideTrashInfo = [&](const PurgeHistoryRecord& record) {
+            EXPECT_TRUE(existsNoFollow(path)) << c.name << ": the record comes before the move";
+            EXPECT_TRUE(record.trashedURL.isValid()) << c.name;
+            ++unflushed;
+        };
+        const auto outcome = PurgeWorker::run(job({item(QStringLiteral("Downloads/x.dmg"), 8192)}), ops, h);
+
+        EXPECT_EQ(outcome.cleanedCount, 1) << c.name;
+        EXPECT_FALSE(existsNoFollow(path)) << c.name;
+        EXPECT_EQ(flushed, c.flushedRecords) << c.name;
+        EXPECT_EQ(unflushed, c.unflushedRecords) << c.name;
+    }
+}

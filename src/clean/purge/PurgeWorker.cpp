@@ -37,7 +37,11 @@ ItemResult moveIntoTrash(const QString& path, const QString& fallback, PurgeHist
     // failure does not hold the move back: the .trashinfo already written is a way back of its own.
     const TrashMoveResult moved = ops.moveToTrash(path, record.cleanedAt, [&](const QString& landing) {
         record.trashedURL = QUrl::fromLocalFile(landing);
-        if (hooks.intend) hooks.intend(record);
+        if (hooks.intendBesideTrashInfo) {
+            hooks.intendBesideTrashInfo(record);
+        } else if (hooks.intend) {
+            hooks.intend(record);
+        }
     });
     if (moved.landedPath) return {true, true, moved.landedPath};
     record.trashedURL = QUrl::fromLocalFile(fallback);

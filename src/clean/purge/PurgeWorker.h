@@ -62,6 +62,10 @@ struct Hooks {
     // that leaves no .trashinfo behind (the fallback move) is then not made and the item stays where it
     // is. Empty: nothing to write, the moves go ahead.
     std::function<int(const PurgeHistoryRecord&)> intend;
+    // Called in place of `intend` before the regular Trash move, which writes the item's .trashinfo
+    // before the item moves: that file is a way back of its own, so this record need not be on the disk
+    // before the move (waiting for the disk there would hold up every item). Empty: `intend` serves.
+    std::function<void(const PurgeHistoryRecord&)> intendBesideTrashInfo;
     std::function<void(qint64 ns)> pause;          // may be empty (no pause)
     std::function<Date()> now;                     // empty: the clock
     std::function<QString()> newRecordId;          // empty: a fresh upper-case UUID

@@ -88,6 +88,12 @@ PendingHistoryJournal::~PendingHistoryJournal() {
     ::close(fd_);
 }
 
+void PendingHistoryJournal::closeUnflushed() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+}
+
 std::optional<QString> PendingHistoryJournal::path(const QString& root) {
     if (root.isEmpty()) return std::nullopt;
     return Paths::appending(Paths::appending(root, QStringLiteral("Kestrale")), QStringLiteral("purge-history.pending"));
@@ -126,9 +132,9 @@ int PendingHistoryJournal::append(const PurgeHistoryRecord& record) {
     return writeLine(encodeLine(record, false), false);
 }
 
-int PendingHistoryJournal::intend(const PurgeHistoryRecord& record) {
-    // The item moves right after this returns: the intent must be on the disk by then.
-    return writeLine(encodeLine(record, true), true);
+int PendingHistoryJournal::intend(const PurgeHistoryRecord& record, Flush flush) {
+    // The item moves right after this returns: written now, so a kill after the move keeps it.
+    return writeLine(encodeLine(record, true), flush == Flush::now);
 }
 
 int PendingHistoryJournal::writeLine(const QByteArray& line, bool syncNow) {

@@ -29,10 +29,18 @@ public:
 
     // Adds one record as one line: 0, or the errno of the failed step (the record is then only in memory).
     int append(const PurgeHistoryRecord& record);
-    // Adds the record of an item that is about to move, before it moves, flushed to the disk: 0, or the
-    // errno of the failed step. The line carries "pending": true; append() of the same record confirms
-    // it once the item has moved. An intent never confirmed is settled when the journal is read.
-    int intend(const PurgeHistoryRecord& record);
+    // When an intent must be on the disk: at once, or with the appended records (at most a second later).
+    enum class Flush { now, withAppends };
+    // Adds the record of an item that is about to move, before it moves: 0, or the errno of the failed
+    // step. The line carries "pending": true; append() of the same record confirms it once the item has
+    // moved. An intent never confirmed is settled when the journal is read. Flushed to the disk at once
+    // unless told otherwise: a move that writes the item's .trashinfo first has a way back of its own
+    // should a power cut take the last second of the journal.
+    int intend(const PurgeHistoryRecord& record, Flush flush = Flush::now);
+
+    // Closes the journal without flushing it, once a save has put its records into the history file and
+    // discarded it: what is still on its way to the disk is no longer needed there.
+    void closeUnflushed();
 
     // <root>/Kestrale/purge-history.pending; none without a root.
     static std::optional<QString> path(const QString& root);

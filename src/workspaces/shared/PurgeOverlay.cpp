@@ -36,16 +36,21 @@ PurgeOverlay::PurgeOverlay(QWidget* parent) : QWidget(parent) {
 
 void PurgeOverlay::setProgress(int processed, int total, qint64 bytes, const QString& currentItemName,
                                AppLanguage language, const Palette& palette, bool restoring) {
-    card_->setAppearancePalette(palette);
+    // Called once a frame while a job runs: the look is set again only when the language or the
+    // appearance changed, so a frame repaints just the two lines whose figures moved.
+    if (!look_ || look_->language != language || !(look_->palette == palette)) {
+        look_ = Look{language, palette};
+        card_->setAppearancePalette(palette);
+        status_->setFont(AppFonts::font(14, QFont::Bold, language));
+        QPalette ink = status_->palette();
+        ink.setColor(QPalette::WindowText, palette.inkPrimary());
+        status_->setPalette(ink);
+        item_->setTextFont(AppFonts::mono(11, language));
+        item_->setColor(palette.inkSecondary());
+    }
     status_->setText(restoring ? WorkspaceTexts::restoreStatusLine(language, processed, total, bytes)
                                : WorkspaceTexts::purgeStatusLine(language, processed, total, bytes));
-    status_->setFont(AppFonts::font(14, QFont::Bold, language));
-    QPalette ink = status_->palette();
-    ink.setColor(QPalette::WindowText, palette.inkPrimary());
-    status_->setPalette(ink);
     item_->setText(currentItemName);
-    item_->setTextFont(AppFonts::mono(11, language));
-    item_->setColor(palette.inkSecondary());
 }
 
 QString PurgeOverlay::statusText() const { return status_->text(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "appearance/Palette.h"
 #include "language/AppLanguage.h"
@@ -28,6 +29,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Look {
+        AppLanguage language;
+        Palette palette;
+    };
+    std::optional<Look> look_;  // what the card was last drawn in
     GlassCard* card_;
     QLabel* status_;
     ElidedLabel* item_;

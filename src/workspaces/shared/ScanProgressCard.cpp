@@ -40,10 +40,20 @@ ScanProgressCard::ScanProgressCard(QWidget* parent)
 void ScanProgressCard::setProgress(double progress, const QString& statusLine, AppLanguage language,
                                    const Palette& palette) {
     setAppearancePalette(palette);
-    bar_->setValue(int(std::clamp(progress, 0.0, 1.0) * kBarSteps));
-    bar_->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: %1; }"
-                                       "QProgressBar::chunk { border-radius: 3px; background: %2; }")
-                            .arg(palette.hairlineBorder().name(QColor::HexArgb), palette.emerald().name()));
+    const int value = int(std::clamp(progress, 0.0, 1.0) * kBarSteps);
+    if (value != bar_->value()) {
+        // A progress bar paints itself at once when its value moves, and with it everything else of the
+        // window that waits to be painted, inside the turn that set it (the start of a scan, the end of an
+        // undo): here it is painted with the next frame instead.
+        bar_->setUpdatesEnabled(false);
+        bar_->setValue(value);
+        bar_->setUpdatesEnabled(true);
+    }
+    // A style sheet set again, even the same one, polishes the bar anew.
+    const QString sheet = QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: %1; }"
+                                         "QProgressBar::chunk { border-radius: 3px; background: %2; }")
+                              .arg(palette.hairlineBorder().name(QColor::HexArgb), palette.emerald().name());
+    if (bar_->styleSheet() != sheet) bar_->setStyleSheet(sheet);
     title_->setText(WorkspaceTexts::progressTitleText(language, progress));
     title_->setFont(AppFonts::font(16, QFont::Bold, language));
     QPalette ink = title_->palette();
