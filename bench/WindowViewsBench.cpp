@@ -8,18 +8,23 @@
 //     until the scan has ended and the window has settled, and the longest stall;
 //   - the large-media workspace with 10,000 rows: toggling one row, selecting all, deselecting all,
 //     switching workspace and back, typing a letter into the filter, scrolling;
+//   - with "toggles [N]": toggling one of those 10,000 rows N times over (200 unless given) (its median and worst), a step
+//     long enough for a profiler to see; with BENCH_COUNT_PAINTS set, also what each toggle repainted
+//     (paint events and pixels per kind of widget) and which layouts it asked for;
 //   - with "scan HOME": the whole first scan of a given home (e.g. one from bench_GenerateHome) in the
 //     real window, to set against bench_ScanDriver on the same home.
 // Every round builds its own home under a temporary folder; settings, Trash and history go there too.
 //
-//   bench_WindowViewsBench [rounds [rows|card|purge|scan HOME]]   (default 1 round of the first three;
-//                                                   runs offscreen unless a display platform is chosen)
+//   bench_WindowViewsBench [rounds [rows|card|purge|toggles [N]|scan HOME]]
+//   (default 1 round of the first three; runs offscreen unless a display platform is chosen)
 
 #include <QAction>
 #include <QDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -28,6 +33,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <vector>
 
 #include "appearance/Animations.h"
@@ -504,6 +510,77 @@ void manyRows(int rows) {
     }
     window.reset();
     QThreadPool::globalInstance()->waitForDone();
+    // Resident memory the allocator keeps for later against what is still allocated.
+    std::printf("10,000 rows: window closed: memory %ld MB, of it allocated %zu MB\n", residentKiB() / 1024,
+                size_t(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024 * 1024));
+}
+
+// Counts, per class, the paint events (and the pixels they cover) and layout requests while it watches.
+class PaintCount : public QObject {
+public:
+    void start() {
+        counts_.clear();
+        qApp->installEventFilter(this);
+    }
+    void stop() { qApp->removeEventFilter(this); }
+    void print(int per) const {
+        for (auto it = counts_.begin(); it != counts_.end(); ++it) {
+            std::printf("  %-40s %8.2f events %10.0f px\n", it.key().constData(), double(it.value().first) / per,
+                        double(it.value().second) / per);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::LayoutRequest) {
+            QByteArray name = watched->metaObject()->className();
+            if (event->type() == QEvent::LayoutRequest) name = "layout " + name;
+            else if (watched->parent()) name += QByteArray(" in ") + watched->parent()->metaObject()->className();
+            auto& count = counts_[name];
+            ++count.first;
+            if (event->type() == QEvent::Paint) {
+                for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) {
+                    count.second += double(r.width()) * r.height();
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    QMap<QByteArray, QPair<int, double>> counts_;
+};
+
+// Toggles one row `times` times in a list of `rows` large files, each toggle with its repaint.
+void manyToggles(int rows, int times) {
+    BenchHome home(0, rows);
+    auto window = showWindow(home);
+    StorageScanner& scanner = *window->scanner();
+    window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
+    QCoreApplication::processEvents();
+    const QString first = scanner.largeFiles().value(0).id;
+    std::vector<double> durations;
+    StallWatch stalls;
+    PaintCount paints;
+    if (qEnvironmentVariableIsSet("BENCH_COUNT_PAINTS")) paints.start();
+    stalls.start();
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        scanner.toggleLargeFile(first);
+        QCoreApplication::processEvents();
+        durations.push_back(msSince(clock));
+    }
+    QCoreApplication::processEvents();
+    const double worstStall = stalls.stop();
+    paints.stop();
+    paints.print(times);
+    std::sort(durations.begin(), durations.end());
+    std::printf("%d toggles of one row of %d:\n", times, rows);
+    line("toggle one row, median", durations[durations.size() / 2], worstStall);
+    line("toggle one row, worst", durations.back(), worstStall);
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 }  // namespace
@@ -522,7 +599,13 @@ int main(int argc, char** argv) {
         if (only.isEmpty() || only == QStringLiteral("rows")) manyRows(10'000);
         if (only.isEmpty() || only == QStringLiteral("card")) publishCard(2'000);
         if (only.isEmpty() || only == QStringLiteral("purge")) purgeAndUndo(2'000);
+        if (only == QStringLiteral("toggles")) manyToggles(10'000, argc > 3 ? std::max(1, atoi(argv[3])) : 200);
         if (only == QStringLiteral("scan") && argc > 3) wholeScan(QString::fromLocal8Bit(argv[3]));
     }
+    // What of the resident memory the allocator only kept: it goes back once asked.
+    const long before = residentKiB();
+    malloc_trim(0);
+    std::printf("at the end: memory %ld MB, after giving free memory back %ld MB\n", before / 1024,
+                residentKiB() / 1024);
     return 0;
 }

@@ -31,35 +31,40 @@ QSizeF badgePillSize(const BadgePill& pill) {
 }
 
 void paintBadgePill(QPainter& painter, const QRectF& rect, const BadgePill& pill) {
-    const BadgePillColours colours = badgePillColours(pill.tint, pill.isDark, pill.prominent);
+    PreparedBadgePill(pill, rect.size()).paint(painter, rect.topLeft());
+}
+
+PreparedBadgePill::PreparedBadgePill(const BadgePill& pill, const QSizeF& size)
+    : colours_(badgePillColours(pill.tint, pill.isDark, pill.prominent)) {
     const QFont font = textFont(pill);
     const QFontMetricsF metrics(font);
-    const qreal height = std::min(rect.height(), std::ceil(contentHeight(metrics) + 2 * paddingY));
-    const QRectF capsule(rect.left(), rect.center().y() - height / 2, rect.width(), height);
-    const qreal radius = capsule.height() / 2;
+    const qreal height = std::min(size.height(), std::ceil(contentHeight(metrics) + 2 * paddingY));
+    capsule_ = QRectF(0, size.height() / 2 - height / 2, size.width(), height);
+    const QRectF content = capsule_.adjusted(paddingX, paddingY, -paddingX, -paddingY);
+    const qreal iconExtent = SymbolIcon::extent(iconSize);
+    const qreal textRoom = std::max<qreal>(0, content.width() - iconExtent - spacing);
+    text_ = TextLine(pill.text, font, textRoom, Qt::ElideRight);
+    const qreal rowWidth = iconExtent + spacing + metrics.horizontalAdvance(text_.shown());
+    const qreal left = content.left() + std::max<qreal>(0, (content.width() - rowWidth) / 2);
+    symbolBox_ = QRectF(left, content.center().y() - iconExtent / 2, iconExtent, iconExtent);
+    symbol_ = TextLine(SymbolIcon::glyphText(pill.icon), SymbolIcon::font(iconSize));
+    textBox_ = QRectF(left + iconExtent + spacing, content.top(), textRoom, content.height());
+}
 
+void PreparedBadgePill::paint(QPainter& painter, const QPointF& topLeft) const {
+    const QRectF capsule = capsule_.translated(topLeft);
+    const qreal radius = capsule.height() / 2;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(colours.fill);
+    painter.setBrush(colours_.fill);
     painter.drawRoundedRect(capsule, radius, radius);
     const qreal half = borderWidth / 2;
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colours.border, borderWidth));
+    painter.setPen(QPen(colours_.border, borderWidth));
     painter.drawRoundedRect(capsule.adjusted(half, half, -half, -half), radius - half, radius - half);
-
-    const QRectF content = capsule.adjusted(paddingX, paddingY, -paddingX, -paddingY);
-    const qreal iconExtent = SymbolIcon::extent(iconSize);
-    const qreal textRoom = std::max<qreal>(0, content.width() - iconExtent - spacing);
-    const QString shown = metrics.elidedText(pill.text, Qt::ElideRight, textRoom);
-    const qreal rowWidth = iconExtent + spacing + metrics.horizontalAdvance(shown);
-    const qreal left = content.left() + std::max<qreal>(0, (content.width() - rowWidth) / 2);
-    SymbolIcon::paint(painter, QRectF(left, content.center().y() - iconExtent / 2, iconExtent, iconExtent), pill.icon,
-                      colours.foreground, iconSize);
-    painter.setFont(font);
-    painter.setPen(colours.foreground);
-    painter.drawText(QRectF(left + iconExtent + spacing, content.top(), textRoom, content.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    symbol_.paint(painter, symbolBox_.translated(topLeft), colours_.foreground, Qt::AlignCenter);
+    text_.paint(painter, textBox_.translated(topLeft), colours_.foreground);
     painter.restore();
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "appearance/AccessibleTint.h"
+#include "appearance/TextLine.h"
 #include "language/AppLanguage.h"
 
 // A badge pill: a symbol and a short text on a tinted capsule that stays legible on both appearances.
@@ -23,6 +25,24 @@ struct BadgePill {
 QSizeF badgePillSize(const BadgePill& pill);
 // Paints the pill into `rect`; a text that does not fit is cut short with an ellipsis.
 void paintBadgePill(QPainter& painter, const QRectF& rect, const BadgePill& pill);
+
+// A pill laid out and shaped once for a rectangle of one size, for lists that paint it again and again.
+class PreparedBadgePill {
+public:
+    PreparedBadgePill() = default;
+    PreparedBadgePill(const BadgePill& pill, const QSizeF& size);
+
+    // Paints the pill into the rectangle of its size at `topLeft`, as paintBadgePill() does.
+    void paint(QPainter& painter, const QPointF& topLeft) const;
+
+private:
+    BadgePillColours colours_;
+    QRectF capsule_;  // all from the rectangle's top-left corner
+    QRectF symbolBox_;
+    TextLine symbol_;
+    QRectF textBox_;
+    TextLine text_;
+};
 
 // The pill as a widget of its own size.
 class BadgePillView : public QWidget {

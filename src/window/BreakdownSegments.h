@@ -23,6 +23,7 @@ struct ScannedTotals {
     qint64 duplicate = 0;
     qint64 largeFile = 0;
     qint64 appOrphan = 0;  // leftover folders only, never application bundles
+    bool operator==(const ScannedTotals&) const = default;
 };
 
 // Always four segments: caches, developer folders with copies, large media, app leftovers.

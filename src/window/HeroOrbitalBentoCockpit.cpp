@@ -174,20 +174,33 @@ void HeroOrbitalBentoCockpit::rescan() {
 }
 
 void HeroOrbitalBentoCockpit::refresh() {
-    const AppLanguage lang = model_.language();
+    const Shown next{model_.language(),
+                     model_.isDawn(),
+                     model_.isScanning(),
+                     model_.isPurging(),
+                     model_.scanProgress(),
+                     model_.currentTabSelectedBytes(),
+                     model_.masterSmartCleanBytes(),
+                     model_.overview(),
+                     model_.primaryActionButtonTitle(),
+                     model_.scanUnreadableFolders()};
+    // A tick elsewhere that leaves every figure as it was repaints nothing here.
+    if (shown_ == next) return;
+    shown_ = next;
+    const AppLanguage lang = next.language;
     const Palette palette = model_.palette();
     const WindowTexts words{lang};
     const HeroWords hero = HeroWords::of(lang);
-    const bool scanning = model_.isScanning();
-    const bool purging = model_.isPurging();
-    const qint64 selection = model_.currentTabSelectedBytes();
-    const qint64 master = model_.masterSmartCleanBytes();
-    const HeroFigures figures = heroFigures(model_.overview(), selection, master, hero.otherZones);
+    const bool scanning = next.scanning;
+    const bool purging = next.purging;
+    const qint64 selection = next.selection;
+    const qint64 master = next.master;
+    const HeroFigures figures = heroFigures(next.overview, selection, master, hero.otherZones);
 
     card_->setAppearancePalette(palette);
     ring_->setAppearancePalette(palette);
     ring_->setLanguage(lang);
-    ring_->setValues({figures.usedRatio, figures.reclaimableRatio, scanning, model_.scanProgress(),
+    ring_->setValues({figures.usedRatio, figures.reclaimableRatio, scanning, next.scanProgress,
                       hero.ringScanning, figures.centreText, hero.ringReclaimable});
 
     title_->setText(words.selectedToReclaimTitle());
@@ -212,10 +225,9 @@ void HeroOrbitalBentoCockpit::refresh() {
     primary_->setVisible(figures.showPrimary);
     primary_->setEnabled(!purging);
     primary_->setPieces({CapsulePiece::symbol(QStringLiteral("sparkles"), Qt::white, 11.5),
-                         CapsulePiece::words(model_.primaryActionButtonTitle(), Qt::white,
-                                             AppFonts::font(12, QFont::Bold, lang))});
+                         CapsulePiece::words(next.primaryTitle, Qt::white, AppFonts::font(12, QFont::Bold, lang))});
     // A narrow window cuts the titles short; the whole title stays at hand.
-    primary_->setToolTip(model_.primaryActionButtonTitle());
+    primary_->setToolTip(next.primaryTitle);
     smart_->setVisible(figures.showSmart);
     smart_->setPieces({CapsulePiece::symbol(QStringLiteral("bolt.shield.fill"), Qt::white, 11),
                        CapsulePiece::words(hero.smartCleanAll + QStringLiteral(" (") + DiskFormat::shortGB(master) +
@@ -243,7 +255,15 @@ void HeroOrbitalBentoCockpit::refresh() {
     const bool canRescan = !scanning && !purging;
     rescan_->setEnabled(canRescan);
     rescanAction_->setEnabled(canRescan);
-    unreadable_->display(model_.scanUnreadableFolders(), lang, palette, 11);
-    fitBreakdown();
-    refitHeight();
+    unreadable_->display(next.unreadableFolders, lang, palette, 11);
+    // Only other buttons, titles, badges or lines can change how many lines the card's column takes.
+    const QStringList fit{figures.freeBadge.value_or(QString()), figures.otherZonesNote.value_or(QString()),
+                          figures.showPrimary ? next.primaryTitle : QString(),
+                          figures.showSmart ? smart_->text() : QString(), rescanTitle,
+                          QString::number(next.unreadableFolders), rawValue(lang)};
+    if (fit != fitted_) {
+        fitted_ = fit;
+        fitBreakdown();
+        refitHeight();
+    }
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <optional>
+
+#include "core/models/DiskOverview.h"
+#include "language/AppLanguage.h"
 
 class WindowModel;
 class PieceCapsuleButton;
@@ -42,7 +47,25 @@ private:
     void refitHeight();
     void showSelectedCount(qreal bytes);
 
+    // Everything the card shows is drawn from these; the same again leaves the card as it is.
+    struct Shown {
+        AppLanguage language = AppLanguage::en;
+        bool dawn = false;
+        bool scanning = false;
+        bool purging = false;
+        double scanProgress = 0;
+        qint64 selection = 0;
+        qint64 master = 0;
+        DiskOverview overview;
+        QString primaryTitle;
+        qint64 unreadableFolders = 0;
+        bool operator==(const Shown&) const = default;
+    };
+
     WindowModel& model_;
+    std::optional<Shown> shown_;
+    // The texts the column's lines were last fitted to.
+    QStringList fitted_;
     GlassCard* card_ = nullptr;
     LuminousOrbitalRingView* ring_ = nullptr;
     QLabel* title_ = nullptr;

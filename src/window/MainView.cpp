@@ -172,22 +172,20 @@ QString MainView::editMenuTitle() const { return ::editMenuTitle(language()); }
 void MainView::setPendingConfirmation(std::optional<PendingConfirmation> confirmation) {
     const bool wasPending = state_.pendingConfirmation.has_value();
     state_.pendingConfirmation = std::move(confirmation);
-    if (state_.pendingConfirmation || wasPending) emit stateChanged();
+    if (state_.pendingConfirmation || wasPending) emit stateChanged(StateChange::confirmation);
     presentCleanConfirmation();
 }
 
 void MainView::afterStateChange(const MainViewState& before) {
-    if (before.selectedWorkspace != state_.selectedWorkspace) shell_->showWorkspace(state_.selectedWorkspace);
+    const StateChanges changes = stateChangesBetween(before, state_);
+    if (changes & StateChange::workspace) shell_->showWorkspace(state_.selectedWorkspace);
     if (before.showEmptyTrashConfirm != state_.showEmptyTrashConfirm) presentEmptyTrashConfirmation();
     // Switching the app workspace to leftovers only deselects the apps without leftovers.
     if (shownOnce_ && scanner_ && !before.appSlimmingOnlyCache && state_.appSlimmingOnlyCache) {
         scanner_->deselectAppsWithoutLeftovers();
     }
-    emit stateChanged();
-    if (before.inspectedItem != state_.inspectedItem) {
-        emit inspectedItemChanged();
-        syncMediaPlayerIfNeeded();
-    }
+    if (changes) emit stateChanged(changes);
+    if (changes & (StateChange::inspectedItem | StateChange::inspectedValues)) syncMediaPlayerIfNeeded();
 }
 
 // ---- Lists the workspaces show ---------------------------------------------------------------------

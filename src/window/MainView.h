@@ -48,7 +48,7 @@ public:
 
     // ---- State ------------------------------------------------------------------------------------
     const MainViewState& state() const { return state_; }
-    // Writes one field; a real change emits stateChanged() and runs the field's own follow-up
+    // Writes one field; a real change emits stateChanged() with what changed and runs the field's own follow-up
     // (a new inspected item rebuilds the player, leftovers-only mode deselects apps without leftovers).
     template <typename T>
     void setState(T MainViewState::*field, T value);
@@ -115,9 +115,8 @@ public:
 signals:
     // The scanner, access manager and explorer model exist (first show).
     void ownedObjectsReady();
-    // Any field of state() changed.
-    void stateChanged();
-    void inspectedItemChanged();
+    // Fields of state() changed; `changes` says which.
+    void stateChanged(StateChanges changes);
     void avPlayerChanged();
     // The window language or appearance changed (through the settings, from any window).
     void languageChanged();

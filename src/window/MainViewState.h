@@ -11,6 +11,7 @@
 #include "core/models/CleanCategoryFilter.h"
 #include "core/models/LargeFileCategory.h"
 #include "workspaces/values/InspectedItem.h"
+#include "workspaces/values/StateChanges.h"
 #include "workspaces/values/Workspace.h"
 
 // Everything one window remembers while it is open: the workspace in view, its chips, search texts and
@@ -38,3 +39,6 @@ struct MainViewState {
     bool showEmptyTrashConfirm = false;
     QHash<QString, QImage> thumbnails;  // by file path, rendered for the inspectors
 };
+
+// What differs between two states of one window (a question that waits counts by its identity).
+StateChanges stateChangesBetween(const MainViewState& before, const MainViewState& after);

@@ -20,7 +20,13 @@ bool MainViewState::*popoverFlag(WindowPopover popover) {
 }  // namespace
 
 MainWindowModel::MainWindowModel(MainView& window) : WindowModel(&window), window_(window) {
-    connect(&window_, &MainView::stateChanged, this, [this] { emit changed(WindowConcern::state); });
+    // The pieces show the workspace in view and what its clean covers, and the popovers; a new copy of the
+    // inspected item, a search text or a preview is none of theirs.
+    connect(&window_, &MainView::stateChanged, this, [this](StateChanges changes) {
+        if (changes & (StateChange::workspace | StateChange::devSubTab | StateChange::appMode | StateChange::popovers)) {
+            emit changed(WindowConcern::state);
+        }
+    });
     connect(&window_, &MainView::languageChanged, this, [this] { emit changed(WindowConcern::look); });
     connect(&window_, &MainView::appearanceChanged, this, [this] { emit changed(WindowConcern::look); });
     connect(&window_, &MainView::ownedObjectsReady, this, &MainWindowModel::relayOwnedObjects);

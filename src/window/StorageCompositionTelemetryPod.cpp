@@ -125,17 +125,21 @@ void StorageCompositionTelemetryPod::setColumns(int columns) {
 }
 
 void StorageCompositionTelemetryPod::refresh() {
-    const AppLanguage lang = model_.language();
+    const Shown next{model_.language(), model_.isDawn(), model_.scannedTotals(), model_.selectedWorkspace()};
+    // A tick changes no scanned total (but a swapped kept copy does): most refreshes end here.
+    if (shown_ == next) return;
+    shown_ = next;
+    const AppLanguage lang = next.language;
     const Palette palette = model_.palette();
     const bool dark = palette.isDark();
     card_->setAppearancePalette(palette);
     title_->setPieces({CapsulePiece::symbol(QStringLiteral("chart.bar.xaxis"), palette.inkPrimary(), 11.5),
                        CapsulePiece::words(breakdownTitle(lang), palette.inkPrimary(),
                                            AppFonts::font(11.5, QFont::Bold, lang))});
-    const auto segments = breakdownSegments(model_.scannedTotals(), lang);
+    const auto segments = breakdownSegments(next.totals, lang);
     auto* bar = static_cast<BreakdownBar*>(bar_);
     bar->dark = dark;
-    const Workspace current = model_.selectedWorkspace();
+    const Workspace current = next.workspace;
     for (size_t i = 0; i < segments.size(); ++i) {
         const BreakdownSegment& segment = segments[i];
         bar->bytes[i] = segment.bytes;

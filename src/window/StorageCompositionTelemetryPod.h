@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QWidget>
+#include <optional>
+
+#include "window/BreakdownSegments.h"
 
 class WindowModel;
 class GlassCard;
@@ -26,7 +29,17 @@ public:
     int widthFor(int columns) const;
 
 private:
+    // What the card shows; the same again leaves it as it is.
+    struct Shown {
+        AppLanguage language = AppLanguage::en;
+        bool dawn = false;
+        ScannedTotals totals;
+        Workspace workspace = Workspace::oneClickSafe;
+        bool operator==(const Shown&) const = default;
+    };
+
     WindowModel& model_;
+    std::optional<Shown> shown_;
     GlassCard* card_ = nullptr;
     PieceCapsuleButton* title_ = nullptr;
     QWidget* bar_ = nullptr;

@@ -75,6 +75,8 @@ TopUtilityHeaderBar::TopUtilityHeaderBar(WindowModel& model, QWidget* parent) : 
     row->addLayout(trashBox);
     connect(trash_, &QCheckBox::toggled, this, [this](bool on) {
         if (model_.moveToTrashByDefault() != on) model_.setMoveToTrashByDefault(on);
+        // The box shows what the model keeps, also when it kept the old value.
+        shown_.reset();
         refresh();
     });
     connect(trashLabel_, &QAbstractButton::clicked, trash_, &QCheckBox::toggle);
@@ -112,18 +114,29 @@ RestoreHistoryPopover* TopUtilityHeaderBar::restorePopover() const { return rest
 LanguagePopover* TopUtilityHeaderBar::languagePopover() const { return languagePopover_; }
 
 void TopUtilityHeaderBar::refresh() {
-    const AppLanguage lang = model_.language();
-    const bool dawn = model_.isDawn();
+    Shown next{model_.language(),
+               model_.languageRaw(),
+               model_.isDawn(),
+               model_.isScanning(),
+               model_.scanProgress(),
+               model_.moveToTrashByDefault(),
+               model_.recentPurgeRecords(),
+               model_.isPopoverShown(WindowPopover::restoreHistory),
+               model_.isPopoverShown(WindowPopover::language)};
+    if (shown_ == next) return;
+    shown_ = std::move(next);
+    const AppLanguage lang = shown_->language;
+    const bool dawn = shown_->dawn;
     const Palette palette = model_.palette();
-    const bool scanning = model_.isScanning();
-    const bool trashOn = model_.moveToTrashByDefault();
-    const int records = int(model_.recentPurgeRecords().size());
+    const bool scanning = shown_->scanning;
+    const bool trashOn = shown_->trashOn;
+    const int records = int(shown_->records.size());
 
     static_cast<StatusChip*>(statusChip_)->fill = dawn ? withOpacity(Qt::black, 0.04) : withOpacity(Qt::white, 0.05);
     statusChip_->update();
     status_->setPieces(
         {CapsulePiece::dot(scanning ? Palette::amberGlow() : Palette::emeraldGlow(), 7),
-         CapsulePiece::words(HeaderTexts::statusText(lang, scanning, model_.scanProgress()),
+         CapsulePiece::words(HeaderTexts::statusText(lang, scanning, shown_->scanProgress),
                              palette.inkSecondary(), AppFonts::font(11.5, QFont::DemiBold, lang))});
     cancel_->setVisible(scanning);
     cancel_->setFill(withOpacity(palette.crimson(), 0.14));
@@ -163,7 +176,7 @@ void TopUtilityHeaderBar::refresh() {
          CapsulePiece::tag(HeaderTexts::languageCode(lang), palette.cobalt(), AppFonts::font(9.5, QFont::Black, lang),
                            withOpacity(palette.cobalt(), 0.14), 5, 1.5),
          CapsulePiece::words(HeaderTexts::nativeName(lang), palette.inkPrimary(), AppFonts::font(11, QFont::Bold, lang)),
-         CapsulePiece::tag(HeaderTexts::languageModeTag(model_.languageRaw(), lang), Qt::white,
+         CapsulePiece::tag(HeaderTexts::languageModeTag(shown_->languageRaw, lang), Qt::white,
                            AppFonts::font(9, QFont::Black, lang), kModeTagBlue, 5, 1),
          CapsulePiece::symbol(QStringLiteral("chevron.down"), palette.inkSecondary(), 9)});
     language_->setAccessibleName(HeaderTexts::switchLanguageLabel(lang));

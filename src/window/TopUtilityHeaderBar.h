@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+#include <optional>
+
+#include "core/models/PurgeHistoryRecord.h"
+#include "language/AppLanguage.h"
 
 class WindowModel;
 class PieceCapsuleButton;
@@ -26,7 +31,22 @@ private:
     void syncPopovers();
     void fitStatusChip();
 
+    // What the strip and its popovers show; the same again leaves them as they are.
+    struct Shown {
+        AppLanguage language = AppLanguage::en;
+        QString languageRaw;
+        bool dawn = false;
+        bool scanning = false;
+        double scanProgress = 0;
+        bool trashOn = true;
+        QList<PurgeHistoryRecord> records;
+        bool restoreShown = false;
+        bool languageShown = false;
+        bool operator==(const Shown&) const = default;
+    };
+
     WindowModel& model_;
+    std::optional<Shown> shown_;
     PieceCapsuleButton* status_ = nullptr;
     PieceCapsuleButton* cancel_ = nullptr;
     QWidget* statusChip_ = nullptr;

@@ -18,7 +18,7 @@ class QAction;
 
 // What a window piece can follow, one flag per kind of change the model announces.
 enum class WindowConcern : unsigned {
-    state = 1u << 0,       // the window's own fields: workspace in view, open popovers
+    state = 1u << 0,       // the window's own fields: workspace in view, what its clean covers, open popovers
     look = 1u << 1,        // the language or the appearance
     overview = 1u << 2,    // the volume figures and the Trash size
     results = 1u << 3,     // the contents of any result list
@@ -48,6 +48,7 @@ struct WindowAccess {
     bool bookmarkWasStale = false;
     QString homeDisplayName;
     QString realHomePath;
+    bool operator==(const WindowAccess&) const = default;
 };
 
 // What the window's pieces (header, hero and breakdown, sidebar, popovers, the Edit menu, the Space key,

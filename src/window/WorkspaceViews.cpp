@@ -36,7 +36,7 @@ MainViewHost::MainViewHost(MainView& window) : WorkspaceHost(&window), window_(w
         }
         // The app workspace's banner follows the Applications-folder grant.
         if (SandboxAccessManager* access = window_.access()) {
-            connect(access, &SandboxAccessManager::changed, this, &WorkspaceHost::stateChanged);
+            connect(access, &SandboxAccessManager::changed, this, [this] { emit stateChanged(StateChange::grants); });
         }
         emit scannerReady();
     });

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "QStringPrinting.h"
+#include "core/icons/AppIconCache.h"
+#include "workspaces/dev/ProjectBloatRows.h"
 #include "workspaces/media/LargeFileRows.h"
 #include "workspaces/shared/WorkspaceRowList.h"
 
@@ -39,6 +43,47 @@ QList<QPair<int, int>> changedRuns(const QSignalSpy& spy) {
     }
     return runs;
 }
+
+// A list on screen in its workspace's scroll area, `width` wide.
+template <typename Model, typename Delegate>
+struct ShownList {
+    QScrollArea area;
+    Model* model = new Model;
+    WorkspaceRowList* list;
+
+    explicit ShownList(int width) {
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        list = new WorkspaceRowList(&area, model, new Delegate, content);
+        column->addWidget(list);
+        column->addStretch(1);
+        area.setWidget(content);
+        area.setWidgetResizable(true);
+        area.resize(width, 400);
+    }
+    void show() {
+        area.show();
+        QCoreApplication::processEvents();
+    }
+    QImage rows() {
+        QCoreApplication::processEvents();
+        return list->viewport()->grab().toImage();
+    }
+};
+using ShownFiles = ShownList<LargeFileRowModel, LargeFileRowDelegate>;
+
+// Where a widget was painted since the spy was made.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -205,4 +250,94 @@ TEST(WorkspaceRowList, ClicksAndKeysAskForWhatIsUnderThem) {
     QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_EQ(ticks.count(), 2);
     EXPECT_EQ(ticks.last().at(0).toInt(), first + 12);
+}
+
+TEST(WorkspaceRowList, ATickOrAnIconRepaintsTheRowsShowingItAndNothingElse) {
+    ShownFiles shown(700);
+    QList<LargeFileItem> source = files(40);
+    shown.model->setItems(source, source);
+    shown.show();
+    WorkspaceRowList* list = shown.list;
+    const int stride = list->rowRect(1).top() - list->rowRect(0).top();
+    const auto cell = [&](int row) { return QRect(0, row * stride, list->viewport()->width(), stride); };
+
+    // A tick: that row's cell, no new layout of the list.
+    PaintSpy tick(list->viewport());
+    source[2].isSelected = true;
+    shown.model->takeSelection(source, [](LargeFileItem& row, const LargeFileItem& entry) {
+        const bool changed = row.isSelected != entry.isSelected;
+        row.isSelected = entry.isSelected;
+        return changed;
+    });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tick.painted.isEmpty());
+    EXPECT_EQ(tick.painted.subtracted(cell(2)), QRegion()) << "painted " << tick.painted.boundingRect().height();
+
+    // An icon that arrives repaints the row showing it.
+    PaintSpy icon(list->viewport());
+    emit AppIconCache::shared().iconReady(source[3].url.toLocalFile());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(icon.painted.isEmpty());
+    EXPECT_EQ(icon.painted.subtracted(cell(3)), QRegion());
+
+    // A list without icons does not follow the icon cache at all.
+    ShownList<ProjectBloatRowModel, ProjectBloatRowDelegate> folders(700);
+    ProjectBloatItem folder;
+    folder.id = folder.projectName = QStringLiteral("site");
+    folder.artifactType = QStringLiteral("node_modules");
+    folders.model->setItems({folder});
+    folders.show();
+    PaintSpy none(folders.list->viewport());
+    emit AppIconCache::shared().iconReady(source[3].url.toLocalFile());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(none.painted.isEmpty());
+}
+
+TEST(WorkspaceRowList, RowsShowTheirEntriesAfterEveryChange) {
+    // What the rows measured is kept between paints; after each change the list must look as a list
+    // made in the new state looks.
+    QList<LargeFileItem> before = files(6);
+    before[1].isCloneCandidate = true;
+    QList<LargeFileItem> after = before;
+    after[1].name = QStringLiteral("a much longer name that the row has to cut short somewhere.mov");
+    after[1].sizeBytes = 12'345'678'901;
+    after[4].displayPath = QStringLiteral("~/Movies/elsewhere/clip_4.mov");
+
+    struct Case {
+        const char* what;
+        QList<LargeFileItem> items;
+        AppLanguage language;
+        int width;
+    };
+    const QList<Case> cases = {
+        {"new names, sizes and paths", after, AppLanguage::en, 700},
+        {"a new language", before, AppLanguage::ja, 700},
+        {"a narrower column", after, AppLanguage::en, 420},
+    };
+    const Palette palette{AppearanceMode::obsidianAurora};
+    for (const Case& c : cases) {
+        ShownFiles changed(700);
+        changed.list->setLook(AppLanguage::en, palette);
+        changed.model->setItems(before);
+        changed.show();
+        changed.rows();
+        changed.model->setItems(c.items);
+        changed.list->setLook(c.language, palette);
+        changed.area.resize(c.width, 400);
+
+        ShownFiles fresh(c.width);
+        fresh.list->setLook(c.language, palette);
+        fresh.model->setItems(c.items);
+        fresh.show();
+        // Thumbnails arrive from a worker whenever they are drawn: give both lists time to show theirs.
+        QImage shownChanged = changed.rows(), shownFresh = fresh.rows();
+        QElapsedTimer waited;
+        waited.start();
+        while (shownChanged != shownFresh && waited.elapsed() < 3000) {
+            QThread::msleep(10);
+            shownChanged = changed.rows();
+            shownFresh = fresh.rows();
+        }
+        EXPECT_EQ(shownChanged, shownFresh) << c.what;
+    }
 }

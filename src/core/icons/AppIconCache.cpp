@@ -51,7 +51,8 @@ QPixmap AppIconCache::defaultFallbackIcon() {
 }
 
 QPixmap AppIconCache::icon(const QString& path) {
-    if (const auto found = cache_.constFind(path); found != cache_.constEnd()) return *found;
+    // Asking keeps the path among the recent ones.
+    if (const QPixmap* found = cache_.object(path)) return *found;
     prewarm({path});
     return fallbackIcon_;
 }
@@ -120,12 +121,30 @@ void AppIconCache::drainMainThreadQueue() {
     }
 }
 
+QPixmap AppIconCache::sharedPixmap(const QImage& image) {
+    const size_t key = qHashBits(image.constBits(), size_t(image.sizeInBytes()), size_t(image.width()));
+    for (auto it = distinct_.constFind(key); it != distinct_.cend() && it.key() == key; ++it) {
+        if (it.value().image == image) return it.value().pixmap;
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (pixmap.isNull()) return pixmap;
+    pixmap.setDevicePixelRatio(kPixelRatio);
+    // Pictures no path uses any more go, once there are as many as paths could use.
+    if (distinct_.size() >= kMaxPaths) {
+        for (auto it = distinct_.begin(); it != distinct_.end();) {
+            it = it.value().pixmap.isDetached() ? distinct_.erase(it) : std::next(it);
+        }
+    }
+    distinct_.insert(key, {image, pixmap});
+    return pixmap;
+}
+
 bool AppIconCache::store(const QString& path, const QImage& image) {
     if (image.isNull()) return false;
-    QPixmap pixmap = QPixmap::fromImage(image.size() == QSize(kPixels, kPixels) ? image : IconRaster::fitted(image, kPixels));
+    const QPixmap pixmap =
+        sharedPixmap(image.size() == QSize(kPixels, kPixels) ? image : IconRaster::fitted(image, kPixels));
     if (pixmap.isNull()) return false;
-    pixmap.setDevicePixelRatio(kPixelRatio);
-    cache_.insert(path, pixmap);
+    cache_.insert(path, new QPixmap(pixmap));
     emit iconReady(path);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -14,8 +15,9 @@
 // Small pre-drawn icons of applications, files and folders by path, for rows and inspectors. A view asks
 // with icon(); what is not ready yet comes back as the placeholder at once, is drawn on a worker, and is
 // announced with iconReady() and changed() when it arrives. Icons are 36 by 36 points backed by 72 by 72
-// pixels. Entries live as long as the cache; a failed drawing leaves none, so the next request retries.
-// Main thread only.
+// pixels. Paths whose icons are equal (every video of one type) share one picture, and the cache keeps
+// the kMaxPaths paths asked for last: a list scrolled through tens of thousands of files does not keep
+// them all. A failed drawing leaves no entry, so the next request retries. Main thread only.
 class AppIconCache : public QObject {
     Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
     static constexpr qreal kPixelRatio = 2.0;
     // Icons that only the main thread can draw are drawn this many at a time, so the window keeps running.
     static constexpr int kMainThreadBatch = 4;
+    // How many paths keep their icon; the ones asked for longest ago go first.
+    static constexpr int kMaxPaths = 4096;
 
     // The process-wide instance with the desktop's icons, made on first use.
     static AppIconCache& shared();
@@ -40,6 +44,8 @@ public:
 
     const QPixmap& fallbackIcon() const { return fallbackIcon_; }
     bool isCached(const QString& path) const { return cache_.contains(path); }
+    // How many different pictures the cached paths share.
+    qsizetype distinctIcons() const { return distinct_.size(); }
     bool isInFlight(const QString& path) const { return inFlight_.contains(path); }
 
     // The desktop's generic application icon, else a blank 32 by 32 point image.
@@ -57,7 +63,17 @@ private:
     bool store(const QString& path, const QImage& image);
 
     std::shared_ptr<const FileIconRenderer> renderer_;
-    QHash<QString, QPixmap> cache_;
+    // The picture kept for `image`: an equal one already kept, else `image` made into one.
+    QPixmap sharedPixmap(const QImage& image);
+
+    QCache<QString, QPixmap> cache_{kMaxPaths};
+    // Every picture the paths share, with the image it was made from, by a hash of its pixels (equal
+    // hashes are compared pixel by pixel).
+    struct Picture {
+        QImage image;
+        QPixmap pixmap;
+    };
+    QMultiHash<size_t, Picture> distinct_;
     QSet<QString> inFlight_;
     QPixmap fallbackIcon_;
     QStringList mainThreadQueue_;

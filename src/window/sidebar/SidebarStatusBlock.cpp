@@ -130,9 +130,12 @@ SidebarStatusBlock::SidebarStatusBlock(WindowModel& model, QWidget* parent) : QW
 qreal SidebarStatusBlock::usageFill() const { return bar_->fillWidth(); }
 
 void SidebarStatusBlock::refresh() {
-    const AppLanguage language = model_.language();
+    const Shown next{model_.language(), model_.isDawn(), model_.access(), model_.overview(), model_.sessionFreedBytes()};
+    if (shown_ == next) return;
+    shown_ = next;
+    const AppLanguage language = next.language;
     const Palette palette = model_.palette();
-    const WindowAccess access = model_.access();
+    const WindowAccess& access = next.access;
 
     fdaBox_->setVisible(access.known && showsFullDiskAccessRow(access.sandboxed, access.fullDiskAccess));
     fullDiskAccess_->setLook(withAlpha(Palette::amberGlow(), palette.isDark() ? 0.12 : 0.09),
@@ -147,7 +150,7 @@ void SidebarStatusBlock::refresh() {
     accessBox_->setVisible(access.known && showsAccessStatusRow(access.sandboxed, access.homeGranted));
     if (accessBox_->isVisibleTo(this)) accessRow_->refresh();
 
-    const DiskOverview overview = model_.overview();
+    const DiskOverview& overview = next.overview;
     gauge_->setAppearancePalette(palette);
     setSymbol(driveIcon_, QStringLiteral("internaldrive.fill"), palette.inkPrimary(), 11);
     styleLabel(volumeName_, AppFonts::font(11, QFont::DemiBold, language), palette.inkPrimary());
@@ -157,7 +160,7 @@ void SidebarStatusBlock::refresh() {
     bar_->setTrack(palette.isDark() ? QColor(255, 255, 255, 26) : QColor(0, 0, 0, 18));
     bar_->setVolume(overview);
 
-    const GaugeFigure figure = gaugeFigure(language, model_.sessionFreedBytes(), overview.totalBytes);
+    const GaugeFigure figure = gaugeFigure(language, next.freed, overview.totalBytes);
     styleLabel(figure_, AppFonts::font(10, figure.isFreed ? QFont::Bold : QFont::Normal, language),
                figure.isFreed ? palette.emerald() : palette.inkMuted());
     figure_->setText(figure.text);

@@ -4,6 +4,8 @@
 
 #include "appearance/Palette.h"
 #include "language/AppLanguage.h"
+#include "window/WindowModel.h"
+#include <optional>
 
 class WindowModel;
 class RoundedPanel;
@@ -36,7 +38,18 @@ public:
     qreal usageFill() const;
 
 private:
+    // What the block shows; the same again leaves it as it is.
+    struct Shown {
+        AppLanguage language = AppLanguage::en;
+        bool dawn = false;
+        WindowAccess access;
+        DiskOverview overview;
+        qint64 freed = 0;
+        bool operator==(const Shown&) const = default;
+    };
+
     WindowModel& model_;
+    std::optional<Shown> shown_;
     QWidget* fdaBox_ = nullptr;
     QWidget* accessBox_ = nullptr;
     RoundedPanel* fullDiskAccess_ = nullptr;

@@ -23,6 +23,7 @@ struct WorkspaceBadgeFigures {
     qsizetype installedAppsCount = 0;
     qint64 explorerTotalBytes = 0;
     DiskOverview volume;
+    bool operator==(const WorkspaceBadgeFigures&) const = default;
 };
 
 // A tab's badge: a size for every workspace but the apps, which count their entries.

@@ -139,7 +139,20 @@ SidebarTab* TrustSidebar::tab(Workspace workspace) const {
 QString TrustSidebar::safetyTitleText() const { return safetyTitle_->text(); }
 
 void TrustSidebar::refresh() {
-    const AppLanguage language = model_.language();
+    // The volume card below follows its own figures.
+    status_->refresh();
+    const Shown next{model_.language(),
+                     model_.isDawn(),
+                     devicePixelRatioF(),
+                     badgeFigures(model_),
+                     model_.selectedWorkspace(),
+                     ignoreList_.ignoredPaths().size(),
+                     model_.isPopoverShown(WindowPopover::safety),
+                     model_.access().realHomePath};
+    // A tick that moves no badge (the media badge counts what was found) leaves the column as it is.
+    if (shown_ == next) return;
+    shown_ = next;
+    const AppLanguage language = next.language;
     const Palette palette = model_.palette();
 
     appIcon_->setPixmap(appIconPixmap(40, 10, devicePixelRatioF()));
@@ -151,10 +164,9 @@ void TrustSidebar::refresh() {
     styleLabel(caption_, AppFonts::font(10, QFont::Bold, language), palette.inkMuted());
     caption_->setText(workspacesCaption(language));
 
-    const WorkspaceBadgeFigures figures = badgeFigures(model_);
     for (SidebarTab* tab : tabs_) {
-        tab->refresh(palette, language, model_.selectedWorkspace() == tab->workspace(),
-                     workspaceBadge(tab->workspace(), figures));
+        tab->refresh(palette, language, next.workspace == tab->workspace(),
+                     workspaceBadge(tab->workspace(), next.figures));
     }
 
     safety_->setLook(withAlpha(Palette::emeraldGlow(), palette.isDark() ? 0.10 : 0.08),
@@ -162,15 +174,13 @@ void TrustSidebar::refresh() {
     setSymbol(safetyIcon_, QStringLiteral("lock.shield.fill"), palette.emerald(), 12.5);
     setSymbol(safetySlider_, QStringLiteral("slider.horizontal.3"), palette.emerald(), 11);
     styleLabel(safetyTitle_, AppFonts::font(11.5, QFont::Bold, language), palette.emerald());
-    safetyTitle_->setText(safetyButtonTitle(language, ignoreList_.ignoredPaths().size()));
+    safetyTitle_->setText(safetyButtonTitle(language, next.ignored));
     const QStringList promises = safetyButtonPromises(language);
     for (int i = 0; i < safetyPromises_.size(); ++i) {
         setSymbol(safetyPromiseIcons_[i], QStringLiteral("checkmark.shield"), palette.inkSecondary(), 10);
         styleLabel(safetyPromises_[i], AppFonts::font(10, QFont::Normal, language), palette.inkSecondary());
         safetyPromises_[i]->setText(promises.value(i));
     }
-
-    status_->refresh();
     followSafetyPopover();
 }
 

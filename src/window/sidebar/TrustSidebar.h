@@ -2,6 +2,10 @@
 
 #include <QList>
 #include <QWidget>
+#include <optional>
+
+#include "language/AppLanguage.h"
+#include "window/sidebar/SidebarTexts.h"
 
 #include "workspaces/values/Workspace.h"
 
@@ -33,7 +37,21 @@ public:
 private:
     void followSafetyPopover();
 
+    // What the brand, the tabs and the safety button show; the same again leaves them as they are.
+    struct Shown {
+        AppLanguage language = AppLanguage::en;
+        bool dawn = false;
+        qreal pixelRatio = 1;
+        WorkspaceBadgeFigures figures;
+        Workspace workspace = Workspace::oneClickSafe;
+        qsizetype ignored = 0;
+        bool safetyShown = false;
+        QString realHomePath;
+        bool operator==(const Shown&) const = default;
+    };
+
     WindowModel& model_;
+    std::optional<Shown> shown_;
     IgnoreListManager& ignoreList_;
     QLabel* appIcon_ = nullptr;
     QLabel* name_ = nullptr;

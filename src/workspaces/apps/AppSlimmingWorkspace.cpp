@@ -94,10 +94,14 @@ AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent)
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scanStatusChanged, &WorkspaceHost::stateChanged,
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scanStatusChanged,
                         &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    // The Applications-folder banner follows the grants.
+    host_.followState(StateChanges(StateChange::appMode) | StateChange::appFilter | StateChange::inspectedItem |
+                          StateChange::grants,
+                      shownRefresh, [shownRefresh] { shownRefresh->request(); });
     host_.followResultLists(ResultList::installedApps, shownRefresh, [shownRefresh] { shownRefresh->request(); });
     refresh();
 }

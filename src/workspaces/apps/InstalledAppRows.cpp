@@ -3,22 +3,13 @@
 #include <QPainter>
 
 #include "appearance/AppFonts.h"
-#include "appearance/BadgePillView.h"
 #include "core/icons/AppIconCache.h"
 #include "core/text/DiskFormat.h"
 
 namespace {
 
-QFont appNameFont(AppLanguage language) { return AppFonts::font(13.5, QFont::Bold, language); }
-QFont appDetailFont(AppLanguage language) { return AppFonts::font(11, QFont::Normal, language); }
-QFont appSizeFont(AppLanguage language) { return AppFonts::font(15.5, QFont::Black, language); }
-
 const InstalledAppRowModel& appModel(const QModelIndex& index) {
     return *static_cast<const InstalledAppRowModel*>(index.model());
-}
-
-BadgePill appPill(const AppBadge& badge, const Palette& palette, AppLanguage language) {
-    return BadgePill{badge.symbol, badge.text, badge.tint, palette.isDark(), false, language};
 }
 
 QColor toneColour(AppSizeTone tone, const Palette& palette) {
@@ -38,7 +29,12 @@ void InstalledAppRowModel::setOnlyCache(bool onlyCache) {
     if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
 }
 
-InstalledAppRowDelegate::InstalledAppRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) {}
+InstalledAppRowDelegate::InstalledAppRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) { lookChanged(); }
+
+void InstalledAppRowDelegate::lookChanged() {
+    fonts_ = {AppFonts::font(13.5, QFont::Bold, language()), AppFonts::font(11, QFont::Normal, language()),
+              AppFonts::font(15.5, QFont::Black, language())};
+}
 
 AppBadge InstalledAppRowDelegate::badge(const InstalledAppRowModel& model, int row) const {
     return appBadge(model.item(row), model.onlyCache(), language());
@@ -56,53 +52,77 @@ QColor InstalledAppRowDelegate::sizeColour(const InstalledAppRowModel& model, in
     return toneColour(sizeTone(model.item(row), model.onlyCache()), palette());
 }
 
-RowPainting::RowParts InstalledAppRowDelegate::parts(const InstalledAppItem& app, bool onlyCache) const {
+BadgePill InstalledAppRowDelegate::pill(const InstalledAppItem& app, bool onlyCache) const {
+    const AppBadge badge = appBadge(app, onlyCache, language());
+    return BadgePill{badge.symbol, badge.text, badge.tint, palette().isDark(), false, language()};
+}
+
+RowPainting::RowParts InstalledAppRowDelegate::parts(const InstalledAppItem& app, bool onlyCache,
+                                                     const BadgePill& pill) const {
     RowPainting::RowParts parts;
     parts.leading = RowPainting::checkBoxSize();
     parts.icon = QSizeF(38, 38);
-    parts.nameFont = appNameFont(language());
+    parts.nameFont = fonts_.name;
     parts.name = app.name;
-    parts.tags << badgePillSize(appPill(appBadge(app, onlyCache, language()), palette(), language()));
-    parts.detailFont = appDetailFont(language());
-    parts.sizeFont = appSizeFont(language());
+    parts.tags << badgePillSize(pill);
+    parts.detailFont = fonts_.detail;
+    parts.sizeFont = fonts_.size;
     parts.sizeText = DiskFormat::bytes(shownSize(app, onlyCache));
+    parts.marginY = marginY();
     return parts;
 }
 
 int InstalledAppRowDelegate::measureCard(const QModelIndex& first) const {
     if (first.isValid()) {
         const InstalledAppRowModel& model = appModel(first);
-        return RowPainting::cardHeight(parts(model.item(first.row()), model.onlyCache()));
+        const InstalledAppItem& app = model.item(first.row());
+        return RowPainting::cardHeight(parts(app, model.onlyCache(), pill(app, model.onlyCache())));
     }
     InstalledAppItem sample;
     sample.name = QStringLiteral("Sample");
-    return RowPainting::cardHeight(parts(sample, true));
+    return RowPainting::cardHeight(parts(sample, true, pill(sample, true)));
 }
 
 QColor InstalledAppRowDelegate::accent() const { return Palette::violetGlow(); }
 
-RowPainting::RowGeometry InstalledAppRowDelegate::geometry(const QRect& cell, const QModelIndex& index) const {
-    const InstalledAppRowModel& model = appModel(index);
-    return RowPainting::layoutRow(RowPainting::cardBody(cell, cardHeight()),
-                                  parts(model.item(index.row()), model.onlyCache()));
+const InstalledAppRowDelegate::LaidApp& InstalledAppRowDelegate::laidOut(const QModelIndex& index,
+                                                                         const QSizeF& body) const {
+    return laidRow<LaidApp>(index.row(), body, [&] {
+        const InstalledAppRowModel& model = appModel(index);
+        const InstalledAppItem& app = model.item(index.row());
+        const BadgePill badgePill = pill(app, model.onlyCache());
+        const RowPainting::RowParts rowParts = parts(app, model.onlyCache(), badgePill);
+        LaidApp laid;
+        laid.geometry = RowPainting::layoutRow(QRectF(QPointF(0, 0), body), rowParts);
+        const RowPainting::RowGeometry& g = laid.geometry;
+        laid.name = TextLine(app.name, rowParts.nameFont, g.name.width(), Qt::ElideRight);
+        if (!g.tags.isEmpty()) laid.badge = PreparedBadgePill(badgePill, g.tags[0].size());
+        laid.detailText = detailText(model, index.row());
+        laid.detail = TextLine(laid.detailText, rowParts.detailFont, g.detail.width(), Qt::ElideRight);
+        laid.size = TextLine(rowParts.sizeText, rowParts.sizeFont);
+        return laid;
+    });
 }
 
-QRectF InstalledAppRowDelegate::checkBoxRect(const QRect& cell, const QModelIndex& index) const {
-    return geometry(cell, index).checkBox;
+QString InstalledAppRowDelegate::iconPath(const QModelIndex& index) const {
+    return appModel(index).item(index.row()).iconLocation();
 }
 
 void InstalledAppRowDelegate::prepare(const QModelIndex& index) const {
     // The cache starts drawing the icon now and announces it when it is ready.
-    AppIconCache::shared().icon(appModel(index).item(index.row()).iconLocation());
+    AppIconCache::shared().icon(iconPath(index));
 }
 
 QString InstalledAppRowDelegate::cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const {
-    const InstalledAppRowModel& model = appModel(index);
-    const InstalledAppItem& app = model.item(index.row());
-    const RowPainting::RowGeometry g = geometry(cell, index);
-    if (g.name.contains(point) && RowPainting::isCut(appNameFont(language()), app.name, g.name.width())) return app.name;
-    const QString detail = detailText(model, index.row());
-    if (g.detail.contains(point) && RowPainting::isCut(appDetailFont(language()), detail, g.detail.width())) return detail;
+    const InstalledAppItem& app = appModel(index).item(index.row());
+    const QRectF body = RowPainting::cardBody(cell, cardHeight());
+    const LaidApp& laid = laidOut(index, body.size());
+    const RowPainting::RowGeometry& g = laid.geometry;
+    const QPointF at = point - body.topLeft();
+    if (g.name.contains(at) && RowPainting::isCut(fonts_.name, app.name, g.name.width())) return app.name;
+    if (g.detail.contains(at) && RowPainting::isCut(fonts_.detail, laid.detailText, g.detail.width())) {
+        return laid.detailText;
+    }
     return {};
 }
 
@@ -110,8 +130,9 @@ void InstalledAppRowDelegate::paintContent(QPainter& painter, const QRectF& body
     const InstalledAppRowModel& model = appModel(index);
     const int row = index.row();
     const InstalledAppItem& app = model.item(row);
-    const RowPainting::RowParts rowParts = parts(app, model.onlyCache());
-    const RowPainting::RowGeometry g = RowPainting::layoutRow(body, rowParts);
+    const LaidApp& laid = laidOut(index, body.size());
+    const RowPainting::RowGeometry& g = laid.geometry;
+    painter.translate(body.topLeft());
 
     // The application's icon, or, while it is drawn or when there is none (leftovers of a removed
     // application, a desktop without icons), a tile with a symbol in its place.
@@ -124,11 +145,9 @@ void InstalledAppRowDelegate::paintContent(QPainter& painter, const QRectF& body
     } else {
         RowPainting::paintIcon(painter, g.icon, icon);
     }
-    RowPainting::paintLine(painter, g.name, app.name, rowParts.nameFont, palette().inkPrimary());
-    if (!g.tags.isEmpty() && g.tags[0].width() > 0) {
-        paintBadgePill(painter, g.tags[0], appPill(badge(model, row), palette(), language()));
-    }
-    RowPainting::paintLine(painter, g.detail, detailText(model, row), rowParts.detailFont, palette().inkSecondary());
-    RowPainting::paintLine(painter, g.size, rowParts.sizeText, rowParts.sizeFont, sizeColour(model, row),
-                           Qt::ElideNone, Qt::AlignRight);
+    laid.name.paint(painter, g.name, palette().inkPrimary());
+    if (!g.tags.isEmpty() && g.tags[0].width() > 0) laid.badge.paint(painter, g.tags[0].topLeft());
+    laid.detail.paint(painter, g.detail, palette().inkSecondary());
+    laid.size.paint(painter, g.size, sizeColour(model, row), Qt::AlignRight);
+    painter.translate(-body.topLeft());
 }

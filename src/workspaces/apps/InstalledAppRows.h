@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appearance/BadgePillView.h"
+#include "appearance/TextLine.h"
 #include "core/models/InstalledAppItem.h"
 #include "workspaces/apps/AppSlimmingModel.h"
 #include "workspaces/shared/RowPainting.h"
@@ -40,7 +42,8 @@ public:
     QString sizeText(const InstalledAppRowModel& model, int row) const;
     QColor sizeColour(const InstalledAppRowModel& model, int row) const;
 
-    QRectF checkBoxRect(const QRect& cell, const QModelIndex& index) const override;
+    bool showsIcons() const override { return true; }
+    QString iconPath(const QModelIndex& index) const override;
     void prepare(const QModelIndex& index) const override;
     QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
 
@@ -48,9 +51,23 @@ protected:
     QColor accent() const override;
     void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
     int measureCard(const QModelIndex& first) const override;
+    void lookChanged() override;
 
 private:
-    RowPainting::RowParts parts(const InstalledAppItem& app, bool onlyCache) const;
-    RowPainting::RowGeometry geometry(const QRect& cell, const QModelIndex& index) const;
+    struct Fonts {
+        QFont name, detail, size;
+    };
+    // A row's parts where they lie from its card body's top-left corner, shaped for painting.
+    struct LaidApp : LaidRow {
+        RowPainting::RowGeometry geometry;
+        TextLine name, detail, size;
+        PreparedBadgePill badge;
+        QString detailText;
+    };
 
+    RowPainting::RowParts parts(const InstalledAppItem& app, bool onlyCache, const BadgePill& pill) const;
+    BadgePill pill(const InstalledAppItem& app, bool onlyCache) const;
+    const LaidApp& laidOut(const QModelIndex& index, const QSizeF& body) const;
+
+    Fonts fonts_;
 };

@@ -155,10 +155,12 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
     // The keep policy is a setting.
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::settingsChanged, &WorkspaceHost::stateChanged,
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::settingsChanged,
                         &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    host_.followState(StateChanges(StateChange::devSubTab) | StateChange::duplicateLimit | StateChange::inspectedItem,
+                      shownRefresh, [shownRefresh] { shownRefresh->request(); });
     host_.followResultLists(ResultLists(ResultList::projectBloats) | ResultList::duplicateGroups, shownRefresh,
                             [shownRefresh] { shownRefresh->request(); });
     refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/BadgePillView.h"
+#include "appearance/TextLine.h"
 #include "core/models/DuplicateFileGroup.h"
 #include "workspaces/shared/RowPainting.h"
 #include "workspaces/shared/WorkspaceRowList.h"
@@ -28,15 +29,27 @@ public:
     QString reclaimText(const DuplicateFileGroup& group) const;
     QString eachText(const DuplicateFileGroup& group) const;
 
-    QRectF checkBoxRect(const QRect& cell, const QModelIndex& index) const override;
     QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
 
 protected:
     QColor accent() const override;
     void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
     int measureCard(const QModelIndex& first) const override;
+    void lookChanged() override;
 
 private:
-    RowPainting::RowParts parts(const DuplicateFileGroup& group) const;
+    struct Fonts {
+        QFont title, line, reclaim, each;
+    };
+    // A row's parts where they lie from its card body's top-left corner, shaped for painting.
+    struct LaidGroup : LaidRow {
+        RowPainting::RowGeometry geometry;
+        TextLine title, line, reclaim, each;
+        PreparedBadgePill badge;
+    };
 
+    RowPainting::RowParts parts(const DuplicateFileGroup& group, const BadgePill& badge) const;
+    const LaidGroup& laidOut(const QModelIndex& index, const QSizeF& body) const;
+
+    Fonts fonts_;
 };

@@ -9,29 +9,20 @@
 
 namespace {
 
-QFont bloatNameFont(AppLanguage language) { return AppFonts::font(14, QFont::Bold, language); }
-QFont bloatDetailFont(AppLanguage language) { return AppFonts::font(11, QFont::Normal, language); }
-QFont bloatSizeFont(AppLanguage language) { return AppFonts::font(16, QFont::Black, language); }
-
 // The artefact type on a small rounded chip in a monospaced face, padded 6 by 2.
-QFont chipFont() {
+QFont bloatChipFont() {
     QFont font = AppFonts::mono(10.5);
     font.setWeight(QFont::DemiBold);
     return font;
 }
 
-QSizeF chipSize(const QString& type) {
-    const QFontMetrics metrics(chipFont());
-    return QSizeF(metrics.horizontalAdvance(type) + 12, metrics.height() + 4);
-}
-
-void paintChip(QPainter& painter, const QRectF& rect, const QString& type, const Palette& palette) {
+void paintChip(QPainter& painter, const QRectF& rect, const TextLine& type, const Palette& palette) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath chip;
     chip.addRoundedRect(rect, 5, 5);
     painter.fillPath(chip, palette.isDark() ? QColor(255, 255, 255, 20) : QColor(0, 0, 0, 13));
-    RowPainting::paintLine(painter, rect.adjusted(6, 2, -6, -2), type, chipFont(), palette.inkSecondary());
+    type.paint(painter, rect.adjusted(6, 2, -6, -2), palette.inkSecondary());
     painter.restore();
 }
 
@@ -41,7 +32,12 @@ const ProjectBloatItem& folderAt(const QModelIndex& index) {
 
 }  // namespace
 
-ProjectBloatRowDelegate::ProjectBloatRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) {}
+ProjectBloatRowDelegate::ProjectBloatRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) { lookChanged(); }
+
+void ProjectBloatRowDelegate::lookChanged() {
+    fonts_ = {AppFonts::font(14, QFont::Bold, language()), AppFonts::font(11, QFont::Normal, language()),
+              AppFonts::font(16, QFont::Black, language()), bloatChipFont()};
+}
 
 BadgePill ProjectBloatRowDelegate::badge(const ProjectBloatItem& folder) const {
     return BadgePill{DevTexts::stateBadgeSymbol(folder), DevTexts::stateBadge(folder, language()), tileGlow(folder),
@@ -60,59 +56,85 @@ QString ProjectBloatRowDelegate::sizeText(const ProjectBloatItem& folder) const 
     return DiskFormat::bytes(folder.sizeBytes);
 }
 
-RowPainting::RowParts ProjectBloatRowDelegate::parts(const ProjectBloatItem& folder) const {
+QSizeF ProjectBloatRowDelegate::chipSize(const QString& type) const {
+    const QFontMetrics metrics(fonts_.chip);
+    return QSizeF(metrics.horizontalAdvance(type) + 12, metrics.height() + 4);
+}
+
+RowPainting::RowParts ProjectBloatRowDelegate::parts(const ProjectBloatItem& folder, const BadgePill& badge) const {
     RowPainting::RowParts parts;
     parts.leading = RowPainting::checkBoxSize();
     parts.icon = QSizeF(42, 42);
-    parts.nameFont = bloatNameFont(language());
+    parts.nameFont = fonts_.name;
     parts.name = folder.projectName;
-    parts.tags << chipSize(folder.artifactType) << badgePillSize(badge(folder));
-    parts.detailFont = bloatDetailFont(language());
-    parts.sizeFont = bloatSizeFont(language());
+    parts.tags << chipSize(folder.artifactType) << badgePillSize(badge);
+    parts.detailFont = fonts_.detail;
+    parts.sizeFont = fonts_.size;
     parts.sizeText = sizeText(folder);
+    parts.marginY = marginY();
     return parts;
 }
 
 int ProjectBloatRowDelegate::measureCard(const QModelIndex& first) const {
-    if (first.isValid()) return RowPainting::cardHeight(parts(folderAt(first)));
+    if (first.isValid()) return RowPainting::cardHeight(parts(folderAt(first), badge(folderAt(first))));
     ProjectBloatItem sample;
     sample.projectName = QStringLiteral("sample");
     sample.artifactType = QStringLiteral("node_modules");
-    return RowPainting::cardHeight(parts(sample));
+    return RowPainting::cardHeight(parts(sample, badge(sample)));
 }
 
 QColor ProjectBloatRowDelegate::accent() const { return Palette::amberGlow(); }
 
-QRectF ProjectBloatRowDelegate::checkBoxRect(const QRect& cell, const QModelIndex& index) const {
-    return RowPainting::layoutRow(RowPainting::cardBody(cell, cardHeight()), parts(folderAt(index))).checkBox;
+const ProjectBloatRowDelegate::LaidFolder& ProjectBloatRowDelegate::laidOut(const QModelIndex& index,
+                                                                            const QSizeF& body) const {
+    return laidRow<LaidFolder>(index.row(), body, [&] {
+        const ProjectBloatItem& folder = folderAt(index);
+        const BadgePill stateBadge = badge(folder);
+        const RowPainting::RowParts rowParts = parts(folder, stateBadge);
+        LaidFolder laid;
+        laid.geometry = RowPainting::layoutRow(QRectF(QPointF(0, 0), body), rowParts);
+        const RowPainting::RowGeometry& g = laid.geometry;
+        laid.name = TextLine(folder.projectName, rowParts.nameFont, g.name.width(), Qt::ElideRight);
+        if (g.tags.size() == 2) {
+            laid.chip = TextLine(folder.artifactType, fonts_.chip, g.tags[0].width() - 12, Qt::ElideRight);
+            laid.badge = PreparedBadgePill(stateBadge, g.tags[1].size());
+        }
+        laid.detailText = detailText(folder);
+        laid.detail = TextLine(laid.detailText, rowParts.detailFont, g.detail.width(), Qt::ElideRight);
+        laid.size = TextLine(rowParts.sizeText, rowParts.sizeFont);
+        return laid;
+    });
 }
 
 QString ProjectBloatRowDelegate::cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const {
     const ProjectBloatItem& folder = folderAt(index);
-    const RowPainting::RowGeometry g = RowPainting::layoutRow(RowPainting::cardBody(cell, cardHeight()), parts(folder));
-    if (g.name.contains(point) && RowPainting::isCut(bloatNameFont(language()), folder.projectName, g.name.width())) {
+    const QRectF body = RowPainting::cardBody(cell, cardHeight());
+    const LaidFolder& laid = laidOut(index, body.size());
+    const RowPainting::RowGeometry& g = laid.geometry;
+    const QPointF at = point - body.topLeft();
+    if (g.name.contains(at) && RowPainting::isCut(fonts_.name, folder.projectName, g.name.width())) {
         return folder.projectName;
     }
-    const QString detail = detailText(folder);
-    if (g.detail.contains(point) && RowPainting::isCut(bloatDetailFont(language()), detail, g.detail.width())) {
-        return detail;
+    if (g.detail.contains(at) && RowPainting::isCut(fonts_.detail, laid.detailText, g.detail.width())) {
+        return laid.detailText;
     }
     return {};
 }
 
 void ProjectBloatRowDelegate::paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const {
     const ProjectBloatItem& folder = folderAt(index);
-    const RowPainting::RowParts rowParts = parts(folder);
-    const RowPainting::RowGeometry g = RowPainting::layoutRow(body, rowParts);
+    const LaidFolder& laid = laidOut(index, body.size());
+    const RowPainting::RowGeometry& g = laid.geometry;
+    painter.translate(body.topLeft());
     const bool idle = isIdle(folder);
     RowPainting::paintGlowTile(painter, g.icon, QStringLiteral("shippingbox.fill"), tileGlow(folder),
                                idle ? palette().amber() : palette().emerald());
-    RowPainting::paintLine(painter, g.name, folder.projectName, rowParts.nameFont, palette().inkPrimary());
+    laid.name.paint(painter, g.name, palette().inkPrimary());
     if (g.tags.size() == 2) {
-        if (g.tags[0].width() > 0) paintChip(painter, g.tags[0], folder.artifactType, palette());
-        if (g.tags[1].width() > 0) paintBadgePill(painter, g.tags[1], badge(folder));
+        if (g.tags[0].width() > 0) paintChip(painter, g.tags[0], laid.chip, palette());
+        if (g.tags[1].width() > 0) laid.badge.paint(painter, g.tags[1].topLeft());
     }
-    RowPainting::paintLine(painter, g.detail, detailText(folder), rowParts.detailFont, palette().inkMuted());
-    RowPainting::paintLine(painter, g.size, rowParts.sizeText, rowParts.sizeFont, palette().inkPrimary(),
-                           Qt::ElideNone, Qt::AlignRight);
+    laid.detail.paint(painter, g.detail, palette().inkMuted());
+    laid.size.paint(painter, g.size, palette().inkPrimary(), Qt::AlignRight);
+    painter.translate(-body.topLeft());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/BadgePillView.h"
+#include "appearance/TextLine.h"
 #include "core/models/ProjectBloatItem.h"
 #include "workspaces/shared/RowPainting.h"
 #include "workspaces/shared/WorkspaceRowList.h"
@@ -29,15 +30,29 @@ public:
     QString detailText(const ProjectBloatItem& folder) const;
     QString sizeText(const ProjectBloatItem& folder) const;
 
-    QRectF checkBoxRect(const QRect& cell, const QModelIndex& index) const override;
     QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
 
 protected:
     QColor accent() const override;
     void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
     int measureCard(const QModelIndex& first) const override;
+    void lookChanged() override;
 
 private:
-    RowPainting::RowParts parts(const ProjectBloatItem& folder) const;
+    struct Fonts {
+        QFont name, detail, size, chip;
+    };
+    // A row's parts where they lie from its card body's top-left corner, shaped for painting.
+    struct LaidFolder : LaidRow {
+        RowPainting::RowGeometry geometry;
+        TextLine name, chip, detail, size;
+        PreparedBadgePill badge;
+        QString detailText;
+    };
 
+    RowPainting::RowParts parts(const ProjectBloatItem& folder, const BadgePill& badge) const;
+    QSizeF chipSize(const QString& type) const;
+    const LaidFolder& laidOut(const QModelIndex& index, const QSizeF& body) const;
+
+    Fonts fonts_;
 };

@@ -123,10 +123,12 @@ InspectorPanel::InspectorPanel(WorkspaceHost& host, QWidget* parent) : QWidget(p
     stack_->addWidget(scroll_);
     column->addWidget(stack_, 1);
 
-    for (auto signal : {&WorkspaceHost::stateChanged, &WorkspaceHost::scannerReady, &WorkspaceHost::languageChanged,
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::languageChanged,
                         &WorkspaceHost::appearanceChanged, &WorkspaceHost::avPlayerChanged}) {
         connect(&host_, signal, this, &InspectorPanel::rebuild);
     }
+    host_.followState(StateChanges(StateChange::inspectedItem) | StateChange::inspectedValues | StateChange::thumbnails,
+                      this, [this] { rebuild(); });
     // The lists an inspected item is looked up in.
     host_.followResultLists(ResultLists(ResultList::ruleCards) | ResultList::projectBloats |
                                 ResultList::duplicateGroups | ResultList::installedApps,
@@ -149,14 +151,18 @@ void InspectorPanel::paintEvent(QPaintEvent*) {
 void InspectorPanel::rebuild() {
     const AppLanguage language = host_.language();
     const Palette palette = host_.palette();
-    headerIcon_->setPixmap(SymbolIcon::icon(QStringLiteral("viewfinder.circle.fill"), palette.cobalt(), 15)
-                               .pixmap(int(SymbolIcon::extent(15))));
-    title_->setText(InspectorTexts::headerTitle(language));
-    title_->setFont(AppFonts::font(13, QFont::Bold, language));
-    setInk(title_, palette.inkPrimary());
-    badge_->setDark(palette.isDark());
-    badge_->setLanguage(language);
-    update();
+    // A new item (or a tick on it) leaves the header as it is: only a new look redraws it.
+    if (const std::pair look{language, host_.isDawn()}; headerLook_ != look) {
+        headerLook_ = look;
+        headerIcon_->setPixmap(SymbolIcon::icon(QStringLiteral("viewfinder.circle.fill"), palette.cobalt(), 15)
+                                   .pixmap(int(SymbolIcon::extent(15))));
+        title_->setText(InspectorTexts::headerTitle(language));
+        title_->setFont(AppFonts::font(13, QFont::Bold, language));
+        setInk(title_, palette.inkPrimary());
+        badge_->setDark(palette.isDark());
+        badge_->setLanguage(language);
+        update();
+    }
 
     const std::optional<InspectedItem> stored = host_.inspectedItem();
     if (!stored) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 #include "language/AppLanguage.h"
 #include "workspaces/values/InspectedItem.h"
@@ -59,4 +60,6 @@ private:
     QVBoxLayout* contentColumn_;
     QWidget* content_ = nullptr;
     std::optional<Shown> shown_;
+    // The language and appearance the header was last drawn in (dark when false).
+    std::optional<std::pair<AppLanguage, bool>> headerLook_;
 };

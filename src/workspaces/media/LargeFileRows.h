@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/BadgePillView.h"
+#include "appearance/TextLine.h"
 #include "core/models/LargeFileItem.h"
 #include "workspaces/shared/RowPainting.h"
 #include "workspaces/shared/WorkspaceRowList.h"
@@ -27,7 +28,8 @@ public:
     QList<BadgePill> pills(const LargeFileItem& file) const;
     RowPainting::RowParts parts(const LargeFileItem& file) const;
 
-    QRectF checkBoxRect(const QRect& cell, const QModelIndex& index) const override;
+    bool showsIcons() const override { return true; }
+    QString iconPath(const QModelIndex& index) const override;
     void prepare(const QModelIndex& index) const override;
     QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
 
@@ -35,9 +37,23 @@ protected:
     QColor accent() const override;
     void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
     int measureCard(const QModelIndex& first) const override;
+    void lookChanged() override;
 
 private:
-    const LargeFileItem& fileAt(const QModelIndex& index) const;
-    RowPainting::RowGeometry geometry(const QRect& cell, const LargeFileItem& file) const;
+    struct Fonts {
+        QFont name, path, size;
+    };
+    // A row's parts where they lie from its card body's top-left corner, shaped for painting.
+    struct LaidFile : LaidRow {
+        RowPainting::RowGeometry geometry;
+        TextLine name, path, size;
+        QList<PreparedBadgePill> pills;  // one per tag
+        QString icon;                    // the icon's path
+    };
 
+    const LargeFileItem& fileAt(const QModelIndex& index) const;
+    RowPainting::RowParts parts(const LargeFileItem& file, const QList<BadgePill>& pills) const;
+    const LaidFile& laidOut(const QModelIndex& index, const QSizeF& body) const;
+
+    Fonts fonts_;
 };

@@ -81,10 +81,11 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::stateChanged, &WorkspaceHost::languageChanged,
-                        &WorkspaceHost::appearanceChanged}) {
+    for (auto signal : {&WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    host_.followState(StateChanges(StateChange::largeFilter) | StateChange::inspectedItem, shownRefresh,
+                      [shownRefresh] { shownRefresh->request(); });
     // What changed decides how much of the list is built again: new contents filter the files anew, new
     // ticks only copy the flags into the listed rows.
     connect(&host_, &WorkspaceHost::scannerReady, shownRefresh, [this, shownRefresh] {

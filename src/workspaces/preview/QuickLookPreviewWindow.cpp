@@ -49,7 +49,7 @@ QuickLookPreviewWindow::QuickLookPreviewWindow(WorkspaceHost& host, QWidget* mai
     auto* area = new QWidget(this);
     stack_ = new QStackedLayout(area);
     layout->addWidget(area);
-    connect(&host_, &WorkspaceHost::stateChanged, this, &QuickLookPreviewWindow::follow);
+    host_.followState(StateChange::quickLook, this, [this] { follow(); });
     follow();
 }
 

@@ -80,10 +80,13 @@ SafeCachesWorkspace::SafeCachesWorkspace(WorkspaceHost& host, QWidget* parent) :
     });
     // Not the page in view: the next showing catches up.
     auto* shownRefresh = new RefreshWhileShown(this, [this] { refresh(); });
-    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scanStatusChanged, &WorkspaceHost::stateChanged,
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::scanStatusChanged,
                         &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         connect(&host_, signal, shownRefresh, &RefreshWhileShown::request);
     }
+    // The chip and which card is inspected; a new copy of the inspected card shows in the inspector only.
+    host_.followState(StateChanges(StateChange::safeCategory) | StateChange::inspectedItem, shownRefresh,
+                      [shownRefresh] { shownRefresh->request(); });
     host_.followResultLists(ResultList::ruleCards, shownRefresh, [shownRefresh] { shownRefresh->request(); });
     refresh();
 }

@@ -9,11 +9,6 @@
 
 namespace {
 
-QFont cardTitleFont(AppLanguage language) { return AppFonts::font(14, QFont::Bold, language); }
-QFont cardPromiseFont(AppLanguage language) { return AppFonts::font(11.5, QFont::Normal, language); }
-QFont cardSizeFont(AppLanguage language) { return AppFonts::font(16, QFont::Black, language); }
-QFont cardUncheckedFont(AppLanguage language) { return AppFonts::font(9.5, QFont::DemiBold, language); }
-
 // The card's tile: an emerald glow in the top-left corner fading to cobalt in the bottom-right.
 QBrush cardTileFill() {
     QColor from = Palette::emeraldGlow();
@@ -41,10 +36,16 @@ void SafeCardRowsModel::setLanguage(AppLanguage language) {
 
 QString SafeCardRowsModel::rowName(int row) const { return WindowTexts{language_}.localizeCardTitle(item(row).title); }
 
-SafeCardRowDelegate::SafeCardRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) {}
+SafeCardRowDelegate::SafeCardRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) { lookChanged(); }
 
-BadgePill SafeCardRowDelegate::pill(const SafeCacheRuleCard& card) const {
-    const SafeCardRowModel model = safeCardRowModel(card);
+void SafeCardRowDelegate::lookChanged() {
+    fonts_ = {AppFonts::font(14, QFont::Bold, language()), AppFonts::font(11.5, QFont::Normal, language()),
+              AppFonts::font(16, QFont::Black, language()), AppFonts::font(9.5, QFont::DemiBold, language())};
+}
+
+BadgePill SafeCardRowDelegate::pill(const SafeCacheRuleCard& card) const { return pill(safeCardRowModel(card)); }
+
+BadgePill SafeCardRowDelegate::pill(const SafeCardRowModel& model) const {
     return BadgePill{SafeCachesTexts::statePillSymbol(model), SafeCachesTexts::statePill(language(), model),
                      model.protectedOptional ? Palette::amberGlow() : Palette::emeraldGlow(), palette().isDark(),
                      false, language()};
@@ -58,65 +59,80 @@ QString SafeCardRowDelegate::sizeText(const SafeCacheRuleCard& card) const {
     return DiskFormat::bytes(safeCardRowModel(card).size);
 }
 
-RowPainting::RowParts SafeCardRowDelegate::parts(const SafeCacheRuleCard& card) const {
+RowPainting::RowParts SafeCardRowDelegate::parts(const SafeCacheRuleCard& card, const SafeCardRowModel& model,
+                                                 const BadgePill& pill) const {
     RowPainting::RowParts parts;
     parts.leading = RowPainting::checkBoxSize();
     parts.icon = QSizeF(42, 42);
-    parts.nameFont = cardTitleFont(language());
+    parts.nameFont = fonts_.title;
     parts.name = titleText(card);
-    parts.tags << badgePillSize(pill(card));
-    parts.detailFont = cardPromiseFont(language());
-    parts.sizeFont = cardSizeFont(language());
-    parts.sizeText = sizeText(card);
-    parts.sizeNoteFont = cardUncheckedFont(language());
-    if (safeCardRowModel(card).protectedOptional) parts.sizeNote = SafeCachesTexts::unchecked(language());
-    parts.marginY = 12;
+    parts.tags << badgePillSize(pill);
+    parts.detailFont = fonts_.promise;
+    parts.sizeFont = fonts_.size;
+    parts.sizeText = DiskFormat::bytes(model.size);
+    parts.sizeNoteFont = fonts_.unchecked;
+    if (model.protectedOptional) parts.sizeNote = SafeCachesTexts::unchecked(language());
+    parts.marginY = marginY();
     parts.tagGap = 8;
     return parts;
 }
 
 int SafeCardRowDelegate::measureCard(const QModelIndex& first) const {
-    if (first.isValid()) return RowPainting::cardHeight(parts(cardAt(first)));
     SafeCacheRuleCard sample;
     sample.title = QStringLiteral("Sample");
-    return RowPainting::cardHeight(parts(sample));
+    const SafeCacheRuleCard& card = first.isValid() ? cardAt(first) : sample;
+    const SafeCardRowModel model = safeCardRowModel(card);
+    return RowPainting::cardHeight(parts(card, model, pill(model)));
 }
 
 QColor SafeCardRowDelegate::accent() const { return Palette::emeraldGlow(); }
 
-QRectF SafeCardRowDelegate::checkBoxRect(const QRect& cell, const QModelIndex& index) const {
-    return RowPainting::layoutRow(RowPainting::cardBody(cell, cardHeight()), parts(cardAt(index))).checkBox;
+const SafeCardRowDelegate::LaidCard& SafeCardRowDelegate::laidOut(const QModelIndex& index, const QSizeF& body) const {
+    return laidRow<LaidCard>(index.row(), body, [&] {
+        const SafeCacheRuleCard& card = cardAt(index);
+        const SafeCardRowModel model = safeCardRowModel(card);
+        const BadgePill statePill = pill(model);
+        const RowPainting::RowParts rowParts = parts(card, model, statePill);
+        LaidCard laid;
+        laid.geometry = RowPainting::layoutRow(QRectF(QPointF(0, 0), body), rowParts);
+        const RowPainting::RowGeometry& g = laid.geometry;
+        laid.title = TextLine(rowParts.name, rowParts.nameFont, g.name.width(), Qt::ElideRight);
+        if (!g.tags.isEmpty()) laid.pill = PreparedBadgePill(statePill, g.tags[0].size());
+        laid.promiseText = WindowTexts{language()}.localizeCardPromise(card.protectionPromise);
+        laid.promise = TextLine(laid.promiseText, rowParts.detailFont, g.detail.width(), Qt::ElideRight);
+        laid.size = TextLine(rowParts.sizeText, rowParts.sizeFont);
+        laid.unchecked = TextLine(rowParts.sizeNote, rowParts.sizeNoteFont);
+        laid.protectedOptional = model.protectedOptional;
+        return laid;
+    });
 }
 
 QString SafeCardRowDelegate::cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const {
-    const SafeCacheRuleCard& card = cardAt(index);
-    const RowPainting::RowParts rowParts = parts(card);
-    const RowPainting::RowGeometry g = RowPainting::layoutRow(RowPainting::cardBody(cell, cardHeight()), rowParts);
-    if (g.name.contains(point) && RowPainting::isCut(rowParts.nameFont, rowParts.name, g.name.width())) {
-        return rowParts.name;
+    const QRectF body = RowPainting::cardBody(cell, cardHeight());
+    const LaidCard& laid = laidOut(index, body.size());
+    const RowPainting::RowGeometry& g = laid.geometry;
+    const QPointF at = point - body.topLeft();
+    const QString title = titleText(cardAt(index));
+    if (g.name.contains(at) && RowPainting::isCut(fonts_.title, title, g.name.width())) return title;
+    if (g.detail.contains(at) && RowPainting::isCut(fonts_.promise, laid.promiseText, g.detail.width())) {
+        return laid.promiseText;
     }
-    const QString promise = WindowTexts{language()}.localizeCardPromise(card.protectionPromise);
-    if (g.detail.contains(point) && RowPainting::isCut(rowParts.detailFont, promise, g.detail.width())) return promise;
     return {};
 }
 
 void SafeCardRowDelegate::paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const {
     const SafeCacheRuleCard& card = cardAt(index);
-    const SafeCardRowModel model = safeCardRowModel(card);
-    const RowPainting::RowParts rowParts = parts(card);
-    const RowPainting::RowGeometry g = RowPainting::layoutRow(body, rowParts);
+    const LaidCard& laid = laidOut(index, body.size());
+    const RowPainting::RowGeometry& g = laid.geometry;
+    painter.translate(body.topLeft());
     RowPainting::paintGlowTile(painter, g.icon, card.symbolName, Palette::emeraldGlow(), palette().emerald(),
                                cardTileFill());
-    RowPainting::paintLine(painter, g.name, rowParts.name, rowParts.nameFont, palette().inkPrimary());
+    laid.title.paint(painter, g.name, palette().inkPrimary());
     // The count on the pill stays whole; the title gives way and is cut with an ellipsis.
-    if (!g.tags.isEmpty() && g.tags[0].width() > 0) paintBadgePill(painter, g.tags[0], pill(card));
-    RowPainting::paintLine(painter, g.detail, WindowTexts{language()}.localizeCardPromise(card.protectionPromise),
-                           rowParts.detailFont, palette().inkSecondary());
-    RowPainting::paintLine(painter, g.size, rowParts.sizeText, rowParts.sizeFont,
-                           model.protectedOptional ? palette().inkSecondary() : palette().inkPrimary(), Qt::ElideNone,
-                           Qt::AlignRight);
-    if (!rowParts.sizeNote.isEmpty()) {
-        RowPainting::paintLine(painter, g.sizeNote, rowParts.sizeNote, rowParts.sizeNoteFont, palette().inkMuted(),
-                               Qt::ElideNone, Qt::AlignRight);
-    }
+    if (!g.tags.isEmpty() && g.tags[0].width() > 0) laid.pill.paint(painter, g.tags[0].topLeft());
+    laid.promise.paint(painter, g.detail, palette().inkSecondary());
+    laid.size.paint(painter, g.size, laid.protectedOptional ? palette().inkSecondary() : palette().inkPrimary(),
+                    Qt::AlignRight);
+    laid.unchecked.paint(painter, g.sizeNote, palette().inkMuted(), Qt::AlignRight);
+    painter.translate(-body.topLeft());
 }

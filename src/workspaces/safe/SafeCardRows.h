@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearance/BadgePillView.h"
+#include "appearance/TextLine.h"
 #include "core/models/Models.h"
 #include "language/AppLanguage.h"
 #include "workspaces/safe/SafeCardRowModel.h"
@@ -36,15 +37,32 @@ public:
     QString titleText(const SafeCacheRuleCard& card) const;
     QString sizeText(const SafeCacheRuleCard& card) const;
 
-    QRectF checkBoxRect(const QRect& cell, const QModelIndex& index) const override;
     QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
 
 protected:
     QColor accent() const override;
     void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
     int measureCard(const QModelIndex& first) const override;
+    qreal marginY() const override { return 12; }
+    void lookChanged() override;
 
 private:
-    RowPainting::RowParts parts(const SafeCacheRuleCard& card) const;
+    struct Fonts {
+        QFont title, promise, size, unchecked;
+    };
+    // A row's parts where they lie from its card body's top-left corner, shaped for painting.
+    struct LaidCard : LaidRow {
+        RowPainting::RowGeometry geometry;
+        TextLine title, promise, size, unchecked;
+        PreparedBadgePill pill;
+        QString promiseText;
+        bool protectedOptional = false;
+    };
 
+    RowPainting::RowParts parts(const SafeCacheRuleCard& card, const SafeCardRowModel& model,
+                                const BadgePill& pill) const;
+    BadgePill pill(const SafeCardRowModel& model) const;
+    const LaidCard& laidOut(const QModelIndex& index, const QSizeF& body) const;
+
+    Fonts fonts_;
 };

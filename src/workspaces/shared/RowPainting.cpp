@@ -1,6 +1,7 @@
 #include "workspaces/shared/RowPainting.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "appearance/GlassCard.h"
 #include "appearance/GlassCardLook.h"
 #include "appearance/SymbolIcon.h"
+#include "appearance/TextLine.h"
 
 namespace RowPainting {
 
@@ -35,6 +37,67 @@ QCheckBox& probe() {
     return *box;
 }
 
+// The tiles' symbols, shaped once each (main thread only, as all painting).
+const TextLine& tileSymbol(const QString& symbol) {
+    static QHash<QString, TextLine> lines;
+    auto line = lines.constFind(symbol);
+    if (line == lines.constEnd()) {
+        line = lines.insert(symbol, TextLine(SymbolIcon::glyphText(symbol), SymbolIcon::font(17)));
+    }
+    return *line;
+}
+
+// Cards by look, size and device pixel ratio. The cost is in KiB.
+QCache<QString, QImage>& cardImages() {
+    static QCache<QString, QImage> cache(4 * 1024);
+    return cache;
+}
+
+QString cardKey(const GlassCardLook& look, const QSizeF& size, qreal radius, qreal dpr, QPainter::RenderHints hints) {
+    QString key;
+    for (const QColor& colour : {look.fill, look.accentWash.value_or(QColor(Qt::transparent)), look.borderStart,
+                                 look.borderEnd, look.shadow.colour}) {
+        key += QString::number(colour.rgba64(), 16) + QLatin1Char('/');
+    }
+    for (qreal value : {qreal(look.accentWash.has_value()), look.borderWidth, look.shadow.radius, look.shadow.offset.x(),
+                        look.shadow.offset.y(), look.lift, size.width(), size.height(), radius, dpr, qreal(int(hints))}) {
+        key += QString::number(value) + QLatin1Char('/');
+    }
+    return key;
+}
+
+// Paints the card of `look` into an image once and copies it after, when the copy lands on whole pixels
+// (so that it matches painting the card there). Returns false when it cannot.
+bool paintCardCopy(QPainter& painter, const QRectF& body, const GlassCardLook& look, qreal radius) {
+    const QTransform& transform = painter.transform();
+    const QPointF at = transform.map(body.topLeft());
+    if (transform.type() > QTransform::TxTranslate || at != at.toPoint() || body.size() != body.size().toSize()) {
+        return false;
+    }
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    // Room for the shadow's blur and offset and the lift.
+    const qreal reach = std::ceil(1.5 * look.shadow.radius) + std::ceil(std::abs(look.shadow.offset.x())) +
+                        std::ceil(std::abs(look.shadow.offset.y())) + std::ceil(std::abs(look.lift)) + 2;
+    const QString key = cardKey(look, body.size(), radius, dpr, painter.renderHints());
+    QImage* image = cardImages().object(key);
+    if (!image) {
+        const QSizeF logical = body.size() + QSizeF(2 * reach, 2 * reach);
+        auto* made = new QImage((logical * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        made->setDevicePixelRatio(dpr);
+        made->fill(Qt::transparent);
+        {
+            QPainter card(made);
+            card.setRenderHints(painter.renderHints());
+            paintGlassCard(card, QRectF(QPointF(reach, reach), body.size()), look, radius);
+        }
+        const qsizetype kib = std::max<qsizetype>(1, made->sizeInBytes() / 1024);
+        if (!cardImages().insert(key, made, kib)) return false;
+        image = made;
+    }
+    painter.drawImage(body.topLeft() - QPointF(reach, reach), *image);
+    return true;
+}
+
 }  // namespace
 
 QRectF cardBody(const QRect& cell, int cardHeight) {
@@ -47,13 +110,22 @@ qreal paintCard(QPainter& painter, const QRectF& body, const Palette& palette, b
     const GlassCardLook resting = glassCardLook(palette, inspected, false, accent);
     const GlassCardLook look =
         hover <= 0 ? resting : blendedGlassCardLook(resting, glassCardLook(palette, inspected, true, accent), hover);
-    paintGlassCard(painter, body, look, radius);
+    // Part way through the hover animation the look changes every frame: painted, not kept.
+    const bool settled = hover <= 0 || hover >= 1;
+    if (!settled || !paintCardCopy(painter, body, look, radius)) paintGlassCard(painter, body, look, radius);
     // Not the accent: a focused row must not look like the inspected one.
     if (focusRing) FocusRing::paint(painter, body, radius);
     return std::round(look.lift);
 }
 
 QSizeF checkBoxSize() { return probe().sizeHint(); }
+
+QRectF checkBoxRect(const QRectF& body, qreal marginY) {
+    const QRectF inner = body.adjusted(kMarginX, marginY, -kMarginX, -marginY);
+    const QSizeF box = checkBoxSize();
+    // Whole pixels from the top, as a box layout places its fixed-height items.
+    return QRectF(inner.left(), inner.top() + std::floor((inner.height() - box.height()) / 2), box.width(), box.height());
+}
 
 void paintCheckBox(QPainter& painter, const QRectF& box, bool checked, bool enabled, bool hovered) {
     QCheckBox& model = probe();
@@ -176,10 +248,10 @@ void paintGlowTile(QPainter& painter, const QRectF& rect, const QString& symbol,
     // A gradient in object coordinates spans the tile wherever it lies.
     painter.fillPath(tile, brush);
     const qreal extent = SymbolIcon::extent(17);
-    SymbolIcon::paint(painter,
-                      QRectF(rect.left() + (rect.width() - extent) / 2, rect.top() + (rect.height() - extent) / 2,
-                             extent, extent),
-                      symbol, symbolColour, 17);
+    tileSymbol(symbol).paint(painter,
+                             QRectF(rect.left() + (rect.width() - extent) / 2, rect.top() + (rect.height() - extent) / 2,
+                                    extent, extent),
+                             symbolColour, Qt::AlignCenter);
     painter.restore();
 }
 

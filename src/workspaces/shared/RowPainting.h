@@ -20,12 +20,17 @@ namespace RowPainting {
 // The card's body inside a row's cell of `cardHeight` (the rest of the cell is the gap to the next row).
 QRectF cardBody(const QRect& cell, int cardHeight);
 // The card `hover` of the way (0 to 1) from its resting to its hovered look; a keyboard-focused row adds
-// the focus ring. Returns the lift the row's content follows (-1 under the pointer, else 0).
+// the focus ring. Returns the lift the row's content follows (-1 under the pointer, else 0). A card at
+// rest or fully hovered is painted once per look and size and then copied, since every row of a list
+// has the same card.
 qreal paintCard(QPainter& painter, const QRectF& body, const Palette& palette, bool inspected, qreal hover,
                 const QColor& accent, qreal radius, bool focusRing);
 
 // The checkbox of a row, as the style draws a checkbox without a label.
 QSizeF checkBoxSize();
+// Where a standard row's checkbox lies in its card `body` (rows with `marginY` above and below): it
+// depends on nothing else, so a pointer move need not lay the row out.
+QRectF checkBoxRect(const QRectF& body, qreal marginY);
 void paintCheckBox(QPainter& painter, const QRectF& box, bool checked, bool enabled, bool hovered);
 
 // The height of one line of `font`.

@@ -38,6 +38,9 @@ void SearchCapsule::showQuery(const QString& query) {
 }
 
 void SearchCapsule::setLook(bool isDark, const QColor& muted, AppLanguage language, const QString& placeholder) {
+    const Look look{isDark, muted, language, placeholder};
+    if (look_ == look) return;
+    look_ = look;
     isDark_ = isDark;
     glass_->setPixmap(SymbolIcon::icon(QStringLiteral("magnifyingglass"), muted, 10.5)
                           .pixmap(int(SymbolIcon::extent(10.5))));

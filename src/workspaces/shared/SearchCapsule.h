@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "language/AppLanguage.h"
 
@@ -34,4 +37,13 @@ private:
     QLineEdit* field_;
     QToolButton* clear_;
     bool isDark_ = true;
+    // The look last applied: the same again (every refresh of its workspace) changes nothing.
+    struct Look {
+        bool isDark = true;
+        QColor muted;
+        AppLanguage language = AppLanguage::en;
+        QString placeholder;
+        bool operator==(const Look&) const = default;
+    };
+    std::optional<Look> look_;
 };

@@ -8,6 +8,12 @@ void WorkspaceHost::followResultLists(ResultLists lists, QObject* receiver, cons
     connect(this, &WorkspaceHost::selectionChanged, receiver, ifFollowed);
 }
 
+void WorkspaceHost::followState(StateChanges changes, QObject* receiver, const std::function<void()>& refresh) {
+    connect(this, &WorkspaceHost::stateChanged, receiver, [changes, refresh](StateChanges changed) {
+        if (changed & changes) refresh();
+    });
+}
+
 std::optional<QUrl> WorkspaceHost::quickLookURL() const { return std::nullopt; }
 void WorkspaceHost::setQuickLookURL(std::optional<QUrl>) {}
 InlineMediaPlayer* WorkspaceHost::avPlayer() const { return nullptr; }

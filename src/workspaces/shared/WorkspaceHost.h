@@ -14,6 +14,7 @@
 #include "language/AppLanguage.h"
 #include "core/models/ResultLists.h"
 #include "workspaces/values/InspectedItem.h"
+#include "workspaces/values/StateChanges.h"
 #include "workspaces/values/Workspace.h"
 
 class ExplorerModel;
@@ -99,6 +100,8 @@ public:
 
     // Runs `refresh` (in `receiver`'s lifetime) when the contents or the selection of one of `lists` change.
     void followResultLists(ResultLists lists, QObject* receiver, const std::function<void()>& refresh);
+    // Runs `refresh` (in `receiver`'s lifetime) when one of `changes` of the window state happens.
+    void followState(StateChanges changes, QObject* receiver, const std::function<void()>& refresh);
 
     // Shows the workspace at once and inspects its first item.
     virtual void relayToWorkspace(Workspace workspace) = 0;
@@ -125,7 +128,7 @@ public:
     virtual void setQuickLookURL(std::optional<QUrl> url);
     virtual InlineMediaPlayer* avPlayer() const;
     virtual std::optional<QImage> thumbnail(const QString& path) const;
-    // Asks for the thumbnail of `url` unless one is stored; it arrives later through stateChanged().
+    // Asks for the thumbnail of `url` unless one is stored; it arrives later through stateChanged(thumbnails).
     virtual void generateThumbnail(const QUrl& url);
 
 signals:
@@ -138,8 +141,8 @@ signals:
     void settingsChanged();
     // The running purge's figures changed.
     void purgeProgressChanged();
-    // A field of the window state changed.
-    void stateChanged();
+    // Fields of the window state changed (the folder grants count as state here).
+    void stateChanged(StateChanges changes);
     void languageChanged();
     void appearanceChanged();
     void avPlayerChanged();

@@ -1,5 +1,6 @@
 #include "workspaces/shared/WorkspaceRowList.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -21,7 +22,26 @@
 void WorkspaceRowDelegate::setLook(AppLanguage language, const Palette& palette) {
     language_ = language;
     palette_ = palette;
+    forgetAllRows();
+    lookChanged();
 }
+
+QRectF WorkspaceRowDelegate::checkBoxRect(const QRect& cell) const {
+    return RowPainting::checkBoxRect(RowPainting::cardBody(cell, cardHeight()), marginY());
+}
+
+void WorkspaceRowDelegate::forgetRows(int first, int last) {
+    if (last - first + 1 >= laidRows_.size()) {
+        const QList<int> kept = laidRows_.keys();
+        for (int row : kept) {
+            if (row >= first && row <= last) laidRows_.remove(row);
+        }
+        return;
+    }
+    for (int row = first; row <= last; ++row) laidRows_.remove(row);
+}
+
+void WorkspaceRowDelegate::forgetAllRows() { laidRows_.clear(); }
 
 void WorkspaceRowDelegate::prepare(const QModelIndex&) const {}
 
@@ -45,7 +65,7 @@ void WorkspaceRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->translate(0, lift);
     paintContent(*painter, body, index);
     const bool checkable = index.data(WorkspaceRowModel::CheckableRole).toBool();
-    RowPainting::paintCheckBox(*painter, checkBoxRect(option.rect, index),
+    RowPainting::paintCheckBox(*painter, checkBoxRect(option.rect),
                                index.data(Qt::CheckStateRole).toInt() == Qt::Checked, checkable,
                                hovered && list && list->hoversCheckBox());
     painter->restore();
@@ -85,19 +105,32 @@ WorkspaceRowList::WorkspaceRowList(QScrollArea* area, WorkspaceRowModel* model, 
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    // What the rows measured stays while their entries do.
+    const auto forgetAll = [this] { delegate_->forgetAllRows(); };
+    connect(model_, &QAbstractItemModel::modelReset, this, forgetAll);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, forgetAll);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, forgetAll);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, forgetAll);
+    connect(model_, &QAbstractItemModel::rowsMoved, this, forgetAll);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         remeasure();
         fitHeight();
         prepareRowsNearView();
     });
-    connect(model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& top) {
-        if (top.row() == 0) remeasure();
-    });
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& top, const QModelIndex& bottom, const QList<int>& roles) {
+                // A new tick or inspected mark leaves what the rows measured, and their height, as they were.
+                if (!WorkspaceRowModel::changesLook(roles)) return;
+                delegate_->forgetRows(top.row(), bottom.row());
+                if (top.row() == 0) remeasure();
+            });
     connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { fitHeight(); });
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { fitHeight(); });
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { fitHeight(); });
-    // Icons arrive from the cache after the first paint.
-    connect(&AppIconCache::shared(), &AppIconCache::changed, viewport(), qOverload<>(&QWidget::update));
+    // Icons arrive from the cache after the first paint; only a list that shows them waits for them.
+    if (delegate_->showsIcons()) {
+        connect(&AppIconCache::shared(), &AppIconCache::iconReady, this, &WorkspaceRowList::updateRowsShowing);
+    }
     remeasure();
     fitHeight();
 }
@@ -138,7 +171,7 @@ int WorkspaceRowList::cardAt(const QPoint& point) const {
 
 QRect WorkspaceRowList::checkBoxRect(int row) const {
     if (row < 0 || row >= count()) return {};
-    return delegate_->checkBoxRect(cellRect(row), model_->index(row)).toAlignedRect();
+    return delegate_->checkBoxRect(cellRect(row)).toAlignedRect();
 }
 
 bool WorkspaceRowList::showsFocusRing() const { return FocusRing::shows(*this); }
@@ -204,6 +237,35 @@ void WorkspaceRowList::setHovered(int row, bool onCheckBox) {
 void WorkspaceRowList::updateRow(int row) {
     // A row's lift and shadow reach into the gap below it.
     if (row >= 0 && row < count()) viewport()->update(cellRect(row));
+}
+
+void WorkspaceRowList::updateRowsShowing(const QString& path) {
+    if (!isVisible() || count() == 0) return;
+    // Rows out of view paint the icon when they come into view.
+    const QRect shown = area_ ? QRect(mapFrom(area_->viewport(), QPoint(0, 0)), area_->viewport()->size()) : rect();
+    const int first = std::clamp(shown.top() / stride(), 0, count() - 1);
+    const int last = std::clamp(shown.bottom() / stride(), 0, count() - 1);
+    for (int row = first; row <= last; ++row) {
+        if (delegate_->iconPath(model_->index(row)) == path) updateRow(row);
+    }
+}
+
+void WorkspaceRowList::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>&) {
+    // Every row is as tall as the first (measured again when the first changes), so a change never moves
+    // a row. QListView would lay every row out again and repaint the whole list after any change; here
+    // only the changed rows repaint.
+    if (!topLeft.isValid() || !bottomRight.isValid()) return;
+    if (isVisible()) viewport()->update(cellRect(topLeft.row()).united(cellRect(bottomRight.row())));
+#if QT_CONFIG(accessibility)
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(topLeft.row());
+        event.setFirstColumn(topLeft.column());
+        event.setLastRow(bottomRight.row());
+        event.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 void WorkspaceRowList::mousePressEvent(QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCache>
 #include <QListView>
 #include <QStyledItemDelegate>
 
@@ -20,6 +21,7 @@ public:
 
     static constexpr int kSpacing = 10;  // between two cards
 
+    // A new language or appearance lays every row out again.
     void setLook(AppLanguage language, const Palette& palette);
     AppLanguage language() const { return language_; }
     const Palette& palette() const { return palette_; }
@@ -31,12 +33,20 @@ public:
     // Measures the cards again on the list's first entry: as in a column of equal rows, every row takes
     // the height the first one asks for (a sample entry's while the list is empty).
     void remeasure(const QModelIndex& first) { cardHeight_ = measureCard(first); }
-    // Where the row's checkbox lies in `cell`.
-    virtual QRectF checkBoxRect(const QRect& cell, const QModelIndex& index) const = 0;
+    // Where the row's checkbox lies in `cell` (the same place in every row).
+    QRectF checkBoxRect(const QRect& cell) const;
+    // Whether the rows show icons from the icon cache, and the path of `index`'s icon.
+    virtual bool showsIcons() const { return false; }
+    virtual QString iconPath(const QModelIndex&) const { return {}; }
     // Asks for what `index`'s row will paint and that arrives later (an icon), before it is painted.
     virtual void prepare(const QModelIndex& index) const;
     // The whole text of a text that is cut short at `point` in `cell`, else nothing.
     virtual QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const;
+
+    // What the rows measured and shaped for painting is kept until their entries change (`first` to
+    // `last`), or the list does (all of them).
+    void forgetRows(int first, int last);
+    void forgetAllRows();
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -44,15 +54,37 @@ public:
 protected:
     virtual QColor accent() const = 0;
     virtual qreal cornerRadius() const { return 16; }
+    // The card's inner margin above and below the row's content.
+    virtual qreal marginY() const { return 11; }
     // Paints everything but the card and the checkbox into the card's `body`.
     virtual void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const = 0;
     // The card height `first`'s row asks for (`first` is invalid for an empty list).
     virtual int measureCard(const QModelIndex& first) const = 0;
+    // Called when the language or the appearance changed (fonts follow the language).
+    virtual void lookChanged() {}
+
+    // What one row paints, laid out in a card body of one size; each kind of row adds its parts.
+    struct LaidRow {
+        virtual ~LaidRow() = default;
+        QSizeF body;
+    };
+    // `row`'s parts for a card body of `body`'s size: those kept, or those `layOut()` makes (a `Laid`).
+    // The reference holds until the next row is laid out.
+    template <typename Laid, typename LayOut>
+    const Laid& laidRow(int row, const QSizeF& body, LayOut layOut) const {
+        if (const LaidRow* kept = laidRows_.object(row); kept && kept->body == body) return static_cast<const Laid&>(*kept);
+        auto* laid = new Laid(layOut());
+        laid->body = body;
+        laidRows_.insert(row, laid);
+        return *laid;
+    }
 
 private:
     int cardHeight_ = 0;
     AppLanguage language_ = AppLanguage::en;
     Palette palette_;
+    // A few screens of rows: enough for the rows in view and those the pointer or the keyboard visits.
+    mutable QCache<int, LaidRow> laidRows_{256};
 };
 
 // A workspace list inside the workspace's scroll area: as tall as all its rows, it scrolls with the
@@ -106,6 +138,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
 private:
     enum class Hit { none, row, checkBox };
@@ -120,6 +154,8 @@ private:
     void prepareRowsNearView();
     void setHovered(int row, bool onCheckBox);
     void updateRow(int row);
+    // Repaints the rows in view whose icon is the one at `path`.
+    void updateRowsShowing(const QString& path);
 
     QScrollArea* area_;
     WorkspaceRowModel* model_;

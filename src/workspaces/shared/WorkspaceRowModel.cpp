@@ -48,11 +48,15 @@ Qt::ItemFlags WorkspaceRowModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-void WorkspaceRowModel::announceChanged(const QList<int>& rows) {
+bool WorkspaceRowModel::changesLook(const QList<int>& roles) {
+    return roles.isEmpty() || roles.contains(Qt::DisplayRole);
+}
+
+void WorkspaceRowModel::announceChanged(const QList<int>& rows, const QList<int>& roles) {
     for (int i = 0; i < rows.size();) {
         int last = i;
         while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1) ++last;
-        emit dataChanged(index(rows.at(i)), index(rows.at(last)));
+        emit dataChanged(index(rows.at(i)), index(rows.at(last)), roles);
         i = last + 1;
     }
 }

@@ -31,14 +31,20 @@ public:
     // The row whose entry has `id`, or -1.
     int rowOf(const QString& id) const;
 
+    // Whether a change of `roles` (none: everything) may change what a row shows beyond its tick and its
+    // inspected mark, so that its texts need measuring again.
+    static bool changesLook(const QList<int>& roles);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 protected:
     virtual int entryCount() const = 0;
-    // Announces that `rows` (ascending) changed, in runs of neighbouring rows.
-    void announceChanged(const QList<int>& rows);
+    // Announces that `rows` (ascending) changed, in runs of neighbouring rows; `roles` as dataChanged's.
+    void announceChanged(const QList<int>& rows, const QList<int>& roles = {});
+    // The roles of a change of ticks alone.
+    static QList<int> tickRoles() { return {Qt::CheckStateRole, Qt::AccessibleDescriptionRole}; }
 
 private:
     QString inspectedId_;
@@ -99,7 +105,7 @@ public:
             const Item& entry = source.at(sourceRows_->rows.at(row));
             if (takeFlags(items_[row], entry)) changed << row;
         }
-        announceChanged(changed);
+        announceChanged(changed, tickRoles());
         return true;
     }
     const QList<Item>& items() const { return items_; }

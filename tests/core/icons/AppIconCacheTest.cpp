@@ -233,3 +233,36 @@ TEST(AppIconCache, ClosingStopsWorkersBetweenIcons) {
 TEST(AppIconCache, TheDefaultPlaceholderIsAnImage) {
     EXPECT_FALSE(AppIconCache::defaultFallbackIcon().isNull());
 }
+
+TEST(AppIconCache, PathsWithEqualIconsShareOnePictureAndOnlyTheRecentPathsStay) {
+    auto renderer = std::make_shared<ScriptedRenderer>();
+    AppIconCache cache(renderer, placeholder());
+    const auto pathsFrom = [](int first, int count) {
+        QStringList paths;
+        for (int i = first; i < first + count; ++i) paths << QStringLiteral("/movies/clip-%1.mov").arg(i);
+        return paths;
+    };
+    const QStringList full = pathsFrom(0, AppIconCache::kMaxPaths);
+    cache.prewarm(full);
+    ASSERT_TRUE(spinUntil([&] { return cache.isCached(full.last()); }, 20000));
+    EXPECT_EQ(cache.distinctIcons(), 1) << "every clip has the same icon";
+
+    // The first path is asked for again, so the second is now the one asked for longest ago.
+    EXPECT_FALSE(isPlaceholder(cache.icon(full.first())));
+    const QStringList more = pathsFrom(AppIconCache::kMaxPaths, 2);
+    renderer->set(more.last(), ScriptedRenderer::Behaviour::mainThreadImage);
+    cache.prewarm(more);
+    ASSERT_TRUE(spinUntil([&] { return cache.isCached(more.first()) && cache.isCached(more.last()); }, 20000));
+    EXPECT_TRUE(cache.isCached(full.first()));
+    EXPECT_FALSE(cache.isCached(full[1]));
+    EXPECT_FALSE(cache.isCached(full[2]));
+    EXPECT_TRUE(cache.isCached(full.last()));
+    EXPECT_EQ(cache.distinctIcons(), 2) << "the one drawn on the main thread looks different";
+    EXPECT_EQ(cache.icon(more.last()).toImage().pixelColor(36, 36), QColor(Qt::green));
+    EXPECT_EQ(cache.icon(more.first()).toImage().pixelColor(36, 36), QColor(Qt::blue));
+
+    // A path that went is drawn again when it is asked for.
+    EXPECT_TRUE(isPlaceholder(cache.icon(full[1])));
+    ASSERT_TRUE(spinUntil([&] { return cache.isCached(full[1]); }));
+    EXPECT_EQ(renderer->offMainCount(full[1]), 2);
+}
