@@ -26,7 +26,12 @@ AppSettings& AppSettings::shared() {
 AppSettings::AppSettings(QObject* parent) : QObject(parent) {}
 
 QString AppSettings::languageRaw() const {
-    if (!languageRaw_) languageRaw_ = storedText(languageKey, "system");
+    if (!languageRaw_) {
+        // Taken before the read: a write in between leaves the engines reading the file.
+        const quint64 generation = UserDefaults::writeGeneration(QString::fromLatin1(languageKey));
+        languageRaw_ = storedText(languageKey, "system");
+        DefaultLocale::rememberStoredChoice(*languageRaw_, generation);
+    }
     return *languageRaw_;
 }
 
@@ -36,6 +41,7 @@ void AppSettings::setLanguageRaw(const QString& raw) {
     const QString before = languageRaw();
     UserDefaults::setString(QString::fromLatin1(languageKey), raw);
     languageRaw_ = raw;
+    DefaultLocale::rememberStoredChoice(raw, UserDefaults::writeGeneration(QString::fromLatin1(languageKey)));
     if (raw != before) emit languageRawChanged(raw);
 }
 
@@ -55,5 +61,6 @@ void AppSettings::toggleAppearance() { setAppearanceRaw(toggledAppearance(appear
 
 void AppSettings::reload() {
     languageRaw_.reset();
+    DefaultLocale::forgetStoredChoice();
     appearanceRaw_.reset();
 }

@@ -9,7 +9,8 @@
 // The window's two stored settings, the language text and the appearance text, for every window of the
 // process. Each is read from the settings store once and kept (views ask for them per row, and a read
 // of the store opens the settings file); a write goes through to the store and signals every window,
-// so they all follow one change. Texts are stored as given:
+// so they all follow one change. The kept language also serves the texts the engines build outside a
+// job (DefaultLocale), so those need no read of the settings file either. Texts are stored as given:
 // a text the program does not recognise is kept (and read as "follow the system" or the dark look)
 // until the user picks a value. Main thread only.
 class AppSettings : public QObject {
@@ -39,8 +40,8 @@ public:
     // Stores toggledAppearance() of the current text.
     void toggleAppearance();
 
-    // Forgets the kept values: the next read goes to the store again. For a store that was pointed at
-    // another file (tests do, per test); signals nothing.
+    // Forgets the kept values (also the language the engines' texts take from them): the next read goes
+    // to the store again. For a store that was pointed at another file (tests do, per test); signals nothing.
     void reload();
 
 private:

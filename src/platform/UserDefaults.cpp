@@ -1,9 +1,11 @@
 #include "platform/UserDefaults.h"
 
 #include <QDir>
+#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace UserDefaults {
 namespace {
@@ -18,7 +20,31 @@ QString& overridePath() {
     return p;
 }
 
+// Guarded by pathMutex(). Every write takes the next number, so a number never comes back.
+struct Generations {
+    quint64 last = 0;
+    quint64 store = 0;             // the last switch of the file
+    QHash<QString, quint64> keys;  // the last write of each key
+};
+
+Generations& generations() {
+    static Generations g;
+    return g;
+}
+
+void noteWrite(const QString& key) {
+    QMutexLocker lock(&pathMutex());
+    Generations& g = generations();
+    g.keys.insert(key, ++g.last);
+}
+
 }  // namespace
+
+quint64 writeGeneration(const QString& key) {
+    QMutexLocker lock(&pathMutex());
+    const Generations& g = generations();
+    return std::max(g.store, g.keys.value(key, 0));
+}
 
 QString filePath() {
     QMutexLocker lock(&pathMutex());
@@ -30,6 +56,7 @@ QString filePath() {
 void setFilePath(const QString& path) {
     QMutexLocker lock(&pathMutex());
     overridePath() = path;
+    generations().store = ++generations().last;
 }
 
 std::unique_ptr<QSettings> open() { return std::make_unique<QSettings>(filePath(), QSettings::IniFormat); }
@@ -77,6 +104,7 @@ void setValue(const QString& key, const QVariant& v) {
     auto s = open();
     s->setValue(key, v);
     s->sync();
+    noteWrite(key);
 }
 
 void setString(const QString& key, const QString& v) { setValue(key, v); }
@@ -86,6 +114,7 @@ void remove(const QString& key) {
     auto s = open();
     s->remove(key);
     s->sync();
+    noteWrite(key);
 }
 
 }  // namespace UserDefaults

@@ -32,4 +32,9 @@ void setString(const QString& key, const QString& value);
 void setBool(const QString& key, bool value);
 void remove(const QString& key);
 
+// A number that changes whenever this process writes or removes `key`, or points the store at another
+// file. A value kept in memory together with the number it was read at is still the stored one while the
+// number stays the same (unless another process edits the file), so it can stand in for a read.
+quint64 writeGeneration(const QString& key);
+
 }  // namespace UserDefaults

@@ -40,7 +40,10 @@ PurgeSkipRules::Context StorageScanner::purgeRules(const PlatformTrash& trash) c
 }
 
 QSet<QUrl> StorageScanner::purgeRefusals(const QList<QUrl>& urls) const {
-    const PurgeSkipRules::Context rules = purgeRules(cleaningTrash());
+    // The rules take only the home Trash folder from the Trash. The history's volume Trash folders would
+    // be told apart from look-alike folders by examining them and their parents on the disk, on every
+    // refresh of the explorer, for nothing: this is asked on the window's thread.
+    const PurgeSkipRules::Context rules = purgeRules(PlatformTrash(environment_.dataHome));
     QSet<QUrl> refused;
     for (const QUrl& url : urls) {
         const std::optional<PurgeSkipRules::Reason> reason = PurgeSkipRules::skipReason(url, rules);

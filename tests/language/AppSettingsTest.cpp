@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QSettings>
 #include <QStringList>
 
 #include "QStringPrinting.h"
+#include "core/text/DefaultLocale.h"
 #include "language/AppSettings.h"
 #include "platform/UserDefaults.h"
 
@@ -116,4 +118,37 @@ TEST_F(AppSettingsTest, ReadOnceAndKeptUntilReloaded) {
     settings.setLanguageRaw(QStringLiteral("zh-Hant"));
     EXPECT_EQ(settings.language(), AppLanguage::zhHant);
     EXPECT_EQ(UserDefaults::string(QString::fromLatin1(AppSettings::languageKey)), QStringLiteral("zh-Hant"));
+}
+
+// The texts the engines build on the window's thread take the kept language, not a read of the settings
+// file: a file changed behind the settings' back (as another program would) is not seen until reload().
+TEST_F(AppSettingsTest, EngineTextsUseTheKeptLanguageUntilReloaded) {
+    const QString key = QString::fromLatin1(AppSettings::languageKey);
+    const auto writeBehindTheBack = [&key](const QString& raw) {
+        QSettings file(UserDefaults::filePath(), QSettings::IniFormat);
+        file.setValue(key, raw);
+        file.sync();
+    };
+    const auto text = [] {
+        return DefaultLocale::bi(QStringLiteral("Trash"), QStringLiteral("废纸篓"), std::nullopt, QStringLiteral("ゴミ箱"));
+    };
+    AppSettings& settings = AppSettings::shared();
+
+    settings.setLanguageRaw(QStringLiteral("ja"));
+    EXPECT_EQ(text(), QStringLiteral("ゴミ箱"));
+    writeBehindTheBack(QStringLiteral("en"));
+    EXPECT_EQ(text(), QStringLiteral("ゴミ箱")) << "the kept language, not the file";
+    settings.setLanguageRaw(QStringLiteral("zh-Hans"));
+    EXPECT_EQ(text(), QStringLiteral("废纸篓")) << "a change is followed at once";
+
+    writeBehindTheBack(QStringLiteral("en"));
+    settings.reload();
+    EXPECT_EQ(text(), QStringLiteral("Trash")) << "forgotten: the file decides";
+    EXPECT_EQ(settings.languageRaw(), QStringLiteral("en"));
+    writeBehindTheBack(QStringLiteral("ja"));
+    EXPECT_EQ(text(), QStringLiteral("Trash")) << "read once more and kept";
+
+    // A write through the store in this process is no longer the kept language.
+    UserDefaults::setString(key, QStringLiteral("ja"));
+    EXPECT_EQ(text(), QStringLiteral("ゴミ箱"));
 }

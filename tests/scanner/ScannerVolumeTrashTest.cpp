@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <atomic>
+#include <memory>
 
 #include "CleaningHarness.h"
 #include "EventLoopWait.h"
@@ -68,4 +70,30 @@ TEST(ScannerVolumeTrash, EmptyingTheTrashCoversTheVolumeTrashesOfTheHistory) {
     EXPECT_TRUE(QDir(h.volumeTrash + QStringLiteral("/files")).isEmpty());
     EXPECT_TRUE(QDir(PlatformTrash(h.home.dataHome()).filesDir()).isEmpty());
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
+}
+
+TEST(ScannerVolumeTrash, TheExplorersRefusalsDoNotExamineTheHistorysVolumeTrashes) {
+    SeparateHomeVolume h;
+    h.home.writeFile(QStringLiteral("Downloads/a.bin"), QByteArray("aaa"));
+    h.home.writeFile(QStringLiteral("Downloads/b.bin"), QByteArray("bbb"));
+    h.purge({h.item(QStringLiteral("Downloads/a.bin"), 4096)});
+    ASSERT_TRUE(h.waitUntilIdle());
+    ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
+
+    // Asked on every refresh of the explorer: telling a volume Trash apart goes to the disk.
+    auto lookups = std::make_shared<std::atomic<int>>(0);
+    h.environment.trashTopDirLookup = [lookups, top = h.home.home()](const QString& path) {
+        ++*lookups;
+        return Paths::isSameOrInside(path, top) ? std::optional<QString>(top) : std::nullopt;
+    };
+    h.rebuild();
+    ASSERT_TRUE(h.waitUntilIdle());
+    ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1) << "the history is loaded again";
+    *lookups = 0;
+
+    const QUrl kept = QUrl::fromLocalFile(h.home.path(QStringLiteral("Downloads/b.bin")));
+    const QUrl ownData = QUrl::fromLocalFile(Paths::appending(h.home.dataHome(), QStringLiteral("Kestrale")));
+    const QUrl homeTrash = QUrl::fromLocalFile(PlatformTrash(h.home.dataHome()).filesDir());
+    EXPECT_EQ(h.scanner->purgeRefusals({kept, ownData, homeTrash}), (QSet<QUrl>{ownData, homeTrash}));
+    EXPECT_EQ(*lookups, 0);
 }

@@ -3,6 +3,8 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <memory>
 
 #include "platform/PreferredLanguages.h"
@@ -48,7 +50,42 @@ QString transliterate(const QString& text) {
 
 thread_local QString tJobLanguage;
 
+// The stored choice the process knows (the window's settings keep it), shared by every thread.
+struct KnownChoice {
+    QMutex mutex;
+    std::optional<QString> stored;
+    quint64 generation = 0;
+};
+
+KnownChoice& knownChoice() {
+    static KnownChoice known;
+    return known;
+}
+
+QString settingKey() { return QString::fromLatin1(languageSettingKey); }
+
+// The known choice while the setting has not been written since it was known; none otherwise.
+std::optional<QString> knownStoredChoice() {
+    KnownChoice& known = knownChoice();
+    QMutexLocker lock(&known.mutex);
+    if (!known.stored || known.generation != UserDefaults::writeGeneration(settingKey())) return std::nullopt;
+    return known.stored;
+}
+
 }  // namespace
+
+void rememberStoredChoice(const QString& stored, quint64 generation) {
+    KnownChoice& known = knownChoice();
+    QMutexLocker lock(&known.mutex);
+    known.stored = stored;
+    known.generation = generation;
+}
+
+void forgetStoredChoice() {
+    KnownChoice& known = knownChoice();
+    QMutexLocker lock(&known.mutex);
+    known.stored.reset();
+}
 
 JobLanguage::JobLanguage(QString code) : previous_(tJobLanguage) {
     if (!code.isEmpty()) tJobLanguage = std::move(code);
@@ -60,7 +97,8 @@ QString JobLanguage::current() { return tJobLanguage; }
 
 QString activeLanguageCode() {
     if (!tJobLanguage.isEmpty()) return tJobLanguage;
-    return languageCodeFor(UserDefaults::string(QString::fromLatin1(languageSettingKey)).value_or(QString()));
+    if (const std::optional<QString> known = knownStoredChoice()) return languageCodeFor(*known);
+    return languageCodeFor(UserDefaults::string(settingKey()).value_or(QString()));
 }
 
 QString languageCodeFor(const QString& stored) {

@@ -5,9 +5,11 @@
 #include <optional>
 
 // Which interface language is active, and the choice of a text in it. On a thread that runs a job
-// with its own language (JobLanguage below) that language decides; elsewhere every call reads the
-// stored language setting (and, when that says "system", the preferred languages) again, so texts
-// built after a language change come out in the new language. Safe to call from any thread.
+// with its own language (JobLanguage below) that language decides; elsewhere the stored language
+// setting does (and, when that says "system", the preferred languages), looked at again on every call
+// so texts built after a language change come out in the new language: the stored choice the process
+// already knows (rememberStoredChoice) while nothing has written the setting since, else the settings
+// file. Safe to call from any thread.
 namespace DefaultLocale {
 
 // Installs a job's language code (as activeLanguageCode() gave it when the job was set up) for the
@@ -30,6 +32,13 @@ private:
 
 // The stored language choice: "system", "en", "zh-Hans", "zh-Hant" or "ja"; may be absent.
 inline constexpr const char* languageSettingKey = "VazarivuZudoreru_r3";
+
+// The stored language choice as the window keeps it in memory, read from or written to the store when
+// the store's writeGeneration for the setting was `generation`: the texts use it instead of reading the
+// settings file until the setting is written again or the store points at another file.
+void rememberStoredChoice(const QString& stored, quint64 generation);
+// Forgets it: the next text reads the settings file again.
+void forgetStoredChoice();
 
 // The stored choice lower-cased, unless it is absent, empty or "system" (any case); then the first
 // preferred system language lower-cased ("zh-hans-cn", "en-us"), or "en" when the system lists none.
