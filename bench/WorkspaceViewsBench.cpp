@@ -44,13 +44,13 @@ public:
     AppLanguage language() const override { return AppLanguage::en; }
     bool isDawn() const override { return false; }
     std::optional<InspectedItem> inspectedItem() const override { return inspected; }
-    void setInspectedItem(std::optional<InspectedItem> item) override { inspected = std::move(item); emit stateChanged(); }
+    void setInspectedItem(std::optional<InspectedItem> item) override { inspected = std::move(item); emit stateChanged(StateChange::inspectedItem); }
     CleanCategoryFilter selectedSafeCategory() const override { return safeCategory; }
-    void setSelectedSafeCategory(CleanCategoryFilter f) override { safeCategory = f; emit stateChanged(); }
+    void setSelectedSafeCategory(CleanCategoryFilter f) override { safeCategory = f; emit stateChanged(StateChange::safeCategory); }
     LargeFileCategory selectedLargeCategory() const override { return largeCategory; }
-    void setSelectedLargeCategory(LargeFileCategory c) override { largeCategory = c; emit stateChanged(); }
+    void setSelectedLargeCategory(LargeFileCategory c) override { largeCategory = c; emit stateChanged(StateChange::largeFilter); }
     QString largeFileSearchQuery() const override { return query; }
-    void setLargeFileSearchQuery(const QString& q) override { query = q; emit stateChanged(); }
+    void setLargeFileSearchQuery(const QString& q) override { query = q; emit stateChanged(StateChange::largeFilter); }
     QList<SafeCacheRuleCard> filteredSafeCards() const override {
         return WorkspaceFilters::filteredSafeCards(cards, safeCategory);
     }
@@ -61,9 +61,9 @@ public:
     QList<DuplicateFileGroup> duplicateGroups() const override { return groups; }
     DupKeepPolicy dupKeepPolicy() const override { return DupKeepPolicy::preferNonDownloads; }
     int devSubTab() const override { return subTab; }
-    void setDevSubTab(int tab) override { subTab = tab; emit stateChanged(); }
+    void setDevSubTab(int tab) override { subTab = tab; emit stateChanged(StateChange::devSubTab); }
     int visibleDuplicateLimit() const override { return duplicateLimit; }
-    void setVisibleDuplicateLimit(int limit) override { duplicateLimit = limit; emit stateChanged(); }
+    void setVisibleDuplicateLimit(int limit) override { duplicateLimit = limit; emit stateChanged(StateChange::duplicateLimit); }
     QList<InstalledAppItem> installedApps() const override { return apps; }
     QList<InstalledAppItem> filteredInstalledApps() const override { return apps; }
     bool appSlimmingOnlyCache() const override { return true; }
