@@ -8,8 +8,9 @@
 //     until the scan has ended and the window has settled, and the longest stall;
 //   - the large-media workspace with 10,000 rows: toggling one row, selecting all, deselecting all,
 //     switching workspace and back, typing a letter into the filter, scrolling;
-//   - with "toggles [N]": toggling one of those 10,000 rows N times over (200 unless given) (its median and worst), a step
-//     long enough for a profiler to see; with BENCH_COUNT_PAINTS set, also what each toggle repainted
+//   - with "toggles [N]": toggling one of those 10,000 rows N times over (200 unless given) (its median and worst),
+//     with nothing else ticked and then with another row ticked, a step long enough for a profiler to
+//     see; with BENCH_COUNT_PAINTS set, also what each toggle repainted
 //     (paint events and pixels per kind of widget) and which layouts it asked for;
 //   - with "scan HOME": the whole first scan of a given home (e.g. one from bench_GenerateHome) in the
 //     real window, to set against bench_ScanDriver on the same home.
@@ -317,6 +318,12 @@ std::unique_ptr<MainView> showWindow(BenchHome& home) {
     return window;
 }
 
+// Shows a workspace as its sidebar tab does: the workspace, then its first item inspected.
+void showWorkspace(MainView& window, Workspace workspace) {
+    window.setState(&MainViewState::selectedWorkspace, workspace);
+    window.selectDefaultInspectedItem(workspace);
+}
+
 void line(const char* what, double ms, double stallMs) {
     std::printf("%-46s %9.1f ms   longest stall %7.1f ms\n", what, ms, stallMs);
 }
@@ -460,7 +467,7 @@ void manyRows(int rows) {
     BenchHome home(0, rows);
     auto window = showWindow(home);
     StorageScanner& scanner = *window->scanner();
-    window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
+    showWorkspace(*window, Workspace::largeMedia);
     QCoreApplication::processEvents();
     std::printf("large media: %lld rows; memory %ld MB\n", qlonglong(scanner.largeFiles().size()),
                 residentKiB() / 1024);
@@ -482,10 +489,10 @@ void manyRows(int rows) {
     timed("10,000 rows: select all", [&] { scanner.setAllLargeFiles(true, LargeFileCategory::all); });
     timed("10,000 rows: deselect all", [&] { scanner.setAllLargeFiles(false, LargeFileCategory::all); });
     timed("10,000 rows: switch workspace away", [&] {
-        window->setState(&MainViewState::selectedWorkspace, Workspace::oneClickSafe);
+        showWorkspace(*window, Workspace::oneClickSafe);
     });
     timed("10,000 rows: switch workspace back", [&] {
-        window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
+        showWorkspace(*window, Workspace::largeMedia);
     });
     timed("10,000 rows: type a filter letter", [&] {
         window->setState(&MainViewState::largeFileSearchQuery, QStringLiteral("c"));
@@ -551,34 +558,43 @@ private:
     QMap<QByteArray, QPair<int, double>> counts_;
 };
 
-// Toggles one row `times` times in a list of `rows` large files, each toggle with its repaint.
+// Toggles one row `times` times in a list of `rows` large files, each toggle with its repaint: first with
+// nothing else ticked, so every toggle also shows or hides the hero's clean button and the window lays
+// out again below it, then with another file ticked, so only the row, the hero's figures and the
+// inspector's badge change.
 void manyToggles(int rows, int times) {
     BenchHome home(0, rows);
     auto window = showWindow(home);
     StorageScanner& scanner = *window->scanner();
-    window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
+    showWorkspace(*window, Workspace::largeMedia);
     QCoreApplication::processEvents();
     const QString first = scanner.largeFiles().value(0).id;
-    std::vector<double> durations;
-    StallWatch stalls;
-    PaintCount paints;
-    if (qEnvironmentVariableIsSet("BENCH_COUNT_PAINTS")) paints.start();
-    stalls.start();
-    for (int i = 0; i < times; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        scanner.toggleLargeFile(first);
+    const auto toggles = [&](const char* median, const char* worst) {
+        std::vector<double> durations;
+        StallWatch stalls;
+        PaintCount paints;
+        if (qEnvironmentVariableIsSet("BENCH_COUNT_PAINTS")) paints.start();
+        stalls.start();
+        for (int i = 0; i < times; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            scanner.toggleLargeFile(first);
+            QCoreApplication::processEvents();
+            durations.push_back(msSince(clock));
+        }
         QCoreApplication::processEvents();
-        durations.push_back(msSince(clock));
-    }
-    QCoreApplication::processEvents();
-    const double worstStall = stalls.stop();
-    paints.stop();
-    paints.print(times);
-    std::sort(durations.begin(), durations.end());
+        const double worstStall = stalls.stop();
+        paints.stop();
+        paints.print(times);
+        std::sort(durations.begin(), durations.end());
+        line(median, durations[durations.size() / 2], worstStall);
+        line(worst, durations.back(), worstStall);
+    };
     std::printf("%d toggles of one row of %d:\n", times, rows);
-    line("toggle one row, median", durations[durations.size() / 2], worstStall);
-    line("toggle one row, worst", durations.back(), worstStall);
+    toggles("toggle one row, median", "toggle one row, worst");
+    scanner.toggleLargeFile(scanner.largeFiles().value(5).id);
+    QCoreApplication::processEvents();
+    toggles("another ticked: toggle one row, median", "another ticked: toggle one row, worst");
     window.reset();
     QThreadPool::globalInstance()->waitForDone();
 }
