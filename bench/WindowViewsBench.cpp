@@ -175,12 +175,17 @@ private:
     QUrl url_;
 };
 
+// The loop sleeps until something happens, as the window's own loop does: a loop that never sleeps
+// would take a core from the workers being timed. The timer wakes it at least every 5 ms to look at
+// `done`.
 bool spinUntil(const std::function<bool()>& done, int timeoutMs) {
+    QTimer wake;
+    wake.start(5);
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
         if (clock.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -401,7 +406,7 @@ void purgeAndUndo(int items) {
 void spinFor(int ms) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    spinUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
 }
 
 void publishCard(int items) {
