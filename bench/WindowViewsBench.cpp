@@ -323,12 +323,6 @@ std::unique_ptr<MainView> showWindow(BenchHome& home) {
     return window;
 }
 
-// Shows a workspace as its sidebar tab does: the workspace, then its first item inspected.
-void showWorkspace(MainView& window, Workspace workspace) {
-    window.setState(&MainViewState::selectedWorkspace, workspace);
-    window.selectDefaultInspectedItem(workspace);
-}
-
 void line(const char* what, double ms, double stallMs) {
     std::printf("%-46s %9.1f ms   longest stall %7.1f ms\n", what, ms, stallMs);
 }
@@ -472,7 +466,7 @@ void manyRows(int rows) {
     BenchHome home(0, rows);
     auto window = showWindow(home);
     StorageScanner& scanner = *window->scanner();
-    showWorkspace(*window, Workspace::largeMedia);
+    window->showWorkspace(Workspace::largeMedia);
     QCoreApplication::processEvents();
     std::printf("large media: %lld rows; memory %ld MB\n", qlonglong(scanner.largeFiles().size()),
                 residentKiB() / 1024);
@@ -494,10 +488,10 @@ void manyRows(int rows) {
     timed("10,000 rows: select all", [&] { scanner.setAllLargeFiles(true, LargeFileCategory::all); });
     timed("10,000 rows: deselect all", [&] { scanner.setAllLargeFiles(false, LargeFileCategory::all); });
     timed("10,000 rows: switch workspace away", [&] {
-        showWorkspace(*window, Workspace::oneClickSafe);
+        window->showWorkspace(Workspace::oneClickSafe);
     });
     timed("10,000 rows: switch workspace back", [&] {
-        showWorkspace(*window, Workspace::largeMedia);
+        window->showWorkspace(Workspace::largeMedia);
     });
     timed("10,000 rows: type a filter letter", [&] {
         window->setState(&MainViewState::largeFileSearchQuery, QStringLiteral("c"));
@@ -571,7 +565,7 @@ void manyToggles(int rows, int times) {
     BenchHome home(0, rows);
     auto window = showWindow(home);
     StorageScanner& scanner = *window->scanner();
-    showWorkspace(*window, Workspace::largeMedia);
+    window->showWorkspace(Workspace::largeMedia);
     QCoreApplication::processEvents();
     const QString first = scanner.largeFiles().value(0).id;
     const auto toggles = [&](const char* median, const char* worst) {

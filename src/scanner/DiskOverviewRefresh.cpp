@@ -23,18 +23,18 @@ QString StorageScanner::trashFilesDirFor(const QUrl& folder) const {
 
 std::function<DiskOverview(const QString&)> StorageScanner::overviewMeasure() const {
     auto measure = environment_.phases.queryDiskOverview;
-    const PlatformTrash trash = cleaningTrash();
-    QStringList volumeFiles;
-    for (const QString& dir : trash.trashDirs()) {
-        if (dir != trash.trashDir()) volumeFiles.append(dir + QStringLiteral("/files"));
-    }
-    if (!measure || volumeFiles.isEmpty()) return measure;
-    // The home Trash's size also counts the volume Trash folders that hold our records.
-    return [measure, homeTrashFiles = environment_.trashFilesDir(), volumeFiles](const QString& trashFilesDir) {
+    if (!measure || recentPurgeRecords_.isEmpty()) return measure;
+    // The home Trash's size also counts the volume Trash folders that hold our records. They are found
+    // where the measurement runs, on a worker: telling them apart examines them on the disk.
+    return [measure, homeTrashFiles = environment_.trashFilesDir(), dataHome = environment_.dataHome,
+            lookup = environment_.trashTopDirLookup, history = recentPurgeRecords_](const QString& trashFilesDir) {
         DiskOverview overview = measure(trashFilesDir);
         if (trashFilesDir != homeTrashFiles) return overview;
-        for (const QString& files : volumeFiles) {
-            const SizeWalk::Size size = DirectoryMeasure::measure(QUrl::fromLocalFile(files), DiskOverviewQuery::trashDepth);
+        const PlatformTrash trash = historyTrash(dataHome, lookup, history);
+        for (const QString& dir : trash.trashDirs()) {
+            if (dir == trash.trashDir()) continue;
+            const SizeWalk::Size size = DirectoryMeasure::measure(QUrl::fromLocalFile(dir + QStringLiteral("/files")),
+                                                                  DiskOverviewQuery::trashDepth);
             overview.trashBytes += size.bytes;
             overview.unreadableFolders += size.unreadableFolders;
         }

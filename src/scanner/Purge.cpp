@@ -29,9 +29,9 @@ struct PurgeShared {
 
 }  // namespace
 
-PurgeSkipRules::Context StorageScanner::purgeRules(const PlatformTrash& trash) const {
+PurgeSkipRules::Context StorageScanner::purgeRules() const {
     PurgeSkipRules::Context rules;
-    rules.trashDir = trash.trashDir();
+    rules.trashDir = PlatformTrash(environment_.dataHome).trashDir();
     rules.homeFolders = {Paths::standardizedPath(homeURL_.path()), RealHome::path()};
     // The program's own data (the purge history) is kept like the Trash.
     rules.protectedFolders = {Paths::appending(environment_.dataHome, QStringLiteral("Kestrale"))};
@@ -40,10 +40,7 @@ PurgeSkipRules::Context StorageScanner::purgeRules(const PlatformTrash& trash) c
 }
 
 QSet<QUrl> StorageScanner::purgeRefusals(const QList<QUrl>& urls) const {
-    // The rules take only the home Trash folder from the Trash. The history's volume Trash folders would
-    // be told apart from look-alike folders by examining them and their parents on the disk, on every
-    // refresh of the explorer, for nothing: this is asked on the window's thread.
-    const PurgeSkipRules::Context rules = purgeRules(PlatformTrash(environment_.dataHome));
+    const PurgeSkipRules::Context rules = purgeRules();
     QSet<QUrl> refused;
     for (const QUrl& url : urls) {
         const std::optional<PurgeSkipRules::Reason> reason = PurgeSkipRules::skipReason(url, rules);
@@ -56,12 +53,11 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
                                              std::function<void(QSet<QString>)> onItemCleaned) {
     if (items.isEmpty() || isPurgingAnimation_ || isScanning_) return;
 
-    const PlatformTrash trash = cleaningTrash();
     PurgeWorker::Job job;
     job.moveToTrash = moveToTrashByDefault_;
-    job.rules = purgeRules(trash);
+    job.rules = purgeRules();
     job.rules.exists = ItemExists::at;
-    job.trashFilesDir = trash.filesDir();
+    job.trashFilesDir = environment_.trashFilesDir();
     job.temporaryPrefixes = environment_.cleaning.temporaryPrefixes;
     job.batchID = QUuid::createUuid();
     job.label = label;
@@ -121,13 +117,14 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
 
     // Until the purge ends, each record is stored in the journal as soon as its item is in the Trash.
     purgeJournalOpen_ = job.moveToTrash;
-    auto work = [this, job = std::move(job), trash, shared, trashFilesDir = environment_.trashFilesDir(),
+    auto work = [this, job = std::move(job), shared, trashFilesDir = environment_.trashFilesDir(),
                  dataHome = environment_.dataHome, measure = overviewMeasure(), pause = environment_.cleaning.pause,
                  captureRunning = environment_.captureRunningApps, history = recentPurgeRecords_,
                  held = heldHistoryIds_, lookup = environment_.trashTopDirLookup](int) mutable {
         // The running applications are read from /proc here, not on the main thread.
         if (captureRunning) job.rules.running = captureRunning();
-        SystemPurgeFileOps ops{trash};
+        // The Trash with the volume Trash folders of the history, found here: that examines the disk.
+        SystemPurgeFileOps ops{historyTrash(dataHome, lookup, history)};
         PendingHistoryJournal journal(dataHome);
         PurgeWorker::Hooks hooks;
         // A record that cannot be journalled is still in the outcome: the end of the purge saves it.

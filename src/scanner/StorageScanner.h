@@ -193,7 +193,7 @@ public:
     // The stored and the standardized path of every kept original, rebuilt on every read.
     QSet<QString> lockedOriginalPaths() const;
     // The purge's skip rules for this home, without a running-application snapshot.
-    PurgeSkipRules::Context purgeRules(const PlatformTrash& trash) const;
+    PurgeSkipRules::Context purgeRules() const;
 
     // Computed from the lists on every read; see clean/totals/ByteTotals.h.
     qint64 totalScannedLargeFileBytes() const;

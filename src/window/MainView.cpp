@@ -240,6 +240,11 @@ void MainView::selectDefaultInspectedItem(Workspace workspace) {
                                                      filteredLargeFiles()));
 }
 
+void MainView::showWorkspace(Workspace workspace) {
+    setState(&MainViewState::selectedWorkspace, workspace);
+    selectDefaultInspectedItem(workspace);
+}
+
 void MainView::syncMediaPlayerIfNeeded() {
     if (avPlayer_) avPlayer_->pause();
     std::unique_ptr<InlineMediaPlayer> next;

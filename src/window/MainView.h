@@ -69,6 +69,8 @@ public:
     // ---- Inspected item and player ----------------------------------------------------------------
     void syncInspectedItemWithLatestModel();
     void selectDefaultInspectedItem(Workspace workspace);
+    // The workspace in view, with its first item inspected (as its sidebar tab shows it).
+    void showWorkspace(Workspace workspace);
     void syncMediaPlayerIfNeeded();
     InlineMediaPlayer* avPlayer() const { return avPlayer_.get(); }
 

@@ -3,6 +3,7 @@
 #include "core/access/SandboxAccessManager.h"
 #include "explorer/model/ExplorerModel.h"
 #include "language/AppSettings.h"
+#include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/MainView.h"
 
@@ -34,20 +35,18 @@ MainWindowModel::MainWindowModel(MainView& window) : WindowModel(&window), windo
 
 void MainWindowModel::relayOwnedObjects() {
     if (StorageScanner* scanner = window_.scanner()) {
-        using Signal = void (StorageScanner::*)();
-        const std::pair<Signal, WindowConcern> plain[] = {
-            {&StorageScanner::overviewChanged, WindowConcern::overview},
-            {&StorageScanner::scanStatusChanged, WindowConcern::scanStatus},
-            {&StorageScanner::cleaningChanged, WindowConcern::cleaning},
-            {&StorageScanner::historyChanged, WindowConcern::history},
-            {&StorageScanner::settingsChanged, WindowConcern::settings},
+        const std::pair<ScannerConcern, WindowConcern> relayed[] = {
+            {ScannerConcern::overview, WindowConcern::overview},
+            {ScannerConcern::scanStatus, WindowConcern::scanStatus},
+            {ScannerConcern::cleaning, WindowConcern::cleaning},
+            {ScannerConcern::history, WindowConcern::history},
+            {ScannerConcern::settings, WindowConcern::settings},
+            {ScannerConcern::results, WindowConcern::results},
+            {ScannerConcern::selection, WindowConcern::selection},
         };
-        for (const auto& [signal, concern] : plain) {
-            connect(scanner, signal, this, [this, concern] { emit changed(concern); });
+        for (const auto& [from, to] : relayed) {
+            followScanner(*scanner, from, this, [this, concern = to] { emit changed(concern); });
         }
-        connect(scanner, &StorageScanner::resultsChanged, this, [this](ResultLists) { emit changed(WindowConcern::results); });
-        connect(scanner, &StorageScanner::selectionChanged, this,
-                [this](ResultLists) { emit changed(WindowConcern::selection); });
     }
     if (ExplorerModel* explorer = window_.explorer()) {
         connect(explorer, &ExplorerModel::nodesChanged, this, [this] { emit changed(WindowConcern::explorer); });
@@ -111,10 +110,7 @@ WindowAccess MainWindowModel::access() const {
 
 UndoCommandContext MainWindowModel::undoContext() const { return window_.undoContext(); }
 
-void MainWindowModel::showWorkspace(Workspace workspace) {
-    window_.setState(&MainViewState::selectedWorkspace, workspace);
-    window_.selectDefaultInspectedItem(workspace);
-}
+void MainWindowModel::showWorkspace(Workspace workspace) { window_.showWorkspace(workspace); }
 
 void MainWindowModel::setPopoverShown(WindowPopover popover, bool shown) {
     window_.setState(popoverFlag(popover), shown);

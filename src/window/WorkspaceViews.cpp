@@ -181,10 +181,7 @@ bool MainViewHost::applicationsGranted() const {
     return window_.access() && window_.access()->applicationsGranted();
 }
 
-void MainViewHost::relayToWorkspace(Workspace workspace) {
-    window_.setState(&MainViewState::selectedWorkspace, workspace);
-    window_.selectDefaultInspectedItem(workspace);
-}
+void MainViewHost::relayToWorkspace(Workspace workspace) { window_.showWorkspace(workspace); }
 
 void MainViewHost::syncInspectedItemWithLatestModel() { window_.syncInspectedItemWithLatestModel(); }
 void MainViewHost::toggleQuickLook(const QUrl& url) { window_.toggleQuickLookFromExplorer(url); }

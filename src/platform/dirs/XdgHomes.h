@@ -17,9 +17,8 @@ struct XdgHomes {
     // The four folders at their defaults under `home` (a folder scanned as home has no variables of its own).
     static XdgHomes defaultsFor(const QString& home);
 
-    // The four folders for `home` as `getenv` sets them. A value that is unset, empty or not an absolute
-    // path is ignored and the default used, as the base directory specification asks; an absolute one is
-    // taken in standardised form.
+    // The four folders for `home` as `getenv` sets them. A value that is unset, empty or relative is
+    // ignored and the default used, as desktops do; an absolute one is taken in standardised form.
     static XdgHomes resolve(const QString& home, const std::function<QByteArray(const char*)>& getenv);
 
     // resolve() with this process's environment.

@@ -28,8 +28,17 @@ QThreadPool& desktopQueue() {
     return *queue;
 }
 
-// Finds and starts the desktop's opener for the file URL (Qt serialises these calls itself).
-void openNow(const QUrl& url) { QDesktopServices::openUrl(url); }
+// Hands the URL to the desktop's opener on the application's thread, where Qt's desktop services
+// belong (they may ask the focused window for an activation token). Posted from the queue's one
+// thread, requests keep their order; starting the opener does not wait for it.
+void openNow(const QUrl& url) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    QMetaObject::invokeMethod(app, [url] { QDesktopServices::openUrl(url); }, Qt::QueuedConnection);
+}
 
 void revealNow(const QString& path) {
     QDBusConnection bus = QDBusConnection::sessionBus();

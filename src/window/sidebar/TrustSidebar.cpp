@@ -147,8 +147,7 @@ void TrustSidebar::refresh() {
                      badgeFigures(model_),
                      model_.selectedWorkspace(),
                      ignoreList_.ignoredPaths().size(),
-                     model_.isPopoverShown(WindowPopover::safety),
-                     model_.access().realHomePath};
+                     model_.isPopoverShown(WindowPopover::safety)};
     // A tick that moves no badge (the media badge counts what was found) leaves the column as it is.
     if (shown_ == next) return;
     shown_ = next;

@@ -46,7 +46,6 @@ private:
         Workspace workspace = Workspace::oneClickSafe;
         qsizetype ignored = 0;
         bool safetyShown = false;
-        QString realHomePath;
         bool operator==(const Shown&) const = default;
     };
 

@@ -147,18 +147,6 @@ qreal textWidth(const QFont& font, const QString& text) {
 
 bool isCut(const QFont& font, const QString& text, qreal width) { return textWidth(font, text) > std::ceil(width); }
 
-bool paintLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& colour,
-               Qt::TextElideMode mode, Qt::Alignment alignment) {
-    const QFontMetricsF metrics(font);
-    QString flat = text;
-    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString shown = metrics.elidedText(flat, mode, rect.width());
-    painter.setFont(font);
-    painter.setPen(colour);
-    painter.drawText(rect, int((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), shown);
-    return shown != flat;
-}
-
 int cardHeight(const RowParts& parts) {
     const qreal nameLine = [&] {
         qreal height = lineHeight(parts.nameFont);

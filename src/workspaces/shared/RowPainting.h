@@ -37,9 +37,6 @@ void paintCheckBox(QPainter& painter, const QRectF& box, bool checked, bool enab
 qreal lineHeight(const QFont& font);
 // The width a one-line text asks for.
 qreal textWidth(const QFont& font, const QString& text);
-// One line in `rect`, cut with an ellipsis (`mode`) when it does not fit. Returns whether it was cut.
-bool paintLine(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& colour,
-               Qt::TextElideMode mode = Qt::ElideRight, Qt::Alignment alignment = Qt::AlignLeft);
 // Whether `text` needs more than `width`.
 bool isCut(const QFont& font, const QString& text, qreal width);
 

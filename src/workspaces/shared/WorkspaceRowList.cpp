@@ -105,28 +105,21 @@ WorkspaceRowList::WorkspaceRowList(QScrollArea* area, WorkspaceRowModel* model, 
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
-    // What the rows measured stays while their entries do.
-    const auto forgetAll = [this] { delegate_->forgetAllRows(); };
-    connect(model_, &QAbstractItemModel::modelReset, this, forgetAll);
-    connect(model_, &QAbstractItemModel::layoutChanged, this, forgetAll);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, forgetAll);
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, forgetAll);
-    connect(model_, &QAbstractItemModel::rowsMoved, this, forgetAll);
+    // What the rows measured stays while their entries do (a changed entry is forgotten in dataChanged).
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        delegate_->forgetAllRows();
         remeasure();
         fitHeight();
         prepareRowsNearView();
     });
-    connect(model_, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& top, const QModelIndex& bottom, const QList<int>& roles) {
-                // A new tick or inspected mark leaves what the rows measured, and their height, as they were.
-                if (!WorkspaceRowModel::changesLook(roles)) return;
-                delegate_->forgetRows(top.row(), bottom.row());
-                if (top.row() == 0) remeasure();
-            });
-    connect(model_, &QAbstractItemModel::layoutChanged, this, [this] { fitHeight(); });
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { fitHeight(); });
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { fitHeight(); });
+    const auto rowsChanged = [this] {
+        delegate_->forgetAllRows();
+        fitHeight();
+    };
+    connect(model_, &QAbstractItemModel::layoutChanged, this, rowsChanged);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(model_, &QAbstractItemModel::rowsMoved, this, rowsChanged);
     // Icons arrive from the cache after the first paint; only a list that shows them waits for them.
     if (delegate_->showsIcons()) {
         connect(&AppIconCache::shared(), &AppIconCache::iconReady, this, &WorkspaceRowList::updateRowsShowing);
@@ -250,11 +243,17 @@ void WorkspaceRowList::updateRowsShowing(const QString& path) {
     }
 }
 
-void WorkspaceRowList::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>&) {
+void WorkspaceRowList::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                   const QList<int>& roles) {
     // Every row is as tall as the first (measured again when the first changes), so a change never moves
     // a row. QListView would lay every row out again and repaint the whole list after any change; here
     // only the changed rows repaint.
     if (!topLeft.isValid() || !bottomRight.isValid()) return;
+    // A new tick or inspected mark leaves what the rows measured, and their height, as they were.
+    if (WorkspaceRowModel::changesLook(roles)) {
+        delegate_->forgetRows(topLeft.row(), bottomRight.row());
+        if (topLeft.row() == 0) remeasure();
+    }
     if (isVisible()) viewport()->update(cellRect(topLeft.row()).united(cellRect(bottomRight.row())));
 #if QT_CONFIG(accessibility)
     if (QAccessible::isActive()) {
