@@ -10,6 +10,8 @@
 #include "DesktopJourney.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
 #include "appearance/ApplicationIcon.h"
+#include "core/icons/AppIconCache.h"
+#include "explorer/model/ExplorerModel.h"
 #include "JourneyWindow.h"
 #include "UnreadableCounts.h"
 
@@ -41,7 +43,16 @@ struct Gallery {
     Journey& j;
     QString dir;
 
-    void shoot(const QString& name) { composed(*j.window).save(dir + QLatin1Char('/') + name + QStringLiteral(".png")); }
+    // Shot once the icons asked for are drawn and the explorer has measured its folder, so a busy
+    // machine takes the same pictures as a quiet one.
+    void shoot(const QString& name) {
+        QCoreApplication::processEvents();  // the pending paint asks for the icons it shows
+        spinUntil([&] {
+            ExplorerModel* explorer = j.window->explorer();
+            return !AppIconCache::shared().isDrawing() && (!explorer || !explorer->isScanningFolder());
+        });
+        composed(*j.window).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
 
     void setLook(const QString& appearance, const QString& language) {
         AppSettings::shared().setAppearanceRaw(appearance);

@@ -47,6 +47,8 @@ public:
     // How many different pictures the cached paths share.
     qsizetype distinctIcons() const { return distinct_.size(); }
     bool isInFlight(const QString& path) const { return inFlight_.contains(path); }
+    // Whether some icon asked for is still being drawn.
+    bool isDrawing() const { return !inFlight_.isEmpty(); }
 
     // The desktop's generic application icon, else a blank 32 by 32 point image.
     static QPixmap defaultFallbackIcon();
