@@ -7,7 +7,8 @@
 namespace RealHome {
 QString path();
 
-// For the whole-program test only: the application takes its home from $KESTRALE_TEST_HOME when it runs
-// on the offscreen platform, which no desktop start does. Call before any other thread starts.
+// For tests and benchmarks only: the application takes its home from $KESTRALE_TEST_HOME when it runs
+// on the offscreen platform, which no desktop start does, and StoredRoots puts the home in its sandbox.
+// Call before any other thread starts.
 void useForTesting(const QString& home);
 }

@@ -14,8 +14,8 @@ StorageScannerEnvironment StorageScannerEnvironment::current() {
     StorageScannerEnvironment environment;
     const QString home = RealHome::path();
     environment.homeURL = Paths::fileUrl(home);
-    // The desktop's folders are resolved here, once; every engine is handed them.
-    const XdgHomes xdgHomes = XdgHomes::fromEnvironment(home);
+    // The desktop's folders as the one resolver placed them; every engine is handed them.
+    const XdgHomes& xdgHomes = XdgHomes::ofRealHome();
     environment.dataHome = xdgHomes.dataHome;
     environment.applicationRoots = ApplicationRoots::standard(xdgHomes, qgetenv("XDG_DATA_DIRS"));
     environment.accessManager = [] { return &SandboxAccessManager::shared(); };

@@ -66,3 +66,21 @@ TEST(UserDirs, ReadsTheFileOfTheHomeHandedIn) {
     file.close();
     EXPECT_EQ(UserDirs::read(home), (QList<UserDirs::Entry>{{"PICTURES", home + "/Bilder"}}));
 }
+
+// A NUL byte ends the path the system calls see: "$HOME/\0Downloads" would mean the home itself. Such a
+// line is not read, so the folder keeps its default name (or an earlier line's value).
+TEST(UserDirs, ALineWithANulByteIsNotRead) {
+    const struct {
+        QByteArray text;
+        QString downloads;
+    } cases[] = {
+        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/\0Downloads\"\n", 36), kHome + "/Downloads"},
+        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/Dl\0\"\n", 29), kHome + "/Downloads"},
+        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/Dl\"\nXDG_DOWNLOAD_DIR=\"$HOME/\0x\"\n", 56), kHome + "/Dl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.downloads.toStdString());
+        ASSERT_TRUE(c.text.contains('\0'));
+        EXPECT_EQ(UserDirs::folderFor(UserDirs::parse(c.text, kHome), "DOWNLOAD", kHome, "Downloads"), c.downloads);
+    }
+}

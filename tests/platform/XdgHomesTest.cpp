@@ -1,50 +1,179 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include "QStringPrinting.h"
 #include "platform/dirs/XdgHomes.h"
 
-TEST(XdgHomes, AbsoluteValuesMoveAFolderAndAnythingElseKeepsItsDefault) {
-    const QString home = QStringLiteral("/home/al");
-    const struct {
-        const char* what;
-        QMap<QByteArray, QByteArray> environment;
-        XdgHomes expected;
-    } cases[] = {
-        {"unset", {}, {home, "/home/al/.cache", "/home/al/.config", "/home/al/.local/share", "/home/al/.local/state"}},
-        {"set",
-         {{"XDG_CACHE_HOME", "/tmp/al-cache"}, {"XDG_CONFIG_HOME", "/srv/al/config"},
-          {"XDG_DATA_HOME", "/srv/al/data"}, {"XDG_STATE_HOME", "/srv/al/state"}},
-         {home, "/tmp/al-cache", "/srv/al/config", "/srv/al/data", "/srv/al/state"}},
-        {"relative values are ignored",
-         {{"XDG_CACHE_HOME", "cache"}, {"XDG_CONFIG_HOME", "./config"}, {"XDG_DATA_HOME", "~/data"},
-          {"XDG_STATE_HOME", "../state"}},
-         {home, "/home/al/.cache", "/home/al/.config", "/home/al/.local/share", "/home/al/.local/state"}},
-        {"empty values are ignored",
-         {{"XDG_CACHE_HOME", ""}, {"XDG_CONFIG_HOME", ""}},
-         {home, "/home/al/.cache", "/home/al/.config", "/home/al/.local/share", "/home/al/.local/state"}},
-        {"one set, the others default",
-         {{"XDG_CACHE_HOME", "/var/cache/al/"}},
-         {home, "/var/cache/al", "/home/al/.config", "/home/al/.local/share", "/home/al/.local/state"}},
-        {"standardised", {{"XDG_CONFIG_HOME", "/srv//al/./config/../conf"}},
-         {home, "/home/al/.cache", "/srv/al/conf", "/home/al/.local/share", "/home/al/.local/state"}},
-        {"UTF-8 names", {{"XDG_DATA_HOME", "/srv/\xc3\xa9t\xc3\xa9/data"}},
-         {home, "/home/al/.cache", "/home/al/.config", QStringLiteral("/srv/\u00e9t\u00e9/data"),
-          "/home/al/.local/state"}},
-    };
-    for (const auto& c : cases) {
-        const auto getenv = [&](const char* name) { return c.environment.value(QByteArray(name)); };
-        EXPECT_EQ(XdgHomes::resolve(home, getenv), c.expected) << c.what;
-    }
-    EXPECT_EQ(XdgHomes::defaultsFor(home), cases[0].expected);
+namespace {
+
+using Folder = XdgHomes::Folder;
+using Refusal = XdgHomes::Refusal;
+
+void makeFolder(const QString& path) { ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString(); }
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(text);
 }
 
-TEST(XdgHomes, ResolvedFoldersBelongToTheirHomeOnly) {
-    const XdgHomes resolved = XdgHomes::resolve(QStringLiteral("/home/al"), [](const char* name) {
-        return QByteArray(name) == "XDG_CACHE_HOME" ? QByteArray("/tmp/al-cache") : QByteArray();
+// A home with the folders a moved XDG folder could be pointed at, under a parent that also holds another
+// user's home.
+struct XdgFixture {
+    QTemporaryDir root;
+    QString home = root.path() + "/home/al";
+    XdgFixture() {
+        for (const char* folder : {"Documents/letters", "Pictures", "Bilder", "mycache", "myconfig", "mydata/Trash",
+                                   ".local/share/Trash/files", ".config", ".cache"}) {
+            makeFolder(home + "/" + folder);
+        }
+        makeFolder(root.path() + "/home/bob/.cache");
+        QFile::link(home + "/mycache", home + "/linked-cache");
+        makeFolder(home + "/real");
+        QFile::link(home + "/real", home + "/via-link");
+        makeFolder(home + "/real/inner");
+    }
+};
+
+}  // namespace
+
+TEST(XdgHomes, AMovedFolderIsFollowedOnlyInsideTheHomeAndClearOfTheUsersFiles) {
+    XdgFixture fx;
+    const QString& home = fx.home;
+    const QString defaultCache = home + "/.cache";
+    const struct {
+        const char* what;
+        QByteArray cacheValue;
+        QString expected;
+        std::optional<Refusal> refusal;
+    } cases[] = {
+        {"unset", {}, defaultCache, std::nullopt},
+        {"relative: not a move", "cache", defaultCache, std::nullopt},
+        {"a real folder inside the home", (home + "/mycache").toUtf8(), home + "/mycache", std::nullopt},
+        {"standardised", (home + "//mycache/./").toUtf8(), home + "/mycache", std::nullopt},
+        {"the home itself", home.toUtf8(), defaultCache, Refusal::outsideHome},
+        {"the home with a trailing slash", (home + "/").toUtf8(), defaultCache, Refusal::outsideHome},
+        {"the folder above the home", (fx.root.path() + "/home").toUtf8(), defaultCache, Refusal::outsideHome},
+        {"another user's cache", (fx.root.path() + "/home/bob/.cache").toUtf8(), defaultCache, Refusal::outsideHome},
+        {"up and out by ..", (home + "/../bob/.cache").toUtf8(), defaultCache, Refusal::outsideHome},
+        {"the system's cache", "/var/cache", defaultCache, Refusal::outsideHome},
+        {"the system's data", "/usr/share", defaultCache, Refusal::outsideHome},
+        {"a link to a real folder", (home + "/linked-cache").toUtf8(), defaultCache, Refusal::notRealFolder},
+        {"a folder below a link", (home + "/via-link/inner").toUtf8(), defaultCache, Refusal::notRealFolder},
+        {"missing", (home + "/nowhere").toUtf8(), defaultCache, Refusal::notRealFolder},
+        {"a user folder", (home + "/Documents").toUtf8(), defaultCache, Refusal::overlaps},
+        {"a folder inside a user folder", (home + "/Documents/letters").toUtf8(), defaultCache, Refusal::overlaps},
+        {"the Trash", (home + "/.local/share/Trash").toUtf8(), defaultCache, Refusal::overlaps},
+        {"the data home", (home + "/.local/share").toUtf8(), defaultCache, Refusal::overlaps},
+        {"a folder holding the data home", (home + "/.local").toUtf8(), defaultCache, Refusal::overlaps},
+        {"the config home", (home + "/.config").toUtf8(), defaultCache, Refusal::overlaps},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XdgHomes homes = XdgHomes::resolve(home, [&](const char* name) {
+            return QByteArray(name) == "XDG_CACHE_HOME" ? c.cacheValue : QByteArray();
+        });
+        EXPECT_EQ(homes.cacheHome, c.expected);
+        EXPECT_EQ(homes.configHome, home + "/.config");
+        EXPECT_EQ(homes.dataHome, home + "/.local/share");
+        EXPECT_EQ(homes.stateHome, home + "/.local/state");
+        if (c.refusal) {
+            EXPECT_EQ(homes.refused, (QList<XdgHomes::Refused>{{Folder::cache, *c.refusal}}));
+        } else {
+            EXPECT_TRUE(homes.refused.isEmpty());
+        }
+    }
+}
+
+TEST(XdgHomes, EachFolderIsCheckedAgainstTheOthersAsTheyEndUp) {
+    XdgFixture fx;
+    const QString& home = fx.home;
+    const struct {
+        const char* what;
+        QMap<QByteArray, QString> environment;
+        QMap<Folder, QString> expected;  // the folders that are not at their defaults
+        QList<XdgHomes::Refused> refused;
+    } cases[] = {
+        {"all four moved apart", {{"XDG_CACHE_HOME", home + "/mycache"}, {"XDG_CONFIG_HOME", home + "/myconfig"},
+                                  {"XDG_DATA_HOME", home + "/mydata"}, {"XDG_STATE_HOME", home + "/real"}},
+         {{Folder::cache, home + "/mycache"}, {Folder::config, home + "/myconfig"}, {Folder::data, home + "/mydata"},
+          {Folder::state, home + "/real"}},
+         {}},
+        {"the data home is the home", {{"XDG_DATA_HOME", home}}, {}, {{Folder::data, Refusal::outsideHome}}},
+        {"the data home moved under the cache home: the data home keeps its default",
+         {{"XDG_DATA_HOME", home + "/.cache"}}, {}, {{Folder::data, Refusal::overlaps}}},
+        {"cache and state in one folder: both refused",
+         {{"XDG_CACHE_HOME", home + "/mycache"}, {"XDG_STATE_HOME", home + "/mycache"}},
+         {}, {{Folder::cache, Refusal::overlaps}, {Folder::state, Refusal::overlaps}}},
+        {"the cache home inside the moved data home",
+         {{"XDG_DATA_HOME", home + "/mydata"}, {"XDG_CACHE_HOME", home + "/mydata/Trash"}},
+         {{Folder::data, home + "/mydata"}}, {{Folder::cache, Refusal::overlaps}}},
+        {"everything set to the home", {{"XDG_CACHE_HOME", home}, {"XDG_CONFIG_HOME", home}, {"XDG_DATA_HOME", home},
+                                        {"XDG_STATE_HOME", home}},
+         {}, {{Folder::cache, Refusal::outsideHome}, {Folder::config, Refusal::outsideHome},
+              {Folder::data, Refusal::outsideHome}, {Folder::state, Refusal::outsideHome}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const XdgHomes homes = XdgHomes::resolve(home, [&](const char* name) {
+            return c.environment.value(QByteArray(name)).toUtf8();
+        });
+        for (Folder which : {Folder::cache, Folder::config, Folder::data, Folder::state}) {
+            EXPECT_EQ(homes.folder(which), c.expected.value(which, XdgHomes::defaultFolder(home, which)))
+                << XdgHomes::variableName(which);
+        }
+        EXPECT_EQ(homes.refused, c.refused);
+    }
+}
+
+TEST(XdgHomes, UserFoldersComeFromTheConfigHomeAsResolved) {
+    XdgFixture fx;
+    const QString& home = fx.home;
+    writeText(home + "/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    writeText(home + "/myconfig/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/mycache\"\n");
+    const auto resolved = [&](const QByteArray& config, const QByteArray& cache) {
+        return XdgHomes::resolve(home, [&](const char* name) {
+            if (QByteArray(name) == "XDG_CONFIG_HOME") return config;
+            return QByteArray(name) == "XDG_CACHE_HOME" ? cache : QByteArray();
+        });
+    };
+    const XdgHomes plain = resolved({}, {});
+    EXPECT_TRUE(plain.userFolders.contains(home + "/Bilder"));
+    EXPECT_FALSE(plain.userFolders.contains(home + "/Pictures"));
+    EXPECT_TRUE(plain.userFolders.contains(home + "/Documents"));
+
+    // A moved config home is where the file is read; a cache home its file calls Documents is refused.
+    const XdgHomes moved = resolved((home + "/myconfig").toUtf8(), (home + "/mycache").toUtf8());
+    EXPECT_EQ(moved.configHome, home + "/myconfig");
+    EXPECT_TRUE(moved.userFolders.contains(home + "/mycache"));
+    EXPECT_TRUE(moved.userFolders.contains(home + "/Pictures"));
+    EXPECT_EQ(moved.cacheHome, home + "/.cache");
+    EXPECT_EQ(moved.refused, (QList<XdgHomes::Refused>{{Folder::cache, Refusal::overlaps}}));
+
+    // The default config home's user folders stay guarded when a moved one names them otherwise.
+    const XdgHomes intoBilder = resolved((home + "/myconfig").toUtf8(), (home + "/Bilder").toUtf8());
+    EXPECT_EQ(intoBilder.cacheHome, home + "/.cache");
+}
+
+TEST(XdgHomes, DefaultsAndOtherHomesReadNoVariable) {
+    const QString home = QStringLiteral("/home/al");
+    const XdgHomes defaults = XdgHomes::defaultsFor(home);
+    EXPECT_EQ(defaults.cacheHome, "/home/al/.cache");
+    EXPECT_EQ(defaults.configHome, "/home/al/.config");
+    EXPECT_EQ(defaults.dataHome, "/home/al/.local/share");
+    EXPECT_EQ(defaults.stateHome, "/home/al/.local/state");
+    EXPECT_TRUE(defaults.refused.isEmpty());
+
+    XdgFixture fx;
+    const XdgHomes resolved = XdgHomes::resolve(fx.home, [&](const char* name) {
+        return QByteArray(name) == "XDG_CACHE_HOME" ? (fx.home + "/mycache").toUtf8() : QByteArray();
     });
-    EXPECT_EQ(resolved.forHome(QStringLiteral("/home/al/")), resolved);
-    EXPECT_EQ(resolved.forHome(QStringLiteral("/home/al/Projects")),
-              XdgHomes::defaultsFor(QStringLiteral("/home/al/Projects")));
+    EXPECT_EQ(resolved.forHome(fx.home + "/"), resolved);
+    const XdgHomes other = resolved.forHome(fx.home + "/Documents");
+    EXPECT_EQ(other.cacheHome, fx.home + "/Documents/.cache");
+    EXPECT_TRUE(other.refused.isEmpty());
 }

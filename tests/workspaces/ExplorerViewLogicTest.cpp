@@ -132,8 +132,14 @@ TEST(ExplorerViewLogic, UserFoldersComeFromTheHomesUserDirsFile) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("XDG_VIDEOS_DIR=\"$HOME/Vidéos\"\nXDG_MUSIC_DIR=\"$HOME/\"\nXDG_PICTURES_DIR=\"/etc\"\n");
     file.close();
-    EXPECT_EQ(userFolderPaths(home), QStringList{home + "/Vidéos"});
-    EXPECT_TRUE(userFolderPaths(home + "/missing").isEmpty());
+    const QStringList folders = userFolderPaths(home);
+    EXPECT_TRUE(folders.contains(home + "/Vidéos"));
+    EXPECT_FALSE(folders.contains(home + "/Videos"));
+    EXPECT_TRUE(folders.contains(home + "/Documents"));  // left out of the file: its default name
+    EXPECT_FALSE(folders.contains(home + "/Music"));     // turned off
+    EXPECT_FALSE(folders.contains("/etc"));
+    EXPECT_FALSE(folders.contains(home));
+    EXPECT_TRUE(userFolderPaths(home + "/missing").contains(home + "/missing/Downloads"));
 }
 
 TEST(ExplorerTexts, EveryTextInFourLanguages) {

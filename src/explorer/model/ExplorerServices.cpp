@@ -12,8 +12,8 @@
 ExplorerServices ExplorerServices::platform() {
     ExplorerServices services;
     services.realHome = [] { return QUrl::fromLocalFile(RealHome::path()); };
-    // The desktop's folders of the real home, resolved once from this process's environment.
-    const XdgHomes xdgHomes = XdgHomes::fromEnvironment(RealHome::path());
+    // The desktop's folders of the real home, as the one resolver placed them.
+    const XdgHomes& xdgHomes = XdgHomes::ofRealHome();
     services.inspectDirectory = [](const QUrl& dir, int maxEntries) {
         return ExplorerEngine::inspectDirectory(dir, maxEntries);
     };

@@ -59,6 +59,9 @@ QList<Entry> parse(const QByteArray& text, const QString& homePath) {
     if (homePath.isEmpty()) return entries;
     QHash<QString, qsizetype> indexOfKey;
     for (const QByteArray& rawLine : text.split('\n')) {
+        // A NUL byte would end the path the system calls see, at the home or a folder above the one
+        // named: the line is not read at all, so its folder keeps the default name.
+        if (rawLine.contains('\0')) continue;
         const QString line = QString::fromUtf8(rawLine).trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         const qsizetype equals = line.indexOf(u'=');

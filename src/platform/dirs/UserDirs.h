@@ -19,7 +19,7 @@ struct Entry {
 // counts; a backslash takes the next character as it is. A value that names the home itself (xdg-user-dirs writes "$HOME/" for a folder the
 // user turned off), lies outside the home, or uses any other variable or form keeps its key with an
 // empty path, so a hand-edited file can never point the program at "/" or at another user's files, and
-// a folder the user turned off is not replaced by a guess.
+// a folder the user turned off is not replaced by a guess. A line holding a NUL byte is passed over.
 QList<Entry> parse(const QByteArray& text, const QString& homePath);
 
 // parse() of user-dirs.dirs in `configHome` (the XDG config home; empty: <home>/.config), its first

@@ -1,28 +1,191 @@
 #include "platform/dirs/XdgHomes.h"
 
+#include <fcntl.h>
+
 #include <QFile>
+#include <array>
+#include <optional>
 
 #include "platform/Paths.h"
+#include "platform/RealHome.h"
+#include "platform/dirs/UserDirs.h"
+#include "platform/files/OwnedFd.h"
 
 namespace {
 
-QString folderOf(const std::function<QByteArray(const char*)>& getenv, const char* variable, const QString& fallback) {
-    const QByteArray value = getenv ? getenv(variable) : QByteArray();
-    if (!value.startsWith('/')) return fallback;
-    return Paths::standardizedPath(QFile::decodeName(value));
+using Folder = XdgHomes::Folder;
+using Refusal = XdgHomes::Refusal;
+
+constexpr std::array<Folder, 4> allFolders{Folder::cache, Folder::config, Folder::data, Folder::state};
+
+// The user folders every desktop has, under the English names xdg-user-dirs gives them.
+constexpr std::array<std::pair<const char*, const char*>, 8> standardUserFolders{{
+    {"DESKTOP", "Desktop"},
+    {"DOWNLOAD", "Downloads"},
+    {"TEMPLATES", "Templates"},
+    {"PUBLICSHARE", "Public"},
+    {"DOCUMENTS", "Documents"},
+    {"MUSIC", "Music"},
+    {"PICTURES", "Pictures"},
+    {"VIDEOS", "Videos"},
+}};
+
+QString& slot(XdgHomes& homes, Folder which) {
+    switch (which) {
+    case Folder::cache: return homes.cacheHome;
+    case Folder::config: return homes.configHome;
+    case Folder::data: return homes.dataHome;
+    case Folder::state: break;
+    }
+    return homes.stateHome;
+}
+
+// Whether `path` (strictly inside `home`) is a folder reached from the home one name at a time without
+// following a symbolic link. The home itself may be reached through one: some systems link /home.
+bool isRealFolderBelow(const QString& home, const QString& path) {
+    OwnedFd folder(::open(QFile::encodeName(home).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) return false;
+    const QString below = path.mid(home == QLatin1String("/") ? 1 : home.size() + 1);
+    for (const QString& name : below.split(u'/', Qt::SkipEmptyParts)) {
+        OwnedFd next(::openat(folder.get(), QFile::encodeName(name).constData(),
+                              O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.valid()) return false;
+        folder = std::move(next);
+    }
+    return true;
+}
+
+bool overlaps(const QString& a, const QString& b) {
+    return !a.isEmpty() && !b.isEmpty() && (Paths::isSameOrInside(a, b) || Paths::isSameOrInside(b, a));
+}
+
+// The folder a variable moves its home to, or the refusal; none when the variable makes no move at all
+// (unset, empty or relative, which the XDG rules say to ignore).
+struct Candidate {
+    QString path;
+    std::optional<Refusal> refusal;
+};
+
+std::optional<Candidate> candidateOf(const QByteArray& value, const QString& home) {
+    if (!value.startsWith('/')) return std::nullopt;
+    if (!Paths::pathSurvivesAsText(value)) return Candidate{{}, Refusal::notRealFolder};
+    const QString path = Paths::standardizedPath(QFile::decodeName(value));
+    if (path == home || !Paths::isSameOrInside(path, home)) return Candidate{path, Refusal::outsideHome};
+    if (!isRealFolderBelow(home, path)) return Candidate{path, Refusal::notRealFolder};
+    return Candidate{path, std::nullopt};
 }
 
 }  // namespace
 
-XdgHomes XdgHomes::defaultsFor(const QString& home) { return resolve(home, {}); }
+const char* XdgHomes::variableName(Folder which) {
+    switch (which) {
+    case Folder::cache: return "XDG_CACHE_HOME";
+    case Folder::config: return "XDG_CONFIG_HOME";
+    case Folder::data: return "XDG_DATA_HOME";
+    case Folder::state: break;
+    }
+    return "XDG_STATE_HOME";
+}
 
-XdgHomes XdgHomes::resolve(const QString& home, const std::function<QByteArray(const char*)>& getenv) {
+const char* XdgHomes::defaultRelative(Folder which) {
+    switch (which) {
+    case Folder::cache: return ".cache";
+    case Folder::config: return ".config";
+    case Folder::data: return ".local/share";
+    case Folder::state: break;
+    }
+    return ".local/state";
+}
+
+QString XdgHomes::defaultFolder(const QString& home, Folder which) {
+    return Paths::appending(home, QString::fromLatin1(defaultRelative(which)));
+}
+
+QString XdgHomes::folder(Folder which) const { return slot(const_cast<XdgHomes&>(*this), which); }
+
+XdgHomes XdgHomes::defaultsFor(const QString& home) {
     XdgHomes homes;
     homes.home = home;
-    homes.cacheHome = folderOf(getenv, "XDG_CACHE_HOME", Paths::appending(home, QStringLiteral(".cache")));
-    homes.configHome = folderOf(getenv, "XDG_CONFIG_HOME", Paths::appending(home, QStringLiteral(".config")));
-    homes.dataHome = folderOf(getenv, "XDG_DATA_HOME", Paths::appending(home, QStringLiteral(".local/share")));
-    homes.stateHome = folderOf(getenv, "XDG_STATE_HOME", Paths::appending(home, QStringLiteral(".local/state")));
+    for (Folder which : allFolders) slot(homes, which) = defaultFolder(home, which);
+    return homes;
+}
+
+QStringList XdgHomes::userFoldersOf(const QString& home, const QString& configHome) {
+    const QList<UserDirs::Entry> entries = UserDirs::read(home, configHome);
+    QStringList folders;
+    const auto add = [&folders](const QString& path) {
+        if (!path.isEmpty() && !folders.contains(path)) folders.append(path);
+    };
+    for (const auto& [key, english] : standardUserFolders) {
+        add(Paths::standardizedPath(
+            UserDirs::folderFor(entries, QString::fromLatin1(key), home, QString::fromLatin1(english))));
+    }
+    for (const UserDirs::Entry& entry : entries) add(entry.path);
+    return folders;
+}
+
+XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteArray(const char*)>& getenv) {
+    const QString home = Paths::standardizedPath(givenHome);
+    XdgHomes homes = defaultsFor(givenHome);
+    if (home.isEmpty() || home == QLatin1String("/")) return homes;
+
+    std::array<std::optional<Refusal>, 4> refusals{};
+    for (Folder which : allFolders) {
+        const std::optional<Candidate> candidate =
+            candidateOf(getenv ? getenv(variableName(which)) : QByteArray(), home);
+        if (!candidate) continue;
+        if (candidate->refusal) refusals[size_t(which)] = candidate->refusal;
+        else slot(homes, which) = candidate->path;
+    }
+
+    // The user folders a moved folder must keep clear of: those the default config home names, and
+    // those a moved one names (its own file may call Documents something else).
+    QStringList guarded = userFoldersOf(givenHome, defaultFolder(givenHome, Folder::config));
+    if (homes.configHome != defaultFolder(givenHome, Folder::config)) {
+        for (const QString& folder : userFoldersOf(givenHome, homes.configHome)) {
+            if (!guarded.contains(folder)) guarded.append(folder);
+        }
+    }
+
+    const auto meetsUserFolder = [&guarded](const QString& path) {
+        for (const QString& user : guarded) {
+            if (overlaps(path, user)) return true;
+        }
+        return false;
+    };
+    const auto refuse = [&](Folder which) {
+        slot(homes, which) = defaultFolder(givenHome, which);
+        refusals[size_t(which)] = Refusal::overlaps;
+    };
+    // The data home holds the Trash and the purge history: it is settled first, against the user
+    // folders and the places the other three have when they are not moved.
+    if (const QString data = homes.dataHome; data != defaultFolder(givenHome, Folder::data)) {
+        bool meets = meetsUserFolder(data);
+        for (Folder other : {Folder::cache, Folder::config, Folder::state}) {
+            meets = meets || overlaps(data, defaultFolder(givenHome, other));
+        }
+        if (meets) refuse(Folder::data);
+    }
+    // Then each other moved folder that meets a user folder, the data home (and so the Trash in it) or
+    // one another goes back to its default, all that meet in one round together so the outcome does not
+    // hang on their order; the defaults never meet one another, so this ends within three rounds.
+    for (bool changed = true; changed;) {
+        QList<Folder> meeting;
+        for (Folder which : {Folder::cache, Folder::config, Folder::state}) {
+            const QString path = slot(homes, which);
+            if (path == defaultFolder(givenHome, which)) continue;
+            bool meets = meetsUserFolder(path);
+            for (Folder other : allFolders) meets = meets || (other != which && overlaps(path, slot(homes, other)));
+            if (meets) meeting.append(which);
+        }
+        for (Folder which : meeting) refuse(which);
+        changed = !meeting.isEmpty();
+    }
+
+    for (Folder which : allFolders) {
+        if (refusals[size_t(which)]) homes.refused.append({which, *refusals[size_t(which)]});
+    }
+    homes.userFolders = userFoldersOf(givenHome, homes.configHome);
     return homes;
 }
 
@@ -30,7 +193,15 @@ XdgHomes XdgHomes::fromEnvironment(const QString& home) {
     return resolve(home, [](const char* name) { return qgetenv(name); });
 }
 
+const XdgHomes& XdgHomes::ofRealHome() {
+    // Function-local: made once, by the first caller, whichever thread that is.
+    static const XdgHomes homes = fromEnvironment(RealHome::path());
+    return homes;
+}
+
 XdgHomes XdgHomes::forHome(const QString& otherHome) const {
     if (Paths::standardizedPath(otherHome) == Paths::standardizedPath(home)) return *this;
-    return defaultsFor(otherHome);
+    XdgHomes homes = defaultsFor(otherHome);
+    homes.userFolders = userFoldersOf(otherHome, homes.configHome);
+    return homes;
 }

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/RealHome.h"
+#include "platform/dirs/XdgHomes.h"
 #include "platform/icons/KeyFile.h"
 
 namespace {
@@ -15,8 +17,8 @@ const QStringList& extensions() {
 
 QStringList dataDirs() {
     QStringList dirs;
-    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    dirs << (home.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share") : home);
+    // The data home as the one resolver placed it, like every other place the program reads.
+    dirs << XdgHomes::ofRealHome().dataHome;
     QString system = qEnvironmentVariable("XDG_DATA_DIRS");
     if (system.isEmpty()) system = QStringLiteral("/usr/local/share:/usr/share");
     dirs << system.split(u':', Qt::SkipEmptyParts);
@@ -30,7 +32,7 @@ IconThemeLookup::IconThemeLookup(Roots roots) : roots_(std::move(roots)) {}
 IconThemeLookup::Roots IconThemeLookup::desktopRoots(const QString& preferredTheme) {
     Roots roots;
     const QStringList data = dataDirs();
-    roots.themeFolders << data.first() + QStringLiteral("/icons") << QDir::homePath() + QStringLiteral("/.icons");
+    roots.themeFolders << data.first() + QStringLiteral("/icons") << RealHome::path() + QStringLiteral("/.icons");
     for (qsizetype i = 1; i < data.size(); ++i) roots.themeFolders << data[i] + QStringLiteral("/icons");
     for (const QString& d : data) roots.pixmapFolders << d + QStringLiteral("/pixmaps");
     if (!preferredTheme.isEmpty()) roots.themes << preferredTheme;

@@ -88,7 +88,7 @@ PlatformTrash PlatformTrash::withTopDirLookup(VolumeTrash::TopDirLookup lookup) 
 }
 
 QString PlatformTrash::defaultDataHome() {
-    return XdgHomes::fromEnvironment(RealHome::path()).dataHome;
+    return XdgHomes::ofRealHome().dataHome;
 }
 
 QString PlatformTrash::trashDir() const { return dataHome_ + QStringLiteral("/Trash"); }

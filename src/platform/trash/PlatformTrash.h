@@ -59,7 +59,7 @@ public:
     // The same Trash telling other file systems apart with `lookup` instead of the machine's mounts.
     PlatformTrash withTopDirLookup(VolumeTrash::TopDirLookup lookup) const;
 
-    // $XDG_DATA_HOME when it is an absolute path, else <real home>/.local/share.
+    // The data home of the real home as XdgHomes::ofRealHome() resolved it.
     static QString defaultDataHome();
 
     QString dataHome() const { return dataHome_; }

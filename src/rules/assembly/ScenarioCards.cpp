@@ -13,6 +13,7 @@
 #include "rules/conventions/CardFace.h"
 #include "rules/conventions/CardFilter.h"
 #include "rules/shared/NeverOffered.h"
+#include "rules/shared/OfferablePlace.h"
 
 namespace {
 
@@ -104,9 +105,12 @@ QList<SafeCacheRuleCard> scanScenarioCards(const CardRoots& roots, const Running
     // The catch-all comes last and leaves alone what the cards before it cover.
     appendIfPresent(cards, ExtendedRulesEngine::scanPerAppUserCachesCard(roots, running, previewBuilder));
 
-    // Whatever a rule found, these places are never offered; a card left empty is dropped.
+    // Whatever a rule found, these places are never offered, nor anything outside the home, holding a
+    // user folder or owned by someone else; a card left empty is dropped.
     removeSubItems(cards, [&](const CacheSubItem& item) {
-        return ExtendedRulesEngine::isNeverOffered(item.url.toLocalFile(), roots.xdg);
+        const QString path = item.url.toLocalFile();
+        return ExtendedRulesEngine::isNeverOffered(path, roots.xdg) ||
+               !ExtendedRulesEngine::mayOffer(path, roots.home, roots.xdg.userFolders);
     });
 
     std::stable_sort(cards.begin(), cards.end(), [](const SafeCacheRuleCard& a, const SafeCacheRuleCard& b) {

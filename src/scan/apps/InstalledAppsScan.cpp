@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "platform/bundles/BundleInfo.h"
 #include "platform/files/ChildListing.h"
+#include "rules/shared/OfferablePlace.h"
 #include "scan/apps/AppLeftovers.h"
 #include "scan/apps/CacheFolderFallback.h"
 #include "scan/apps/OwnIdentity.h"
@@ -25,6 +26,36 @@ bool isLeftOut(const QString& name) {
            name == OwnIdentity::applicationName();
 }
 
+// Keeps of `urls` the places that may be offered; what goes leaves `size` too (measured at the deepest
+// depth any of the lists is measured at).
+void keepOfferable(QList<QUrl>& urls, qint64& size, const QString& home, const QStringList& userFolders) {
+    for (qsizetype i = urls.size() - 1; i >= 0; --i) {
+        if (ExtendedRulesEngine::mayOffer(urls[i].toLocalFile(), home, userFolders)) continue;
+        size = std::max<qint64>(0, size - DirectoryMeasure::directorySize(urls[i], 8));
+        urls.removeAt(i);
+    }
+    if (urls.isEmpty()) size = 0;
+}
+
+// The one door of the survey: every folder a slimming or a removal would take passes the shared test; an
+// entry that was only its leftovers goes when none is left.
+QList<InstalledAppItem> offerableOnly(QList<InstalledAppItem> items, const QString& home,
+                                      const QStringList& userFolders) {
+    QList<InstalledAppItem> kept;
+    kept.reserve(items.size());
+    for (InstalledAppItem& item : items) {
+        keepOfferable(item.orphanURLs, item.orphanSizeBytes, home, userFolders);
+        keepOfferable(item.leftoverURLs, item.leftoverSizeBytes, home, userFolders);
+        const bool onlyLeftovers = item.isUninstalledOrphan || item.origin == AppOrigin::cacheFolder;
+        if (onlyLeftovers && item.orphanURLs.isEmpty() && item.leftoverURLs.isEmpty()) continue;
+        if (onlyLeftovers && !item.orphanURLs.contains(item.appURL) && !item.leftoverURLs.contains(item.appURL)) {
+            item.appURL = item.orphanURLs.isEmpty() ? item.leftoverURLs.first() : item.orphanURLs.first();
+        }
+        kept.append(std::move(item));
+    }
+    return kept;
+}
+
 }  // namespace
 
 QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGuard::RunningAppsSnapshot& running,
@@ -32,7 +63,8 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
     const QStringList entries = listChildNames(roots.applicationsFolder);
     DesktopApps::Listing desktop = DesktopApps::scan(roots.desktop, languageCode);
     if (entries.isEmpty() && desktop.apps.isEmpty()) {
-        return CacheFolderFallback::scan(home, running, desktop.namesByLowerId);
+        return offerableOnly(CacheFolderFallback::scan(home, running, desktop.namesByLowerId), home.toLocalFile(),
+                             roots.desktop.resolved.userFolders);
     }
 
     const QString homePath = home.toLocalFile();
@@ -62,6 +94,7 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
     items += desktop.apps;
     items += ExtendedRulesEngine::scanUninstalledAppOrphans(home, running, roots);
     items += DesktopAppOrphans::scan(roots.desktop, running);
+    items = offerableOnly(std::move(items), homePath, roots.desktop.resolved.userFolders);
     std::stable_sort(items.begin(), items.end(), [](const InstalledAppItem& a, const InstalledAppItem& b) {
         return a.totalSizeBytes() > b.totalSizeBytes();
     });

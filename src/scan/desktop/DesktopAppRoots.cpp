@@ -8,6 +8,7 @@ DesktopAppRoots DesktopAppRoots::standard(const XdgHomes& homes, const QByteArra
     DesktopAppRoots roots;
     const QString& home = homes.home;
     roots.home = home;
+    roots.resolved = homes;
     roots.dataHome = homes.dataHome;
     roots.configHome = homes.configHome;
     roots.cacheHome = homes.cacheHome;

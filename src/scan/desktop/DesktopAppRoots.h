@@ -22,10 +22,21 @@ struct DesktopAppRoots {
     QString snapDesktopDir;       // /var/lib/snapd/desktop/applications
     QStringList appImageFolders;  // ~/Applications, ~/.local/bin
 
+    // What the resolver said besides the four folders: the variables it did not follow, the user folders.
+    XdgHomes resolved;
+
     bool isEmpty() const { return home.isEmpty(); }
 
-    // The home and its four XDG folders.
-    XdgHomes xdgHomes() const { return {home, cacheHome, configHome, dataHome, stateHome}; }
+    // The home and its four XDG folders, with what the resolver said of them.
+    XdgHomes xdgHomes() const {
+        XdgHomes homes = resolved;
+        homes.home = home;
+        homes.cacheHome = cacheHome;
+        homes.configHome = configHome;
+        homes.dataHome = dataHome;
+        homes.stateHome = stateHome;
+        return homes;
+    }
 
     // This desktop's places for the home of `homes`, with its XDG folders as resolved there; the data
     // folders from `dataDirs` ($XDG_DATA_DIRS: absolute entries only, else the default pair), with the

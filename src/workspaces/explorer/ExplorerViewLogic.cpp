@@ -7,7 +7,7 @@
 #include "explorer/model/MaintenanceCommands.h"
 #include "language/Texts4.h"
 #include "platform/Paths.h"
-#include "platform/dirs/UserDirs.h"
+#include "platform/dirs/XdgHomes.h"
 
 namespace ExplorerViewLogic {
 
@@ -96,13 +96,7 @@ bool offersTrash(const ExplorerNode& node, const QString& homePath, const QStrin
     return true;
 }
 
-QStringList userFolderPaths(const QString& homePath) {
-    QStringList paths;
-    for (const UserDirs::Entry& entry : UserDirs::read(homePath)) {
-        if (!entry.path.isEmpty()) paths.append(entry.path);
-    }
-    return paths;
-}
+QStringList userFolderPaths(const QString& homePath) { return XdgHomes::ofRealHome().forHome(homePath).userFolders; }
 
 ExplorerPlaces readExplorerPlaces(const QString& home) {
     const auto exists = [](const QString& path) { return QFileInfo::exists(path); };

@@ -57,7 +57,8 @@ bool isProtectedPath(const QString& path, const QString& homePath, const QString
 // `userFolders` (the desktop's user folders under whatever names the user gave them).
 bool offersTrash(const ExplorerNode& node, const QString& homePath, const QString& trashRoot,
                  const QStringList& userFolders = {});
-// The user folders that <home>/.config/user-dirs.dirs names, localised ones included.
+// The user folders of `homePath` as the XDG resolver has them: the real home's from its (possibly moved)
+// config home, any other folder's from its own .config; localised ones included.
 QStringList userFolderPaths(const QString& homePath);
 
 // What the explorer shows of a home that only the disk can tell: its user folders, its project chip and

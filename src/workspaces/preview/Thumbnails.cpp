@@ -12,6 +12,8 @@
 #include <QThreadPool>
 #include <QUrl>
 
+#include "platform/dirs/XdgHomes.h"
+
 namespace Thumbnails {
 
 QString desktopCachePath(const QString& cacheHome, const QString& sizeFolder, const QString& filePath) {
@@ -95,7 +97,8 @@ std::optional<QImage> makeThumbnail(const QString& cacheHome, const QString& fil
 
 void requestThumbnail(const QString& filePath, QObject* receiver,
                       std::function<void(const std::optional<QImage>&)> done) {
-    const QString cacheHome = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    // The desktop's thumbnails lie in the cache home the one resolver placed.
+    const QString cacheHome = XdgHomes::ofRealHome().cacheHome;
     QPointer<QObject> target(receiver);
     QThreadPool::globalInstance()->start([filePath, cacheHome, target, done = std::move(done)] {
         const std::optional<QImage> image = makeThumbnail(cacheHome, filePath);

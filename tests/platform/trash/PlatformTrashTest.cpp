@@ -10,6 +10,8 @@
 
 #include "HomeFixture.h"
 #include "TestFiles.h"
+#include "platform/RealHome.h"
+#include "platform/dirs/XdgHomes.h"
 #include "platform/trash/PlatformTrash.h"
 
 namespace {
@@ -40,14 +42,9 @@ TEST(PlatformTrash, RootsFollowTheDataHome) {
     EXPECT_FALSE(trash.contains("/x/data/Trash2/a"));
 }
 
-TEST(PlatformTrash, DefaultDataHomeUsesAnAbsoluteXdgValueOnly) {
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/somewhere/data/");
-    EXPECT_EQ(PlatformTrash::defaultDataHome(), "/somewhere/data");
-    qputenv("XDG_DATA_HOME", "relative/data");  // ignored as the XDG rules require
-    EXPECT_TRUE(PlatformTrash::defaultDataHome().endsWith("/.local/share"));
-    EXPECT_TRUE(PlatformTrash::defaultDataHome().startsWith('/'));
-    qputenv("XDG_DATA_HOME", saved);
+TEST(PlatformTrash, DefaultDataHomeIsTheResolvedDataHomeOfTheRealHome) {
+    EXPECT_EQ(PlatformTrash::defaultDataHome(), XdgHomes::ofRealHome().dataHome);
+    EXPECT_TRUE(PlatformTrash::defaultDataHome().startsWith(RealHome::path() + "/"));
 }
 
 TEST(PlatformTrash, MovesAnItemInAndWritesItsInfoFile) {
