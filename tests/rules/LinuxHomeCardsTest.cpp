@@ -260,7 +260,8 @@ namespace {
 
 // The desktop's cache, config and data folders moved out of the home, to <root>/elsewhere.
 struct RelocatedHomes {
-    explicit RelocatedHomes(const HomeFixture& home) : outside(home.root() + QStringLiteral("/elsewhere")) {
+    // Moved within the home: the only place a moved folder is followed.
+    explicit RelocatedHomes(const HomeFixture& home) : outside(home.home() + QStringLiteral("/moved")) {
         xdg = XdgHomes::defaultsFor(home.home());
         xdg.cacheHome = outside + QStringLiteral("/cache");
         xdg.configHome = outside + QStringLiteral("/config");
@@ -287,7 +288,7 @@ struct RelocatedHomes {
 
 }  // namespace
 
-TEST(LinuxHomeCards, DesktopFoldersMovedOutOfTheHomeOfferTheSamePlacesAndNoLookAlike) {
+TEST(LinuxHomeCards, MovedDesktopFoldersOfferTheSamePlacesAndNoLookAlike) {
     LanguageScope english(QStringLiteral("en"));
     HomeFixture home;
     const RelocatedHomes moved(home);

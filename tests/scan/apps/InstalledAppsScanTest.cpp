@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <stop_token>
 
 #include "AppsFixture.h"
@@ -137,3 +140,23 @@ TEST(InstalledAppsScan, ACancelledScanStopsListingApplications) {
 }
 
 }  // namespace
+
+// The survey offers nothing another user owns, however it came to lie in this home: a leftover of an
+// installed application goes from its list (and its size), a group of leftovers of an uninstalled one goes
+// whole once nothing of it is left.
+TEST(InstalledAppsScan, OffersNoFolderOwnedBySomeoneElse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "handing a folder to another user needs root";
+    HomeFixture home;
+    AppsTest::makeSizedAppBundle(app(home, "Tool.app"), "com.example.tool", 2 * fiveMiB);
+    fillBlocks(home, "Library/Caches/com.example.tool/a", 100);
+    fillBlocks(home, "Library/Logs/Tool/a", 100);
+    fillBlocks(home, "Library/Application Support/com.example.gone/a", 200);
+    for (const char* foreign : {"Library/Logs/Tool", "Library/Application Support/com.example.gone"}) {
+        ASSERT_EQ(::lchown(QFile::encodeName(home.path(foreign)).constData(), 65534, 65534), 0) << foreign;
+    }
+    const auto items = scan(home);
+    ASSERT_EQ(items.size(), 1) << "the uninstalled application's only folder is someone else's";
+    EXPECT_EQ(items[0].name, "Tool");
+    EXPECT_EQ(items[0].orphanURLs, (QList<QUrl>{QUrl::fromLocalFile(home.path("Library/Caches/com.example.tool"))}));
+    EXPECT_EQ(items[0].orphanSizeBytes, 100 * block);
+}
