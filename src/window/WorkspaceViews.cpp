@@ -67,6 +67,9 @@ QList<LargeFileItem> MainViewHost::largeFiles() const {
     return window_.scanner() ? window_.scanner()->largeFiles() : QList<LargeFileItem>{};
 }
 
+XdgHomes MainViewHost::xdgHomes() const {
+    return window_.scanner() ? window_.scanner()->environment().applicationRoots.desktop.resolved : XdgHomes{};
+}
 QList<SafeCacheRuleCard> MainViewHost::ruleCards() const {
     return window_.scanner() ? window_.scanner()->ruleCards() : QList<SafeCacheRuleCard>{};
 }

@@ -44,6 +44,7 @@ public:
     bool isSandboxed() const override;
     bool applicationsGranted() const override;
     QList<SafeCacheRuleCard> ruleCards() const override;
+    XdgHomes xdgHomes() const override;
     bool areAllSafeItemsSelected() const override;
     bool isScanning() const override;
     double scanProgress() const override;

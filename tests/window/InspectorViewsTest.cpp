@@ -46,7 +46,8 @@ struct InspectorWindow {
     QList<QUrl> opened;
     QList<QUrl> revealed;
 
-    InspectorWindow() {
+    // `refused`: the XDG variables the scanner's resolver is to have turned down.
+    explicit InspectorWindow(const QList<XdgHomes::Refused>& refused = {}) {
         world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
         world.home.writeFile("Downloads/setup.iso", 30 * MiB, 'i');
         world.home.mkdir("Pictures");
@@ -54,12 +55,14 @@ struct InspectorWindow {
         picture.fill(Qt::darkCyan);
         picture.save(world.home.path("Pictures/photo.png"), "PNG");
         MainViewEnvironment environment = world.environment();
-        environment.makeScanner = [this] {
+        environment.makeScanner = [this, refused] {
             StorageScannerEnvironment scannerEnvironment = fixtureEnvironment(world.home);
             SandboxAccessManager* manager = world.access.get();
             scannerEnvironment.accessManager = [manager] { return manager; };
             scannerEnvironment.cleaning.open = [this](const QUrl& url) { opened << url; };
             scannerEnvironment.cleaning.reveal = [this](const QUrl& url) { revealed << url; };
+            scannerEnvironment.applicationRoots.desktop.resolved = XdgHomes::defaultsFor(world.home.home());
+            scannerEnvironment.applicationRoots.desktop.resolved.refused = refused;
             return std::make_unique<StorageScanner>(scannerEnvironment);
         };
         window = std::make_unique<MainView>(environment);
@@ -322,6 +325,35 @@ TEST(RuleCardInspectorView, CheckboxTogglesAndCopyPutsTheCommandOnTheClipboard) 
     inspector->blocks()[1].copyButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("brew cleanup"));
     EXPECT_EQ(w.scanner()->lastPurgeBanner(), QStringLiteral("Copied command: brew cleanup"));
+}
+
+TEST(RuleCardInspectorView, ACardInAFolderUsedInsteadOfAMovedOneSaysSoInOneLine) {
+    InspectorWindow w({{XdgHomes::Folder::cache, XdgHomes::Refusal::outsideHome},
+                       {XdgHomes::Folder::config, XdgHomes::Refusal::overlaps}});
+    const auto card = [&](const char* id, const char* relative) {
+        SafeCacheRuleCard made;
+        made.id = QString::fromUtf8(id);
+        made.title = QStringLiteral("Test Caches");
+        made.subItems = {CacheSubItem(QStringLiteral("App"), QStringLiteral("safe"),
+                                      QUrl::fromLocalFile(w.path(relative)), 100, QStringLiteral("safe"), {}, {}, {},
+                                      true, false)};
+        return made;
+    };
+    const SafeCacheRuleCard inCache = card("card-cache", ".cache/app");
+    const SafeCacheRuleCard elsewhere = card("card-other", "Library/Caches/app");
+    ScannerTestAccess(*w.scanner()).setRuleCards({inCache, elsewhere});
+    const auto texts = [&] {
+        QStringList shown;
+        for (const WrappingText* label : w.inspector<SafeCardInspector>()->findChildren<WrappingText*>()) {
+            shown << label->text();
+        }
+        return shown;
+    };
+    w.inspect({inCache});
+    EXPECT_TRUE(texts().contains("XDG_CACHE_HOME points outside your home; ~/.cache is used instead"));
+    EXPECT_FALSE(texts().join('\n').contains("XDG_CONFIG_HOME")) << "the card has nothing in ~/.config";
+    w.inspect({elsewhere});
+    EXPECT_FALSE(texts().join('\n').contains("XDG_")) << "the card looked in no folder used instead";
 }
 
 TEST(RuleCardInspectorView, ABigCardBuildsTheBlocksNearTheViewAndTabReachesEveryOneInOrder) {

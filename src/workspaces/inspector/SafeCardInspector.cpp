@@ -20,6 +20,7 @@
 #include "language/WindowTexts.h"
 #include "platform/FreedMemory.h"
 #include "workspaces/inspector/InspectorBlocks.h"
+#include "workspaces/inspector/XdgFallbackNote.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/ContextMenus.h"
 #include "workspaces/shared/ElidedLabel.h"
@@ -40,6 +41,10 @@ SafeCardInspector::SafeCardInspector(WorkspaceHost& host, const SafeCacheRuleCar
     column->addWidget(infoCard(palette_, 12, 11, 0, &promise, this));
     promise->addWidget(wrappingLabel(words.localizeCardPromise(card.protectionPromise),
                                      AppFonts::font(11.5, QFont::Medium, language_), palette_.emerald()));
+    // The card looked in a default folder because the environment named one it may not follow.
+    for (const QString& note : XdgFallbackNote::lines(card, host.xdgHomes(), language_)) {
+        promise->addWidget(wrappingLabel(note, AppFonts::font(10.5, QFont::Normal, language_), palette_.amber()));
+    }
 
     // Always last: the blocks go in above it.
     unbuilt_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);

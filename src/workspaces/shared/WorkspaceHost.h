@@ -9,9 +9,11 @@
 #include <functional>
 #include <optional>
 
+#include "platform/dirs/XdgHomes.h"
 #include "appearance/WindowLook.h"
 #include "core/models/Models.h"
 #include "language/AppLanguage.h"
+#include "platform/dirs/XdgHomes.h"
 #include "core/models/ResultLists.h"
 #include "workspaces/values/InspectedItem.h"
 #include "workspaces/values/StateChanges.h"
@@ -68,6 +70,8 @@ public:
 
     // The scan's cache cards, whether all their items are selected, and the running scan's state.
     virtual QList<SafeCacheRuleCard> ruleCards() const { return {}; }
+    // The desktop's folders the cards looked in, with the XDG variables that were not followed.
+    virtual XdgHomes xdgHomes() const { return {}; }
     virtual bool areAllSafeItemsSelected() const { return false; }
     virtual bool isScanning() const { return false; }
     virtual double scanProgress() const { return 0.0; }
