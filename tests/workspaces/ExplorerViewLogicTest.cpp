@@ -139,6 +139,7 @@ TEST(ExplorerViewLogic, UserFoldersComeFromTheHomesUserDirsFile) {
     EXPECT_FALSE(folders.contains(home + "/Music"));     // turned off
     EXPECT_FALSE(folders.contains("/etc"));
     EXPECT_FALSE(folders.contains(home));
+    EXPECT_TRUE(folders.contains(home + "/.local/share"));
     EXPECT_TRUE(userFolderPaths(home + "/missing").contains(home + "/missing/Downloads"));
 }
 

@@ -96,7 +96,12 @@ bool offersTrash(const ExplorerNode& node, const QString& homePath, const QStrin
     return true;
 }
 
-QStringList userFolderPaths(const QString& homePath) { return XdgHomes::ofRealHome().forHome(homePath).userFolders; }
+QStringList userFolderPaths(const QString& homePath) {
+    const XdgHomes homes = XdgHomes::ofRealHome().forHome(homePath);
+    // The four XDG folders as well, wherever they were moved: one click must not send every
+    // application's settings or caches away under a name the protected names do not know.
+    return homes.userFolders + QStringList{homes.cacheHome, homes.configHome, homes.dataHome, homes.stateHome};
+}
 
 ExplorerPlaces readExplorerPlaces(const QString& home) {
     const auto exists = [](const QString& path) { return QFileInfo::exists(path); };

@@ -58,7 +58,8 @@ bool isProtectedPath(const QString& path, const QString& homePath, const QString
 bool offersTrash(const ExplorerNode& node, const QString& homePath, const QString& trashRoot,
                  const QStringList& userFolders = {});
 // The user folders of `homePath` as the XDG resolver has them: the real home's from its (possibly moved)
-// config home, any other folder's from its own .config; localised ones included.
+// config home, any other folder's from its own .config; localised ones included; then its four XDG folders
+// (cache, config, data, state), which no row offers to the Trash either.
 QStringList userFolderPaths(const QString& homePath);
 
 // What the explorer shows of a home that only the disk can tell: its user folders, its project chip and
