@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -176,4 +177,13 @@ TEST(XdgHomes, DefaultsAndOtherHomesReadNoVariable) {
     const XdgHomes other = resolved.forHome(fx.home + "/Documents");
     EXPECT_EQ(other.cacheHome, fx.home + "/Documents/.cache");
     EXPECT_TRUE(other.refused.isEmpty());
+}
+
+// The resolver runs as the window starts: a pipe at user-dirs.dirs must not hold it, and counts as no file.
+TEST(XdgHomes, APipeAtTheUserDirsFileIsNotRead) {
+    XdgFixture fx;
+    const QString file = fx.home + "/.config/user-dirs.dirs";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    const XdgHomes homes = XdgHomes::resolve(fx.home, [](const char*) { return QByteArray(); });
+    EXPECT_TRUE(homes.userFolders.contains(fx.home + "/Documents"));
 }

@@ -10,6 +10,7 @@
 #include "platform/RealHome.h"
 #include "platform/dirs/UserDirs.h"
 #include "platform/files/OwnedFd.h"
+#include "platform/files/RegularFileRead.h"
 
 namespace {
 
@@ -111,7 +112,11 @@ XdgHomes XdgHomes::defaultsFor(const QString& home) {
 }
 
 QStringList XdgHomes::userFoldersOf(const QString& home, const QString& configHome) {
-    const QList<UserDirs::Entry> entries = UserDirs::read(home, configHome);
+    // Read without blocking and only as a regular file: the resolver runs when the window starts, and a
+    // pipe or a device standing at the name must not hold it.
+    const std::optional<QByteArray> text = RegularFileRead::readAll(
+        Paths::appending(configHome, QStringLiteral("user-dirs.dirs")), 64 * 1024, RegularFileRead::Links::followed);
+    const QList<UserDirs::Entry> entries = text ? UserDirs::parse(*text, home) : QList<UserDirs::Entry>{};
     QStringList folders;
     const auto add = [&folders](const QString& path) {
         if (!path.isEmpty() && !folders.contains(path)) folders.append(path);
