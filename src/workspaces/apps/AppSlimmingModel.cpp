@@ -7,10 +7,6 @@
 #include "language/Texts4.h"
 #include "language/WindowTexts.h"
 
-namespace {
-QString ownDetailLine(const InstalledAppItem& app, AppLanguage language);
-}  // namespace
-
 bool isLocked(const InstalledAppItem& app, bool onlyCache) {
     return onlyCache ? app.orphanSizeBytes == 0 : !app.offersRemoval();
 }
@@ -60,6 +56,28 @@ AppBadge appBadge(const InstalledAppItem& app, bool onlyCache, AppLanguage langu
             Palette::crimsonGlow()};
 }
 
+namespace {
+
+QString ownDetailLine(const InstalledAppItem& app, AppLanguage language) {
+    const QString separator = QStringLiteral(" · ");
+    if (app.appSizeBytes >= 1) {
+        const QString appWord =
+            Texts4{QStringLiteral("App"), QStringLiteral("本体"), QStringLiteral("本體"), QStringLiteral("本体")}.pick(
+                language);
+        const QString cacheWord = Texts4{QStringLiteral("Cache"), QStringLiteral("关联缓存"), QStringLiteral("關聯快取"),
+                                         QStringLiteral("キャッシュ")}
+                                      .pick(language);
+        return appWord + QLatin1Char(' ') + DiskFormat::bytes(app.appSizeBytes) + separator + cacheWord +
+               QLatin1Char(' ') + DiskFormat::bytes(app.orphanSizeBytes);
+    }
+    const QString leftovers = Texts4{QStringLiteral("Reclaimable cache"), QStringLiteral("可清理残留"),
+                                     QStringLiteral("可清理殘留"), QStringLiteral("キャッシュ容量")}
+                                  .pick(language);
+    return app.bundleId + separator + leftovers + QLatin1Char(' ') + DiskFormat::bytes(app.orphanSizeBytes);
+}
+
+}  // namespace
+
 QStringList cardOfferedTexts(const InstalledAppItem& app, AppLanguage language) {
     QStringList titles;
     QList<qint64> sizes;
@@ -85,28 +103,6 @@ QString appDetailLine(const InstalledAppItem& app, AppLanguage language) {
     for (const QString& offered : cardOfferedTexts(app, language)) line += QStringLiteral(" · ") + offered;
     return line;
 }
-
-namespace {
-
-QString ownDetailLine(const InstalledAppItem& app, AppLanguage language) {
-    const QString separator = QStringLiteral(" · ");
-    if (app.appSizeBytes >= 1) {
-        const QString appWord =
-            Texts4{QStringLiteral("App"), QStringLiteral("本体"), QStringLiteral("本體"), QStringLiteral("本体")}.pick(
-                language);
-        const QString cacheWord = Texts4{QStringLiteral("Cache"), QStringLiteral("关联缓存"), QStringLiteral("關聯快取"),
-                                         QStringLiteral("キャッシュ")}
-                                      .pick(language);
-        return appWord + QLatin1Char(' ') + DiskFormat::bytes(app.appSizeBytes) + separator + cacheWord +
-               QLatin1Char(' ') + DiskFormat::bytes(app.orphanSizeBytes);
-    }
-    const QString leftovers = Texts4{QStringLiteral("Reclaimable cache"), QStringLiteral("可清理残留"),
-                                     QStringLiteral("可清理殘留"), QStringLiteral("キャッシュ容量")}
-                                  .pick(language);
-    return app.bundleId + separator + leftovers + QLatin1Char(' ') + DiskFormat::bytes(app.orphanSizeBytes);
-}
-
-}  // namespace
 
 bool appSelectAllChecked(const QList<InstalledAppItem>& apps, bool onlyCache) {
     bool anyCandidate = false;
