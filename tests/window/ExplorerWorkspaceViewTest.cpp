@@ -119,6 +119,17 @@ TEST(ExplorerWorkspaceView, StepsIntoAFolderAndBackUp) {
     EXPECT_EQ(view->subTab(), 0);
 }
 
+// A place chip stands only for a folder the home has (looked up on a worker): this home has no Library.
+TEST(ExplorerWorkspaceView, OffersPlaceChipsOnlyForFoldersTheHomeHas) {
+    ExplorerWindow w({}, [](HomeFixture& home) { ASSERT_TRUE(QDir(home.path("Library")).removeRecursively()); });
+    const QList<CapsuleButton*>& chips = w.view()->chipButtons();
+    ASSERT_TRUE(spinUntil([&] { return chips[3]->isVisible(); }));  // the places have been read
+    EXPECT_EQ(chips[3]->text(), "~/Projects");
+    EXPECT_TRUE(chips[0]->isVisible());
+    EXPECT_FALSE(chips[1]->isVisible()) << "no ~/Library on this home";
+    EXPECT_TRUE(chips[2]->isVisible());
+}
+
 TEST(ExplorerWorkspaceView, TrashWithTheTrashOnMovesTheEntryAndRefreshes) {
     ExplorerWindow w;
     const QString junk = w.world.home.path("junk.bin");

@@ -89,6 +89,37 @@ TEST(ExplorerViewLogic, ChipsUpAndTotals) {
 
     EXPECT_EQ(totalsText(kHome + "/Downloads", 0), "Downloads · " + DiskFormat::bytes(0));
     EXPECT_EQ(totalsText("/", 5'000'000), "/ · " + DiskFormat::bytes(5'000'000));
+
+    // Only the home's chip stands without a look at the disk; every other place needs its folder.
+    const QList<Chip> withProject = chips(kHome, Chip{"~/Projects", kHome + "/Projects"});
+    const QSet<QString> folders{kHome + "/Downloads", kHome + "/Projects"};
+    EXPECT_EQ(chipsShown(withProject, [&](const QString& path) { return folders.contains(path); }),
+              (QList<bool>{true, false, true, true}));
+    EXPECT_EQ(chipsShown(withProject, nullptr), (QList<bool>{true, false, false, false}));
+}
+
+// A figure short of its folder's whole says so in every language; a whole one does not.
+TEST(ExplorerViewLogic, FiguresCutShortSayAtLeast) {
+    const QString mb = DiskFormat::bytes(25'900'000);
+    const struct {
+        AppLanguage language;
+        QString shortFigure;
+    } cases[] = {
+        {AppLanguage::en, "at least " + mb},
+        {AppLanguage::zhHans, "至少 " + mb},
+        {AppLanguage::zhHant, "至少 " + mb},
+        {AppLanguage::ja, mb + " 以上"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rawValue(c.language).toStdString());
+        ExplorerNode folder = node(kHome + "/Projects");
+        folder.sizeBytes = 25'900'000;
+        EXPECT_EQ(sizeText(folder, c.language), mb);
+        EXPECT_EQ(totalsText(kHome + "/Projects", 25'900'000, false, c.language), "Projects · " + mb);
+        folder.sizeIsLowerBound = true;
+        EXPECT_EQ(sizeText(folder, c.language), c.shortFigure);
+        EXPECT_EQ(totalsText(kHome + "/Projects", 25'900'000, true, c.language), "Projects · " + c.shortFigure);
+    }
 }
 
 TEST(ExplorerViewLogic, WhichEntriesOfferTheTrashButton) {

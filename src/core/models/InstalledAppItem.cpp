@@ -19,8 +19,12 @@ bool InstalledAppItem::offersRemoval() const {
     return false;
 }
 
+size_t qHash(const CardOfferedPlace& place, size_t seed) {
+    return qHashMulti(seed, place.url, place.sizeBytes, place.cardTitle);
+}
+
 size_t qHash(const InstalledAppItem& i, size_t seed) {
     return qHashMulti(seed, i.id, i.appURL, i.name, i.bundleId, i.appSizeBytes, i.orphanURLs, i.orphanSizeBytes,
                       i.isUninstalledOrphan, i.isSelected, int(i.origin), i.packageName, i.leftoverURLs,
-                      i.leftoverSizeBytes, i.iconPath);
+                      i.leftoverSizeBytes, i.iconPath, i.cardOfferedPlaces);
 }

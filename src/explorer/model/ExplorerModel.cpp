@@ -36,6 +36,8 @@ void ExplorerModel::browseFolder(const QUrl& folder) {
         currentTotalBytes_ = inspection.totalBytes;
         nodes_ = inspection.children;
         currentUnreadableFolders_ = inspection.unreadableFolders;
+        currentTotalIsLowerBound_ = inspection.totalIsLowerBound();
+        hasMeasured_ = true;
         isScanningFolder_ = false;
         emit nodesChanged();
         emit isScanningFolderChanged();

@@ -35,6 +35,11 @@ public:
     qint64 currentTotalBytes() const { return currentTotalBytes_; }
     // How many folders the last completed listing could not read (the folder itself included).
     qint64 currentUnreadableFolders() const { return currentUnreadableFolders_; }
+    // Whether the last completed listing's total falls short of the folder's whole (a folder below could
+    // not be read or lay beyond the measurement's bound).
+    bool currentTotalIsLowerBound() const { return currentTotalIsLowerBound_; }
+    // Whether a listing has completed since the model was made: until then there is no figure to show.
+    bool hasMeasured() const { return hasMeasured_; }
     bool isScanningFolder() const { return isScanningFolder_; }
     const QList<LaunchAgentEntry>& launchAgents() const { return launchAgents_; }
     const std::optional<MaintenanceResult>& maintenanceResult() const { return maintenanceResult_; }
@@ -61,7 +66,7 @@ public:
 
 signals:
     void currentRootURLChanged();
-    void nodesChanged();  // nodes, currentTotalBytes and currentUnreadableFolders
+    void nodesChanged();  // nodes, currentTotalBytes, currentUnreadableFolders, currentTotalIsLowerBound, hasMeasured
     void isScanningFolderChanged();
     void launchAgentsChanged();
     void maintenanceResultChanged();
@@ -81,6 +86,8 @@ private:
     QList<ExplorerNode> nodes_;
     qint64 currentTotalBytes_ = 0;
     qint64 currentUnreadableFolders_ = 0;
+    bool currentTotalIsLowerBound_ = false;
+    bool hasMeasured_ = false;
     bool isScanningFolder_ = false;
     QList<LaunchAgentEntry> launchAgents_;
     std::optional<MaintenanceResult> maintenanceResult_;

@@ -121,6 +121,8 @@ void SidebarTab::refresh(const Palette& palette, AppLanguage language, bool isSe
     badge_->setCapsule(isSelected ? withAlpha(look.glow, 0.16)
                                   : (palette.isDark() ? QColor(255, 255, 255, 15) : QColor(0, 0, 0, 10)));
     badge_->setText(badge);
+    // No figure yet: no empty capsule either.
+    badge_->setVisible(!badge.isEmpty());
     setAccessibleDescription(isSelected ? QStringLiteral("selected") : QString());
 }
 

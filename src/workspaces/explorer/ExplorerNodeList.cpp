@@ -88,7 +88,7 @@ ExplorerRowGeometry ExplorerNodeDelegate::geometry(const QRect& cell, const Expl
     g.reveal = QRectF(right - kButton, midY - kButton / 2, kButton, kButton);
     right = g.reveal.left() - kGap;
     const QFontMetricsF sizeMetrics(sizeFont(look_.language));
-    const qreal sizeWidth = std::max<qreal>(74, sizeMetrics.horizontalAdvance(DiskFormat::bytes(node.sizeBytes)));
+    const qreal sizeWidth = std::max<qreal>(74, sizeMetrics.horizontalAdvance(sizeText(node, look_.language)));
     g.size = QRectF(right - sizeWidth, inner.top(), sizeWidth, inner.height());
     right = g.size.left() - kGap;
     const QFontMetricsF shareMetrics(shareFont(look_.language));
@@ -158,7 +158,7 @@ void ExplorerNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->drawText(g.share, Qt::AlignRight | Qt::AlignVCenter, sharePercentText(node.fractionOfParent));
     painter->setFont(sizeFont(look_.language));
     painter->setPen(palette.inkPrimary());
-    painter->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, DiskFormat::bytes(node.sizeBytes));
+    painter->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, sizeText(node, look_.language));
 
     paintRoundButton(*painter, g.reveal, QStringLiteral("folder"), palette.cobalt(), Palette::cobaltGlow());
     if (!g.trash.isEmpty()) {

@@ -40,6 +40,12 @@ QString drillIn(AppLanguage language) {
         .pick(language);
 }
 
+QString atLeast(const QString& size, AppLanguage language) {
+    return Texts4{QStringLiteral("at least ") + size, QStringLiteral("至少 ") + size, QStringLiteral("至少 ") + size,
+                  size + QStringLiteral(" 以上")}
+        .pick(language);
+}
+
 QString simulatorCardTitle(AppLanguage language) {
     return Texts4{QStringLiteral("Prune Dead Simulators"), QStringLiteral("清理失效 Xcode 模拟器"),
                   QStringLiteral("清理失效 Xcode 模擬器"), QStringLiteral("不要シミュレータ削除")}

@@ -14,6 +14,8 @@ QString chooseFolderButton(AppLanguage language);
 QString upButton(AppLanguage language);
 QString calculating(AppLanguage language);
 QString drillIn(AppLanguage language);
+// A size that falls short of the whole: "at least <size>".
+QString atLeast(const QString& size, AppLanguage language);
 
 QString simulatorCardTitle(AppLanguage language);
 QString dockerCardTitle(AppLanguage language);

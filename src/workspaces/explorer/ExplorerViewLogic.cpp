@@ -8,6 +8,7 @@
 #include "language/Texts4.h"
 #include "platform/Paths.h"
 #include "platform/dirs/XdgHomes.h"
+#include "workspaces/explorer/ExplorerTexts.h"
 
 namespace ExplorerViewLogic {
 
@@ -36,6 +37,12 @@ QList<Chip> chips(const QString& home, const Chip& projectChip) {
             projectChip};
 }
 
+QList<bool> chipsShown(const QList<Chip>& chips, const std::function<bool(const QString& path)>& isFolder) {
+    QList<bool> shown;
+    for (qsizetype i = 0; i < chips.size(); ++i) shown << (i == 0 || (isFolder && isFolder(chips[i].path)));
+    return shown;
+}
+
 bool isChipActive(const QString& currentPath, const QString& chipPath) {
     return Paths::standardizedPath(currentPath) == Paths::standardizedPath(chipPath);
 }
@@ -48,6 +55,17 @@ QString upTarget(const QString& currentPath) { return Paths::parentPath(currentP
 
 QString totalsText(const QString& currentPath, qint64 totalBytes) {
     return Paths::lastPathComponent(currentPath) + QStringLiteral(" · ") + DiskFormat::bytes(totalBytes);
+}
+
+QString totalsText(const QString& currentPath, qint64 totalBytes, bool lowerBound, AppLanguage language) {
+    const QString bytes = DiskFormat::bytes(totalBytes);
+    return Paths::lastPathComponent(currentPath) + QStringLiteral(" · ") +
+           (lowerBound ? ExplorerTexts::atLeast(bytes, language) : bytes);
+}
+
+QString sizeText(const ExplorerNode& node, AppLanguage language) {
+    const QString bytes = DiskFormat::bytes(node.sizeBytes);
+    return node.sizeIsLowerBound ? ExplorerTexts::atLeast(bytes, language) : bytes;
 }
 
 QString sharePercentText(double fraction) {
@@ -105,8 +123,11 @@ QStringList userFolderPaths(const QString& homePath) {
 
 ExplorerPlaces readExplorerPlaces(const QString& home) {
     const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
-    return {home, userFolderPaths(home), projectChip(home, exists),
-            MaintenanceCommands::commandLine(MaintenanceCommands::dnsFlush(MaintenanceCommands::isExecutableFile))};
+    const auto isFolder = [](const QString& path) { return QFileInfo(path).isDir(); };
+    const Chip project = projectChip(home, exists);
+    return {home, userFolderPaths(home), project,
+            MaintenanceCommands::commandLine(MaintenanceCommands::dnsFlush(MaintenanceCommands::isExecutableFile)),
+            chipsShown(chips(home, project), isFolder)};
 }
 
 QString startupSymbol(const LaunchAgentEntry& entry) {

@@ -47,6 +47,14 @@ QString noLeftovers(AppLanguage l) {
                 "該應用暫無冗餘快取殘留，應用本體運行正常", "このアプリに不要なキャッシュはありません");
 }
 
+QString offeredOnCardNote(AppLanguage l, const QString& cardTitle) {
+    return Texts4{QStringLiteral("Offered on the “") + cardTitle + QStringLiteral("” card"),
+                  QStringLiteral("在「") + cardTitle + QStringLiteral("」卡片中提供清理"),
+                  QStringLiteral("在「") + cardTitle + QStringLiteral("」卡片中提供清理"),
+                  QStringLiteral("「") + cardTitle + QStringLiteral("」カードで削除できます")}
+        .pick(l);
+}
+
 QString dataWord(AppLanguage l) { return pick(l, "Data", "数据", "資料", "データ"); }
 
 QString originDebianPackage(AppLanguage l, const QString& package) {

@@ -28,6 +28,8 @@ QString rebuildWord(AppLanguage language);
 QString appWord(AppLanguage language);
 QString leftoverWord(AppLanguage language);
 QString noLeftovers(AppLanguage language);
+// Under a cache a card offers: "Offered on the “<card>” card", the card that counts and cleans it.
+QString offeredOnCardNote(AppLanguage language, const QString& cardTitle);
 // The data an application keeps (taken only by a full removal).
 QString dataWord(AppLanguage language);
 // Where an application comes from; `package` fills the Debian package line.
