@@ -7,7 +7,10 @@
 #include "explorer/model/MaintenanceCommands.h"
 #include "language/Texts4.h"
 #include "platform/Paths.h"
+#include "platform/RealHome.h"
 #include "platform/dirs/UserDirs.h"
+#include "platform/dirs/XdgHomes.h"
+#include "explorer/engine/StartupEntries.h"
 
 namespace ExplorerViewLogic {
 
@@ -104,10 +107,20 @@ QStringList userFolderPaths(const QString& homePath) {
     return paths;
 }
 
+QStringList startupFolderTexts(const QString& home, const QString& configHome,
+                               const std::function<bool(const QString& path)>& isFolder) {
+    QStringList texts;
+    for (const QString& folder : StartupEntries::folders(configHome)) texts << Paths::abbreviatingHome(folder, home);
+    const QString agents = Paths::appending(home, QStringLiteral("Library/LaunchAgents"));
+    if (isFolder(agents)) texts << Paths::abbreviatingHome(agents, home);
+    return texts;
+}
+
 ExplorerPlaces readExplorerPlaces(const QString& home) {
     const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
-    return {home, userFolderPaths(home), projectChip(home, exists),
-            MaintenanceCommands::commandLine(MaintenanceCommands::dnsFlush(MaintenanceCommands::isExecutableFile))};
+    const auto isFolder = [](const QString& path) { return QFileInfo(path).isDir(); };
+    const QString configHome = XdgHomes::fromEnvironment(RealHome::path()).forHome(home).configHome;
+    return {home, userFolderPaths(home), projectChip(home, exists), startupFolderTexts(home, configHome, isFolder)};
 }
 
 QString startupSymbol(const LaunchAgentEntry& entry) {

@@ -61,13 +61,18 @@ bool offersTrash(const ExplorerNode& node, const QString& homePath, const QStrin
 QStringList userFolderPaths(const QString& homePath);
 
 // What the explorer shows of a home that only the disk can tell: its user folders, its project chip and
-// the DNS flush command this system has. Reads files: call it on a worker.
+// the folders the startup list reads (shown with "~": the autostart and user
+// units folders of the config home, then ~/Library/LaunchAgents where the home has one). Reads files:
+// call it on a worker.
 struct ExplorerPlaces {
     QString home;
     QStringList userFolders;
     Chip projectChip;
-    QString dnsCommandLine;
+    QStringList startupFolders;
 };
+// The startup list's folders for a home whose config home is `configHome`, shown with "~".
+QStringList startupFolderTexts(const QString& home, const QString& configHome,
+                               const std::function<bool(const QString& path)>& isFolder);
 ExplorerPlaces readExplorerPlaces(const QString& home);
 
 // What the row of a launch agent shows for its state: the symbol, and whether it is the running tint.
