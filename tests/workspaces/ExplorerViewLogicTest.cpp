@@ -152,17 +152,24 @@ TEST(ExplorerViewLogic, UserFoldersFromAFileThatIsNoFileAreNone) {
     }
 }
 
-// The startup list reads the config home's autostart and user units folders, and the home's
-// Library/LaunchAgents only where there is one; each is shown with "~" when it lies in the home.
+// The startup list reads the config home's autostart and user units folders, each shown with "~" when
+// it lies in the home, and names the home's Library/LaunchAgents only when an entry came from there.
 TEST(ExplorerViewLogic, StartupFoldersAreThoseTheListReads) {
     const QString home = "/home/al";
-    const auto none = [](const QString&) { return false; };
-    const auto agents = [](const QString& path) { return path == "/home/al/Library/LaunchAgents"; };
-    EXPECT_EQ(startupFolderTexts(home, "/home/al/.config", none),
+    EXPECT_EQ(startupFolderTexts(home, "/home/al/.config"),
               (QStringList{"~/.config/autostart", "~/.config/systemd/user"}));
-    EXPECT_EQ(startupFolderTexts(home, "/home/al/dotfiles/config", agents),
-              (QStringList{"~/dotfiles/config/autostart", "~/dotfiles/config/systemd/user", "~/Library/LaunchAgents"}));
-    EXPECT_EQ(startupFolderTexts(home, "/etc/xdg", none), (QStringList{"/etc/xdg/autostart", "/etc/xdg/systemd/user"}));
+    EXPECT_EQ(startupFolderTexts(home, "/home/al/dotfiles/config"),
+              (QStringList{"~/dotfiles/config/autostart", "~/dotfiles/config/systemd/user"}));
+    EXPECT_EQ(startupFolderTexts(home, "/etc/xdg"), (QStringList{"/etc/xdg/autostart", "/etc/xdg/systemd/user"}));
+
+    LaunchAgentEntry unit;
+    unit.kind = StartupKind::userUnit;
+    LaunchAgentEntry agent;
+    agent.kind = StartupKind::launchAgent;
+    const QStringList config = {"~/.config/autostart", "~/.config/systemd/user"};
+    EXPECT_EQ(startupHeadingFolders(config, {unit}), config);
+    EXPECT_EQ(startupHeadingFolders(config, {unit, agent}), config + QStringList{"~/Library/LaunchAgents"});
+    EXPECT_EQ(startupHeadingFolders({}, {}), QStringList());
 }
 
 TEST(ExplorerTexts, EveryTextInFourLanguages) {

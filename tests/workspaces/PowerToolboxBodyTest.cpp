@@ -63,7 +63,7 @@ TEST(PowerToolboxBody, ResultBannerCardsAndAgentRows) {
     EXPECT_EQ(body.resultBanner()->accentColor(), Palette::amberGlow());
     EXPECT_EQ(body.resultDetail(), "Executable not found");  // shown as the model wrote it
     EXPECT_TRUE(body.emptyText()->isHidden());
-    EXPECT_EQ(body.sectionTitle()->text(), "ログイン自動起動エージェント");
+    EXPECT_EQ(body.sectionTitle()->text(), "ログイン時の自動起動");
     EXPECT_EQ(body.refreshButton()->text(), "更新");
     EXPECT_EQ(body.cards()[2]->title(), "DNSキャッシュを刷新");
 

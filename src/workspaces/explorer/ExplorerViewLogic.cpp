@@ -1,6 +1,7 @@
 #include "workspaces/explorer/ExplorerViewLogic.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/DiskFormat.h"
@@ -107,20 +108,23 @@ QStringList userFolderPaths(const QString& homePath) {
     return paths;
 }
 
-QStringList startupFolderTexts(const QString& home, const QString& configHome,
-                               const std::function<bool(const QString& path)>& isFolder) {
+QStringList startupFolderTexts(const QString& home, const QString& configHome) {
     QStringList texts;
     for (const QString& folder : StartupEntries::folders(configHome)) texts << Paths::abbreviatingHome(folder, home);
-    const QString agents = Paths::appending(home, QStringLiteral("Library/LaunchAgents"));
-    if (isFolder(agents)) texts << Paths::abbreviatingHome(agents, home);
     return texts;
+}
+
+QStringList startupHeadingFolders(const QStringList& configFolders, const QList<LaunchAgentEntry>& agents) {
+    const bool launchAgents = std::any_of(agents.cbegin(), agents.cend(), [](const LaunchAgentEntry& entry) {
+        return entry.kind == StartupKind::launchAgent;
+    });
+    return launchAgents ? configFolders + QStringList{QStringLiteral("~/Library/LaunchAgents")} : configFolders;
 }
 
 ExplorerPlaces readExplorerPlaces(const QString& home) {
     const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
-    const auto isFolder = [](const QString& path) { return QFileInfo(path).isDir(); };
     const QString configHome = XdgHomes::fromEnvironment(RealHome::path()).forHome(home).configHome;
-    return {home, userFolderPaths(home), projectChip(home, exists), startupFolderTexts(home, configHome, isFolder)};
+    return {home, userFolderPaths(home), projectChip(home, exists), startupFolderTexts(home, configHome)};
 }
 
 QString startupSymbol(const LaunchAgentEntry& entry) {

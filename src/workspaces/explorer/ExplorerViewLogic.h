@@ -61,9 +61,8 @@ bool offersTrash(const ExplorerNode& node, const QString& homePath, const QStrin
 QStringList userFolderPaths(const QString& homePath);
 
 // What the explorer shows of a home that only the disk can tell: its user folders, its project chip and
-// the folders the startup list reads (shown with "~": the autostart and user
-// units folders of the config home, then ~/Library/LaunchAgents where the home has one). Reads files:
-// call it on a worker.
+// the folders the startup list reads (the autostart and user units folders of the config home, shown
+// with "~"). Reads files: call it on a worker.
 struct ExplorerPlaces {
     QString home;
     QStringList userFolders;
@@ -71,8 +70,10 @@ struct ExplorerPlaces {
     QStringList startupFolders;
 };
 // The startup list's folders for a home whose config home is `configHome`, shown with "~".
-QStringList startupFolderTexts(const QString& home, const QString& configHome,
-                               const std::function<bool(const QString& path)>& isFolder);
+QStringList startupFolderTexts(const QString& home, const QString& configHome);
+// The folders the startup list's heading names: `configFolders`, then ~/Library/LaunchAgents when the
+// list holds a launch agent read from there.
+QStringList startupHeadingFolders(const QStringList& configFolders, const QList<LaunchAgentEntry>& agents);
 ExplorerPlaces readExplorerPlaces(const QString& home);
 
 // What the row of a launch agent shows for its state: the symbol, and whether it is the running tint.

@@ -290,7 +290,9 @@ void ExplorerWorkspaceView::refresh() {
 
     toolbox_->display(model ? model->maintenanceResult() : std::nullopt, model && model->isRunningMaintenance(),
                       model ? model->launchAgents() : QList<LaunchAgentEntry>(), MaintenanceCommands::dnsCommandLine(),
-                      places ? places->startupFolders : QStringList(), language, palette);
+                      ExplorerViewLogic::startupHeadingFolders(places ? places->startupFolders : QStringList(),
+                                                               model ? model->launchAgents() : QList<LaunchAgentEntry>()),
+                      language, palette);
 }
 
 void ExplorerWorkspaceView::requestPlaces(const QString& home) {
