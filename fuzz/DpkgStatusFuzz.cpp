@@ -19,7 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scratch.clear();
     scratch.write(QStringLiteral("dpkg/status"), text);
     for (auto it = installed.cbegin(); it != installed.cend(); ++it) {
-        if (it.key().isEmpty() || it.key().contains(u'/') || it.key().startsWith(u'.') || it.key().size() > 200) continue;
+        const QString& name = it.key();
+        if (name.isEmpty() || name.contains(u'/') || name.contains(QChar(0)) || name.startsWith(u'.') ||
+            QFile::encodeName(name).size() > 200) {
+            continue;
+        }
         scratch.write(QStringLiteral("dpkg/info/") + it.key() + QStringLiteral(".list"), text);
     }
     const DpkgDatabase db = DpkgDatabase::read(scratch.file(QStringLiteral("dpkg")));
