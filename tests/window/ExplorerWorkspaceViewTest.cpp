@@ -217,9 +217,14 @@ TEST(WorkspaceScreenshots, SavesBothExplorerTabs) {
         "<string>/opt/example/bin/cloud-sync-agent</string></array></dict></plist>\n";
     w.world.home.writeFile("Library/LaunchAgents/com.example.cloud-sync.plist", plist);
     w.world.home.writeFile("Downloads/installer.iso", 40 * MiB, 'i');
+    w.world.home.writeFile(".config/autostart/notes.desktop",
+                           QByteArray("[Desktop Entry]\nType=Application\nName=Notes Sync\nExec=/usr/bin/notes-sync\n"));
+    w.world.home.writeFile(".config/systemd/user/backup.service", QByteArray("[Service]\nExecStart=/usr/bin/restic\n"));
+    // A unit whose name would read as an option: listed, without a Trash button.
+    w.world.home.writeFile(".config/systemd/user/--global.service", QByteArray("[Service]\nExecStart=/usr/bin/true\n"));
     w.model()->browseFolder(QUrl::fromLocalFile(w.world.home.home()));
     w.model()->refreshLaunchAgents();
-    // The simulator tool is not installed here: the banner reports it, and nothing is run.
+    // The simulator clean-up needs another desktop: the banner says so, and nothing is run.
     w.model()->runSimctlPrune();
     ASSERT_TRUE(w.waitForListing());
     ASSERT_TRUE(spinUntil([&] { return !w.model()->isRunningMaintenance() && !w.model()->launchAgents().isEmpty(); }));

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "ChildRun.h"
+#include "HomeFixture.h"
 #include "QStringPrinting.h"
 #include "core/text/DiskFormat.h"
 #include "workspaces/explorer/ExplorerTexts.h"
@@ -174,6 +176,40 @@ TEST(ExplorerViewLogic, UserFoldersComeFromTheHomesUserDirsFile) {
     EXPECT_TRUE(userFolderPaths(home + "/missing").contains(home + "/missing/Downloads"));
 }
 
+// The explorer's places read user-dirs.dirs on a worker: a pipe or an endless device standing there (or
+// linked from there) reads as no file, and the worker is free again.
+TEST(ExplorerViewLogic, UserFoldersFromAFileThatIsNoFileAreNone) {
+    for (const char* kind : {"pipe", "link to pipe", "link to /dev/zero"}) {
+        HomeFixture home;
+        const QString file = ".config/user-dirs.dirs";
+        if (QByteArray(kind) == "pipe") home.fifo(file);
+        if (QByteArray(kind) == "link to pipe") home.symlink(home.fifo(".config/pipe"), file);
+        if (QByteArray(kind) == "link to /dev/zero") home.symlink("/dev/zero", file);
+        const QString path = home.home();
+        EXPECT_TRUE(runsToEndInChild([&path] { return readExplorerPlaces(path).userFolders.isEmpty(); }, 20)) << kind;
+    }
+}
+
+// The startup list reads the config home's autostart and user units folders, each shown with "~" when
+// it lies in the home, and names the home's Library/LaunchAgents only when an entry came from there.
+TEST(ExplorerViewLogic, StartupFoldersAreThoseTheListReads) {
+    const QString home = "/home/al";
+    EXPECT_EQ(startupFolderTexts(home, "/home/al/.config"),
+              (QStringList{"~/.config/autostart", "~/.config/systemd/user"}));
+    EXPECT_EQ(startupFolderTexts(home, "/home/al/dotfiles/config"),
+              (QStringList{"~/dotfiles/config/autostart", "~/dotfiles/config/systemd/user"}));
+    EXPECT_EQ(startupFolderTexts(home, "/etc/xdg"), (QStringList{"/etc/xdg/autostart", "/etc/xdg/systemd/user"}));
+
+    LaunchAgentEntry unit;
+    unit.kind = StartupKind::userUnit;
+    LaunchAgentEntry agent;
+    agent.kind = StartupKind::launchAgent;
+    const QStringList config = {"~/.config/autostart", "~/.config/systemd/user"};
+    EXPECT_EQ(startupHeadingFolders(config, {unit}), config);
+    EXPECT_EQ(startupHeadingFolders(config, {unit, agent}), config + QStringList{"~/Library/LaunchAgents"});
+    EXPECT_EQ(startupHeadingFolders({}, {}), QStringList());
+}
+
 TEST(ExplorerTexts, EveryTextInFourLanguages) {
     using namespace ExplorerTexts;
     const AppLanguage en = AppLanguage::en, hans = AppLanguage::zhHans, hant = AppLanguage::zhHant,
@@ -188,11 +224,14 @@ TEST(ExplorerTexts, EveryTextInFourLanguages) {
     EXPECT_EQ(drillIn(hant), "點擊進入鑽取");  // its own text, not a conversion
     EXPECT_EQ(upButton(ja), "上へ");
     EXPECT_EQ(calculating(en), "Calculating folder disk allocation...");
-    // Only English and Simplified Chinese carry the folder in the section title.
-    EXPECT_EQ(agentsSectionTitle(en), "Login Startup Agents (~/Library/LaunchAgents)");
-    EXPECT_EQ(agentsSectionTitle(hans), "用户登录自启动代理项 (~/Library/LaunchAgents)");
-    EXPECT_EQ(agentsSectionTitle(hant), "用戶登入自啟動代理項");
-    EXPECT_EQ(agentsSectionTitle(ja), "ログイン自動起動エージェント");
+    // The section title names the folders the list reads, once they are known.
+    const QStringList folders = {"~/.config/autostart", "~/.config/systemd/user", "~/Library/LaunchAgents"};
+    EXPECT_EQ(agentsSectionTitle(en, folders),
+              "Login Startup Entries (~/.config/autostart, ~/.config/systemd/user, ~/Library/LaunchAgents)");
+    EXPECT_EQ(agentsSectionTitle(hans, folders.mid(0, 1)), "登录自启动项（~/.config/autostart）");
+    EXPECT_EQ(agentsSectionTitle(hant, {}), "登入自動啟動項目");
+    EXPECT_EQ(agentsSectionTitle(ja, {}), "ログイン時の自動起動");
+    EXPECT_EQ(notAvailableHere(ja), "このデスクトップでは使えません");
     const struct {
         QString (*text)(AppLanguage);
         QStringList words;

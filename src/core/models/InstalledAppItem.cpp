@@ -2,14 +2,17 @@
 
 #include <QHashFunctions>
 
+#include "platform/names/CommandOperandNames.h"
+
 bool InstalledAppItem::offersRemoval() const {
     if (isUninstalledOrphan) return true;
     switch (origin) {
     case AppOrigin::bundle:
     case AppOrigin::appImage:
     case AppOrigin::userLocal:
-    case AppOrigin::flatpakUser:
         return true;
+    case AppOrigin::flatpakUser:
+        return isRemovedByCommand();
     case AppOrigin::systemPackage:
     case AppOrigin::flatpakSystem:
     case AppOrigin::snap:
@@ -17,6 +20,11 @@ bool InstalledAppItem::offersRemoval() const {
         return false;
     }
     return false;
+}
+
+bool InstalledAppItem::isRemovedByCommand() const {
+    // The id comes from a desktop entry in the home: only a well-formed one is ever handed to Flatpak.
+    return origin == AppOrigin::flatpakUser && !isUninstalledOrphan && CommandOperandNames::isFlatpakAppId(packageName);
 }
 
 size_t qHash(const CardOfferedPlace& place, size_t seed) {

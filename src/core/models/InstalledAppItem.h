@@ -60,10 +60,12 @@ struct InstalledAppItem {
     // Whether a full removal may take the entry: a bundle, an AppImage or an install in the home goes to
     // the Trash; leftovers of an uninstalled application too; a Flatpak of this user's is uninstalled by
     // Flatpak after its data went to the Trash. The system's installs, Snaps, Flatpaks of every user and
-    // stand-in cache folders are never removed here.
+    // stand-in cache folders are never removed here, and neither is a Flatpak whose id is not a
+    // well-formed Flatpak id (it is shown, but never named to Flatpak).
     bool offersRemoval() const;
     // A full removal runs Flatpak for it (`flatpak uninstall --user`); its files are Flatpak's to remove.
-    bool isRemovedByCommand() const { return origin == AppOrigin::flatpakUser && !isUninstalledOrphan; }
+    // Only a Flatpak of this user's whose `packageName` is a well-formed Flatpak id.
+    bool isRemovedByCommand() const;
 
     bool operator==(const InstalledAppItem&) const = default;
 };

@@ -54,14 +54,16 @@ public:
     void refreshLaunchAgents();
 
     // The maintenance commands. A request while one runs is dropped. The title is chosen now, in the
-    // language active at the moment of the call.
+    // language active at the moment of the call. A command that cannot run here (the simulator
+    // clean-up, which needs another desktop; a flush without resolvectl; Docker when it is missing)
+    // starts nothing and publishes why at once.
     void runSimctlPrune();
     void runDockerPrune();
     void runDNSFlush();
-    // Removing a user unit starts here: `systemctl --user disable --now <unit>` runs (an argument list,
+    // Removing a user unit starts here: `systemctl --user disable --now -- <unit>` runs (an argument list,
     // never a shell) and its outcome shows as the result; then `then` runs, also when the command failed
     // or systemctl is missing, so that the unit's file still goes to the Trash. While another command
-    // runs, nothing happens.
+    // runs, or when `unitName` is not a well-formed unit name, nothing happens.
     void disableUserUnit(const QString& unitName, std::function<void()> then);
 
 signals:

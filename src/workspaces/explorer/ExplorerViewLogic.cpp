@@ -1,6 +1,7 @@
 #include "workspaces/explorer/ExplorerViewLogic.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/DiskFormat.h"
@@ -8,6 +9,7 @@
 #include "language/Texts4.h"
 #include "platform/Paths.h"
 #include "platform/dirs/XdgHomes.h"
+#include "explorer/engine/StartupEntries.h"
 #include "workspaces/explorer/ExplorerTexts.h"
 
 namespace ExplorerViewLogic {
@@ -121,12 +123,25 @@ QStringList userFolderPaths(const QString& homePath) {
     return homes.userFolders + QStringList{homes.cacheHome, homes.configHome, homes.dataHome, homes.stateHome};
 }
 
+QStringList startupFolderTexts(const QString& home, const QString& configHome) {
+    QStringList texts;
+    for (const QString& folder : StartupEntries::folders(configHome)) texts << Paths::abbreviatingHome(folder, home);
+    return texts;
+}
+
+QStringList startupHeadingFolders(const QStringList& configFolders, const QList<LaunchAgentEntry>& agents) {
+    const bool launchAgents = std::any_of(agents.cbegin(), agents.cend(), [](const LaunchAgentEntry& entry) {
+        return entry.kind == StartupKind::launchAgent;
+    });
+    return launchAgents ? configFolders + QStringList{QStringLiteral("~/Library/LaunchAgents")} : configFolders;
+}
+
 ExplorerPlaces readExplorerPlaces(const QString& home) {
     const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
     const auto isFolder = [](const QString& path) { return QFileInfo(path).isDir(); };
     const Chip project = projectChip(home, exists);
-    return {home, userFolderPaths(home), project,
-            MaintenanceCommands::commandLine(MaintenanceCommands::dnsFlush(MaintenanceCommands::isExecutableFile)),
+    const QString configHome = XdgHomes::ofRealHome().forHome(home).configHome;
+    return {home, userFolderPaths(home), project, startupFolderTexts(home, configHome),
             chipsShown(chips(home, project), isFolder)};
 }
 

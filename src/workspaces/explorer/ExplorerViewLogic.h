@@ -69,15 +69,21 @@ bool offersTrash(const ExplorerNode& node, const QString& homePath, const QStrin
 // (cache, config, data, state), which no row offers to the Trash either.
 QStringList userFolderPaths(const QString& homePath);
 
-// What the explorer shows of a home that only the disk can tell: its user folders, its project chip,
-// which chips have a folder, and the DNS flush command this system has. Reads files: call it on a worker.
+// What the explorer shows of a home that only the disk can tell: its user folders, its project chip, the
+// folders the startup list reads (the autostart and user units folders of the config home, shown with
+// "~") and which chips have a folder. Reads files: call it on a worker.
 struct ExplorerPlaces {
     QString home;
     QStringList userFolders;
     Chip projectChip;
-    QString dnsCommandLine;
+    QStringList startupFolders;
     QList<bool> chipShown;  // for each of chips(home, projectChip)
 };
+// The startup list's folders for a home whose config home is `configHome`, shown with "~".
+QStringList startupFolderTexts(const QString& home, const QString& configHome);
+// The folders the startup list's heading names: `configFolders`, then ~/Library/LaunchAgents when the
+// list holds a launch agent read from there.
+QStringList startupHeadingFolders(const QStringList& configFolders, const QList<LaunchAgentEntry>& agents);
 ExplorerPlaces readExplorerPlaces(const QString& home);
 
 // What the row of a launch agent shows for its state: the symbol, and whether it is the running tint.

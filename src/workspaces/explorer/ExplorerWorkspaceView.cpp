@@ -292,10 +292,11 @@ void ExplorerWorkspaceView::refresh() {
                                    places ? places->userFolders : QStringList(), refusals});
     list_->nodeModel()->setNodes(nodes);
 
-    const QString dns = places ? places->dnsCommandLine
-                               : MaintenanceCommands::commandLine(MaintenanceCommands::dnsFlush(nullptr));
     toolbox_->display(model ? model->maintenanceResult() : std::nullopt, model && model->isRunningMaintenance(),
-                      model ? model->launchAgents() : QList<LaunchAgentEntry>(), dns, language, palette);
+                      model ? model->launchAgents() : QList<LaunchAgentEntry>(), MaintenanceCommands::dnsCommandLine(),
+                      ExplorerViewLogic::startupHeadingFolders(places ? places->startupFolders : QStringList(),
+                                                               model ? model->launchAgents() : QList<LaunchAgentEntry>()),
+                      language, palette);
 }
 
 void ExplorerWorkspaceView::requestPlaces(const QString& home) {

@@ -92,6 +92,12 @@ QString removalOutsideHome(AppLanguage l) {
                 "安裝在個人資料夾之外：Kestrale 只清理它的快取，不會解除安裝。",
                 "ホームフォルダ外にインストールされています。Kestrale はキャッシュのみ削除します。");
 }
+QString removalMalformedId(AppLanguage l) {
+    return pick(l, "Its Flatpak id is not a well-formed id: Kestrale cleans its caches but does not uninstall it.",
+                "它的 Flatpak ID 格式不正确：Kestrale 只清理它的缓存，不会卸载它。",
+                "它的 Flatpak ID 格式不正確：Kestrale 只清理它的快取，不會解除安裝。",
+                "Flatpak ID の形式が正しくありません。Kestrale はキャッシュのみ削除し、アンインストールしません。");
+}
 QString removalRunsCommand(AppLanguage l) {
     return pick(l, "A full removal moves its data to the Trash, then runs (cannot be undone):",
                 "完全卸载会先将其数据移入废纸篓，然后运行（不可撤回）：",

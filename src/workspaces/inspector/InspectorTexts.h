@@ -42,6 +42,8 @@ QString originAppImage(AppLanguage language);
 QString originUserLocal(AppLanguage language);
 // Why an application offers no removal here.
 QString removalByCommand(AppLanguage language);
+// A Flatpak whose id (read from its desktop entry) is not a well-formed Flatpak id.
+QString removalMalformedId(AppLanguage language);
 QString removalOutsideHome(AppLanguage language);
 QString removalNoApplication(AppLanguage language);
 QString removalRunsCommand(AppLanguage language);
