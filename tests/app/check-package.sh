@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built Kestrale .deb without installing it on this machine: unpacks it into a scratch root,
-# looks for every file it must install, validates the desktop entry and the AppStream metadata, checks
-# that its dependencies came from the binary, and starts the program through the entry's Exec line.
+# looks for every file it must install, validates the desktop entry and the AppStream metadata, runs
+# lintian, checks that its dependencies came from the binary, and starts the program through the
+# entry's Exec line.
 set -euo pipefail
 deb="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -28,6 +29,8 @@ done
 
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$metainfo"
+# Debian's own checks of the package: any error fails; the warnings are printed for the reader.
+lintian --fail-on error --info "$deb"
 grep -qx "Icon=$id" "$entry" || fail "the entry's icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "the metadata does not launch $id.desktop"
