@@ -221,8 +221,15 @@ TEST(ExplorerWorkspaceView, TheKeyboardReachesAndPressesARowsRevealAndTrashButto
         {Qt::Key_Left, ExplorerRowPart::row, "junk.bin"},
         {Qt::Key_Right, ExplorerRowPart::reveal, "junk.bin \u2014 Show in Files"},
     };
+    // With KESTRALE_SHOT_DIR set, each ringed part is saved as a PNG to look at.
+    const QString shots = qEnvironmentVariable("KESTRALE_SHOT_DIR");
+    int shot = 0;
     for (const auto& move : moves) {
         QTest::keyClick(list, move.key);
+        if (!shots.isEmpty()) {
+            spinFor(300);  // the listing's fade-in
+            w.window->grab().save(shots + QStringLiteral("/explorer-ring-%1.png").arg(shot++));
+        }
         EXPECT_EQ(list->ringedPart(), move.part);
         EXPECT_EQ(list->currentIndex().data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(move.accessibleName));
     }

@@ -225,6 +225,10 @@ TEST(MainView, TheQuestionCountsWhatIsDeletedForGoodApartFromWhatGoesToTheTrash)
     ASSERT_TRUE(window.state().pendingConfirmation);
     const PendingConfirmation question = *window.state().pendingConfirmation;
     EXPECT_TRUE(question.isDestructive);
+    // With KESTRALE_SHOT_DIR set, the question is saved as a PNG to look at.
+    if (const QString shots = qEnvironmentVariable("KESTRALE_SHOT_DIR"); !shots.isEmpty()) {
+        window.grab().save(shots + QStringLiteral("/question-partly-for-good.png"));
+    }
     window.findChild<ThemedQuestion*>()->hide();
     const std::function<void()> action = question.action;
     window.setPendingConfirmation(std::nullopt);
