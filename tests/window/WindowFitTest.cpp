@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QSet>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -553,5 +554,32 @@ TEST(WindowFit, APopoverOpensTowardTheInsideOfItsWindow) {
     for (const auto& c : cases) {
         EXPECT_EQ(popoverStart(c.centre, c.length, c.windowStart, c.windowEnd, c.screenStart, c.screenEnd), c.start)
             << c.name;
+    }
+}
+
+// A window whose right edge is well inside the screen: the language popover, whose button sits at the
+// window's right edge, opens toward the inside rather than out past the window. (The screen of the
+// tests is narrow, so the window stands partly to the left of it.)
+TEST(WindowFit, ThePopoversOfAWindowInsideTheScreenStayInsideTheWindow) {
+    ShownWindow w;
+    w.show();
+    const QRect screen = w.window->screen()->availableGeometry();
+    w.window->move(screen.left() - 160, screen.top());
+    QCoreApplication::processEvents();
+    ASSERT_LT(w.window->geometry().right(), screen.right() - 100) << "the window's right edge is inside the screen";
+    for (const char* language : {"en", "ja", "zh-Hans", "zh-Hant"}) {
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
+        for (const WindowPopover which : {WindowPopover::language, WindowPopover::restoreHistory}) {
+            w.window->windowModel().setPopoverShown(which, true);
+            QCoreApplication::processEvents();
+            QWidget* popover = which == WindowPopover::language ? static_cast<QWidget*>(w.header().languagePopover())
+                                                                : static_cast<QWidget*>(w.header().restorePopover());
+            ASSERT_NE(popover, nullptr);
+            const QRect window = w.window->geometry();
+            EXPECT_LE(popover->geometry().right(), window.right() - kPopoverWindowMargin + 1)
+                << language << " " << outsideWindow(popover, *w.window).toStdString();
+            w.window->windowModel().setPopoverShown(which, false);
+            QCoreApplication::processEvents();
+        }
     }
 }
