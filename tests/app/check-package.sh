@@ -42,6 +42,9 @@ grep -Eq 'libqt6widgets6 \(>= [^)]+\)' <<<"$depends" || fail "Depends was not ma
 version="$(dpkg-deb -f "$deb" Version)"
 newest="$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)"
 [ "$newest" = "$version" ] || fail "the metadata's newest release is $newest, the package is $version"
+# ...and the changelog's newest entry too.
+logged="$(zcat "$root/usr/share/doc/kestrale/changelog.gz" | sed -n '1s/^kestrale (\([^)]*\)).*/\1/p')"
+[ "$logged" = "$version" ] || fail "the changelog's newest entry is $logged, the package is $version"
 
 # Start what the entry's Exec line starts (with no files to open, its field codes expand to nothing),
 # found on PATH as the menu would find it.
