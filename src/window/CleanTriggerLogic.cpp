@@ -261,9 +261,4 @@ CleanSplit cleanSplit(CleanTab tab, bool master, const InspectedItemSync::Scanne
     return split;
 }
 
-bool deletesAnyForGood(CleanTab tab, bool master, const InspectedItemSync::ScannerLists& lists, bool trashOn,
-                       const QStringList& temporaryPrefixes) {
-    return cleanSplit(tab, master, lists, trashOn, temporaryPrefixes).forGoodCount > 0;
-}
-
 }  // namespace CleanTriggerLogic

@@ -62,7 +62,8 @@ bool runsAtOnce(CleanTab tab, bool trashOn, bool force, bool risky);
 // What the clean of `tab` (every cleaning workspace when `master`) would do with its items, by the
 // purge's own rule (everything with the Trash off, items on temporary storage always): how many, and
 // how many bytes, it deletes for good and how many it moves to the Trash. Counted over the items the
-// purge is handed, so an application counts its bundle and each of its leftover folders.
+// purge is handed, so an application counts its bundle and each of its leftover folders. A clean that
+// deletes anything for good always asks first, and asks the destructive question.
 struct CleanSplit {
     int forGoodCount = 0;
     qint64 forGoodBytes = 0;
@@ -72,10 +73,5 @@ struct CleanSplit {
 };
 CleanSplit cleanSplit(CleanTab tab, bool master, const InspectedItemSync::ScannerLists& lists, bool trashOn,
                       const QStringList& temporaryPrefixes);
-
-// Whether that clean would delete any selected item for good. Such a clean always asks first, and
-// asks the destructive question.
-bool deletesAnyForGood(CleanTab tab, bool master, const InspectedItemSync::ScannerLists& lists, bool trashOn,
-                       const QStringList& temporaryPrefixes);
 
 }  // namespace CleanTriggerLogic

@@ -275,7 +275,7 @@ TEST(CleanTriggerLogic, ACleanThatDeletesAnyItemForGoodIsKnownBeforeItRuns) {
         {"Trash off, nothing selected", CleanTab::explorer, false, false, {}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(deletesAnyForGood(c.tab, c.master, lists, c.trashOn, c.prefixes), c.forGood) << c.name;
+        EXPECT_EQ(cleanSplit(c.tab, c.master, lists, c.trashOn, c.prefixes).forGoodCount > 0, c.forGood) << c.name;
     }
 }
 
