@@ -228,6 +228,11 @@ ExplorerNodeList::ExplorerNodeList(QWidget* parent)
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    // A new listing has no current row, so the ring it showed goes with the old one.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        part_ = ExplorerRowPart::row;
+        showRing();
+    });
     // Icons arrive from the cache after the first paint.
     connect(&AppIconCache::shared(), &AppIconCache::changed, viewport(), qOverload<>(&QWidget::update));
 }
