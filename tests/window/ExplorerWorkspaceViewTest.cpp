@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsEffect>
@@ -36,8 +37,11 @@ struct ExplorerWindow {
 
     // `temporaryFolders` (relative to the home) hold items the purge deletes for good.
     // `moreFiles` writes further files into the home before the first scan.
+    // `adjust` changes the world before the window is made.
     explicit ExplorerWindow(const QStringList& temporaryFolders = {},
-                            const std::function<void(HomeFixture&)>& moreFiles = {}) {
+                            const std::function<void(HomeFixture&)>& moreFiles = {},
+                            const std::function<void(WindowWorld&)>& adjust = {}) {
+        if (adjust) adjust(world);
         for (const QString& folder : temporaryFolders) world.temporaryPrefixes << world.home.path(folder) + "/";
         if (moreFiles) moreFiles(world.home);
         world.home.writeFile("Projects/app/build.bin", 3 * MiB, 'b');
@@ -190,6 +194,90 @@ TEST(ExplorerWorkspaceView, TapsAndSpacePreviewFilesAndTheButtonsDoOnlyTheirOwnJ
     EXPECT_EQ(w.window->state().qlURL, junk);
     QTest::keyClick(w.list(), Qt::Key_Space);
     EXPECT_FALSE(w.window->state().qlURL);
+}
+
+// Without a mouse: Tab reaches the listing, the arrows ring a row and then its reveal and Trash
+// buttons, and Return presses what is ringed; the Trash press asks like a click does.
+TEST(ExplorerWorkspaceView, TheKeyboardReachesAndPressesARowsRevealAndTrashButtons) {
+    QList<QUrl> revealed;
+    ExplorerWindow w({}, {}, [&](WindowWorld& world) {
+        world.adjustScanner = [&](StorageScannerEnvironment& environment) {
+            environment.cleaning.reveal = [&](const QUrl& url) { revealed << url; };
+        };
+    });
+    const QString junk = w.world.home.path("junk.bin");
+    ExplorerNodeList* list = w.list();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    for (int step = 0; step < 120 && QApplication::focusWidget() != list; ++step) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.window.get(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    for (int step = 0; step < 10 && list->currentIndex().data().toString() != "junk.bin"; ++step) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    ASSERT_EQ(list->currentIndex().data().toString(), "junk.bin");
+    EXPECT_EQ(list->ringedPart(), ExplorerRowPart::row);
+
+    const struct {
+        Qt::Key key;
+        ExplorerRowPart part;
+        const char* accessibleName;
+    } moves[] = {
+        {Qt::Key_Right, ExplorerRowPart::reveal, "junk.bin \u2014 Show in Files"},
+        {Qt::Key_Right, ExplorerRowPart::trash, "junk.bin \u2014 Move to Trash"},
+        {Qt::Key_Right, ExplorerRowPart::trash, "junk.bin \u2014 Move to Trash"},  // the last part stays
+        {Qt::Key_Left, ExplorerRowPart::reveal, "junk.bin \u2014 Show in Files"},
+        {Qt::Key_Left, ExplorerRowPart::row, "junk.bin"},
+        {Qt::Key_Left, ExplorerRowPart::row, "junk.bin"},
+        {Qt::Key_Right, ExplorerRowPart::reveal, "junk.bin \u2014 Show in Files"},
+    };
+    // With KESTRALE_SHOT_DIR set, each ringed part is saved as a PNG to look at.
+    const QString shots = qEnvironmentVariable("KESTRALE_SHOT_DIR");
+    int shot = 0;
+    for (const auto& move : moves) {
+        QTest::keyClick(list, move.key);
+        if (!shots.isEmpty()) {
+            spinFor(300);  // the listing's fade-in
+            w.window->grab().save(shots + QStringLiteral("/explorer-ring-%1.png").arg(shot++));
+        }
+        EXPECT_EQ(list->ringedPart(), move.part);
+        EXPECT_EQ(list->currentIndex().data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(move.accessibleName));
+    }
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(revealed, QList<QUrl>{QUrl::fromLocalFile(junk)});
+    EXPECT_FALSE(w.window->state().qlURL);  // the button does its own job only
+
+    // The Trash button with the Trash off asks first; Escape answers no and nothing moves.
+    w.window->scanner()->setMoveToTrashByDefault(false);
+    QTest::keyClick(list, Qt::Key_Right);
+    ASSERT_EQ(list->ringedPart(), ExplorerRowPart::trash);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(w.window->state().pendingConfirmation);
+    EXPECT_TRUE(w.window->state().pendingConfirmation->isDestructive);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([&] { return !w.window->state().pendingConfirmation; }));
+    spinFor(50);
+    EXPECT_TRUE(QFileInfo::exists(junk));
+    EXPECT_FALSE(w.window->scanner()->isPurgingAnimation());
+
+    // With the Trash on the same press moves the entry to the Trash.
+    w.window->scanner()->setMoveToTrashByDefault(true);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(list->currentIndex().data().toString(), "junk.bin");
+    ASSERT_EQ(list->ringedPart(), ExplorerRowPart::trash);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(w.window->state().pendingConfirmation);
+    ASSERT_TRUE(spinUntil([&] { return !QFileInfo::exists(junk); }));
+    EXPECT_TRUE(QFileInfo::exists(w.world.home.trashFiles() + "/junk.bin"));
+    // The listing that follows starts with no button ringed.
+    ASSERT_TRUE(spinUntil([&] { return !w.model()->isScanningFolder() && w.rowOf("junk.bin") < 0; }));
+    EXPECT_EQ(list->ringedPart(), ExplorerRowPart::row);
+    for (int row = 0; row < list->nodeModel()->rowCount(); ++row) {
+        const QModelIndex index = list->nodeModel()->index(row);
+        EXPECT_EQ(index.data(Qt::AccessibleTextRole), index.data(Qt::DisplayRole));
+    }
 }
 
 TEST(ExplorerWorkspaceView, TemporaryItemsAskEvenWithTheTrashOn) {
