@@ -115,7 +115,7 @@ TEST(InspectorPanelView, EmptyStateThenARowTapShowsItsInspector) {
     w.window->setState(&MainViewState::inspectedItem, std::optional<InspectedItem>());
     EXPECT_TRUE(panel->showsEmptyState());
     EXPECT_FALSE(panel->scrollArea()->isVisible());
-    EXPECT_EQ(panel->titleText(), QStringLiteral("Path Inspector & QuickLook"));
+    EXPECT_EQ(panel->titleText(), QStringLiteral("Path Inspector & Preview"));
     EXPECT_EQ(panel->emptyText(), QStringLiteral("Select Any Item to Inspect"));
     EXPECT_EQ(panel->badgeText(), QStringLiteral("Space"));
 
@@ -143,7 +143,7 @@ TEST(InspectorPanelView, EmptyStateThenARowTapShowsItsInspector) {
     // Traditional Chinese texts are literals of their own.
     w.window->setState(&MainViewState::inspectedItem, std::optional<InspectedItem>());
     AppSettings::shared().setLanguageRaw(QStringLiteral("zh-Hant"));
-    EXPECT_EQ(panel->titleText(), QStringLiteral("路徑詳情與 QuickLook 預覽"));
+    EXPECT_EQ(panel->titleText(), QStringLiteral("路徑詳情與預覽"));
     EXPECT_EQ(panel->emptyText(), QStringLiteral("點擊左側任意卡片查看詳情"));
     AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
 }

@@ -97,8 +97,8 @@ TEST(PowerToolboxBody, SectionTitleAndTrashWordsFollowTheLanguage) {
         const char* trash;
     } cases[] = {
         {AppLanguage::en, "Login Startup Agents (~/Library/LaunchAgents)", "Move to Trash"},
-        {AppLanguage::zhHans, "用户登录自启动代理项 (~/Library/LaunchAgents)", "移入废纸篓"},
-        {AppLanguage::zhHant, "用戶登入自啟動代理項", "移入廢紙簍"},
+        {AppLanguage::zhHans, "用户登录自启动代理项 (~/Library/LaunchAgents)", "移入回收站"},
+        {AppLanguage::zhHant, "用戶登入自啟動代理項", "移入資源回收筒"},
         {AppLanguage::ja, "ログイン自動起動エージェント", "ゴミ箱へ"},
     };
     for (const auto& c : cases) {

@@ -25,8 +25,8 @@ QString selectAllSymbol(bool allChecked) {
 }
 
 QString quickLook(AppLanguage language) {
-    return Texts4{QStringLiteral("Quick Look (Space)"), QStringLiteral("空格快速预览 (Space)"),
-                  QStringLiteral("空白鍵快速預覽 (Space)"), QStringLiteral("クイックルック (Space)")}
+    return Texts4{QStringLiteral("Preview (Space)"), QStringLiteral("预览 (Space)"),
+                  QStringLiteral("預覽 (Space)"), QStringLiteral("プレビュー (Space)")}
         .pick(language);
 }
 
