@@ -5,7 +5,8 @@
 //
 // What counts as English prose: the text holds a word of a small dictionary of common English words, once
 // the parts that name something are set aside (anything with "/", "~", "." or "_" inside is a path, a file
-// or a command, a word of letters and digits names a folder or a version; sizes and counts are digits). Names of programs, folders and profiles ("Visual Studio Code",
+// or a command, a word of letters and digits names a folder or a version; sizes and counts are digits), and
+// a command line, which the user may copy and run, is code in every language. Names of programs, folders and profiles ("Visual Studio Code",
 // "Notes", "Default") hold no such word and are shown alike in every language, as they should be; a
 // translated text that keeps such a name differs from the English one and is never looked at.
 #include <gtest/gtest.h>
@@ -55,14 +56,27 @@ QStringList proseWords(const QString& text) {
         if (bare.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && bare.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
             continue;
         }
-        for (auto match = letters.globalMatch(bare); match.hasNext();) words << match.next().captured().toLower();
+        for (auto match = letters.globalMatch(bare); match.hasNext();) words << match.next().captured();
     }
     return words;
 }
 
-bool readsAsEnglish(const QString& text) {
+// A command line the window shows as it would run: it starts with a program that the rows name and, names
+// and paths aside, is written in lower case as commands are.
+bool isCommandLine(const QString& text) {
+    static const QSet<QString> programs = {"sudo", "apt", "flatpak", "snap", "npm", "pnpm", "yarn", "cargo", "pip",
+                                           "go", "gradle", "docker", "ollama", "conda", "systemctl", "resolvectl", "rm"};
+    if (!programs.contains(text.section(u' ', 0, 0))) return false;
     for (const QString& word : proseWords(text)) {
-        if (kEnglishWords.contains(word)) return true;
+        if (word != word.toLower()) return false;
+    }
+    return true;
+}
+
+bool readsAsEnglish(const QString& text) {
+    if (isCommandLine(text)) return false;
+    for (const QString& word : proseWords(text)) {
+        if (kEnglishWords.contains(word.toLower())) return true;
     }
     return false;
 }
@@ -115,7 +129,9 @@ TEST(FourLanguageRows, NoRowCardInspectorOrBannerIsLeftInEnglish) {
     j.show();
     QMap<QString, QSet<QString>> shown;
     for (const QString& language : kLanguages) {
+        // As the language chooser does: the new language, then a scan whose rows are written in it.
         AppSettings::shared().setLanguageRaw(language);
+        j.scanner().restartScanForLanguageSwitch();
         ASSERT_TRUE(j.waitIdle());
         QSet<QString>& texts = shown[language];
         const auto look = [&] {
@@ -188,6 +204,9 @@ TEST(FourLanguageRows, EnglishProseIsToldFromNamesAndPaths) {
         {"Firefox [x1y2z3.default-esr] キャッシュ (cache2)", false},
         {"Firefox [x1y2z3.default-esr] Cache (cache2)", true},
         {"", false},
+        {"sudo apt remove code", false},
+        {"flatpak uninstall --user --noninteractive org.example.Notes", false},
+        {"Uninstall the app and remove its leftovers", true},
     };
     for (const auto& c : cases) EXPECT_EQ(readsAsEnglish(QString::fromUtf8(c.text)), c.english) << c.text;
 }

@@ -24,6 +24,11 @@ QString selectAllSymbol(bool allChecked) {
     return allChecked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
 }
 
+QString selectedDescription(AppLanguage language) {
+    return Texts4{QStringLiteral("selected"), QStringLiteral("已选中"), QStringLiteral("已選取"), QStringLiteral("選択済み")}
+        .pick(language);
+}
+
 QString quickLook(AppLanguage language) {
     return Texts4{QStringLiteral("Preview (Space)"), QStringLiteral("预览 (Space)"),
                   QStringLiteral("預覽 (Space)"), QStringLiteral("プレビュー (Space)")}
