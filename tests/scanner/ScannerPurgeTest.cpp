@@ -91,7 +91,8 @@ TEST(ScannerPurge, PermanentDeleteLeavesTheTrashAndHistoryAlone) {
     EXPECT_FALSE(h.exists(QStringLiteral("Library/Caches/a")));
     EXPECT_TRUE(PlatformTrash(h.home.dataHome()).entries().isEmpty());
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
-    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Permanently Deleted 1 cache items · Freed 8 KB"));
+    // One item cleaned: the banner names it.
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Permanently Deleted \"a\" · Freed 8 KB"));
 }
 
 TEST(ScannerPurge, SkipsKeptOriginalsTrashContentsAndDockerData) {
@@ -117,8 +118,21 @@ TEST(ScannerPurge, SkipsKeptOriginalsTrashContentsAndDockerData) {
     EXPECT_EQ(h.scanner->lastSkippedCount(), 4);
     EXPECT_DOUBLE_EQ(h.scanner->purgeProgress(), 0.08) << "skipped items publish no progress";
     EXPECT_EQ(h.sounds, QStringList{QStringLiteral("Funk")});
-    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB (4 busy/protected skipped)"));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 0 cache items to Trash (4 busy/protected skipped)"));
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
+}
+
+// The one item that went, not one that was passed over, is the item a one-item banner names.
+TEST(ScannerPurge, ABannerOfOneCleanedItemNamesTheItemThatWent) {
+    CleaningHarness h;
+    const QString kept = h.home.writeFile(QStringLiteral("Documents/kept.txt"), 100);
+    const QString copy = h.home.writeFile(QStringLiteral("Downloads/kept.txt"), 100);
+    h.home.writeFile(QStringLiteral("Downloads/notes.txt"), 100);
+    ScannerTestAccess(*h.scanner).setDuplicateGroups({groupKeeping(kept, copy)});
+    h.purge({h.item(QStringLiteral("Documents/kept.txt"), 4096), h.item(QStringLiteral("Downloads/notes.txt"), 4096)});
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved \"notes.txt\" to Trash · Freed 4 KB (1 busy/protected skipped)"));
+    ASSERT_TRUE(h.scanner->lastCleaningBanner().has_value());
+    EXPECT_EQ(h.scanner->lastCleaningBanner()->name, QStringLiteral("notes.txt"));
 }
 
 TEST(ScannerPurge, AFolderHoldingAKeptOriginalIsSkippedWhileTheKeptCopyIsInIt) {
@@ -145,7 +159,7 @@ TEST(ScannerPurge, AFolderHoldingAKeptOriginalIsSkippedWhileTheKeptCopyIsInIt) {
         if (!c.folderGoes) {
             EXPECT_TRUE(h.exists(QStringLiteral("Library/Caches/app/keep.bin")));
             EXPECT_EQ(h.scanner->lastPurgeBanner(),
-                      QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB (1 busy/protected skipped)"));
+                      QStringLiteral("Moved 0 cache items to Trash (1 busy/protected skipped)"));
         }
     }
 }
@@ -162,7 +176,7 @@ TEST(ScannerPurge, AHistoryThatCannotBeWrittenIsReportedAndSavedLater) {
     h.purge({h.item(QStringLiteral("Downloads/one"), 4096)});
     ASSERT_TRUE(h.scanner->lastCleaningBanner().has_value());
     EXPECT_EQ(h.scanner->lastCleaningBanner()->kind, CleaningBanner::Kind::purgeHistoryNotSaved);
-    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 1 cache items to Trash · Freed 4 KB · Could not save the undo record"));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved \"one\" to Trash · Freed 4 KB · Could not save the undo record"));
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1) << "the record stays for the next save";
 
     ASSERT_TRUE(QFile::remove(folder));
@@ -188,7 +202,7 @@ TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {
              h.item(QStringLiteral("Library/Developer/Xcode/Archives"), 1)});
     EXPECT_TRUE(h.exists(QStringLiteral("Library/Developer/Xcode/DerivedData/x")));
     EXPECT_EQ(h.scanner->lastPurgeBanner(),
-              QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB · Skipped active app(s): quit Xcode first"));
+              QStringLiteral("Moved 0 cache items to Trash · Skipped active app(s): quit Xcode first"));
 }
 
 TEST(ScannerPurge, RefusesAnEmptyBatchAndASecondPurgeWithoutACallback) {
@@ -218,7 +232,7 @@ TEST(ScannerPurge, TrashSingleItemCompletesOnlyWhenItRan) {
                                QStringLiteral("a"), [&] { completed += 100; });
     h.waitUntilIdle();
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 1 a to Trash · Freed 4 KB"));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved \"a\" to Trash · Freed 4 KB"));
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
     EXPECT_EQ(h.scanner->recentPurgeRecords()[0].categoryLabel, QStringLiteral("a"));
 }

@@ -163,7 +163,7 @@ TEST(CleanTriggerLogic, PrimaryTitles) {
     EXPECT_EQ(primaryTitle(CleanTab::appLeftovers, true, b, AppLanguage::zhHans), QStringLiteral("仅清缓存与残留 (2.50 GB)"));
     // The explorer's title is its label alone, whatever the Trash setting.
     EXPECT_EQ(primaryTitle(CleanTab::explorer, false, b, AppLanguage::en), QStringLiteral("Space Explorer Active"));
-    EXPECT_EQ(primaryTitle(CleanTab::explorer, true, 0, AppLanguage::ja), QStringLiteral("容量解析中"));
+    EXPECT_EQ(primaryTitle(CleanTab::explorer, true, 0, AppLanguage::ja), QStringLiteral("容量エクスプローラ表示中"));
 }
 
 TEST(CleanConfirmationTexts, FourLanguagesBothTrashSettingsAndNoSingular) {

@@ -158,7 +158,7 @@ TEST(LargeFileInspectorView, ButtonsCallTheScannerAndTheThumbnailArrives) {
     ASSERT_NE(inspector, nullptr);
     EXPECT_EQ(inspector->verification().cloneNote, InspectorTexts::cloneNote(AppLanguage::en));
     EXPECT_EQ(inspector->previewFrame()->branch(), PreviewFrameBranch::thumbnail);
-    EXPECT_EQ(inspector->quickLookButton()->text(), QStringLiteral("Quick Look"));
+    EXPECT_EQ(inspector->quickLookButton()->text(), QStringLiteral("Preview"));
     EXPECT_EQ(inspector->openButton()->text(), QStringLiteral("Open"));
     EXPECT_EQ(inspector->finderButton()->text(), QStringLiteral("Files"));
 
