@@ -74,6 +74,8 @@ bool isCommandLine(const QString& text) {
 }
 
 bool readsAsEnglish(const QString& text) {
+    // A path shown whole, blanks in its folder names and all.
+    if (text.startsWith(u'/') || text.startsWith(QLatin1String("~/"))) return false;
     if (isCommandLine(text)) return false;
     for (const QString& word : proseWords(text)) {
         if (kEnglishWords.contains(word.toLower())) return true;
@@ -82,14 +84,27 @@ bool readsAsEnglish(const QString& text) {
 }
 
 // The journey's Linux home with the places a Debian user's programs fill: Firefox's and Chromium's caches,
-// npm's download cache, a film in the Videos folder.
+// the package managers' and tool chains' caches, applications' caches in ~/.cache and an Electron
+// application's, a Python virtual environment, an installer, a model and a film in the user folders.
 struct LinuxRowsHome : DesktopJourney {
     LinuxRowsHome() {
         HomeFixture& h = world.home;
-        DesktopTest::fillAt(h.path(".cache/mozilla/firefox/x1y2z3.default-esr/cache2/entries/a"), 1100);
-        DesktopTest::fillAt(h.path(".cache/chromium/Default/Cache/Cache_Data/a"), 1100);
-        DesktopTest::fillAt(h.path(".npm/_cacache/content-v2/sha512/a"), 700);
+        for (const char* cache : {".cache/mozilla/firefox/x1y2z3.default-esr/cache2/entries/a",
+                                  ".cache/chromium/Default/Cache/Cache_Data/a", ".cache/google-chrome/Default/Cache/a",
+                                  ".npm/_cacache/content-v2/sha512/a", ".cache/pip/http-v2/a/b/blob",
+                                  ".cache/go-build/00/object-d", ".cache/thumbnails/large/f00d.png",
+                                  ".cache/spotify/Data/a1/track.file", ".config/Slack/Code Cache/js/index",
+                                  ".cargo/registry/cache/index/a.crate", ".cache/huggingface/hub/model.bin"}) {
+            DesktopTest::fillAt(h.path(QString::fromLatin1(cache)), 1100);
+        }
+        const Date longAgo{100'000'000.0};
+        h.writeFile("Projects/tool/pyproject.toml", QByteArray("[project]"), longAgo);
+        h.writeFile("Projects/tool/.venv/lib/python3.11/site-packages/big.so", 8 * journeyMiB, 'p', longAgo);
+        h.setModified("Projects/tool/.venv", longAgo);
+        h.setModified("Projects/tool", longAgo);
         h.writeFile("Videos/trip.mkv", 26 * journeyMiB, 'v');
+        h.writeFile("Downloads/debian-12.iso", 30 * journeyMiB, 'i');
+        h.writeFile("Documents/model.gguf", 28 * journeyMiB, 'g');
     }
 };
 
@@ -197,6 +212,7 @@ TEST(FourLanguageRows, EnglishProseIsToldFromNamesAndPaths) {
         {"Visual Studio Code", false},
         {"Chrome [Default]", false},
         {"~/.cache/mozilla/firefox", false},
+        {"~/.config/Slack/Code Cache", false},
         {"node_modules", false},
         {"report.pdf", false},
         {"12.5 MB", false},

@@ -94,19 +94,19 @@ BiText officeNoteRunning(const QString& app) {
 // Chrome's downloaded component packages go on the office card; no running test is made for them.
 constexpr std::array<FixedRule, 1> chromeComponentRule{{
     {"Google/Chrome/component_crx_cache", 5, 2, true,
-     {"Chrome Extension Component Cache (component_crx_cache)", "Chrome 扩展组件安装包缓存 (CRX)"},
-     {"Cached Chrome component downloads; installed extensions untouched", "Chrome 内部组件下载包缓存，不影响已装插件"},
+     {"Chrome Extension Component Cache (component_crx_cache)", "Chrome 扩展组件安装包缓存 (CRX)", nullptr, "Chrome 拡張コンポーネントのキャッシュ (component_crx_cache)"},
+     {"Cached Chrome component downloads; installed extensions untouched", "Chrome 内部组件下载包缓存，不影响已装插件", nullptr, "Chrome コンポーネントのダウンロードキャッシュ。インストール済みの拡張機能には触れません"},
      SafetyVocabulary::rebuildable,
-     {"Component CRX cache only.", "仅清理 CRX 安装包临时缓存。"}},
+     {"Component CRX cache only.", "仅清理 CRX 安装包临时缓存。", nullptr, "コンポーネントの CRX キャッシュのみ。"}},
 }};
 
 // The freedesktop thumbnail cache: pictures' previews that every file manager draws again on demand.
 constexpr std::array<FixedRule, 1> thumbnailRule{{
     {".cache/thumbnails", 5, 2, true,
-     {"Desktop Thumbnail Cache (~/.cache/thumbnails)", "桌面缩略图缓存 (~/.cache/thumbnails)"},
-     {"File previews the file manager drew; redrawn when folders are opened again", "文件管理器生成的预览图，再次打开文件夹时自动重建"},
+     {"Desktop Thumbnail Cache (~/.cache/thumbnails)", "桌面缩略图缓存 (~/.cache/thumbnails)", nullptr, "デスクトップのサムネイルキャッシュ (~/.cache/thumbnails)"},
+     {"File previews the file manager drew; redrawn when folders are opened again", "文件管理器生成的预览图，再次打开文件夹时自动重建", nullptr, "ファイルマネージャが描いたプレビュー。フォルダを開き直すと再作成されます"},
      SafetyVocabulary::rebuildable,
-     {"freedesktop thumbnail cache only; the pictures and documents themselves untouched.", "仅限 freedesktop 缩略图缓存，不碰图片与文档本身。"}},
+     {"freedesktop thumbnail cache only; the pictures and documents themselves untouched.", "仅限 freedesktop 缩略图缓存，不碰图片与文档本身。", nullptr, "freedesktop のサムネイルキャッシュのみ。画像や書類そのものには触れません。"}},
 }};
 
 // --- Developer tool chains, device backups and mail attachments ------------------------------------

@@ -16,7 +16,7 @@ namespace {
 constexpr CardFace perAppCard{
     "card-macos-system",
     CleanCategoryFilter::systemTemp,
-    {"Per-App User Caches & Diagnostics", "独立应用缓存与诊断日志"},
+    {"Per-App User Caches & Diagnostics", "独立应用缓存与诊断日志", nullptr, "アプリ別キャッシュ・ログ"},
     {"Enumerates inactive ~/Library/Caches folders individually without touching com.apple.*",
      "逐项枚举非运行态应用缓存，严格跳过 com.apple.* 与运行中进程"},
     "macwindow.badge.plus",
