@@ -299,7 +299,7 @@ TEST(CleaningBanner, PurgeTexts) {
          QStringLiteral("已移入回收站 2 项cache items · 腾出 1.23 GB（1 项占用或保护已跳过）")},
         {"zh-Hans", purge(2, 1, 0, false, {QStringLiteral("Xcode")}),
          QStringLiteral("已永久删除 2 项cache items · 已跳过运行中软件 (Xcode)，请退出后再清")},
-        {"ja", purge(12345, 0, 4096, true), QStringLiteral("Moved 12345 cache items to Trash · Freed 4 KB")},
+        {"ja", purge(12345, 0, 4096, true), QStringLiteral("12345 件のcache itemsをゴミ箱に移動 · 4 KB を解放")},
     };
     for (const Case& c : cases) {
         LanguageScope language(QString::fromLatin1(c.language));

@@ -6,6 +6,8 @@
 #include <QThread>
 
 #include "CleaningHarness.h"
+#include "LanguageScope.h"
+#include "platform/Paths.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
 #include "ScannerTestAccess.h"
@@ -273,4 +275,34 @@ TEST(ScannerPurge, FinishingNowForQuittingRunsTheEndOnceWithEverythingSaved) {
     spinFor(100);  // the queued end of the same purge must not run a second time
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 4);
+}
+
+// A workspace's clean names its batch in the window's language, so a Japanese banner reads Japanese.
+TEST(ScannerPurge, AWorkspacesBatchIsNamedInTheActiveLanguage) {
+    const struct {
+        const char* language;
+        const char* banner;
+    } cases[] = {
+        {"en", "Moved 2 large files to Trash · Freed 8 KB"},
+        {"zh-Hans", "已移入回收站 2 项大体积文件 · 腾出 8 KB"},
+        {"ja", "2 件の大容量ファイルをゴミ箱に移動 · 8 KB を解放"},
+    };
+    for (const auto& c : cases) {
+        CleaningHarness h;
+        LanguageScope scope(QString::fromLatin1(c.language));
+        QList<LargeFileItem> files;
+        for (const char* name : {"Videos/a.mkv", "Videos/b.mkv"}) {
+            LargeFileItem file;
+            file.url = QUrl::fromLocalFile(h.home.writeFile(QString::fromLatin1(name), 100));
+            file.id = file.url.toLocalFile();
+            file.name = Paths::lastPathComponent(file.id);
+            file.sizeBytes = 4096;
+            file.isSelected = true;
+            files << file;
+        }
+        ScannerTestAccess(*h.scanner).setLargeFiles(files);
+        h.scanner->purgeSelectedLargeFiles();
+        ASSERT_TRUE(h.waitUntilIdle());
+        EXPECT_EQ(h.scanner->lastPurgeBanner(), QString::fromUtf8(c.banner)) << c.language;
+    }
 }

@@ -93,11 +93,10 @@ Texts joined(const QList<Texts>& parts) {
 }
 
 // What a purge removed, in every language: the one item by its name, else the count and the batch's
-// label. `spelledOut` is false for the texts that had English and Simplified Chinese only, whose other
-// languages the window rebuilds or converts.
+// label (named in the language of the purge, so every language is spelled out: an engine text that fell
+// back to English would hold a Japanese label).
 struct PurgeWords {
     QList<Texts> parts;
-    bool spelledOut = true;
 };
 
 // The one item a purge cleaned, when the banner knows its name.
@@ -163,11 +162,9 @@ PurgeWords purgeWords(const CleaningBanner& b) {
             words.parts << temporaryPart(b);
         } else {
             words.parts << removedPart(b, Decimal::text(b.count));
-            words.spelledOut = b.unrecordedCount > 0 || namesOneItem(b);
         }
     } else {
         words.parts << deletedPart(b);
-        words.spelledOut = namesOneItem(b);
     }
     if (const std::optional<Texts> freed = freedPart(b, b.movedToTrash)) words.parts << *freed;
     return words;
@@ -194,9 +191,7 @@ Texts purgeTexts(const CleaningBanner& b) {
 
 Texts unchangedPurgeTexts(const CleaningBanner& b) {
     const Texts spelled = movedTexts(b);
-    if (purgeWords(b).spelledOut) return b.unrecordedCount > 0 ? withUnrecorded(b, spelled) : spelled;
-    // A purge of several items with no temporary ones: the given words in English and Simplified Chinese.
-    return {spelled.en, spelled.zhHans};
+    return b.unrecordedCount > 0 ? withUnrecorded(b, spelled) : spelled;
 }
 
 // The purge went through, but the record that Undo and restore rely on is not on the disk.
