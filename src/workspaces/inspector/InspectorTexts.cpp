@@ -21,7 +21,7 @@ QString emptyTitle(AppLanguage l) {
 }
 QString spaceBadge() { return QStringLiteral("Space"); }
 
-QString largeFileQuickLook(AppLanguage l) { return pick(l, "Preview", "预览", "預覽", "プレビュー"); }
+QString largeFilePreview(AppLanguage l) { return pick(l, "Preview", "预览", "預覽", "プレビュー"); }
 QString open(AppLanguage l) { return pick(l, "Open", "打开", "打開", "開く"); }
 QString finder(AppLanguage l) { return WorkspaceTexts::finderButton(l); }
 QString cloneNote(AppLanguage l) {
@@ -113,7 +113,7 @@ QString redundantCloneRole(AppLanguage l) {
 QString keepThisInstead(AppLanguage l) {
     return pick(l, "Keep This Instead", "改为保留此份", "改為保留此份", "こちらを原本にする");
 }
-QString duplicateQuickLook(AppLanguage l) { return pick(l, "Preview", "预览", "預覽", "プレビュー"); }
+QString duplicatePreview(AppLanguage l) { return pick(l, "Preview", "预览", "預覽", "プレビュー"); }
 
 QString livePlayer(AppLanguage l) { return pick(l, "Live Player", "内嵌直播", "內嵌直播", "直接再生"); }
 
