@@ -82,22 +82,11 @@ using Texts = CleaningBanner::Texts;
 // The parts of a banner one after the other, " · " between them, language by language; each part has
 // every language.
 Texts joined(const QList<Texts>& parts) {
-    Texts t{QString(), QString(), QString(), QString()};
-    for (const Texts& part : parts) {
-        const bool first = t.en.isEmpty();
-        t = appended(t, first ? part : appended(Texts{QStringLiteral(" · "), QStringLiteral(" · "), QStringLiteral(" · "),
-                                                      QStringLiteral(" · ")},
-                                                part));
-    }
+    const QString dot = QStringLiteral(" · ");
+    Texts t = parts.first();
+    for (qsizetype i = 1; i < parts.size(); ++i) t = appended(t, appended(Texts{dot, dot, dot, dot}, parts.at(i)));
     return t;
 }
-
-// What a purge removed, in every language: the one item by its name, else the count and the batch's
-// label (named in the language of the purge, so every language is spelled out: an engine text that fell
-// back to English would hold a Japanese label).
-struct PurgeWords {
-    QList<Texts> parts;
-};
 
 // The one item a purge cleaned, when the banner knows its name.
 bool namesOneItem(const CleaningBanner& b) { return b.count == 1 && !b.name.isEmpty(); }
@@ -150,29 +139,27 @@ std::optional<Texts> freedPart(const CleaningBanner& b, bool trashOn) {
                  *size.ja + QStringLiteral(" を解放")};
 }
 
-PurgeWords purgeWords(const CleaningBanner& b) {
-    PurgeWords words;
-    if (b.movedToTrash) {
-        const int moved = b.count - b.deletedCount;
-        if (b.deletedCount > 0 && !namesOneItem(b)) {
-            // Temporary items deleted for good beside what went to the Trash; a part that counts none is left out.
-            if (moved > 0) words.parts << removedPart(b, Decimal::text(moved));
-            words.parts << temporaryPart(b);
-        } else if (b.deletedCount > 0) {
-            words.parts << temporaryPart(b);
-        } else {
-            words.parts << removedPart(b, Decimal::text(b.count));
-        }
+// What a purge removed and freed, in every language: the one item by its name, else the count and the
+// batch's label. Every language is spelled out: the label is named in the language of the purge, and an
+// English sentence around a Japanese label reads as neither.
+QList<Texts> purgeParts(const CleaningBanner& b) {
+    QList<Texts> parts;
+    if (!b.movedToTrash) {
+        parts << deletedPart(b);
+    } else if (b.deletedCount > 0) {
+        // Temporary items deleted for good beside what went to the Trash; a part that counts none is left out.
+        if (const int moved = b.count - b.deletedCount; moved > 0) parts << removedPart(b, Decimal::text(moved));
+        parts << temporaryPart(b);
     } else {
-        words.parts << deletedPart(b);
+        parts << removedPart(b, Decimal::text(b.count));
     }
-    if (const std::optional<Texts> freed = freedPart(b, b.movedToTrash)) words.parts << *freed;
-    return words;
+    if (const std::optional<Texts> freed = freedPart(b, b.movedToTrash)) parts << *freed;
+    return parts;
 }
 
 // A purge's banner with every language spelled out: what it removed and freed, and what it skipped.
 Texts movedTexts(const CleaningBanner& b) {
-    Texts t = joined(purgeWords(b).parts);
+    Texts t = joined(purgeParts(b));
     const Suffix suffix = skippedSuffix(b);
     t.en += suffix.en;
     t.zhHans += suffix.zh;
@@ -181,17 +168,10 @@ Texts movedTexts(const CleaningBanner& b) {
     return t;
 }
 
-Texts unchangedPurgeTexts(const CleaningBanner& b);
-
 Texts purgeTexts(const CleaningBanner& b) {
-    const Texts t = unchangedPurgeTexts(b);
-    if (b.changedCount <= 0) return t;
-    return withChanged(b, t, *movedTexts(b).ja);
-}
-
-Texts unchangedPurgeTexts(const CleaningBanner& b) {
-    const Texts spelled = movedTexts(b);
-    return b.unrecordedCount > 0 ? withUnrecorded(b, spelled) : spelled;
+    Texts t = movedTexts(b);
+    if (b.unrecordedCount > 0) t = withUnrecorded(b, t);
+    return b.changedCount > 0 ? withChanged(b, t, *t.ja) : t;
 }
 
 // The purge went through, but the record that Undo and restore rely on is not on the disk.
