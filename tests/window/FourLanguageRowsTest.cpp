@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 
 #include "DesktopJourney.h"
-#include "LanguageScope.h"
 #include "ScreenTexts.h"
 #include "language/WindowTexts.h"
 
