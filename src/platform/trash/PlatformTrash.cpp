@@ -12,8 +12,6 @@
 #include <cstring>
 
 #include "platform/Paths.h"
-#include "platform/RealHome.h"
-#include "platform/dirs/XdgHomes.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/CopyTree.h"
 #include "platform/files/LinkFreePath.h"
@@ -85,10 +83,6 @@ PlatformTrash PlatformTrash::withTopDirLookup(VolumeTrash::TopDirLookup lookup) 
     PlatformTrash copy = *this;
     copy.lookup_ = std::move(lookup);
     return copy;
-}
-
-QString PlatformTrash::defaultDataHome() {
-    return XdgHomes::fromEnvironment(RealHome::path()).dataHome;
 }
 
 QString PlatformTrash::trashDir() const { return dataHome_ + QStringLiteral("/Trash"); }

@@ -59,9 +59,6 @@ public:
     // The same Trash telling other file systems apart with `lookup` instead of the machine's mounts.
     PlatformTrash withTopDirLookup(VolumeTrash::TopDirLookup lookup) const;
 
-    // $XDG_DATA_HOME when it is an absolute path, else <real home>/.local/share.
-    static QString defaultDataHome();
-
     QString dataHome() const { return dataHome_; }
     QString trashDir() const;  // <data home>/Trash
     QString filesDir() const;

@@ -40,16 +40,6 @@ TEST(PlatformTrash, RootsFollowTheDataHome) {
     EXPECT_FALSE(trash.contains("/x/data/Trash2/a"));
 }
 
-TEST(PlatformTrash, DefaultDataHomeUsesAnAbsoluteXdgValueOnly) {
-    const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/somewhere/data/");
-    EXPECT_EQ(PlatformTrash::defaultDataHome(), "/somewhere/data");
-    qputenv("XDG_DATA_HOME", "relative/data");  // ignored as the XDG rules require
-    EXPECT_TRUE(PlatformTrash::defaultDataHome().endsWith("/.local/share"));
-    EXPECT_TRUE(PlatformTrash::defaultDataHome().startsWith('/'));
-    qputenv("XDG_DATA_HOME", saved);
-}
-
 TEST(PlatformTrash, MovesAnItemInAndWritesItsInfoFile) {
     const struct {
         const char* name;
