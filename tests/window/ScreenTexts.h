@@ -13,7 +13,7 @@ namespace WindowTest {
 // rendering each window into a recording device).
 QStringList screenTexts();
 
-// The words of the original platform that must never reach this desktop's screen: "Finder", "macOS",
+// The words of macOS that must never reach this desktop's screen: "Finder", "macOS",
 // the word "Mac" and the Command-key glyph. Names the first one found, or none.
 QString originalPlatformWord(const QString& text);
 
