@@ -102,11 +102,6 @@ QString InstalledAppRowDelegate::iconPath(const QModelIndex& index) const {
     return appModel(index).item(index.row()).iconLocation();
 }
 
-void InstalledAppRowDelegate::prepare(const QModelIndex& index) const {
-    // The cache starts drawing the icon now and announces it when it is ready.
-    AppIconCache::shared().icon(iconPath(index));
-}
-
 void InstalledAppRowDelegate::paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const {
     const InstalledAppRowModel& model = appModel(index);
     const int row = index.row();

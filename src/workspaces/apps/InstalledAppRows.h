@@ -41,7 +41,6 @@ public:
 
     bool showsIcons() const override { return true; }
     QString iconPath(const QModelIndex& index) const override;
-    void prepare(const QModelIndex& index) const override;
 
 protected:
     QColor accent() const override;

@@ -6,13 +6,10 @@
 
 // The duplicate groups of the page in view, one row each; a group is ticked while any of its copies is
 // marked for removal.
-class DuplicateGroupRowModel : public WorkspaceItemsModel<DuplicateFileGroup> {
-    Q_OBJECT
+class DuplicateGroupRowModel
+    : public FieldItemsModel<DuplicateFileGroup, &DuplicateFileGroup::title, &DuplicateFileGroup::isAnySelectedForDelete> {
 public:
-    using WorkspaceItemsModel::WorkspaceItemsModel;
-
-    QString rowName(int row) const override { return item(row).title; }
-    bool isChecked(int row) const override { return item(row).isAnySelectedForDelete(); }
+    using FieldItemsModel::FieldItemsModel;
 };
 
 // One duplicate group as a painted row: checkbox, tile, title with the copy-count badge, the fixed line,

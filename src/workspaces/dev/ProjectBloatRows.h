@@ -5,13 +5,10 @@
 #include "workspaces/shared/WorkspaceRowModel.h"
 
 // The build and dependency folders, one row each.
-class ProjectBloatRowModel : public WorkspaceItemsModel<ProjectBloatItem> {
-    Q_OBJECT
+class ProjectBloatRowModel
+    : public FieldItemsModel<ProjectBloatItem, &ProjectBloatItem::projectName, &ProjectBloatItem::isSelected> {
 public:
-    using WorkspaceItemsModel::WorkspaceItemsModel;
-
-    QString rowName(int row) const override { return item(row).projectName; }
-    bool isChecked(int row) const override { return item(row).isSelected; }
+    using FieldItemsModel::FieldItemsModel;
 };
 
 // One build or dependency folder as a painted row: checkbox, tile (amber while idle, green while

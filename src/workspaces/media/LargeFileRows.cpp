@@ -75,11 +75,6 @@ const StandardRowDelegate::StandardRow& LargeFileRowDelegate::standardRow(const 
 
 QString LargeFileRowDelegate::iconPath(const QModelIndex& index) const { return fileAt(index).url.toLocalFile(); }
 
-void LargeFileRowDelegate::prepare(const QModelIndex& index) const {
-    // The cache starts drawing the icon now and announces it when it is ready.
-    AppIconCache::shared().icon(iconPath(index));
-}
-
 void LargeFileRowDelegate::paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const {
     const LaidFile& laid = laidOut(index, body.size());
     painter.translate(body.topLeft());

@@ -5,13 +5,9 @@
 #include "workspaces/shared/WorkspaceRowModel.h"
 
 // The listed large files, one row each.
-class LargeFileRowModel : public WorkspaceItemsModel<LargeFileItem> {
-    Q_OBJECT
+class LargeFileRowModel : public FieldItemsModel<LargeFileItem, &LargeFileItem::name, &LargeFileItem::isSelected> {
 public:
-    using WorkspaceItemsModel::WorkspaceItemsModel;
-
-    QString rowName(int row) const override { return item(row).name; }
-    bool isChecked(int row) const override { return item(row).isSelected; }
+    using FieldItemsModel::FieldItemsModel;
 };
 
 // One large file as a painted row: checkbox, file icon, name with the "Inline Play" and "APFS Clone"
@@ -27,7 +23,6 @@ public:
 
     bool showsIcons() const override { return true; }
     QString iconPath(const QModelIndex& index) const override;
-    void prepare(const QModelIndex& index) const override;
 
 protected:
     QColor accent() const override;
