@@ -25,23 +25,13 @@ AppSettings& AppSettings::shared() {
 
 AppSettings::AppSettings(QObject* parent) : QObject(parent) {}
 
-QString AppSettings::languageRaw() const {
-    if (!languageRaw_) {
-        // Taken before the read: a write in between leaves the engines reading the file.
-        const quint64 generation = UserDefaults::writeGeneration(QString::fromLatin1(languageKey));
-        languageRaw_ = storedText(languageKey, "system");
-        DefaultLocale::rememberStoredChoice(*languageRaw_, generation);
-    }
-    return *languageRaw_;
-}
+QString AppSettings::languageRaw() const { return DefaultLocale::storedChoice(); }
 
 AppLanguage AppSettings::language() const { return windowLanguage(languageRaw()); }
 
 void AppSettings::setLanguageRaw(const QString& raw) {
     const QString before = languageRaw();
-    UserDefaults::setString(QString::fromLatin1(languageKey), raw);
-    languageRaw_ = raw;
-    DefaultLocale::rememberStoredChoice(raw, UserDefaults::writeGeneration(QString::fromLatin1(languageKey)));
+    DefaultLocale::storeChoice(raw);
     if (raw != before) emit languageRawChanged(raw);
 }
 
@@ -60,7 +50,6 @@ void AppSettings::setAppearanceRaw(const QString& raw) {
 void AppSettings::toggleAppearance() { setAppearanceRaw(toggledAppearance(appearanceRaw())); }
 
 void AppSettings::reload() {
-    languageRaw_.reset();
     DefaultLocale::forgetStoredChoice();
     appearanceRaw_.reset();
 }

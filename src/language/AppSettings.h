@@ -9,8 +9,8 @@
 // The window's two stored settings, the language text and the appearance text, for every window of the
 // process. Each is read from the settings store once and kept (views ask for them per row, and a read
 // of the store opens the settings file); a write goes through to the store and signals every window,
-// so they all follow one change. The kept language also serves the texts the engines build outside a
-// job (DefaultLocale), so those need no read of the settings file either. Texts are stored as given:
+// so they all follow one change. The language is kept where the texts the engines build outside a job
+// read it too (DefaultLocale::storedChoice), so there is one kept language. Texts are stored as given:
 // a text the program does not recognise is kept (and read as "follow the system" or the dark look)
 // until the user picks a value. Main thread only.
 class AppSettings : public QObject {
@@ -45,7 +45,6 @@ public:
     void reload();
 
 private:
-    mutable std::optional<QString> languageRaw_;
     mutable std::optional<QString> appearanceRaw_;
 
 signals:

@@ -9,15 +9,13 @@
 // repaints behind it.
 class LatestStep {
 public:
-    // Keeps `step` in place of any step not yet taken. True when no delivery is pending: the caller
-    // must arrange one (which eventually calls take()).
-    bool put(std::function<void()> step);
+    // Keeps `step` in place of any step not yet taken.
+    void put(std::function<void()> step);
 
-    // The newest step, or an empty function; a later put() asks for a new delivery.
+    // The newest step, or an empty function when none was put since the last take.
     std::function<void()> take();
 
 private:
     std::mutex mutex_;
     std::function<void()> step_;
-    bool deliveryPending_ = false;
 };

@@ -4,7 +4,8 @@
 #include "scan/keep/KeepPolicy.h"
 
 // Each operation edits a copy of one list and publishes it through its setter as a selection change,
-// which emits selectionChanged() only when something really changed.
+// which emits selectionChanged() only when something really changed. A large-file toggle, the one that
+// runs per click on the longest list, flips its file in place instead of copying and comparing the list.
 
 bool StorageScanner::areAllSafeItemsSelected() const { return SelectionRules::areAllSafeItemsSelected(ruleCards_); }
 
@@ -63,9 +64,9 @@ void StorageScanner::setAllLargeFiles(bool selected, LargeFileCategory category)
 }
 
 void StorageScanner::toggleLargeFile(const QString& id) {
-    QList<LargeFileItem> files = largeFiles_;
-    SelectionRules::toggleLargeFile(files, id);
-    setLargeFiles(files, ListChange::selection);
+    if (!SelectionRules::toggleLargeFile(largeFiles_, id)) return;
+    masterSmartCleanBytes_.reset();
+    publishList(ResultList::largeFiles, ListChange::selection);
 }
 
 void StorageScanner::setAllInstalledApps(bool selected, bool onlyCacheMode) {

@@ -149,7 +149,9 @@ MainView::~MainView() {
 AppLanguage MainView::language() const { return AppSettings::shared().language(); }
 WindowModel& MainView::windowModel() const { return *windowModel_; }
 
-bool MainView::isDawn() const { return AppSettings::shared().appearanceRaw() == QLatin1String("dawn"); }
+bool MainView::isDawn() const {
+    return appearanceModeFromStored(AppSettings::shared().appearanceRaw()) == AppearanceMode::dawnQuartz;
+}
 
 void MainView::applyAppearance() {
     const Palette palette = windowModel_->palette();

@@ -54,7 +54,9 @@ public:
     void setState(T MainViewState::*field, T value);
     void setPendingConfirmation(std::optional<PendingConfirmation> confirmation);
 
-    // The window language (the stored choice, else the system's) and palette (dark unless "dawn").
+    // The window language (the stored choice, else the system's) and look (dark unless the stored text
+    // reads as dawn), as the shared settings keep them. The window's models and hosts answer with these,
+    // and their palette() follows from the look in one place (WindowLook).
     AppLanguage language() const;
     bool isDawn() const;
     // The Edit menu's own title in the window language.

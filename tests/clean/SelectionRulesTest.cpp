@@ -119,7 +119,7 @@ TEST(SelectionLists, UnknownIDsAndEmptyListsChangeNothing) {
     SR::toggleDuplicateGroup(groups, "dup-none");
     SR::swapDuplicateLockedOriginal(groups, "dup-none", "/d/b");
     SR::swapDuplicateLockedOriginal(groups, "dup-1", "/d/none");
-    SR::toggleLargeFile(files, "/f/none");
+    EXPECT_FALSE(SR::toggleLargeFile(files, "/f/none"));
     SR::toggleInstalledApp(apps, "/A/None.app");
     EXPECT_EQ(cards, c0);
     EXPECT_EQ(bloats, b0);
@@ -212,7 +212,7 @@ TEST(SelectionLargeFiles, SetAllByCategory) {
         EXPECT_EQ(got, c.expected) << rawValue(c.category).toStdString();
     }
     QList<LargeFileItem> files{largeFile("/f/a", 1, false)};
-    SR::toggleLargeFile(files, "/f/a");
+    EXPECT_TRUE(SR::toggleLargeFile(files, "/f/a"));
     EXPECT_TRUE(files[0].isSelected);
 }
 

@@ -34,7 +34,7 @@ TEST(DisplayText, CommandGlyphReadsCtrl) {
     }
 }
 
-// The original desktop's programs become this desktop's, phrase by phrase in each language's own words;
+// macOS's programs become this desktop's, phrase by phrase in each language's own words;
 // what no phrase covers becomes the file manager in the window's language, and the system's name goes.
 TEST(DisplayText, NamesThisDesktopsProgramsInEveryLanguage) {
     using L = AppLanguage;

@@ -187,3 +187,13 @@ TEST(XdgHomes, APipeAtTheUserDirsFileIsNotRead) {
     const XdgHomes homes = XdgHomes::resolve(fx.home, [](const char*) { return QByteArray(); });
     EXPECT_TRUE(homes.userFolders.contains(fx.home + "/Documents"));
 }
+
+TEST(XdgHomes, TheProcessEnvironmentMovesTheDataHomeOnlyWithAnAbsoluteValue) {
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/somewhere/data/");
+    EXPECT_EQ(XdgHomes::fromEnvironment(QStringLiteral("/home/al")).dataHome, "/somewhere/data");
+    qputenv("XDG_DATA_HOME", "relative/data");  // ignored as the XDG rules require
+    EXPECT_EQ(XdgHomes::fromEnvironment(QStringLiteral("/home/al")).dataHome, "/home/al/.local/share");
+    if (saved.isNull()) qunsetenv("XDG_DATA_HOME");
+    else qputenv("XDG_DATA_HOME", saved);
+}

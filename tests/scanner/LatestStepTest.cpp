@@ -7,24 +7,27 @@
 TEST(LatestStep, OneDeliveryRunsOnlyTheNewestStep) {
     LatestStep box;
     int shown = 0;
-    EXPECT_TRUE(box.put([&] { shown = 1; })) << "the first step asks for a delivery";
-    EXPECT_FALSE(box.put([&] { shown = 2; })) << "one is already on its way";
-    EXPECT_FALSE(box.put([&] { shown = 3; }));
+    box.put([&] { shown = 1; });
+    box.put([&] { shown = 2; });
+    box.put([&] { shown = 3; });
     const auto step = box.take();
     ASSERT_TRUE(step);
     step();
     EXPECT_EQ(shown, 3);
     EXPECT_FALSE(box.take()) << "taken once, nothing is left to show";
-    EXPECT_TRUE(box.put([&] { shown = 4; })) << "after a delivery the next step asks again";
+    box.put([&] { shown = 4; });
+    const auto next = box.take();
+    ASSERT_TRUE(next) << "a step put after a take is kept again";
+    next();
+    EXPECT_EQ(shown, 4);
 }
 
-TEST(LatestStep, AWorkerPuttingWhileTheOwnerTakesLosesNeitherTheLastStepNorItsDelivery) {
+TEST(LatestStep, AWorkerPuttingWhileTheOwnerTakesDoesNotLoseTheLastStep) {
     LatestStep box;
-    int deliveries = 0;
     int last = -1;
     std::thread worker([&] {
         for (int i = 0; i < 100000; ++i) {
-            if (box.put([&last, i] { last = i; })) ++deliveries;
+            box.put([&last, i] { last = i; });
         }
     });
     // The owner drains whatever arrives; the step it runs last is the worker's last one.
@@ -36,5 +39,4 @@ TEST(LatestStep, AWorkerPuttingWhileTheOwnerTakesLosesNeitherTheLastStepNorItsDe
     worker.join();
     if (const auto step = box.take()) step();
     EXPECT_EQ(last, 99999);
-    EXPECT_GE(deliveries, 1);
 }

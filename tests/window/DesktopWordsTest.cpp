@@ -1,4 +1,4 @@
-// Nothing the window shows names the original desktop's programs or keys, in any of the four languages:
+// Nothing the window shows names macOS's programs or keys, in any of the four languages:
 // a walk through every workspace, inspector, popover and question of a window on a fixture home, and the
 // banners, questions and engine texts that a walk does not reach, all through the display road the window
 // uses. New texts of the window are caught here as soon as they are on one of these screens.

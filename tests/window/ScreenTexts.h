@@ -13,9 +13,9 @@ namespace WindowTest {
 // rendering each window into a recording device).
 QStringList screenTexts();
 
-// The words of the original platform that must never reach this desktop's screen: "Finder", "macOS",
-// "Quick Look", the Chinese word for its Trash, the word "Mac" and the Command-key glyph, and the made-up
-// names "Rerud Ozad" and "Marrowin". Names the first one found, or none.
+// The words of macOS that must never reach this desktop's screen: "Finder", "macOS", "Quick Look", the
+// Chinese word for its Trash, the word "Mac" and the Command-key glyph, and the made-up names "Rerud Ozad"
+// and "Marrowin". Names the first one found, or none.
 QString originalPlatformWord(const QString& text);
 
 }  // namespace WindowTest

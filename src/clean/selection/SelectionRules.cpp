@@ -119,8 +119,11 @@ void setAllLargeFiles(QList<LargeFileItem>& files, bool selected, LargeFileCateg
     }
 }
 
-void toggleLargeFile(QList<LargeFileItem>& files, const QString& id) {
-    if (LargeFileItem* file = findByID(files, id)) file->isSelected = !file->isSelected;
+bool toggleLargeFile(QList<LargeFileItem>& files, const QString& id) {
+    LargeFileItem* file = findByID(files, id);
+    if (!file) return false;
+    file->isSelected = !file->isSelected;
+    return true;
 }
 
 void setAllInstalledApps(QList<InstalledAppItem>& apps, bool selected, bool onlyCacheMode) {

@@ -49,7 +49,8 @@ void swapDuplicateLockedOriginal(QList<DuplicateFileGroup>& groups, const QStrin
 
 // Category `all`: every file; any other category: only the files of that category.
 void setAllLargeFiles(QList<LargeFileItem>& files, bool selected, LargeFileCategory category);
-void toggleLargeFile(QList<LargeFileItem>& files, const QString& id);
+// Flips the file in place (no copy of the list): false when no file has that id.
+bool toggleLargeFile(QList<LargeFileItem>& files, const QString& id);
 
 // selected and onlyCacheMode: an entry is selected exactly when it has leftover bytes; selected in full
 // mode: exactly when it offers removal; not selected: every entry is cleared.

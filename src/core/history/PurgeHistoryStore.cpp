@@ -22,7 +22,6 @@
 #include "platform/Paths.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/SetAside.h"
-#include "platform/trash/PlatformTrash.h"
 #include "platform/trash/TrashNames.h"
 
 namespace PurgeHistoryStore {
@@ -113,8 +112,6 @@ QList<PurgeHistoryRecord> mergedByDate(const QList<PurgeHistoryRecord>& ours, co
 }
 
 }  // namespace
-
-QString defaultApplicationSupportRoot() { return PlatformTrash::defaultDataHome(); }
 
 std::optional<QString> historyFilePath(const QString& root) {
     if (root.isEmpty()) return std::nullopt;

@@ -18,9 +18,6 @@ namespace PurgeHistoryStore {
 // The number of purge batches the file keeps.
 constexpr int kRetainedBatches = 25;
 
-// The application support root of this user: the XDG data home.
-QString defaultApplicationSupportRoot();
-
 // The history file under `root`; none when no root is given. Creates the "Kestrale" folder on the way
 // (a failure to create it shows later, when reading or writing fails).
 std::optional<QString> historyFilePath(const QString& root);

@@ -51,7 +51,8 @@ QString transliterate(const QString& text) {
 
 thread_local QString tJobLanguage;
 
-// The stored choice the process knows (the window's settings keep it), shared by every thread.
+// The stored choice the process keeps, shared by every thread, with the store's write generation of the
+// setting when it was read or written.
 struct KnownChoice {
     QMutex mutex;
     std::optional<QString> stored;
@@ -75,11 +76,23 @@ std::optional<QString> knownStoredChoice() {
 
 }  // namespace
 
-void rememberStoredChoice(const QString& stored, quint64 generation) {
+QString storedChoice() {
     KnownChoice& known = knownChoice();
     QMutexLocker lock(&known.mutex);
+    if (!known.stored) {
+        // Taken before the read: a write in between leaves the texts reading the file.
+        known.generation = UserDefaults::writeGeneration(settingKey());
+        known.stored = UserDefaults::string(settingKey()).value_or(QStringLiteral("system"));
+    }
+    return *known.stored;
+}
+
+void storeChoice(const QString& stored) {
+    KnownChoice& known = knownChoice();
+    QMutexLocker lock(&known.mutex);
+    UserDefaults::setString(settingKey(), stored);
     known.stored = stored;
-    known.generation = generation;
+    known.generation = UserDefaults::writeGeneration(settingKey());
 }
 
 void forgetStoredChoice() {

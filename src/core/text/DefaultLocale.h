@@ -7,9 +7,9 @@
 // Which interface language is active, and the choice of a text in it. On a thread that runs a job
 // with its own language (JobLanguage below) that language decides; elsewhere the stored language
 // setting does (and, when that says "system", the preferred languages), looked at again on every call
-// so texts built after a language change come out in the new language: the stored choice the process
-// already knows (rememberStoredChoice) while nothing has written the setting since, else the settings
-// file. Safe to call from any thread.
+// so texts built after a language change come out in the new language: the stored choice this process
+// keeps (storedChoice) while nothing has written the setting behind it since, else the settings file.
+// Safe to call from any thread.
 namespace DefaultLocale {
 
 // Installs a job's language code (as activeLanguageCode() gave it when the job was set up) for the
@@ -33,11 +33,15 @@ private:
 // The stored language choice: "system", "en", "zh-Hans", "zh-Hant" or "ja"; may be absent.
 inline constexpr const char* languageSettingKey = "VazarivuZudoreru_r3";
 
-// The stored language choice as the window keeps it in memory, read from or written to the store when
-// the store's writeGeneration for the setting was `generation`: the texts use it instead of reading the
-// settings file until the setting is written again or the store points at another file.
-void rememberStoredChoice(const QString& stored, quint64 generation);
-// Forgets it: the next text reads the settings file again.
+// The one place the process keeps the stored language choice. storedChoice() reads the setting once
+// ("system" when nothing is stored) and keeps it until storeChoice() or forgetStoredChoice(); the window
+// reads its language here. The texts use the kept choice instead of reading the settings file while the
+// store has not been written behind the keeper's back (UserDefaults' write generation tells) nor pointed
+// at another file; then they read the file until the choice is read or stored again.
+QString storedChoice();
+// Writes `stored` to the setting and keeps it.
+void storeChoice(const QString& stored);
+// Forgets the kept choice: the next read goes to the settings file.
 void forgetStoredChoice();
 
 // The stored choice lower-cased, unless it is absent, empty or "system" (any case); then the first

@@ -8,7 +8,6 @@
 BackgroundDataSync::BackgroundDataSync(int fd) : fd_(fd), thread_([this] { run(); }) {}
 
 BackgroundDataSync::~BackgroundDataSync() {
-    drain();
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -40,7 +39,9 @@ void BackgroundDataSync::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return wanted_ || stopping_; });
-        if (!wanted_) return;  // stopping, with nothing left to flush
+        // A flush only asked for is dropped at the end: an owner that still wants the data on the disk
+        // flushes it itself, and one closing the file unflushed wants no wait for it.
+        if (stopping_) return;
         wanted_ = false;
         running_ = true;
         lock.unlock();

@@ -11,7 +11,8 @@
 class BackgroundDataSync {
 public:
     explicit BackgroundDataSync(int fd);
-    // Waits for a flush that runs or was asked for, then stops the thread.
+    // Stops the thread: a flush that runs is finished, one only asked for is dropped (call drain()
+    // first to wait for it).
     ~BackgroundDataSync();
     BackgroundDataSync(const BackgroundDataSync&) = delete;
     BackgroundDataSync& operator=(const BackgroundDataSync&) = delete;

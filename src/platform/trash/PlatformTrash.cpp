@@ -13,8 +13,6 @@
 
 #include "platform/Paths.h"
 #include "platform/files/RegularFileRead.h"
-#include "platform/RealHome.h"
-#include "platform/dirs/XdgHomes.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/CopyTree.h"
 #include "platform/files/LinkFreePath.h"
@@ -86,10 +84,6 @@ PlatformTrash PlatformTrash::withTopDirLookup(VolumeTrash::TopDirLookup lookup) 
     PlatformTrash copy = *this;
     copy.lookup_ = std::move(lookup);
     return copy;
-}
-
-QString PlatformTrash::defaultDataHome() {
-    return XdgHomes::ofRealHome().dataHome;
 }
 
 QString PlatformTrash::trashDir() const { return dataHome_ + QStringLiteral("/Trash"); }

@@ -59,9 +59,6 @@ public:
     // The same Trash telling other file systems apart with `lookup` instead of the machine's mounts.
     PlatformTrash withTopDirLookup(VolumeTrash::TopDirLookup lookup) const;
 
-    // The data home of the real home as XdgHomes::ofRealHome() resolved it.
-    static QString defaultDataHome();
-
     QString dataHome() const { return dataHome_; }
     QString trashDir() const;  // <data home>/Trash
     QString filesDir() const;

@@ -83,7 +83,7 @@ constexpr std::array<FirefoxRoot, 5> firefoxRoots{{
 
 constexpr std::array<const char*, 2> firefoxFolders{"cache2", "startupCache"};
 
-// The Chromium test of the original platform, case-sensitive: "Guest Profile" and "System Profile" are
+// The Chromium profile test of the macOS rules, case-sensitive: "Guest Profile" and "System Profile" are
 // not user profiles.
 bool isChromiumProfile(const QString& name) {
     return name == QLatin1String("Default") || name.startsWith(QLatin1String("Profile "));

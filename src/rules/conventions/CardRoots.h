@@ -5,7 +5,7 @@
 
 #include "platform/dirs/XdgHomes.h"
 
-// The folders a card builder looks in: the folder treated as home, where the original platform's places
+// The folders a card builder looks in: the folder treated as home, where macOS's places
 // are (Library/Caches, Library/Application Support ...), and the desktop's base folders of that home,
 // where the Linux places are. The scan hands in the folders it resolved from the user's environment; a
 // home alone has them at their defaults, which is what tests and a scanned folder other than the real

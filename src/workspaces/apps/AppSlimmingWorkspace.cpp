@@ -106,6 +106,19 @@ AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent)
     refresh();
 }
 
+void AppSlimmingWorkspace::styleSortPicker(AppLanguage language, const Palette& palette) {
+    const std::pair<AppLanguage, Palette> look{language, palette};
+    if (sortLook_ == look) return;
+    sortLook_ = look;
+    sort_->setFont(AppFonts::font(11.5, QFont::Normal, language));
+    const QString fill = palette.isDark() ? QStringLiteral("rgba(255,255,255,15)") : QStringLiteral("rgba(0,0,0,10)");
+    sort_->setStyleSheet(
+        QStringLiteral("QComboBox { color: %1; background: %2; border: none; border-radius: 9px; padding: 5px 10px; }"
+                       "QComboBox QAbstractItemView { color: %1; background: %3; selection-background-color: %4;"
+                       " selection-color: white; }")
+            .arg(palette.inkPrimary().name(), fill, palette.canvasBase().name(), palette.cobalt().name()));
+}
+
 void AppSlimmingWorkspace::refresh() {
     const AppLanguage language = host_.language();
     const Palette palette = host_.palette();
@@ -123,13 +136,7 @@ void AppSlimmingWorkspace::refresh() {
 
     search_->showQuery(host_.appSearchQuery());
     search_->setLook(palette.isDark(), palette.inkMuted(), language, AppTexts::searchPlaceholder(language));
-    sort_->setFont(AppFonts::font(11.5, QFont::Normal, language));
-    const QString fill = palette.isDark() ? QStringLiteral("rgba(255,255,255,15)") : QStringLiteral("rgba(0,0,0,10)");
-    sort_->setStyleSheet(
-        QStringLiteral("QComboBox { color: %1; background: %2; border: none; border-radius: 9px; padding: 5px 10px; }"
-                       "QComboBox QAbstractItemView { color: %1; background: %3; selection-background-color: %4;"
-                       " selection-color: white; }")
-            .arg(palette.inkPrimary().name(), fill, palette.canvasBase().name(), palette.cobalt().name()));
+    styleSortPicker(language, palette);
     for (int i = 0; i < sort_->count(); ++i) sort_->setItemText(i, AppTexts::sortItem(sort_->itemData(i).toInt(), language));
     const int mode = host_.appSortMode();
     const int modeIndex = sort_->findData(mode >= 0 && mode <= 2 ? mode : 0);

@@ -2,8 +2,11 @@
 
 #include <QList>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "core/models/InstalledAppItem.h"
+#include "appearance/Palette.h"
 #include "language/AppLanguage.h"
 
 class WorkspaceHost;
@@ -42,6 +45,10 @@ public:
     void refresh();
 
 private:
+    // The sort picker's font and style sheet: set again only when the language or the appearance
+    // changed, not on every refresh (a style sheet re-polishes the picker).
+    void styleSortPicker(AppLanguage language, const Palette& palette);
+
     WorkspaceHost& host_;
     SubTabPill* cacheOnly_;
     SubTabPill* full_;
@@ -50,6 +57,7 @@ private:
     QHBoxLayout* bannerSlot_;
     SearchCapsule* search_;
     QComboBox* sort_;
+    std::optional<std::pair<AppLanguage, Palette>> sortLook_;
     QScrollArea* area_;
     InstalledAppRowModel* model_;
     WorkspaceRowList* list_;

@@ -29,7 +29,7 @@ void InstalledAppRowModel::setOnlyCache(bool onlyCache) {
     if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
 }
 
-InstalledAppRowDelegate::InstalledAppRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) { lookChanged(); }
+InstalledAppRowDelegate::InstalledAppRowDelegate(QObject* parent) : StandardRowDelegate(parent) { lookChanged(); }
 
 void InstalledAppRowDelegate::lookChanged() {
     fonts_ = {AppFonts::font(13.5, QFont::Bold, language()), AppFonts::font(11, QFont::Normal, language()),
@@ -85,21 +85,15 @@ int InstalledAppRowDelegate::measureCard(const QModelIndex& first) const {
 
 QColor InstalledAppRowDelegate::accent() const { return Palette::violetGlow(); }
 
-const InstalledAppRowDelegate::LaidApp& InstalledAppRowDelegate::laidOut(const QModelIndex& index,
-                                                                         const QSizeF& body) const {
-    return laidRow<LaidApp>(index.row(), body, [&] {
+const StandardRowDelegate::StandardRow& InstalledAppRowDelegate::standardRow(const QModelIndex& index,
+                                                                             const QSizeF& body) const {
+    return laidRow<StandardRow>(index.row(), body, [&] {
         const InstalledAppRowModel& model = appModel(index);
         const InstalledAppItem& app = model.item(index.row());
         const BadgePill badgePill = pill(app, model.onlyCache());
-        const RowPainting::RowParts rowParts = parts(app, model.onlyCache(), badgePill);
-        LaidApp laid;
-        laid.geometry = RowPainting::layoutRow(QRectF(QPointF(0, 0), body), rowParts);
-        const RowPainting::RowGeometry& g = laid.geometry;
-        laid.name = TextLine(app.name, rowParts.nameFont, g.name.width(), Qt::ElideRight);
-        if (!g.tags.isEmpty()) laid.badge = PreparedBadgePill(badgePill, g.tags[0].size());
-        laid.detailText = detailText(model, index.row());
-        laid.detail = TextLine(laid.detailText, rowParts.detailFont, g.detail.width(), Qt::ElideRight);
-        laid.size = TextLine(rowParts.sizeText, rowParts.sizeFont);
+        StandardRow laid;
+        layStandardRow(laid, body, parts(app, model.onlyCache(), badgePill), detailText(model, index.row()),
+                       Qt::ElideRight, {badgePill});
         return laid;
     });
 }
@@ -108,29 +102,11 @@ QString InstalledAppRowDelegate::iconPath(const QModelIndex& index) const {
     return appModel(index).item(index.row()).iconLocation();
 }
 
-void InstalledAppRowDelegate::prepare(const QModelIndex& index) const {
-    // The cache starts drawing the icon now and announces it when it is ready.
-    AppIconCache::shared().icon(iconPath(index));
-}
-
-QString InstalledAppRowDelegate::cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const {
-    const InstalledAppItem& app = appModel(index).item(index.row());
-    const QRectF body = RowPainting::cardBody(cell, cardHeight());
-    const LaidApp& laid = laidOut(index, body.size());
-    const RowPainting::RowGeometry& g = laid.geometry;
-    const QPointF at = point - body.topLeft();
-    if (g.name.contains(at) && RowPainting::isCut(fonts_.name, app.name, g.name.width())) return app.name;
-    if (g.detail.contains(at) && RowPainting::isCut(fonts_.detail, laid.detailText, g.detail.width())) {
-        return laid.detailText;
-    }
-    return {};
-}
-
 void InstalledAppRowDelegate::paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const {
     const InstalledAppRowModel& model = appModel(index);
     const int row = index.row();
     const InstalledAppItem& app = model.item(row);
-    const LaidApp& laid = laidOut(index, body.size());
+    const StandardRow& laid = standardRow(index, body.size());
     const RowPainting::RowGeometry& g = laid.geometry;
     painter.translate(body.topLeft());
 
@@ -145,9 +121,6 @@ void InstalledAppRowDelegate::paintContent(QPainter& painter, const QRectF& body
     } else {
         RowPainting::paintIcon(painter, g.icon, icon);
     }
-    laid.name.paint(painter, g.name, palette().inkPrimary());
-    if (!g.tags.isEmpty() && g.tags[0].width() > 0) laid.badge.paint(painter, g.tags[0].topLeft());
-    laid.detail.paint(painter, g.detail, palette().inkSecondary());
-    laid.size.paint(painter, g.size, sizeColour(model, row), Qt::AlignRight);
+    paintStandardTexts(painter, laid, palette().inkSecondary(), sizeColour(model, row));
     painter.translate(-body.topLeft());
 }

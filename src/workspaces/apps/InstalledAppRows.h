@@ -1,11 +1,8 @@
 #pragma once
 
-#include "appearance/BadgePillView.h"
-#include "appearance/TextLine.h"
 #include "core/models/InstalledAppItem.h"
 #include "workspaces/apps/AppSlimmingModel.h"
-#include "workspaces/shared/RowPainting.h"
-#include "workspaces/shared/WorkspaceRowList.h"
+#include "workspaces/shared/StandardRowDelegate.h"
 #include "workspaces/shared/WorkspaceRowModel.h"
 
 // The searched and sorted applications, one row each, in the workspace's mode (leftovers only, or
@@ -31,7 +28,7 @@ private:
 // One application (or the leftovers of one that is gone) as a painted row: checkbox, icon (a tile with a
 // symbol while it is drawn or when there is none), name with its badge, the sizes line, and the size the
 // mode would free.
-class InstalledAppRowDelegate : public WorkspaceRowDelegate {
+class InstalledAppRowDelegate : public StandardRowDelegate {
     Q_OBJECT
 public:
     explicit InstalledAppRowDelegate(QObject* parent = nullptr);
@@ -44,30 +41,21 @@ public:
 
     bool showsIcons() const override { return true; }
     QString iconPath(const QModelIndex& index) const override;
-    void prepare(const QModelIndex& index) const override;
-    QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
 
 protected:
     QColor accent() const override;
     void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
     int measureCard(const QModelIndex& first) const override;
     void lookChanged() override;
+    const StandardRow& standardRow(const QModelIndex& index, const QSizeF& body) const override;
 
 private:
     struct Fonts {
         QFont name, detail, size;
     };
-    // A row's parts where they lie from its card body's top-left corner, shaped for painting.
-    struct LaidApp : LaidRow {
-        RowPainting::RowGeometry geometry;
-        TextLine name, detail, size;
-        PreparedBadgePill badge;
-        QString detailText;
-    };
 
     RowPainting::RowParts parts(const InstalledAppItem& app, bool onlyCache, const BadgePill& pill) const;
     BadgePill pill(const InstalledAppItem& app, bool onlyCache) const;
-    const LaidApp& laidOut(const QModelIndex& index, const QSizeF& body) const;
 
     Fonts fonts_;
 };

@@ -182,6 +182,20 @@ void DevAndDuplicatesWorkspace::updatePolicyMenu(DupKeepPolicy current, AppLangu
     }
 }
 
+void DevAndDuplicatesWorkspace::stylePolicyButton(AppLanguage language, const Palette& palette) {
+    const std::pair<AppLanguage, Palette> look{language, palette};
+    if (policyLook_ == look) return;
+    policyLook_ = look;
+    policy_->setIcon(SymbolIcon::icon(QStringLiteral("lock.rotation"), palette.cobalt(), 10.5));
+    policy_->setFont(AppFonts::font(11, QFont::DemiBold, language));
+    QColor capsule = Palette::cobaltGlow();
+    capsule.setAlphaF(0.12f);
+    policy_->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: 12px;"
+                                          " padding: 5px 10px; }"
+                                          "QToolButton::menu-indicator { image: none; width: 0; }")
+                               .arg(colourName(palette.cobalt()), colourName(capsule)));
+}
+
 void DevAndDuplicatesWorkspace::refresh() {
     const AppLanguage language = host_.language();
     const Palette palette = host_.palette();
@@ -199,14 +213,7 @@ void DevAndDuplicatesWorkspace::refresh() {
     const DupKeepPolicy policy = host_.dupKeepPolicy();
     policy_->setVisible(!buildTab && !groups.isEmpty());
     policy_->setText(DevTexts::localizeKeepPolicy(policy, language));
-    policy_->setIcon(SymbolIcon::icon(QStringLiteral("lock.rotation"), palette.cobalt(), 10.5));
-    policy_->setFont(AppFonts::font(11, QFont::DemiBold, language));
-    QColor capsule = Palette::cobaltGlow();
-    capsule.setAlphaF(0.12f);
-    policy_->setStyleSheet(QStringLiteral("QToolButton { color: %1; background: %2; border: none; border-radius: 12px;"
-                                          " padding: 5px 10px; }"
-                                          "QToolButton::menu-indicator { image: none; width: 0; }")
-                               .arg(colourName(palette.cobalt()), colourName(capsule)));
+    stylePolicyButton(language, palette);
     updatePolicyMenu(policy, language);
 
     const bool tabHasRows = buildTab ? !bloats.isEmpty() : !groups.isEmpty();

@@ -2,8 +2,11 @@
 
 #include <QList>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 #include "core/models/Models.h"
+#include "appearance/Palette.h"
 #include "language/AppLanguage.h"
 #include "workspaces/shared/WorkspaceRow.h"
 
@@ -55,11 +58,15 @@ public:
 private:
     void switchSubTab(int subTab);
     void updatePolicyMenu(DupKeepPolicy current, AppLanguage language);
+    // The keep-policy button's face, style sheet and icon: set again only when the language or the
+    // appearance changed, not on every refresh (a style sheet re-polishes the button).
+    void stylePolicyButton(AppLanguage language, const Palette& palette);
 
     WorkspaceHost& host_;
     SubTabPill* buildPill_;
     SubTabPill* clonesPill_;
     QToolButton* policy_;
+    std::optional<std::pair<AppLanguage, Palette>> policyLook_;
     SelectAllButton* selectAll_;
     QScrollArea* area_;
     ProjectBloatRowModel* bloatModel_;

@@ -13,7 +13,7 @@ const DuplicateFileGroup& groupAt(const QModelIndex& index) {
 
 }  // namespace
 
-DuplicateGroupRowDelegate::DuplicateGroupRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) {
+DuplicateGroupRowDelegate::DuplicateGroupRowDelegate(QObject* parent) : StandardRowDelegate(parent) {
     lookChanged();
 }
 
@@ -61,45 +61,23 @@ int DuplicateGroupRowDelegate::measureCard(const QModelIndex& first) const {
 
 QColor DuplicateGroupRowDelegate::accent() const { return Palette::violetGlow(); }
 
-const DuplicateGroupRowDelegate::LaidGroup& DuplicateGroupRowDelegate::laidOut(const QModelIndex& index,
+const StandardRowDelegate::StandardRow& DuplicateGroupRowDelegate::standardRow(const QModelIndex& index,
                                                                                const QSizeF& body) const {
-    return laidRow<LaidGroup>(index.row(), body, [&] {
+    return laidRow<StandardRow>(index.row(), body, [&] {
         const DuplicateFileGroup& group = groupAt(index);
         const BadgePill copies = badge(group);
-        const RowPainting::RowParts rowParts = parts(group, copies);
-        LaidGroup laid;
-        laid.geometry = RowPainting::layoutRow(QRectF(QPointF(0, 0), body), rowParts);
-        const RowPainting::RowGeometry& g = laid.geometry;
-        laid.title = TextLine(group.title, rowParts.nameFont, g.name.width(), Qt::ElideRight);
-        if (!g.tags.isEmpty()) laid.badge = PreparedBadgePill(copies, g.tags[0].size());
-        laid.line = TextLine(DevTexts::groupFixedLine(language()), rowParts.detailFont, g.detail.width(), Qt::ElideRight);
-        laid.reclaim = TextLine(rowParts.sizeText, rowParts.sizeFont);
-        laid.each = TextLine(rowParts.sizeNote, rowParts.sizeNoteFont);
+        StandardRow laid;
+        layStandardRow(laid, body, parts(group, copies), DevTexts::groupFixedLine(language()), Qt::ElideRight,
+                       {copies});
         return laid;
     });
 }
 
-QString DuplicateGroupRowDelegate::cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const {
-    const DuplicateFileGroup& group = groupAt(index);
-    const QRectF body = RowPainting::cardBody(cell, cardHeight());
-    const RowPainting::RowGeometry& g = laidOut(index, body.size()).geometry;
-    if (g.name.contains(point - body.topLeft()) && RowPainting::isCut(fonts_.title, group.title, g.name.width())) {
-        return group.title;
-    }
-    return {};
-}
-
 void DuplicateGroupRowDelegate::paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const {
-    const LaidGroup& laid = laidOut(index, body.size());
-    const RowPainting::RowGeometry& g = laid.geometry;
+    const StandardRow& laid = standardRow(index, body.size());
     painter.translate(body.topLeft());
-    RowPainting::paintGlowTile(painter, g.icon, QStringLiteral("doc.on.doc.fill"), Palette::violetGlow(),
+    RowPainting::paintGlowTile(painter, laid.geometry.icon, QStringLiteral("doc.on.doc.fill"), Palette::violetGlow(),
                                palette().violet());
-    laid.title.paint(painter, g.name, palette().inkPrimary());
-    // The copy count stays whole; the file name gives way and is cut with an ellipsis.
-    if (!g.tags.isEmpty() && g.tags[0].width() > 0) laid.badge.paint(painter, g.tags[0].topLeft());
-    laid.line.paint(painter, g.detail, palette().inkSecondary());
-    laid.reclaim.paint(painter, g.size, palette().emerald(), Qt::AlignRight);
-    laid.each.paint(painter, g.sizeNote, palette().inkMuted(), Qt::AlignRight);
+    paintStandardTexts(painter, laid, palette().inkSecondary(), palette().emerald());
     painter.translate(-body.topLeft());
 }

@@ -34,7 +34,7 @@ const ProjectBloatItem& folderAt(const QModelIndex& index) {
 
 }  // namespace
 
-ProjectBloatRowDelegate::ProjectBloatRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) { lookChanged(); }
+ProjectBloatRowDelegate::ProjectBloatRowDelegate(QObject* parent) : StandardRowDelegate(parent) { lookChanged(); }
 
 void ProjectBloatRowDelegate::lookChanged() {
     fonts_ = {AppFonts::font(14, QFont::Bold, language()), AppFonts::font(11, QFont::Normal, language()),
@@ -94,18 +94,12 @@ const ProjectBloatRowDelegate::LaidFolder& ProjectBloatRowDelegate::laidOut(cons
     return laidRow<LaidFolder>(index.row(), body, [&] {
         const ProjectBloatItem& folder = folderAt(index);
         const BadgePill stateBadge = badge(folder);
-        const RowPainting::RowParts rowParts = parts(folder, stateBadge);
         LaidFolder laid;
-        laid.geometry = RowPainting::layoutRow(QRectF(QPointF(0, 0), body), rowParts);
+        layStandardRow(laid, body, parts(folder, stateBadge), detailText(folder), Qt::ElideRight, {stateBadge}, 1);
         const RowPainting::RowGeometry& g = laid.geometry;
-        laid.name = TextLine(folder.projectName, rowParts.nameFont, g.name.width(), Qt::ElideRight);
-        if (g.tags.size() == 2) {
+        if (!g.tags.isEmpty()) {
             laid.chip = TextLine(folder.artifactType, fonts_.chip, g.tags[0].width() - 12, Qt::ElideRight);
-            laid.badge = PreparedBadgePill(stateBadge, g.tags[1].size());
         }
-        laid.detailText = detailText(folder);
-        laid.detail = TextLine(laid.detailText, rowParts.detailFont, g.detail.width(), Qt::ElideRight);
-        laid.size = TextLine(rowParts.sizeText, rowParts.sizeFont);
         return laid;
     });
 }
@@ -114,19 +108,9 @@ QString ProjectBloatRowDelegate::chipShown(const QRect& cell, const QModelIndex&
     return laidOut(index, RowPainting::cardBody(cell, cardHeight()).size()).chip.shown();
 }
 
-QString ProjectBloatRowDelegate::cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const {
-    const ProjectBloatItem& folder = folderAt(index);
-    const QRectF body = RowPainting::cardBody(cell, cardHeight());
-    const LaidFolder& laid = laidOut(index, body.size());
-    const RowPainting::RowGeometry& g = laid.geometry;
-    const QPointF at = point - body.topLeft();
-    if (g.name.contains(at) && RowPainting::isCut(fonts_.name, folder.projectName, g.name.width())) {
-        return folder.projectName;
-    }
-    if (g.detail.contains(at) && RowPainting::isCut(fonts_.detail, laid.detailText, g.detail.width())) {
-        return laid.detailText;
-    }
-    return {};
+const StandardRowDelegate::StandardRow& ProjectBloatRowDelegate::standardRow(const QModelIndex& index,
+                                                                             const QSizeF& body) const {
+    return laidOut(index, body);
 }
 
 void ProjectBloatRowDelegate::paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const {
@@ -137,12 +121,7 @@ void ProjectBloatRowDelegate::paintContent(QPainter& painter, const QRectF& body
     const bool idle = isIdle(folder);
     RowPainting::paintGlowTile(painter, g.icon, QStringLiteral("shippingbox.fill"), tileGlow(folder),
                                idle ? palette().amber() : palette().emerald());
-    laid.name.paint(painter, g.name, palette().inkPrimary());
-    if (g.tags.size() == 2) {
-        if (g.tags[0].width() > 0) paintChip(painter, g.tags[0], laid.chip, palette());
-        if (g.tags[1].width() > 0) laid.badge.paint(painter, g.tags[1].topLeft());
-    }
-    laid.detail.paint(painter, g.detail, palette().inkMuted());
-    laid.size.paint(painter, g.size, palette().inkPrimary(), Qt::AlignRight);
+    if (!g.tags.isEmpty() && g.tags[0].width() > 0) paintChip(painter, g.tags[0], laid.chip, palette());
+    paintStandardTexts(painter, laid, palette().inkMuted(), palette().inkPrimary());
     painter.translate(-body.topLeft());
 }

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "appearance/BadgePillView.h"
-#include "appearance/TextLine.h"
 #include "core/models/ProjectBloatItem.h"
-#include "workspaces/shared/RowPainting.h"
-#include "workspaces/shared/WorkspaceRowList.h"
+#include "workspaces/shared/StandardRowDelegate.h"
 #include "workspaces/shared/WorkspaceRowModel.h"
 
 // The build and dependency folders, one row each.
-class ProjectBloatRowModel : public WorkspaceItemsModel<ProjectBloatItem> {
-    Q_OBJECT
+class ProjectBloatRowModel
+    : public FieldItemsModel<ProjectBloatItem, &ProjectBloatItem::projectName, &ProjectBloatItem::isSelected> {
 public:
-    using WorkspaceItemsModel::WorkspaceItemsModel;
-
-    QString rowName(int row) const override { return item(row).projectName; }
-    bool isChecked(int row) const override { return item(row).isSelected; }
+    using FieldItemsModel::FieldItemsModel;
 };
 
 // One build or dependency folder as a painted row: checkbox, tile (amber while idle, green while
 // active), the project name with the artefact chip and the idle or active badge, the path with the
 // command that rebuilds the folder, and the size.
-class ProjectBloatRowDelegate : public WorkspaceRowDelegate {
+class ProjectBloatRowDelegate : public StandardRowDelegate {
     Q_OBJECT
 public:
     explicit ProjectBloatRowDelegate(QObject* parent = nullptr);
@@ -32,24 +26,20 @@ public:
     // The artefact chip's words as a row in `cell` shows them.
     QString chipShown(const QRect& cell, const QModelIndex& index) const;
 
-    QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
-
 protected:
     QColor accent() const override;
     void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
     int measureCard(const QModelIndex& first) const override;
     void lookChanged() override;
+    const StandardRow& standardRow(const QModelIndex& index, const QSizeF& body) const override;
 
 private:
     struct Fonts {
         QFont name, detail, size, chip;
     };
-    // A row's parts where they lie from its card body's top-left corner, shaped for painting.
-    struct LaidFolder : LaidRow {
-        RowPainting::RowGeometry geometry;
-        TextLine name, chip, detail, size;
-        PreparedBadgePill badge;
-        QString detailText;
+    // The artefact chip is the first tag; the state badge follows it.
+    struct LaidFolder : StandardRow {
+        TextLine chip;
     };
 
     RowPainting::RowParts parts(const ProjectBloatItem& folder, const BadgePill& badge) const;

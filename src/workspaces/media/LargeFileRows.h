@@ -1,25 +1,18 @@
 #pragma once
 
-#include "appearance/BadgePillView.h"
-#include "appearance/TextLine.h"
 #include "core/models/LargeFileItem.h"
-#include "workspaces/shared/RowPainting.h"
-#include "workspaces/shared/WorkspaceRowList.h"
+#include "workspaces/shared/StandardRowDelegate.h"
 #include "workspaces/shared/WorkspaceRowModel.h"
 
 // The listed large files, one row each.
-class LargeFileRowModel : public WorkspaceItemsModel<LargeFileItem> {
-    Q_OBJECT
+class LargeFileRowModel : public FieldItemsModel<LargeFileItem, &LargeFileItem::name, &LargeFileItem::isSelected> {
 public:
-    using WorkspaceItemsModel::WorkspaceItemsModel;
-
-    QString rowName(int row) const override { return item(row).name; }
-    bool isChecked(int row) const override { return item(row).isSelected; }
+    using FieldItemsModel::FieldItemsModel;
 };
 
 // One large file as a painted row: checkbox, file icon, name with the "Inline Play" and "APFS Clone"
 // pills, the display path, and the size.
-class LargeFileRowDelegate : public WorkspaceRowDelegate {
+class LargeFileRowDelegate : public StandardRowDelegate {
     Q_OBJECT
 public:
     explicit LargeFileRowDelegate(QObject* parent = nullptr);
@@ -30,25 +23,20 @@ public:
 
     bool showsIcons() const override { return true; }
     QString iconPath(const QModelIndex& index) const override;
-    void prepare(const QModelIndex& index) const override;
-    QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
 
 protected:
     QColor accent() const override;
     void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
     int measureCard(const QModelIndex& first) const override;
     void lookChanged() override;
+    const StandardRow& standardRow(const QModelIndex& index, const QSizeF& body) const override;
 
 private:
     struct Fonts {
         QFont name, path, size;
     };
-    // A row's parts where they lie from its card body's top-left corner, shaped for painting.
-    struct LaidFile : LaidRow {
-        RowPainting::RowGeometry geometry;
-        TextLine name, path, size;
-        QList<PreparedBadgePill> pills;  // one per tag
-        QString icon;                    // the icon's path
+    struct LaidFile : StandardRow {
+        QString icon;  // the icon's path
     };
 
     const LargeFileItem& fileAt(const QModelIndex& index) const;

@@ -36,7 +36,7 @@ void SafeCardRowsModel::setLanguage(AppLanguage language) {
 
 QString SafeCardRowsModel::rowName(int row) const { return WindowTexts{language_}.localizeCardTitle(item(row).title); }
 
-SafeCardRowDelegate::SafeCardRowDelegate(QObject* parent) : WorkspaceRowDelegate(parent) { lookChanged(); }
+SafeCardRowDelegate::SafeCardRowDelegate(QObject* parent) : StandardRowDelegate(parent) { lookChanged(); }
 
 void SafeCardRowDelegate::lookChanged() {
     fonts_ = {AppFonts::font(14, QFont::Bold, language()), AppFonts::font(11.5, QFont::Normal, language()),
@@ -92,47 +92,27 @@ const SafeCardRowDelegate::LaidCard& SafeCardRowDelegate::laidOut(const QModelIn
         const SafeCacheRuleCard& card = cardAt(index);
         const SafeCardRowModel model = safeCardRowModel(card);
         const BadgePill statePill = pill(model);
-        const RowPainting::RowParts rowParts = parts(card, model, statePill);
         LaidCard laid;
-        laid.geometry = RowPainting::layoutRow(QRectF(QPointF(0, 0), body), rowParts);
-        const RowPainting::RowGeometry& g = laid.geometry;
-        laid.title = TextLine(rowParts.name, rowParts.nameFont, g.name.width(), Qt::ElideRight);
-        if (!g.tags.isEmpty()) laid.pill = PreparedBadgePill(statePill, g.tags[0].size());
-        laid.promiseText = WindowTexts{language()}.localizeCardPromise(card.protectionPromise);
-        laid.promise = TextLine(laid.promiseText, rowParts.detailFont, g.detail.width(), Qt::ElideRight);
-        laid.size = TextLine(rowParts.sizeText, rowParts.sizeFont);
-        laid.unchecked = TextLine(rowParts.sizeNote, rowParts.sizeNoteFont);
+        layStandardRow(laid, body, parts(card, model, statePill),
+                       WindowTexts{language()}.localizeCardPromise(card.protectionPromise), Qt::ElideRight,
+                       {statePill});
         laid.protectedOptional = model.protectedOptional;
         return laid;
     });
 }
 
-QString SafeCardRowDelegate::cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const {
-    const QRectF body = RowPainting::cardBody(cell, cardHeight());
-    const LaidCard& laid = laidOut(index, body.size());
-    const RowPainting::RowGeometry& g = laid.geometry;
-    const QPointF at = point - body.topLeft();
-    const QString title = titleText(cardAt(index));
-    if (g.name.contains(at) && RowPainting::isCut(fonts_.title, title, g.name.width())) return title;
-    if (g.detail.contains(at) && RowPainting::isCut(fonts_.promise, laid.promiseText, g.detail.width())) {
-        return laid.promiseText;
-    }
-    return {};
+const StandardRowDelegate::StandardRow& SafeCardRowDelegate::standardRow(const QModelIndex& index,
+                                                                         const QSizeF& body) const {
+    return laidOut(index, body);
 }
 
 void SafeCardRowDelegate::paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const {
     const SafeCacheRuleCard& card = cardAt(index);
     const LaidCard& laid = laidOut(index, body.size());
-    const RowPainting::RowGeometry& g = laid.geometry;
     painter.translate(body.topLeft());
-    RowPainting::paintGlowTile(painter, g.icon, card.symbolName, Palette::emeraldGlow(), palette().emerald(),
-                               cardTileFill());
-    laid.title.paint(painter, g.name, palette().inkPrimary());
-    // The count on the pill stays whole; the title gives way and is cut with an ellipsis.
-    if (!g.tags.isEmpty() && g.tags[0].width() > 0) laid.pill.paint(painter, g.tags[0].topLeft());
-    laid.promise.paint(painter, g.detail, palette().inkSecondary());
-    laid.size.paint(painter, g.size, laid.protectedOptional ? palette().inkSecondary() : palette().inkPrimary(),
-                    Qt::AlignRight);
-    laid.unchecked.paint(painter, g.sizeNote, palette().inkMuted(), Qt::AlignRight);
+    RowPainting::paintGlowTile(painter, laid.geometry.icon, card.symbolName, Palette::emeraldGlow(),
+                               palette().emerald(), cardTileFill());
+    paintStandardTexts(painter, laid, palette().inkSecondary(),
+                       laid.protectedOptional ? palette().inkSecondary() : palette().inkPrimary());
     painter.translate(-body.topLeft());
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "appearance/BadgePillView.h"
-#include "appearance/TextLine.h"
 #include "core/models/Models.h"
 #include "language/AppLanguage.h"
 #include "workspaces/safe/SafeCardRowModel.h"
-#include "workspaces/shared/RowPainting.h"
-#include "workspaces/shared/WorkspaceRowList.h"
+#include "workspaces/shared/StandardRowDelegate.h"
 #include "workspaces/shared/WorkspaceRowModel.h"
 
 // The rule cards of the chosen category, one row each, named by their title in the window's language.
@@ -28,7 +25,7 @@ private:
 // One rule card as a painted row: checkbox, the card's symbol on a green-to-blue tile, the title with
 // the item-count (or protected) pill, the promise, and the size with "Unchecked" under it while nothing
 // of the card is ticked.
-class SafeCardRowDelegate : public WorkspaceRowDelegate {
+class SafeCardRowDelegate : public StandardRowDelegate {
     Q_OBJECT
 public:
     explicit SafeCardRowDelegate(QObject* parent = nullptr);
@@ -37,26 +34,20 @@ public:
     QString titleText(const SafeCacheRuleCard& card) const;
     QString sizeText(const SafeCacheRuleCard& card) const;
 
-    QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
-
 protected:
     QColor accent() const override;
     void paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const override;
     int measureCard(const QModelIndex& first) const override;
     qreal marginY() const override { return 12; }
     void lookChanged() override;
+    const StandardRow& standardRow(const QModelIndex& index, const QSizeF& body) const override;
 
 private:
     struct Fonts {
         QFont title, promise, size, unchecked;
     };
-    // A row's parts where they lie from its card body's top-left corner, shaped for painting.
-    struct LaidCard : LaidRow {
-        RowPainting::RowGeometry geometry;
-        TextLine title, promise, size, unchecked;
-        PreparedBadgePill pill;
-        QString promiseText;
-        bool protectedOptional = false;
+    struct LaidCard : StandardRow {
+        bool protectedOptional = false;  // its size in the secondary ink
     };
 
     RowPainting::RowParts parts(const SafeCacheRuleCard& card, const SafeCardRowModel& model,

@@ -24,6 +24,7 @@ void CapsuleButton::setLook(const Look& look) {
                          look_.spacing != look.spacing || look_.language != look.language ||
                          look_.weight != look.weight;
     look_ = look;
+    shaped_ = {};
     if (resized) updateGeometry();
     update();
 }
@@ -35,9 +36,29 @@ QFont CapsuleButton::textFont() const {
     return font;
 }
 
+const CapsuleButton::Shaped& CapsuleButton::measured() const {
+    if (shaped_.measured && shaped_.text == text()) return shaped_;
+    shaped_ = {};
+    shaped_.text = text();
+    shaped_.font = textFont();
+    shaped_.width = shaped_.text.isEmpty() ? 0 : QFontMetricsF(shaped_.font).horizontalAdvance(shaped_.text);
+    shaped_.measured = true;
+    return shaped_;
+}
+
+const TextLine& CapsuleButton::lineFor(qreal room) const {
+    const Shaped& shaped = measured();
+    if (shaped.room != room) {
+        shaped_.line = TextLine(shaped.text, shaped.font, room, Qt::ElideRight);
+        shaped_.room = room;
+    }
+    return shaped_.line;
+}
+
 QSize CapsuleButton::sizeHint() const {
-    const QFontMetricsF metrics(textFont());
-    qreal width = text().isEmpty() ? 0 : metrics.horizontalAdvance(text());
+    const Shaped& shaped = measured();
+    const QFontMetricsF metrics(shaped.font);
+    qreal width = shaped.width;
     qreal height = metrics.height();
     if (!look_.symbol.isEmpty()) {
         const qreal extent = SymbolIcon::extent(look_.symbolSize);
@@ -76,9 +97,7 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
     if (isDown()) painter.fillPath(capsule, QColor(0, 0, 0, 24));
 
     const QRectF inner = box.marginsRemoved(QMarginsF(look_.padding));
-    const QFont font = textFont();
-    const QFontMetricsF metrics(font);
-    const qreal textWidth = text().isEmpty() ? 0 : metrics.horizontalAdvance(text());
+    const qreal textWidth = measured().width;
     const qreal extent = look_.symbol.isEmpty() ? 0 : SymbolIcon::extent(look_.symbolSize);
     const qreal gap = (look_.symbol.isEmpty() || text().isEmpty()) ? 0 : look_.spacing;
     const qreal total = textWidth + extent + gap;
@@ -91,11 +110,8 @@ void CapsuleButton::paintEvent(QPaintEvent*) {
     };
     const auto drawText = [&] {
         if (text().isEmpty()) return;
-        painter.setFont(font);
-        painter.setPen(look_.foreground);
         const qreal room = std::max<qreal>(0, inner.right() - x);
-        const QString shown = metrics.elidedText(text(), Qt::ElideRight, room);
-        painter.drawText(QRectF(x, inner.top(), room, inner.height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
+        lineFor(room).paint(painter, QRectF(x, inner.top(), room, inner.height()), look_.foreground);
         x += textWidth + gap;
     };
     if (look_.symbolAfterText) {

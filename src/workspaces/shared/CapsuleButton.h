@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMargins>
 
+#include "appearance/TextLine.h"
 #include "language/AppLanguage.h"
 
 // A plain button painted as a capsule: an optional symbol and a text in one row on a filled (or
@@ -47,7 +48,21 @@ protected:
 
 private:
     QFont textFont() const;
+    // The text measured and shaped: again only when the text, the look or the room changed, never
+    // per paint.
+    struct Shaped {
+        QString text;
+        QFont font;
+        qreal width = 0;      // the whole text's advance
+        qreal room = -1;      // the room `line` was cut to; none yet when negative
+        TextLine line;
+        bool measured = false;
+    };
+    const Shaped& measured() const;
+    const TextLine& lineFor(qreal room) const;
+
     Look look_;
+    mutable Shaped shaped_;
 };
 
 // White at 0.07 on the dark palette, white on the light one: the capsule of a chip or pill that is not

@@ -145,7 +145,6 @@ qreal textWidth(const QFont& font, const QString& text) {
     return std::ceil(QFontMetricsF(font).horizontalAdvance(text));
 }
 
-bool isCut(const QFont& font, const QString& text, qreal width) { return textWidth(font, text) > std::ceil(width); }
 
 int cardHeight(const RowParts& parts) {
     const qreal nameLine = [&] {

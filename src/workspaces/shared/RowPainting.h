@@ -37,8 +37,6 @@ void paintCheckBox(QPainter& painter, const QRectF& box, bool checked, bool enab
 qreal lineHeight(const QFont& font);
 // The width a one-line text asks for.
 qreal textWidth(const QFont& font, const QString& text);
-// Whether `text` needs more than `width`.
-bool isCut(const QFont& font, const QString& text, qreal width);
 
 // What goes into a standard row.
 struct RowParts {

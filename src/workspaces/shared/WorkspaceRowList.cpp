@@ -43,7 +43,9 @@ void WorkspaceRowDelegate::forgetRows(int first, int last) {
 
 void WorkspaceRowDelegate::forgetAllRows() { laidRows_.clear(); }
 
-void WorkspaceRowDelegate::prepare(const QModelIndex&) const {}
+void WorkspaceRowDelegate::prepare(const QModelIndex& index) const {
+    if (showsIcons()) AppIconCache::shared().icon(iconPath(index));
+}
 
 QString WorkspaceRowDelegate::cutTextAt(const QRect&, const QModelIndex&, const QPoint&) const { return {}; }
 

@@ -38,7 +38,8 @@ public:
     // Whether the rows show icons from the icon cache, and the path of `index`'s icon.
     virtual bool showsIcons() const { return false; }
     virtual QString iconPath(const QModelIndex&) const { return {}; }
-    // Asks for what `index`'s row will paint and that arrives later (an icon), before it is painted.
+    // Asks for what `index`'s row will paint and that arrives later, before it is painted: in rows that
+    // show icons, the cache starts drawing the row's icon now and announces it when it is ready.
     virtual void prepare(const QModelIndex& index) const;
     // The whole text of a text that is cut short at `point` in `cell`, else nothing.
     virtual QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const;

@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "language/AppLanguage.h"
@@ -129,4 +130,15 @@ private:
     };
     QList<Item> items_;
     std::optional<SourceRows> sourceRows_;
+};
+
+// A workspace list whose rows are named by one field of their entry (`name`) and ticked by another, a
+// flag or a const member function (`ticked`).
+template <typename Item, auto name, auto ticked>
+class FieldItemsModel : public WorkspaceItemsModel<Item> {
+public:
+    using WorkspaceItemsModel<Item>::WorkspaceItemsModel;
+
+    QString rowName(int row) const override { return std::invoke(name, this->item(row)); }
+    bool isChecked(int row) const override { return std::invoke(ticked, this->item(row)); }
 };

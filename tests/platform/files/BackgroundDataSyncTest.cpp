@@ -29,7 +29,7 @@ TEST(BackgroundDataSync, AFlushOfAFileSucceedsAndOneThatCannotBeDoneIsTakenOnce)
         sync.request();
         EXPECT_EQ(sync.drain(), c.error) << c.what;
         EXPECT_EQ(sync.takeError(), 0) << c.what << ": an error is told once";
-        // The thread keeps serving after a drain, and its end waits for what was asked last.
+        // The thread keeps serving after a drain, and its end does not hang on what was asked last.
         sync.request();
     }
     ::close(pipeEnds[0]);

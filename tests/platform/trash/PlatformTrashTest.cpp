@@ -10,8 +10,6 @@
 
 #include "HomeFixture.h"
 #include "TestFiles.h"
-#include "platform/RealHome.h"
-#include "platform/dirs/XdgHomes.h"
 #include "platform/trash/PlatformTrash.h"
 
 namespace {
@@ -40,11 +38,6 @@ TEST(PlatformTrash, RootsFollowTheDataHome) {
     EXPECT_TRUE(trash.contains("/x/data/Trash"));
     EXPECT_TRUE(trash.contains("/x/data/Trash/files/a"));
     EXPECT_FALSE(trash.contains("/x/data/Trash2/a"));
-}
-
-TEST(PlatformTrash, DefaultDataHomeIsTheResolvedDataHomeOfTheRealHome) {
-    EXPECT_EQ(PlatformTrash::defaultDataHome(), XdgHomes::ofRealHome().dataHome);
-    EXPECT_TRUE(PlatformTrash::defaultDataHome().startsWith(RealHome::path() + "/"));
 }
 
 TEST(PlatformTrash, MovesAnItemInAndWritesItsInfoFile) {
