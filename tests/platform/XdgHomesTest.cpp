@@ -188,12 +188,15 @@ TEST(XdgHomes, APipeAtTheUserDirsFileIsNotRead) {
     EXPECT_TRUE(homes.userFolders.contains(fx.home + "/Documents"));
 }
 
-TEST(XdgHomes, TheProcessEnvironmentMovesTheDataHomeOnlyWithAnAbsoluteValue) {
+TEST(XdgHomes, TheProcessEnvironmentMovesTheDataHomeOnlyWithAnAbsoluteValueInsideTheHome) {
+    XdgFixture fx;
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/somewhere/data/");
-    EXPECT_EQ(XdgHomes::fromEnvironment(QStringLiteral("/home/al")).dataHome, "/somewhere/data");
-    qputenv("XDG_DATA_HOME", "relative/data");  // ignored as the XDG rules require
-    EXPECT_EQ(XdgHomes::fromEnvironment(QStringLiteral("/home/al")).dataHome, "/home/al/.local/share");
+    qputenv("XDG_DATA_HOME", (fx.home + "/mydata/").toUtf8());
+    EXPECT_EQ(XdgHomes::fromEnvironment(fx.home).dataHome, fx.home + "/mydata");
+    for (const char* refused : {"relative/data", "/somewhere/data"}) {
+        qputenv("XDG_DATA_HOME", refused);
+        EXPECT_EQ(XdgHomes::fromEnvironment(fx.home).dataHome, fx.home + "/.local/share") << refused;
+    }
     if (saved.isNull()) qunsetenv("XDG_DATA_HOME");
     else qputenv("XDG_DATA_HOME", saved);
 }

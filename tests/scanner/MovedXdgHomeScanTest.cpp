@@ -20,7 +20,7 @@
 namespace {
 
 // Set in the child only: the fixture root, then one "VARIABLE=value" per line for the resolver.
-constexpr char kChildSpec[] = "KESTRALE_MOVED_XDG_CHILD";
+constexpr char kChildSetup[] = "KESTRALE_MOVED_XDG_CHILD";
 constexpr qint64 MiB = 1'048'576;
 
 // The user's own folders, each with a file well above every card's threshold, and the one real cache.
@@ -119,8 +119,8 @@ QByteArray scanAndClean(const QString& root, const QMap<QByteArray, QByteArray>&
     return report;
 }
 
-QMap<QByteArray, QByteArray> parseSpec(const QByteArray& spec, QString* root) {
-    QList<QByteArray> lines = spec.split('\n');
+QMap<QByteArray, QByteArray> parseSetup(const QByteArray& setup, QString* root) {
+    QList<QByteArray> lines = setup.split('\n');
     *root = QFile::decodeName(lines.takeFirst());
     QMap<QByteArray, QByteArray> variables;
     for (const QByteArray& line : lines) {
@@ -130,12 +130,12 @@ QMap<QByteArray, QByteArray> parseSpec(const QByteArray& spec, QString* root) {
     return variables;
 }
 
-// Runs this program's child case with `spec` in its environment, inside the tmpfs, and answers its report.
-QByteArray runChild(const QString& root, const QByteArray& spec) {
+// Runs this program's child case with `setup` in its environment, inside the tmpfs, and answers its report.
+QByteArray runChild(const QString& root, const QByteArray& setup) {
     const pid_t child = ::fork();
     if (child < 0) return "cannot fork";
     if (child == 0) {
-        ::setenv(kChildSpec, spec.constData(), 1);
+        ::setenv(kChildSetup, setup.constData(), 1);
         const QByteArray log = QFile::encodeName(root + "/child.log");
         if (FILE* out = std::freopen(log.constData(), "w", stdout)) (void)out;
         ::alarm(300);  // a hang ends as a failure, not a stuck run
@@ -178,13 +178,13 @@ TEST(MovedXdgHomes, AScanAndCleanNeverOfferOrTouchTheUsersFolders) {
         SCOPED_TRACE(c.what);
         HomeFixture fixture;
         const QString root = fixture.root();
-        QByteArray spec = QFile::encodeName(root);
+        QByteArray setup = QFile::encodeName(root);
         for (QString variable : c.variables) {
             variable.replace("@home", root + "/home").replace("@root", root);
-            spec += '\n' + variable.toUtf8();
+            setup += '\n' + variable.toUtf8();
         }
         const auto answer =
-            ForkedChild::runOnPrivateTmpfs(root, "size=64m,mode=0755", [&] { return runChild(root, spec); });
+            ForkedChild::runOnPrivateTmpfs(root, "size=64m,mode=0755", [&] { return runChild(root, setup); });
         ASSERT_TRUE(answer.has_value());
         if (answer->startsWith("skip: ")) GTEST_SKIP() << answer->mid(6).constData();
         EXPECT_EQ(QString::fromUtf8(*answer).replace(root, "ROOT").toStdString(), expected.toStdString());
@@ -193,10 +193,10 @@ TEST(MovedXdgHomes, AScanAndCleanNeverOfferOrTouchTheUsersFolders) {
 
 // The child of the case above; without its variable it does nothing.
 TEST(MovedXdgHomesChild, ScansAndCleansTheFixtureItIsGiven) {
-    const QByteArray spec = qgetenv(kChildSpec);
-    if (spec.isEmpty()) GTEST_SKIP() << "runs only as the child of MovedXdgHomes";
+    const QByteArray setup = qgetenv(kChildSetup);
+    if (setup.isEmpty()) GTEST_SKIP() << "runs only as the child of MovedXdgHomes";
     QString root;
-    const QMap<QByteArray, QByteArray> variables = parseSpec(spec, &root);
+    const QMap<QByteArray, QByteArray> variables = parseSetup(setup, &root);
     const QByteArray report = scanAndClean(root, variables);
     QFile out(root + "/report");
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));

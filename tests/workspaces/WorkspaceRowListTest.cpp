@@ -85,6 +85,20 @@ protected:
     }
 };
 
+// Thumbnails arrive from a worker whenever they are drawn, each repainting its row: wait until the list
+// has painted nothing for a while, so that what it paints next comes from the change under test.
+void waitUntilQuiet(QWidget* viewport) {
+    QElapsedTimer waited, quiet;
+    waited.start();
+    quiet.start();
+    while (quiet.elapsed() < 200 && waited.elapsed() < 5000) {
+        PaintSpy spy(viewport);
+        QThread::msleep(10);
+        QCoreApplication::processEvents();
+        if (!spy.painted.isEmpty()) quiet.restart();
+    }
+}
+
 }  // namespace
 
 TEST(WorkspaceRowModel, NewTicksRepaintTheirRowsAndOtherListsReplaceAll) {
@@ -260,6 +274,7 @@ TEST(WorkspaceRowList, ATickOrAnIconRepaintsTheRowsShowingItAndNothingElse) {
     WorkspaceRowList* list = shown.list;
     const int stride = list->rowRect(1).top() - list->rowRect(0).top();
     const auto cell = [&](int row) { return QRect(0, row * stride, list->viewport()->width(), stride); };
+    waitUntilQuiet(list->viewport());
 
     // A tick: that row's cell, no new layout of the list.
     PaintSpy tick(list->viewport());
@@ -287,6 +302,7 @@ TEST(WorkspaceRowList, ATickOrAnIconRepaintsTheRowsShowingItAndNothingElse) {
     folder.artifactType = QStringLiteral("node_modules");
     folders.model->setItems({folder});
     folders.show();
+    waitUntilQuiet(folders.list->viewport());
     PaintSpy none(folders.list->viewport());
     emit AppIconCache::shared().iconReady(source[3].url.toLocalFile());
     QCoreApplication::processEvents();
