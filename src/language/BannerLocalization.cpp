@@ -78,6 +78,7 @@ std::optional<BannerKind> recordedKind(const CleaningBanner& banner) {
     case Kind::restoreSingleGone:
     case Kind::restoreSingleMissing:
     case Kind::restoreSingleFailed:
+    case Kind::restoreSingleNotRecorded:
     case Kind::trashAlreadyEmpty:
     case Kind::trashUnreadable: break;
     }

@@ -10,19 +10,6 @@
 
 namespace {
 
-// The records' own items only: a record that points anywhere but a direct entry of a Trash's files/
-// folder (the Trash itself, its info/ folder, a file of the user's disk) must not move anything.
-SafeRestoreOutcome restoreFromTrash(const PurgeHistoryRecord& record, const PlatformTrash& trash) {
-    if (!record.trashedURL.isLocalFile() || !record.originalURL.isLocalFile() ||
-        !trash.trashDirOfEntry(record.trashedURL.path())) {
-        return SafeRestoreOutcome::failed();
-    }
-    // Our item has left the Trash and another took its name: ours is missing, the other is not ours to move.
-    if (TrashCopy::isForeign(record, trash)) return SafeRestoreOutcome::missingFromTrash();
-    PurgeHistoryStore::TrashFileOps ops(trash);
-    return PurgeHistoryStore::safeRestoreItem(record.trashedURL, record.originalURL, ops);
-}
-
 // What the worker hands back, read on the main thread once it has posted its end (or been joined).
 struct RestoreShared {
     RestoreRun::Outcome outcome;
@@ -86,8 +73,8 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
         // The Trash folders are found from the whole history once, not again for every record restored.
         const PlatformTrash trash = historyTrash(dataHome, lookup, job.history);
         shared->outcome = RestoreRun::run(
-            job, [&trash](const PurgeHistoryRecord& record) { return restoreFromTrash(record, trash); },
-            [&trash](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); },
+            job, [&trash](const PurgeHistoryRecord& record) { return TrashCopy::restore(record, trash); },
+            [](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record); },
             [this](const RestoreRun::Progress& p) {
                 postCleaningProgress([this, p] {
                     publishPurgeProgress(p.currentItemName, p.processedCount,

@@ -149,6 +149,11 @@ CleaningBanner::Texts restoreFailureReason(CleaningBanner::RestoreFailure reason
         case Failure::other:
             return {QStringLiteral(": the move failed"), QStringLiteral("：移动失败"), QStringLiteral("：移動失敗"),
                     QStringLiteral("：移動できませんでした")};
+        case Failure::notRecordedItem:
+            return {QStringLiteral(": the Trash holds other items under their names"),
+                    QStringLiteral("：废纸篓中同名的项目并非当时清理的项目"),
+                    QStringLiteral("：廢紙簍中同名的項目並非當時清理的項目"),
+                    QStringLiteral("：ゴミ箱内の同じ名前の項目はクリーンした項目ではありません")};
         case Failure::mixed:
             break;
     }
@@ -193,6 +198,7 @@ CleaningBanner::Category CleaningBanner::category() const {
         case Kind::restoreSingleMissing:
             return Category::restore;
         case Kind::restoreSingleFailed:
+        case Kind::restoreSingleNotRecorded:
         case Kind::restoreAllFailed:
         case Kind::trashUnreadable:
         case Kind::historyPartlyUnreadable:
@@ -278,6 +284,12 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                         QStringLiteral(" — check folder permissions or Reveal in Trash."),
                     QStringLiteral("无法还原") + corner(name) + QStringLiteral("，请检查原目录写入权限。"), std::nullopt,
                     corner(name) + QStringLiteral("を復元できませんでした。フォルダ権限を確認してください。")};
+        case Kind::restoreSingleNotRecorded:
+            return {QStringLiteral("Could not restore ") + quoted(name) +
+                        QStringLiteral(": the item under its name in the Trash is not the one that was cleaned. Its record is kept."),
+                    QStringLiteral("无法还原") + corner(name) + QStringLiteral("：废纸篓中同名的项目并非当时清理的项目，已保留其记录。"),
+                    QStringLiteral("無法還原") + corner(name) + QStringLiteral("：廢紙簍中同名的項目並非當時清理的項目，已保留其記錄。"),
+                    corner(name) + QStringLiteral("を復元できませんでした：ゴミ箱内の同じ名前の項目はクリーンした項目ではありません。記録は残しています。")};
         case Kind::ignore:
             return {QStringLiteral("Added ") + quoted(label) + QStringLiteral(" to Permanent Ignore Whitelist"),
                     QStringLiteral("已将") + corner(label) + QStringLiteral("加入永久忽略白名单"),

@@ -24,6 +24,7 @@ struct CleaningBanner {
         restoreSingleGone,     // name: its Trash copy was gone before the attempt
         restoreSingleMissing,  // name: its Trash copy vanished during the attempt
         restoreSingleFailed,   // name: permission or other failure
+        restoreSingleNotRecorded,  // name: the Trash holds another item under its name; the record stays
         ignore,                // label
         trashEmptied,          // count removed, bytes reclaimed
         trashAlreadyEmpty,
@@ -40,7 +41,7 @@ struct CleaningBanner {
     int unrecordedCount = 0;  // of skippedCount: left in place because their way back could not be written
     int changedCount = 0;     // of skippedCount: not deleted for good because they changed since the scan
     // undo, restoreAll, restoreAllFailed: the items that could not come back, and why when it is one reason.
-    enum class RestoreFailure { mixed, permission, other };
+    enum class RestoreFailure { mixed, permission, other, notRecordedItem };
     int failedCount = 0;
     RestoreFailure failureReason = RestoreFailure::mixed;
     // The history could not be written after the operation (any kind but the purge ones, which say so
