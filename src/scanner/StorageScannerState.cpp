@@ -61,8 +61,8 @@ void StorageScanner::loadPurgeHistory() {
     recentPurgeRecords_ = loaded.records;
     if (loaded.partlyUnreadable) setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::historyPartlyUnreadable));
     for (const PurgeHistoryRecord& record : recentPurgeRecords_) heldHistoryIds_.insert(record.id);
-    // A purge that never ended left its records in the journal: write them into the history file now.
-    if (PendingHistoryJournal::exists(environment_.dataHome)) saveHistory();
+    // A purge or a restore that never ended left its journal: write what it says into the history file now.
+    if (PendingHistoryJournal::leftBehind(environment_.dataHome)) saveHistory();
 }
 
 QString StorageScanner::bi(const QString& en, const QString& zhHans, std::optional<QString> zhHant,
