@@ -75,6 +75,7 @@ std::optional<BannerKind> recordedKind(const CleaningBanner& banner) {
     case Kind::restoreAllNothing:
     case Kind::restoreAllFailed:
     case Kind::historyPartlyUnreadable:
+    case Kind::historyUnreadable:
     case Kind::restoreSingleGone:
     case Kind::restoreSingleMissing:
     case Kind::restoreSingleFailed:

@@ -144,7 +144,8 @@ TEST(DesktopWords, BannersQuestionsAndEngineTextsReadInThisDesktopsWords) {
         for (Kind kind : {Kind::purge, Kind::purgeHistoryNotSaved, Kind::undo, Kind::undoAlreadyGone, Kind::restoreAll,
                           Kind::restoreAllNothing, Kind::restoreSingle, Kind::restoreSingleRenamed,
                           Kind::restoreSingleGone, Kind::restoreSingleMissing, Kind::restoreSingleFailed,
-                          Kind::restoreSingleNotRecorded, Kind::ignore,
+                          Kind::restoreSingleNotRecorded, Kind::historyPartlyUnreadable, Kind::historyUnreadable,
+                          Kind::ignore,
                           Kind::trashEmptied, Kind::trashAlreadyEmpty, Kind::trashUnreadable}) {
             for (bool movedToTrash : {true, false}) {
                 CleaningBanner banner = CleaningBanner::of(kind);

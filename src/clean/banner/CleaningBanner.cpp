@@ -202,6 +202,7 @@ CleaningBanner::Category CleaningBanner::category() const {
         case Kind::restoreAllFailed:
         case Kind::trashUnreadable:
         case Kind::historyPartlyUnreadable:
+        case Kind::historyUnreadable:
             return Category::failure;
         case Kind::ignore:
             return Category::ignore;
@@ -306,6 +307,12 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     QStringLiteral("部分撤销记录无法读取，其余记录仍可还原。"),
                     QStringLiteral("部分撤銷記錄無法讀取，其餘記錄仍可還原。"),
                     QStringLiteral("一部の取り消し記録を読み取れませんでした。残りの記録は引き続き復元できます。")};
+        case Kind::historyUnreadable:
+            return {QStringLiteral("The undo records could not be read, so nothing can be restored from here. Items "
+                                   "still in the Trash can be restored from the file manager."),
+                    QStringLiteral("撤销记录无法读取，无法在此还原。仍在废纸篓中的项目可在文件管理器中还原。"),
+                    QStringLiteral("撤銷記錄無法讀取，無法在此還原。仍在廢紙簍中的項目可在檔案管理器中還原。"),
+                    QStringLiteral("取り消し記録を読み取れなかったため、ここからは復元できません。ゴミ箱に残っている項目はファイルマネージャーから復元できます。")};
         case Kind::trashUnreadable:
             return {QStringLiteral("Could not read System Trash. Check folder permissions."),
                     QStringLiteral("无法读取系统废纸篓，请检查文件夹权限。")};

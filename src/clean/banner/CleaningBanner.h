@@ -30,6 +30,7 @@ struct CleaningBanner {
         trashAlreadyEmpty,
         trashUnreadable,       // the Trash could not be listed; nothing was removed
         historyPartlyUnreadable,  // at start: some records of the history file could not be read
+        historyUnreadable,        // at start: the history file is there, but none of its records could be read
     };
     // The broad kind of outcome, for colour and icon choices.
     enum class Category { purge, restore, ignore, emptying, failure };
