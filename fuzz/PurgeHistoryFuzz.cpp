@@ -1,5 +1,5 @@
 // The purge history as the program finds it on disk: the history file and the journal of a purge that
-// never ended. Loading, saving and loading again must give the same records, and a file the store cannot
+// never ended (the single journal of older versions). Loading, saving and loading again must give the same records, and a file the store cannot
 // read must never be lost (it is set aside before anything is written over it).
 #include <QDir>
 
@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QList<PurgeHistoryRecord> first = PurgeHistoryStore::loadRecords(root.path());
     FUZZ_CHECK(first.size() <= body.size());
+    // The save takes the journal in, and removes it (or sets it aside when a line could not be read).
     FUZZ_CHECK(PurgeHistoryStore::saveRecords(first, root.path()) == 0);
-    FUZZ_CHECK(PendingHistoryJournal::discard(root.path()) == 0);
+    FUZZ_CHECK(!PendingHistoryJournal::leftBehind(root.path()));
     const QList<PurgeHistoryRecord> second = PurgeHistoryStore::loadRecords(root.path());
     FUZZ_CHECK(first == second);
 

@@ -74,9 +74,11 @@ std::optional<BannerKind> recordedKind(const CleaningBanner& banner) {
     case Kind::restoreAllNothing:
     case Kind::restoreAllFailed:
     case Kind::historyPartlyUnreadable:
+    case Kind::historyUnreadable:
     case Kind::restoreSingleGone:
     case Kind::restoreSingleMissing:
     case Kind::restoreSingleFailed:
+    case Kind::restoreSingleNotRecorded:
     case Kind::trashAlreadyEmpty:
     case Kind::trashUnreadable: break;
     }

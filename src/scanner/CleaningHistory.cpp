@@ -1,21 +1,15 @@
 #include "scanner/StorageScanner.h"
 
-#include "core/history/PendingHistoryJournal.h"
 #include "core/history/PurgeHistoryStore.h"
 
 bool StorageScanner::saveHistory() {
-    // While a purge still appends to the journal it stays.
-    return acceptHistoryWrite(
-        writeHistoryFile(recentPurgeRecords_, environment_.dataHome, heldHistoryIds_, !purgeJournalOpen_));
+    return acceptHistoryWrite(writeHistoryFile(recentPurgeRecords_, environment_.dataHome, heldHistoryIds_));
 }
 
 int StorageScanner::writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
-                                     QSet<QString> held, bool discardJournal) {
+                                     QSet<QString> held) {
     for (const PurgeHistoryRecord& record : records) held.insert(record.id);
-    const int error = PurgeHistoryStore::saveRecords(records, dataHome, held);
-    // Every journalled record is in the list now, and so in the file.
-    if (error == 0 && discardJournal) PendingHistoryJournal::discard(dataHome);
-    return error;
+    return PurgeHistoryStore::saveRecords(records, dataHome, held);
 }
 
 bool StorageScanner::acceptHistoryWrite(int error) {

@@ -93,7 +93,6 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         setLastFreedBytes(outcome.freedBytes);
         setLastSkippedCount(outcome.skippedCount);
         setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
-        purgeJournalOpen_ = false;
         const bool historySaved =
             outcome.records.isEmpty() ||
             publishJobHistory(outcome.records + recentPurgeRecords_, historyAtStart, shared->historyWriteError);
@@ -119,13 +118,11 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
 
     // The scanner is going away before the finish could run: keep the records of what was moved.
     auto teardown = [this, shared] {
-        purgeJournalOpen_ = false;
         if (shared->outcome.records.isEmpty()) return;
         keepJobHistory(shared->outcome.records + recentPurgeRecords_, shared->historyWriteError);
     };
 
-    // Until the purge ends, each record is stored in the journal as soon as its item is in the Trash.
-    purgeJournalOpen_ = job.moveToTrash;
+    // Until the purge ends, each record is stored in its own journal as soon as its item is in the Trash.
     auto work = [this, job = std::move(job), shared, trashFilesDir = environment_.trashFilesDir(),
                  dataHome = environment_.dataHome, measure = overviewMeasure(), pause = environment_.cleaning.pause,
                  captureRunning = environment_.captureRunningApps, history = recentPurgeRecords_,
@@ -160,9 +157,10 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         });
         // The history is written here, off the main thread; the purge is over, so its journal goes too.
         if (!shared->outcome.records.isEmpty()) {
-            shared->historyWriteError = writeHistoryFile(updated, dataHome, held, true);
-            // The file holds every record now: the journal's last lines need not reach the disk.
-            if (shared->historyWriteError == 0) journal.closeUnflushed();
+            shared->historyWriteError = writeHistoryFile(updated, dataHome, held);
+            // The file holds every record now: the journal's last lines need not reach the disk. Failed, the
+            // journal stays (closed, so the next save takes it in).
+            if (shared->historyWriteError == 0) journal.discard();
         }
         beside.waitForFinished();
     };

@@ -1,11 +1,26 @@
 #include "scanner/ScanPhases.h"
 
+#include <QFile>
+
 #include "core/text/DefaultLocale.h"
 #include "rules/assembly/ScenarioCards.h"
 #include "rules/bloat/DeveloperBloatScan.h"
 #include "scan/apps/InstalledAppsScan.h"
 #include "scan/overview/DiskOverviewQuery.h"
 #include "scan/survey/HomeFileSurvey.h"
+
+namespace {
+
+// What each sub-item's place holds as the scan ends, so that a removal for good can tell it still holds
+// that (see PurgeWorker): the same re-check the large files and the duplicates get from their walk.
+QList<SafeCacheRuleCard> withSeenIdentities(QList<SafeCacheRuleCard> cards) {
+    for (SafeCacheRuleCard& card : cards) {
+        for (CacheSubItem& item : card.subItems) item.seen = SeenIdentity::examine(QFile::encodeName(item.url.toLocalFile()));
+    }
+    return cards;
+}
+
+}  // namespace
 
 ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
     ScanPhases phases;
@@ -16,8 +31,8 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
     phases.scanScenarioCards = [xdg = applicationRoots.desktop.xdgHomes()](
                                    const QUrl& root, const RunningAppGuard::RunningAppsSnapshot& running,
                                    const PreviewBuilder& previewBuilder) {
-        return ScanRulesEngine::scanScenarioCards(CardRoots(root, xdg.forHome(root.toLocalFile())), running,
-                                                  previewBuilder);
+        return withSeenIdentities(ScanRulesEngine::scanScenarioCards(CardRoots(root, xdg.forHome(root.toLocalFile())),
+                                                                     running, previewBuilder));
     };
     phases.scanDeveloperBloats = [](const QUrl& root, const QString& realHomePath, const QSet<QString>& ignoredSet) {
         const std::vector<ProjectBloatItem> found =

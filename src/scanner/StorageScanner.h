@@ -440,12 +440,11 @@ private:
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
     // Writes the history file; false when that failed (the list keeps every record for the next save).
-    // Once written, a journal of a purge that is no longer running is discarded.
+    // The write takes in the journals that purges and restores of gone processes left behind.
     bool saveHistory();
-    // The same for a worker: writes `records` as the history file, holding their ids besides `held`, and
-    // then, when asked, discards the purge journal; gives the write's error (0: written).
-    static int writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome, QSet<QString> held,
-                                bool discardJournal);
+    // The same for a worker: writes `records` as the history file, holding their ids besides `held`; gives
+    // the write's error (0: written).
+    static int writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome, QSet<QString> held);
     // Takes the published history as written by a worker with `error`, as saveHistory() would have; false
     // when that failed.
     bool acceptHistoryWrite(int error);
@@ -458,8 +457,6 @@ private:
     // The same when the scanner goes away before the job's end was published: the list becomes `history`
     // without a signal and is saved unless the worker wrote it.
     void keepJobHistory(const QList<PurgeHistoryRecord>& history, std::optional<int> workerWrite);
-    // A purge that keeps its records in the journal is running.
-    bool purgeJournalOpen_ = false;
     // The id of every record this scanner has held: a record of the history file outside it was written by
     // another process and is kept by our saves; one inside it that we no longer hold was removed here.
     QSet<QString> heldHistoryIds_;

@@ -59,10 +59,14 @@ void StorageScanner::loadPurgeHistory() {
     // The history file lives in the real home's data home, next to its Trash.
     const PurgeHistoryStore::LoadedHistory loaded = PurgeHistoryStore::loadHistory(environment_.dataHome);
     recentPurgeRecords_ = loaded.records;
-    if (loaded.partlyUnreadable) setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::historyPartlyUnreadable));
+    // Say what is true: the rest can be restored only when there is a rest.
+    if (loaded.partlyUnreadable) {
+        setCleaningBanner(CleaningBanner::of(loaded.records.isEmpty() ? CleaningBanner::Kind::historyUnreadable
+                                                                      : CleaningBanner::Kind::historyPartlyUnreadable));
+    }
     for (const PurgeHistoryRecord& record : recentPurgeRecords_) heldHistoryIds_.insert(record.id);
-    // A purge that never ended left its records in the journal: write them into the history file now.
-    if (PendingHistoryJournal::exists(environment_.dataHome)) saveHistory();
+    // A purge or a restore that never ended left its journal: write what it says into the history file now.
+    if (PendingHistoryJournal::leftBehind(environment_.dataHome)) saveHistory();
 }
 
 QString StorageScanner::bi(const QString& en, const QString& zhHans, std::optional<QString> zhHant,

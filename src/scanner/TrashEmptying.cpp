@@ -89,11 +89,11 @@ void StorageScanner::emptySystemTrashNow() {
                     });
                 });
             shared->keptHistory = BatchRestore::withTrashCopies(
-                history, [&trash](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); });
+                history, [](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record); });
             shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
         }
         // An empty Trash holds nothing of the history. No purge runs beside this, so no journal is open.
-        shared->historyWriteError = writeHistoryFile(shared->keptHistory, dataHome, held, true);
+        shared->historyWriteError = writeHistoryFile(shared->keptHistory, dataHome, held);
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }

@@ -6,22 +6,10 @@
 #include "clean/restore/BatchRestore.h"
 #include "clean/restore/RestoreRun.h"
 #include "clean/restore/TrashCopy.h"
+#include "core/history/PendingHistoryJournal.h"
 #include "core/history/PurgeHistoryStore.h"
 
 namespace {
-
-// The records' own items only: a record that points anywhere but a direct entry of a Trash's files/
-// folder (the Trash itself, its info/ folder, a file of the user's disk) must not move anything.
-SafeRestoreOutcome restoreFromTrash(const PurgeHistoryRecord& record, const PlatformTrash& trash) {
-    if (!record.trashedURL.isLocalFile() || !record.originalURL.isLocalFile() ||
-        !trash.trashDirOfEntry(record.trashedURL.path())) {
-        return SafeRestoreOutcome::failed();
-    }
-    // Our item has left the Trash and another took its name: ours is missing, the other is not ours to move.
-    if (TrashCopy::isForeign(record, trash)) return SafeRestoreOutcome::missingFromTrash();
-    PurgeHistoryStore::TrashFileOps ops(trash);
-    return PurgeHistoryStore::safeRestoreItem(record.trashedURL, record.originalURL, ops);
-}
 
 // What the worker hands back, read on the main thread once it has posted its end (or been joined).
 struct RestoreShared {
@@ -85,9 +73,16 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
                  lookup = environment_.trashTopDirLookup, held = heldHistoryIds_](int) {
         // The Trash folders are found from the whole history once, not again for every record restored.
         const PlatformTrash trash = historyTrash(dataHome, lookup, job.history);
+        // Each item about to come back is noted first: killed half-way, the next start drops the records of
+        // the items that did come back.
+        PendingHistoryJournal journal(dataHome);
         shared->outcome = RestoreRun::run(
-            job, [&trash](const PurgeHistoryRecord& record) { return restoreFromTrash(record, trash); },
-            [&trash](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record, trash); },
+            job,
+            [&trash, &journal](const PurgeHistoryRecord& record) {
+                journal.intendRestore(record);
+                return TrashCopy::restore(record, trash);
+            },
+            [](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record); },
             [this](const RestoreRun::Progress& p) {
                 postCleaningProgress([this, p] {
                     publishPurgeProgress(p.currentItemName, p.processedCount,
@@ -95,10 +90,11 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
                                          p.totalCount);
                 });
             });
-        // No purge runs beside a restore, so no journal is open.
         if (shared->outcome.historyChanged) {
-            shared->historyWriteError = writeHistoryFile(shared->outcome.history, dataHome, held, true);
+            shared->historyWriteError = writeHistoryFile(shared->outcome.history, dataHome, held);
         }
+        // Nothing came back, or the file says what did: the notes are no longer needed.
+        if (!shared->outcome.historyChanged || shared->historyWriteError == 0) journal.discard();
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }

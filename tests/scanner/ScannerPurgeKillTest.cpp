@@ -75,6 +75,6 @@ TEST(ScannerPurgeKilled, ItemsMovedBeforeTheKillAreInTheStoredHistory) {
     // The next start writes the journalled records into the history file.
     StorageScanner restarted(fixtureEnvironment(home));
     EXPECT_EQ(restarted.recentPurgeRecords(), records);
-    EXPECT_FALSE(PendingHistoryJournal::exists(home.dataHome()));
+    EXPECT_FALSE(PendingHistoryJournal::leftBehind(home.dataHome()));
     EXPECT_EQ(PurgeHistoryStore::loadRecords(home.dataHome()), records);
 }

@@ -187,7 +187,7 @@ TEST(ScannerPurge, AHistoryThatCannotBeWrittenIsReportedAndSavedLater) {
     const auto stored = PurgeHistoryStore::loadRecords(h.home.dataHome());
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored, h.scanner->recentPurgeRecords());
-    EXPECT_FALSE(PendingHistoryJournal::exists(h.home.dataHome()));
+    EXPECT_FALSE(PendingHistoryJournal::leftBehind(h.home.dataHome()));
 }
 
 TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {

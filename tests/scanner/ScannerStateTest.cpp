@@ -186,6 +186,31 @@ TEST(ScannerState, UnreadableHistoryGivesNoneAndStaysOnDisk) {
     EXPECT_EQ(readAll(file), broken);
 }
 
+// A history file cut short: the banner at start says what is true of what could be read.
+TEST(ScannerState, AHistoryCutShortIsReportedAsItIs) {
+    const QList<PurgeHistoryRecord> two = {recordOf(QUuid::createUuid(), 1), recordOf(QUuid::createUuid(), 2)};
+    const QByteArray whole = encodeHistory(two);
+    const qsizetype firstEnd = whole.indexOf("},{") + 1;
+    const struct {
+        qsizetype length;
+        int readable;
+        const char* banner;
+    } cuts[] = {
+        {firstEnd - 4, 0,
+         "The undo records could not be read, so nothing can be restored from here. Items still in the Trash can be "
+         "restored from the file manager."},
+        {whole.size() - 4, 1, "Some undo records could not be read; the rest can still be restored."},
+    };
+    for (const auto& cut : cuts) {
+        HomeFixture home;
+        SettingsScope settings(home);
+        HomeFixture::writeBytes(*PurgeHistoryStore::historyFilePath(home.dataHome()), whole.left(cut.length));
+        StorageScanner scanner(fixtureEnvironment(home));
+        EXPECT_EQ(scanner.recentPurgeRecords(), two.mid(0, cut.readable));
+        EXPECT_EQ(scanner.lastPurgeBanner(), QString::fromUtf8(cut.banner));
+    }
+}
+
 TEST(ScannerState, StaticServicesForwardToTheirEngines) {
     HomeFixture home;
     SettingsScope settings(home);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 
 #include "CleaningHarness.h"
 #include "TestFiles.h"
@@ -52,19 +53,23 @@ TEST(ScannerTrashSafety, AnUnrelatedItemThatTookTheTrashNameIsNeverRestored) {
         EXPECT_EQ(readAll(trashed), QByteArray("stranger")) << "the stranger stays in the Trash";
         EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/report.pdf"))), QByteArray("mine"));
         EXPECT_FALSE(h.exists(QStringLiteral("Documents/report (Restored).pdf")));
-        for (const PurgeHistoryRecord& r : h.scanner->recentPurgeRecords()) {
-            EXPECT_NE(r.name, QStringLiteral("report.pdf")) << "the record counts as missing from the Trash";
-        }
-        if (how == How::single) {
+        // The Trash still holds something under the record's name: the record is not dropped, and the
+        // banner says why the item did not come back.
+        const auto& left = h.scanner->recentPurgeRecords();
+        EXPECT_TRUE(std::any_of(left.begin(), left.end(), [](const PurgeHistoryRecord& r) { return r.name == "report.pdf"; }));
+        const QString notOurs = QStringLiteral(
+            "Could not restore \"report.pdf\": the item under its name in the Trash is not the one that was cleaned. "
+            "Its record is kept.");
+        if (how == How::single || how == How::undoOne) EXPECT_EQ(h.scanner->lastPurgeBanner(), notOurs);
+        if (how == How::restoreAll) {
             EXPECT_EQ(h.scanner->lastPurgeBanner(),
-                      QStringLiteral("\"report.pdf\" was already permanently removed from System Trash and cannot be restored."));
-        }
-        if (how == How::undoOne) {
-            EXPECT_EQ(h.scanner->lastPurgeBanner(),
-                      QStringLiteral("Last cleaned batch was already permanently removed from System Trash."));
+                      QStringLiteral("Could not restore 1 items: the Trash holds other items under their names"));
         }
         if (how == How::undoBatch) {
             EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/other.pdf"))), QByteArray("other"));
+            EXPECT_EQ(h.scanner->lastPurgeBanner(),
+                      QStringLiteral("Undo complete · Restored 1 items (4 KB) · 1 could not be restored: the Trash "
+                                     "holds other items under their names"));
         }
     }
 }
@@ -77,19 +82,19 @@ TEST(ScannerTrashSafety, AFileTrashedLaterFromTheSamePlaceUnderTheSameNameIsNeve
     const PurgeHistoryRecord record = h.scanner->recentPurgeRecords().first();
     const QString trashed = record.trashedURL.path();
 
-    // Ours comes back through the file manager; a day later a new file of the same place is trashed by
-    // another program and takes the same Trash name.
+    // Ours comes back through the file manager; a day and seven minutes later (no gap between two time
+    // zones) a new file of the same place is trashed by another program and takes the same Trash name.
     ASSERT_EQ(trash.restore(trashed, original), 0);
     QFile::remove(original);
     h.home.writeFile(QStringLiteral("Documents/report.pdf"), QByteArray("newer"));
-    const Date later{record.cleanedAt.secondsSince2001 + 86400};
+    const Date later{record.cleanedAt.secondsSince2001 + 86400 + 7 * 60};
     ASSERT_EQ(trash.moveToTrash(original, later).landedPath, trashed);
 
     h.scanner->restoreSingleRecord(record.id);
     ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(readAll(trashed), QByteArray("newer")) << "the other program's item stays in the Trash";
     EXPECT_FALSE(h.exists(QStringLiteral("Documents/report.pdf")));
-    EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
+    EXPECT_EQ(h.scanner->recentPurgeRecords(), QList<PurgeHistoryRecord>{record}) << "its place in the Trash is taken";
 }
 
 TEST(ScannerTrashSafety, ARecordNamingTheTrashOrAnythingButAnEntryOfItsFilesMovesNothing) {

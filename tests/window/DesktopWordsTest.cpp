@@ -143,7 +143,9 @@ TEST(DesktopWords, BannersQuestionsAndEngineTextsReadInThisDesktopsWords) {
         QStringList texts;
         for (Kind kind : {Kind::purge, Kind::purgeHistoryNotSaved, Kind::undo, Kind::undoAlreadyGone, Kind::restoreAll,
                           Kind::restoreAllNothing, Kind::restoreSingle, Kind::restoreSingleRenamed,
-                          Kind::restoreSingleGone, Kind::restoreSingleMissing, Kind::restoreSingleFailed, Kind::ignore,
+                          Kind::restoreSingleGone, Kind::restoreSingleMissing, Kind::restoreSingleFailed,
+                          Kind::restoreSingleNotRecorded, Kind::historyPartlyUnreadable, Kind::historyUnreadable,
+                          Kind::ignore,
                           Kind::trashEmptied, Kind::trashAlreadyEmpty, Kind::trashUnreadable}) {
             for (bool movedToTrash : {true, false}) {
                 CleaningBanner banner = CleaningBanner::of(kind);

@@ -190,6 +190,11 @@ CleaningBanner::Texts restoreFailureReason(CleaningBanner::RestoreFailure reason
         case Failure::other:
             return {QStringLiteral(": the move failed"), QStringLiteral("：移动失败"), QStringLiteral("：移動失敗"),
                     QStringLiteral("：移動できませんでした")};
+        case Failure::notRecordedItem:
+            return {QStringLiteral(": the Trash holds other items under their names"),
+                    QStringLiteral("：废纸篓中同名的项目并非当时清理的项目"),
+                    QStringLiteral("：廢紙簍中同名的項目並非當時清理的項目"),
+                    QStringLiteral("：ゴミ箱内の同じ名前の項目はクリーンした項目ではありません")};
         case Failure::mixed:
             break;
     }
@@ -234,9 +239,11 @@ CleaningBanner::Category CleaningBanner::category() const {
         case Kind::restoreSingleMissing:
             return Category::restore;
         case Kind::restoreSingleFailed:
+        case Kind::restoreSingleNotRecorded:
         case Kind::restoreAllFailed:
         case Kind::trashUnreadable:
         case Kind::historyPartlyUnreadable:
+        case Kind::historyUnreadable:
             return Category::failure;
         case Kind::ignore:
             return Category::ignore;
@@ -343,6 +350,12 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                         QStringLiteral(" — check folder permissions or Reveal in Trash."),
                     QStringLiteral("无法还原") + corner(name) + QStringLiteral("，请检查原目录写入权限。"), std::nullopt,
                     corner(name) + QStringLiteral("を復元できませんでした。フォルダ権限を確認してください。")};
+        case Kind::restoreSingleNotRecorded:
+            return {QStringLiteral("Could not restore ") + quoted(name) +
+                        QStringLiteral(": the item under its name in the Trash is not the one that was cleaned. Its record is kept."),
+                    QStringLiteral("无法还原") + corner(name) + QStringLiteral("：废纸篓中同名的项目并非当时清理的项目，已保留其记录。"),
+                    QStringLiteral("無法還原") + corner(name) + QStringLiteral("：廢紙簍中同名的項目並非當時清理的項目，已保留其記錄。"),
+                    corner(name) + QStringLiteral("を復元できませんでした：ゴミ箱内の同じ名前の項目はクリーンした項目ではありません。記録は残しています。")};
         case Kind::ignore:
             return {QStringLiteral("Added ") + quoted(label) + QStringLiteral(" to Permanent Ignore Whitelist"),
                     QStringLiteral("已将") + corner(label) + QStringLiteral("加入永久忽略白名单"),
@@ -359,6 +372,12 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     QStringLiteral("部分撤销记录无法读取，其余记录仍可还原。"),
                     QStringLiteral("部分撤銷記錄無法讀取，其餘記錄仍可還原。"),
                     QStringLiteral("一部の取り消し記録を読み取れませんでした。残りの記録は引き続き復元できます。")};
+        case Kind::historyUnreadable:
+            return {QStringLiteral("The undo records could not be read, so nothing can be restored from here. Items "
+                                   "still in the Trash can be restored from the file manager."),
+                    QStringLiteral("撤销记录无法读取，无法在此还原。仍在废纸篓中的项目可在文件管理器中还原。"),
+                    QStringLiteral("撤銷記錄無法讀取，無法在此還原。仍在廢紙簍中的項目可在檔案管理器中還原。"),
+                    QStringLiteral("取り消し記録を読み取れなかったため、ここからは復元できません。ゴミ箱に残っている項目はファイルマネージャーから復元できます。")};
         case Kind::trashUnreadable:
             return {QStringLiteral("Could not read System Trash. Check folder permissions."),
                     QStringLiteral("无法读取系统回收站，请检查文件夹权限。")};

@@ -24,11 +24,13 @@ struct CleaningBanner {
         restoreSingleGone,     // name: its Trash copy was gone before the attempt
         restoreSingleMissing,  // name: its Trash copy vanished during the attempt
         restoreSingleFailed,   // name: permission or other failure
+        restoreSingleNotRecorded,  // name: the Trash holds another item under its name; the record stays
         ignore,                // label
         trashEmptied,          // count removed, bytes reclaimed
         trashAlreadyEmpty,
         trashUnreadable,       // the Trash could not be listed; nothing was removed
         historyPartlyUnreadable,  // at start: some records of the history file could not be read
+        historyUnreadable,        // at start: the history file is there, but none of its records could be read
     };
     // The broad kind of outcome, for colour and icon choices.
     enum class Category { purge, restore, ignore, emptying, failure };
@@ -43,7 +45,7 @@ struct CleaningBanner {
     // newer file that had taken their place.
     int renamedCount = 0;
     // undo, restoreAll, restoreAllFailed: the items that could not come back, and why when it is one reason.
-    enum class RestoreFailure { mixed, permission, other };
+    enum class RestoreFailure { mixed, permission, other, notRecordedItem };
     int failedCount = 0;
     RestoreFailure failureReason = RestoreFailure::mixed;
     // The history could not be written after the operation (any kind but the purge ones, which say so

@@ -41,7 +41,7 @@ Batch withoutOverlaps(const QList<PurgeItem>& candidates) {
 void appendSafeCaches(QList<PurgeItem>& out, const QList<SafeCacheRuleCard>& cards) {
     for (const SafeCacheRuleCard& card : cards) {
         for (const CacheSubItem& item : card.subItems) {
-            if (item.isSelected && !item.isReadOnlyGuidance) out.append({item.url, item.sizeBytes, item.name});
+            if (item.isSelected && !item.isReadOnlyGuidance) out.append({item.url, item.sizeBytes, item.name, item.seen});
         }
     }
 }

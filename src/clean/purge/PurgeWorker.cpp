@@ -23,9 +23,9 @@ struct ItemResult {
 
 // Whether the path still holds what the scan saw: the same kind, the same file or folder (device and
 // inode), and for a file the same size. A folder's contents are not measured again; a folder put in the
-// place of a file, or another folder at the path, differ in kind or inode.
+// place of a file, or another folder at the path, differ in kind, inode or birth time.
 bool stillAsSeen(const SeenIdentity& seen, const std::optional<SeenIdentity>& now) {
-    return now && *now == seen;
+    return now && SeenIdentity::sameItem(seen, *now);
 }
 
 // The regular Trash move, which writes the item's .trashinfo before the item leaves; when it fails, the

@@ -10,6 +10,7 @@ CleaningBanner::RestoreFailure restoreFailure(std::optional<SafeRestoreOutcome::
     if (!kind) return Failure::mixed;
     switch (*kind) {
         case SafeRestoreOutcome::Kind::permissionRestricted: return Failure::permission;
+        case SafeRestoreOutcome::Kind::notRecordedItem: return Failure::notRecordedItem;
         case SafeRestoreOutcome::Kind::missingFromTrash:
         case SafeRestoreOutcome::Kind::failed:
         case SafeRestoreOutcome::Kind::restored: break;
@@ -108,6 +109,9 @@ void runSingle(Outcome& outcome, const QString& id, const BatchRestore::RestoreF
             break;
         case SafeRestoreOutcome::Kind::permissionRestricted:
         case SafeRestoreOutcome::Kind::failed: banner.kind = CleaningBanner::Kind::restoreSingleFailed; break;
+        case SafeRestoreOutcome::Kind::notRecordedItem:
+            banner.kind = CleaningBanner::Kind::restoreSingleNotRecorded;
+            break;
     }
     outcome.banner = banner;
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cmath>
 
+#include "core/history/PurgeHistoryStore.h"
 #include "platform/Paths.h"
 #include "platform/files/ItemExists.h"
 
@@ -26,12 +27,20 @@ bool isFallbackNameFor(const QString& entryName, const QString& originalName) {
 }
 
 // Whether the .trashinfo's date can be the one the purge wrote for the record. The file keeps local wall
-// time to the second, so allow the second it was cut to, the moment between taking the record's date and
-// writing the file (records of older versions), and an hour either way for a clock change in between.
+// time to the second and no zone, and it is read back in the zone of today, which may not be the zone it
+// was written in: the two differ by the gap between two zone offsets (from -12 h to +14 h, always whole
+// quarter hours), up to 26 h either way. Allow, besides, the second it was cut to and the moment between
+// taking the record's date and writing the file (records of older versions). The Trash entry's name and
+// the original path named in the file have matched already; the date only tells two deletions from the
+// same place under the same name apart.
 bool sameDeletion(Date recorded, Date written) {
-    const double apart = std::abs(written.secondsSince2001 - recorded.secondsSince2001);
     constexpr double kSlack = 2.0;
-    return apart <= kSlack || std::abs(apart - 3600.0) <= kSlack;
+    constexpr double kQuarterHour = 900.0;
+    constexpr double kWidestZoneGap = 26.0 * 3600.0;
+    const double apart = std::abs(written.secondsSince2001 - recorded.secondsSince2001);
+    if (apart > kWidestZoneGap + kSlack) return false;
+    const double fromQuarter = std::abs(apart - std::round(apart / kQuarterHour) * kQuarterHour);
+    return fromQuarter <= kSlack;
 }
 
 }  // namespace
@@ -50,8 +59,20 @@ bool isForeign(const PurgeHistoryRecord& record, const PlatformTrash& trash) {
     return !isFallbackNameFor(Paths::lastPathComponent(trashed), Paths::lastPathComponent(original));
 }
 
-bool hasCopy(const PurgeHistoryRecord& record, const PlatformTrash& trash) {
-    return ItemExists::at(record.trashedURL.path()) && !isForeign(record, trash);
+bool hasCopy(const PurgeHistoryRecord& record) { return ItemExists::at(record.trashedURL.path()); }
+
+SafeRestoreOutcome restore(const PurgeHistoryRecord& record, const PlatformTrash& trash) {
+    // Only a direct entry of a Trash's files/ folder: a record that points anywhere else (the Trash itself,
+    // its info/ folder, a file of the user's disk) must not move anything.
+    if (!record.trashedURL.isLocalFile() || !record.originalURL.isLocalFile() ||
+        !trash.trashDirOfEntry(record.trashedURL.path())) {
+        return SafeRestoreOutcome::failed();
+    }
+    // Something else lies under the record's name: it is not ours to move, and the record stays, since
+    // what the Trash holds there may still be what the user looks for.
+    if (isForeign(record, trash)) return SafeRestoreOutcome::notRecordedItem();
+    PurgeHistoryStore::TrashFileOps ops(trash);
+    return PurgeHistoryStore::safeRestoreItem(record.trashedURL, record.originalURL, ops);
 }
 
 }  // namespace TrashCopy

@@ -1,6 +1,8 @@
 #include "core/history/PendingHistoryJournal.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,12 +14,12 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/Paths.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/BackgroundDataSync.h"
-#include "platform/files/RegularFileRead.h"
 #include "platform/files/SetAside.h"
 
 namespace {
@@ -25,10 +27,17 @@ namespace {
 constexpr auto kSyncInterval = std::chrono::seconds(1);
 
 const QLatin1String kPendingKey("pending");
+const QLatin1String kRestoringKey("restoring");
+
+enum class LineKind {
+    moved,      // the item reached the Trash
+    pending,    // an intent written before the item moved
+    restoring,  // the item was about to be put back
+};
 
 struct Line {
     PurgeHistoryRecord record;
-    bool pending = false;  // an intent written before the item moved
+    LineKind kind = LineKind::moved;
 };
 
 std::optional<Line> decodeLine(const QByteArray& line) {
@@ -37,12 +46,17 @@ std::optional<Line> decodeLine(const QByteArray& line) {
     if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
     auto record = PurgeHistoryRecord::fromJson(document.object());
     if (!record) return std::nullopt;
-    return Line{std::move(*record), document.object().value(kPendingKey).toBool(false)};
+    const QJsonObject object = document.object();
+    const LineKind kind = object.value(kRestoringKey).toBool(false) ? LineKind::restoring
+                          : object.value(kPendingKey).toBool(false) ? LineKind::pending
+                                                                     : LineKind::moved;
+    return Line{std::move(*record), kind};
 }
 
-QByteArray encodeLine(const PurgeHistoryRecord& record, bool pending) {
+QByteArray encodeLine(const PurgeHistoryRecord& record, LineKind kind) {
     QJsonObject object = record.toJson();
-    if (pending) object.insert(kPendingKey, true);
+    if (kind == LineKind::pending) object.insert(kPendingKey, true);
+    if (kind == LineKind::restoring) object.insert(kRestoringKey, true);
     // Compact JSON never holds a raw newline, so one record is one line.
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
@@ -73,10 +87,75 @@ Lines splitLines(const QByteArray& content) {
 // Far more than 25 batches of records; anything larger is no journal of ours.
 constexpr qint64 kMaxJournalBytes = qint64(256) << 20;
 
-// Opened as the history file is: never through a link, and only a regular file, so a pipe or a device put
-// in its place cannot hang the start.
-std::optional<QByteArray> readAll(const QString& path) {
-    return RegularFileRead::readAll(path, kMaxJournalBytes, RegularFileRead::Links::notFollowed);
+const QLatin1String kFolder("Kestrale");
+const QLatin1String kSharedName("purge-history.pending");
+const QLatin1String kNamePrefix("purge-history.");
+const QLatin1String kNameSuffix(".pending");
+constexpr qsizetype kUuidLength = 36;
+
+QString folderOf(const QString& root) { return Paths::appending(root, kFolder); }
+
+// A writer's own journal ("purge-history.<uuid>.pending") or the shared one of older versions.
+bool isJournalName(const QString& name) {
+    if (name == kSharedName) return true;
+    if (name.size() != kNamePrefix.size() + kUuidLength + kNameSuffix.size()) return false;
+    if (!name.startsWith(kNamePrefix) || !name.endsWith(kNameSuffix)) return false;
+    return !QUuid::fromString(QStringView(name).mid(kNamePrefix.size(), kUuidLength)).isNull();
+}
+
+// The whole content of an open journal, up to the cap; none when it cannot be read.
+std::optional<QByteArray> readFd(int fd) {
+    QByteArray content;
+    char buffer[65536];
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, offset);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (got == 0) return content;
+        content.append(buffer, got);
+        offset += got;
+        if (content.size() > kMaxJournalBytes) return std::nullopt;
+    }
+}
+
+// Locks the journal at `path` when nobody else holds it: the open descriptor, else -1 (no regular file
+// there, its writer still holds it, or it went away meanwhile). Opened never through a link and without
+// blocking, so a pipe or a device put in its place cannot hang the start.
+int lockIfLeftBehind(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat held {};
+    struct stat now {};
+    const bool ours = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                      // Removed by its writer between our open and our lock: nothing there to take in.
+                      ::lstat(native.constData(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
+    if (ours) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// The journal names in the folder, in a fixed order.
+QStringList journalNames(const QString& folder) {
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (isJournalName(name)) names.append(name);
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
+}
+
+void syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace
@@ -87,58 +166,71 @@ PendingHistoryJournal::~PendingHistoryJournal() {
     if (fd_ < 0) return;
     syncer_.reset();
     ::fdatasync(fd_);
-    ::close(fd_);
+    ::close(fd_);  // closing releases the lock: from now on a save may take the journal in
 }
 
-void PendingHistoryJournal::closeUnflushed() {
-    if (fd_ < 0) return;
+int PendingHistoryJournal::discard() {
+    if (fd_ < 0) return 0;
     syncer_.reset();
+    // Removed while still locked, so no save reads it half-way.
+    const int error = ::unlink(QFile::encodeName(path_).constData()) == 0 || errno == ENOENT ? 0 : errno;
     ::close(fd_);
     fd_ = -1;
+    return error;
 }
 
-std::optional<QString> PendingHistoryJournal::path(const QString& root) {
+std::optional<QString> PendingHistoryJournal::path() const {
+    if (path_.isEmpty()) return std::nullopt;
+    return path_;
+}
+
+std::optional<QString> PendingHistoryJournal::sharedPath(const QString& root) {
     if (root.isEmpty()) return std::nullopt;
-    return Paths::appending(Paths::appending(root, QStringLiteral("Kestrale")), QStringLiteral("purge-history.pending"));
+    return Paths::appending(folderOf(root), kSharedName);
 }
 
-bool PendingHistoryJournal::exists(const QString& root) {
-    const auto file = path(root);
-    struct stat st {};
-    return file && ::lstat(QFile::encodeName(*file).constData(), &st) == 0;
+bool PendingHistoryJournal::leftBehind(const QString& root) {
+    if (root.isEmpty()) return false;
+    return !LeftBehindJournals(root).isEmpty();
 }
+
+QList<PurgeHistoryRecord> PendingHistoryJournal::read(const QString& root) { return LeftBehindJournals(root).records(); }
 
 int PendingHistoryJournal::open() {
-    const auto file = path(root_);
-    if (!file) return 0;
-    const QString folder = Paths::parentPath(*file);
+    if (root_.isEmpty()) return 0;
+    const QString folder = folderOf(root_);
     QDir().mkpath(folder);  // a failure shows in the open below
-    fd_ = ::open(QFile::encodeName(*file).constData(),
-                 O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd_ < 0) return errno;
-    // A pipe or a device at the journal's place would take the records nowhere (or block the purge).
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        return EINVAL;
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString finalPath = Paths::appending(folder, kNamePrefix + uuid + kNameSuffix);
+    // Made under a name no save looks at, and locked before it takes its own: a save never sees it unheld.
+    const QByteArray making = QFile::encodeName(Paths::appending(folder, QStringLiteral(".") + kNamePrefix + uuid + QStringLiteral(".new")));
+    const int fd = ::open(making.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return errno;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::rename(making.constData(), QFile::encodeName(finalPath).constData()) != 0) {
+        const int error = errno;
+        ::unlink(making.constData());
+        ::close(fd);
+        return error;
     }
+    // Its name on the disk too, so that a power cut does not take the whole journal with the folder entry.
+    syncFolder(folder);
+    fd_ = fd;
+    path_ = finalPath;
     syncer_ = std::make_unique<BackgroundDataSync>(fd_);
-    // A line left unfinished by an earlier kill must not swallow the first record written now.
-    if (st.st_size > 0) {
-        char last = '\n';
-        if (::pread(fd_, &last, 1, st.st_size - 1) == 1 && last != '\n') return AtomicFile::writeAll(fd_, "\n");
-    }
     return 0;
 }
 
 int PendingHistoryJournal::append(const PurgeHistoryRecord& record) {
-    return writeLine(encodeLine(record, false), false);
+    return writeLine(encodeLine(record, LineKind::moved), false);
 }
 
 int PendingHistoryJournal::intend(const PurgeHistoryRecord& record, Flush flush) {
     // The item moves right after this returns: written now, so a kill after the move keeps it.
-    return writeLine(encodeLine(record, true), flush == Flush::now);
+    return writeLine(encodeLine(record, LineKind::pending), flush == Flush::now);
+}
+
+int PendingHistoryJournal::intendRestore(const PurgeHistoryRecord& record) {
+    return writeLine(encodeLine(record, LineKind::restoring), false);
 }
 
 int PendingHistoryJournal::writeLine(const QByteArray& line, bool syncNow) {
@@ -162,50 +254,95 @@ int PendingHistoryJournal::writeLine(const QByteArray& line, bool syncNow) {
     return 0;
 }
 
-QList<PurgeHistoryRecord> PendingHistoryJournal::read(const QString& root) {
-    const auto file = path(root);
-    if (!file) return {};
-    const auto content = readAll(*file);
-    if (!content) return {};
+LeftBehindJournals::LeftBehindJournals(const QString& root) {
+    if (root.isEmpty()) return;
+    const QString folder = folderOf(root);
+    // Each journal's lines in order, the journals one after another.
     QList<Line> lines;
-    QSet<QString> confirmed;
-    for (const QByteArray& text : splitLines(*content).complete) {
-        auto line = decodeLine(text);
-        if (!line) continue;
-        if (!line->pending) confirmed.insert(line->record.id);
-        lines.append(std::move(*line));
-    }
-    QList<QUuid> batchOrder;
-    QHash<QUuid, QList<PurgeHistoryRecord>> byBatch;
-    QSet<QString> taken;
-    for (Line& line : lines) {
-        PurgeHistoryRecord& record = line.record;
-        // Each record once, at the place of its first line; an intent only when its item did move.
-        if (taken.contains(record.id)) continue;
-        if (line.pending && !confirmed.contains(record.id) && !landed(record)) continue;
-        taken.insert(record.id);
-        if (!byBatch.contains(record.batchID)) batchOrder.append(record.batchID);
-        byBatch[record.batchID].append(std::move(record));
-    }
-    QList<PurgeHistoryRecord> records;
-    for (auto it = batchOrder.crbegin(); it != batchOrder.crend(); ++it) records += byBatch.value(*it);
-    return records;
-}
-
-int PendingHistoryJournal::discard(const QString& root) {
-    const auto file = path(root);
-    if (!file || !exists(root)) return 0;
-    const auto content = readAll(*file);
-    bool allRead = content.has_value();
-    if (content) {
-        for (const QByteArray& line : splitLines(*content).complete) {
-            if (!decodeLine(line)) {
-                allRead = false;
-                break;
+    QList<qsizetype> journalStarts;
+    for (const QString& name : journalNames(folder)) {
+        const QString path = Paths::appending(folder, name);
+        const int fd = lockIfLeftBehind(path);
+        if (fd < 0) continue;
+        Held held{path, fd, true};
+        const auto content = readFd(fd);
+        held.allRead = content.has_value();
+        journalStarts.append(lines.size());
+        if (content) {
+            for (const QByteArray& text : splitLines(*content).complete) {
+                auto line = decodeLine(text);
+                if (!line) {
+                    held.allRead = false;
+                    continue;
+                }
+                lines.append(std::move(*line));
             }
         }
+        journals_.push_back(std::move(held));
     }
-    if (allRead) return ::unlink(QFile::encodeName(*file).constData()) == 0 || errno == ENOENT ? 0 : errno;
-    int error = 0;
-    return SetAside::moveAside(*file, QDateTime::currentDateTime(), &error) ? 0 : error;
+    journalStarts.append(lines.size());
+
+    QSet<QString> confirmed;
+    for (const Line& line : lines) {
+        if (line.kind == LineKind::moved) confirmed.insert(line.record.id);
+    }
+    // Batches of each journal, the one appended last first; then the journals' batches, newest first.
+    struct Batch {
+        QUuid id;
+        QList<PurgeHistoryRecord> records;
+        double newest = 0;
+    };
+    QList<Batch> batches;
+    QSet<QString> taken;
+    for (qsizetype j = 0; j + 1 < journalStarts.size(); ++j) {
+        QList<Batch> ofJournal;
+        for (qsizetype i = journalStarts[j]; i < journalStarts[j + 1]; ++i) {
+            Line& line = lines[i];
+            PurgeHistoryRecord& record = line.record;
+            if (line.kind == LineKind::restoring) {
+                // Put back before the kill, or emptied from the Trash since: either way nothing to restore.
+                if (!landed(record)) restoredIds_.insert(record.id);
+                continue;
+            }
+            // Each record once, at the place of its first line; an intent only when its item did move.
+            if (taken.contains(record.id)) continue;
+            if (line.kind == LineKind::pending && !confirmed.contains(record.id) && !landed(record)) continue;
+            taken.insert(record.id);
+            auto batch = std::find_if(ofJournal.begin(), ofJournal.end(),
+                                      [&](const Batch& b) { return b.id == record.batchID; });
+            if (batch == ofJournal.end()) {
+                ofJournal.append(Batch{record.batchID, {}, record.cleanedAt.secondsSince2001});
+                batch = ofJournal.end() - 1;
+            }
+            batch->newest = std::max(batch->newest, record.cleanedAt.secondsSince2001);
+            batch->records.append(std::move(record));
+        }
+        for (auto it = ofJournal.rbegin(); it != ofJournal.rend(); ++it) batches.append(std::move(*it));
+    }
+    std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.newest > b.newest; });
+    for (const Batch& batch : batches) {
+        for (const PurgeHistoryRecord& record : batch.records) {
+            if (!restoredIds_.contains(record.id)) records_.append(record);
+        }
+    }
+}
+
+LeftBehindJournals::~LeftBehindJournals() {
+    for (const Held& held : journals_) ::close(held.fd);
+}
+
+int LeftBehindJournals::discard() {
+    int firstError = 0;
+    for (const Held& held : journals_) {
+        int error = 0;
+        if (held.allRead) {
+            if (::unlink(QFile::encodeName(held.path).constData()) != 0 && errno != ENOENT) error = errno;
+        } else {
+            int asideError = 0;
+            // On failure it stays where it is, and the next save reads it again.
+            if (!SetAside::moveAside(held.path, QDateTime::currentDateTime(), &asideError)) error = asideError;
+        }
+        if (firstError == 0) firstError = error;
+    }
+    return firstError;
 }

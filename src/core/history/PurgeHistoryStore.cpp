@@ -130,11 +130,15 @@ LoadedHistory loadHistory(const QString& root) {
     QList<PurgeHistoryRecord> records;
     QSet<QString> storedIds;
     for (const PurgeHistoryRecord& record : stored) storedIds.insert(record.id);
-    // A journal left behind is newer than the file; a record already written into the file counts once.
-    for (const PurgeHistoryRecord& record : PendingHistoryJournal::read(root)) {
+    // A journal left behind is newer than the file; a record already written into the file counts once,
+    // and one whose item a killed restore had put back is gone.
+    const LeftBehindJournals journals(root);
+    for (const PurgeHistoryRecord& record : journals.records()) {
         if (!storedIds.contains(record.id)) records.append(record);
     }
-    records += stored;
+    for (const PurgeHistoryRecord& record : stored) {
+        if (!journals.restoredIds().contains(record.id)) records.append(record);
+    }
     return {retainCompleteBatches(records, kRetainedBatches), file.state == StoredFile::State::unreadable};
 }
 
@@ -154,16 +158,30 @@ int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root,
         int error = 0;
         if (!SetAside::moveAside(*path, QDateTime::currentDateTime(), &error)) return error;
     }
+    // The journals of purges and restores whose writers are gone are taken in with this write, and
+    // removed only once the file holds what they say. A journal still held by its writer is not touched.
+    LeftBehindJournals journals(root);
+    QSet<QString> ours;
+    for (const PurgeHistoryRecord& record : records) ours.insert(record.id);
     QList<PurgeHistoryRecord> foreign;
+    auto isForeign = [&](const PurgeHistoryRecord& record) {
+        return !ours.contains(record.id) && !(known && known->contains(record.id));
+    };
+    QSet<QString> taken;
+    for (const PurgeHistoryRecord& record : journals.records()) {
+        if (isForeign(record)) foreign.append(record), taken.insert(record.id);
+    }
     if (known) {
-        QSet<QString> ours;
-        for (const PurgeHistoryRecord& record : records) ours.insert(record.id);
         for (const PurgeHistoryRecord& record : stored.records) {
-            if (!ours.contains(record.id) && !known->contains(record.id)) foreign.append(record);
+            if (isForeign(record) && !taken.contains(record.id)) foreign.append(record);
         }
     }
-    const QByteArray json = encodeHistory(retainCompleteBatches(mergedByDate(records, foreign), kRetainedBatches));
-    return AtomicFile::write(*path, json);  // a failure leaves the previous file as it was
+    QList<PurgeHistoryRecord> merged = mergedByDate(records, foreign);
+    merged.removeIf([&](const PurgeHistoryRecord& record) { return journals.restoredIds().contains(record.id); });
+    const QByteArray json = encodeHistory(retainCompleteBatches(merged, kRetainedBatches));
+    if (const int error = AtomicFile::write(*path, json)) return error;  // the previous file stays as it was
+    journals.discard();  // a journal that stays is taken in again by the next write
+    return 0;
 }
 
 QList<PurgeHistoryRecord> retainCompleteBatches(const QList<PurgeHistoryRecord>& records, int maxBatches) {

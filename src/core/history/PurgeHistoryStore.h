@@ -42,7 +42,13 @@ LoadedHistory loadHistory(const QString& root);
 // (historyLockPath), so two processes never lose each other's records. With `known` (the ids of every
 // record this writer has held), a record of the file that is neither in `records` nor in `known` was
 // written by another process and is kept, its batch in date order among ours; one in `known` but no longer
-// in `records` was removed here and stays removed. Without it the file holds `records` alone.
+// in `records` was removed here and stays removed. Without it the file holds `records` alone, but for the
+// journals below.
+//
+// The journals left behind by purges and restores whose process is gone (see LeftBehindJournals) are taken
+// in by every write: their records that are not in `records` (nor removed here, per `known`) are kept as
+// another writer's, the records of items a killed restore had put back leave, and the journals are removed
+// once the file is written. A journal its writer still holds is left alone.
 int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root,
                 const std::optional<QSet<QString>>& known = std::nullopt);
 

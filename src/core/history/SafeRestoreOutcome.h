@@ -12,6 +12,7 @@ struct SafeRestoreOutcome {
         missingFromTrash,      // the item is no longer in the Trash
         permissionRestricted,  // the system refused access to the item or to the target folder
         failed,                // anything else, including every restore name being taken
+        notRecordedItem,       // the Trash holds another item under the record's name; nothing moved
     };
 
     Kind kind = Kind::failed;
@@ -22,6 +23,7 @@ struct SafeRestoreOutcome {
     static SafeRestoreOutcome missingFromTrash() { return {Kind::missingFromTrash, {}, false}; }
     static SafeRestoreOutcome permissionRestricted() { return {Kind::permissionRestricted, {}, false}; }
     static SafeRestoreOutcome failed() { return {Kind::failed, {}, false}; }
+    static SafeRestoreOutcome notRecordedItem() { return {Kind::notRecordedItem, {}, false}; }
 
     bool operator==(const SafeRestoreOutcome&) const = default;
 };

@@ -24,5 +24,5 @@ CacheSubItem::CacheSubItem(QString name, QString note, QUrl url, qint64 sizeByte
 size_t qHash(const CacheSubItem& i, size_t seed) {
     return qHashMulti(seed, i.id, i.name, i.note, i.url, i.sizeBytes, i.safetyLevel, i.verificationDetail,
                       i.lastModifiedText, i.contentPreview, i.isSafeDefault, i.isReadOnlyGuidance,
-                      i.copyableCommand, i.isSelected);
+                      i.copyableCommand, i.isSelected, i.seen);
 }

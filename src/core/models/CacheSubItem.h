@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "core/models/SeenIdentity.h"
+
 // One cleanable location inside a rule card.
 struct CacheSubItem {
     QString id;                  // the path of `url` exactly as the URL gives it (not standardised)
@@ -21,6 +23,9 @@ struct CacheSubItem {
     bool isReadOnlyGuidance = false;  // shown for information only: never selected, never cleaned
     std::optional<QString> copyableCommand;
     bool isSelected = false;
+    // What the scan saw at the path (see SeenIdentity): with the Trash off, an item replaced since the scan
+    // is left in place. None: the place was not examined, and nothing is compared.
+    std::optional<SeenIdentity> seen = std::nullopt;
 
     CacheSubItem() = default;
     // Derives `id` from `url`; a guidance item is never safe by default and never starts selected.

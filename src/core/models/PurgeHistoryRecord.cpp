@@ -114,10 +114,67 @@ std::optional<QList<PurgeHistoryRecord>> decodeHistory(const QByteArray& json) {
     return std::move(decoded.records);
 }
 
+namespace {
+
+bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The objects at the top of an array whose text breaks off (a write or a copy cut short) or is damaged
+// after them: every element that is a whole object, up to the first that is not.
+QList<QByteArray> leadingObjects(const QByteArray& json) {
+    QList<QByteArray> objects;
+    qsizetype i = 0;
+    const qsizetype n = json.size();
+    auto skipSpace = [&] {
+        while (i < n && isJsonSpace(json[i])) ++i;
+    };
+    skipSpace();
+    if (i >= n || json[i] != '[') return objects;
+    ++i;
+    for (;;) {
+        skipSpace();
+        if (i < n && json[i] == ',' && !objects.isEmpty()) {
+            ++i;
+            skipSpace();
+        }
+        if (i >= n || json[i] != '{') return objects;
+        const qsizetype start = i;
+        int depth = 0;
+        bool inString = false;
+        for (; i < n; ++i) {
+            const char c = json[i];
+            if (inString) {
+                if (c == '\\') ++i;
+                else if (c == '"') inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                break;
+            }
+        }
+        if (i >= n) return objects;  // the last one breaks off
+        ++i;
+        objects.append(json.mid(start, i - start));
+    }
+}
+
+}  // namespace
+
 DecodedHistory decodeReadableRecords(const QByteArray& json) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray()) return {{}, false};
+    if (error.error != QJsonParseError::NoError) {
+        // Not a whole document: the records before the break can still be read.
+        DecodedHistory salvaged{{}, false};
+        for (const QByteArray& text : leadingObjects(json)) {
+            const QJsonDocument one = QJsonDocument::fromJson(text);
+            auto record = PurgeHistoryRecord::fromJson(one.isObject() ? QJsonValue(one.object()) : QJsonValue());
+            if (record) salvaged.records.append(std::move(*record));
+        }
+        return salvaged;
+    }
+    if (!document.isArray()) return {{}, false};
     const QJsonArray array = document.array();
     DecodedHistory decoded;
     decoded.records.reserve(array.size());

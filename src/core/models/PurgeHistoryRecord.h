@@ -41,7 +41,8 @@ QByteArray encodeHistory(const QList<PurgeHistoryRecord>& records);
 // None when the text is no JSON array or any one record fails to decode.
 std::optional<QList<PurgeHistoryRecord>> decodeHistory(const QByteArray& json);
 
-// Every record of a JSON array that decodes, in order, and whether any element did not.
+// Every record of a JSON array that decodes, in order, and whether any element did not. Of a text that
+// breaks off (cut short), the whole records before the break.
 struct DecodedHistory {
     QList<PurgeHistoryRecord> records;
     bool whole = true;  // false: the text is no JSON array, or some element is no readable record

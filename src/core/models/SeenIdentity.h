@@ -17,11 +17,19 @@ struct SeenIdentity {
     quint64 device = 0;
     quint64 inode = 0;
     qint64 sizeBytes = 0;  // st_size of a regular file; 0 for any other kind (a folder is not measured again)
+    // When the item was made (nanoseconds since 1970), where the file system keeps it: a file system hands
+    // a freed inode number to the next item made, so a folder removed and made again can carry the old
+    // device and inode.
+    std::optional<qint64> bornNs = std::nullopt;
 
-    // What `info` (from lstat, never following a link) describes.
+    // What `info` (from lstat, never following a link) describes; lstat tells no birth time.
     static SeenIdentity of(const struct stat& info);
-    // What is at the path now, without following a link at its end; nullopt when nothing can be examined.
+    // What is at the path now, without following a link at its end, with its birth time where the file
+    // system keeps one; nullopt when nothing can be examined.
     static std::optional<SeenIdentity> examine(const QByteArray& nativePath);
+    // Whether `now` is still the item `seen` describes: the same kind, device, inode and size, and the same
+    // birth time when both know one.
+    static bool sameItem(const SeenIdentity& seen, const SeenIdentity& now);
 
     bool operator==(const SeenIdentity&) const = default;
 };

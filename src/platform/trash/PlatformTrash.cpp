@@ -208,8 +208,13 @@ TrashMoveResult PlatformTrash::moveInto(const QString& can, int sourceDir, const
             dropReservation();
             continue;
         }
-        const int writeError = AtomicFile::writeAll(infoFile, infoText);
+        int writeError = AtomicFile::writeAll(infoFile, infoText);
+        // The file and its name in info/ reach the disk before the item moves: after a power cut right
+        // after the move the Trash must not hold the item with an empty .trashinfo, or none. A file system
+        // that cannot sync (EINVAL) has no such promise to keep.
+        if (writeError == 0 && ::fdatasync(infoFile) != 0 && errno != EINVAL) writeError = errno;
         const int closeError = ::close(infoFile) == 0 ? 0 : errno;
+        if (writeError == 0 && closeError == 0 && ::fsync(infoFd.get()) != 0 && errno != EINVAL) writeError = errno;
         if (writeError != 0 || closeError != 0) {
             dropReservation();
             return {std::nullopt, writeError != 0 ? writeError : closeError};

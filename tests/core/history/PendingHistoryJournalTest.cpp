@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <memory>
 #include <QTemporaryDir>
 
 #include "HomeFixture.h"
@@ -33,6 +35,8 @@ void append(const QString& root, const QStringList& idList) {
     for (const QString& id : idList) ASSERT_EQ(journal.append(record(id)), 0);
 }
 
+QByteArray line(const QString& id) { return QJsonDocument(record(id).toJson()).toJson(QJsonDocument::Compact) + '\n'; }
+
 void appendRaw(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::Append));
@@ -43,20 +47,36 @@ void appendRaw(const QString& path, const QByteArray& bytes) {
 
 TEST(PendingHistoryJournal, ReadsBackTheLatestBatchFirstEachInItsOwnOrder) {
     QTemporaryDir root;
-    append(root.path(), {"1a", "1b"});
-    append(root.path(), {"2a", "2b", "2c"});
-    EXPECT_TRUE(PendingHistoryJournal::exists(root.path()));
+    append(root.path(), {"1a", "1b", "2a", "2b", "2c"});
+    EXPECT_TRUE(PendingHistoryJournal::leftBehind(root.path()));
     EXPECT_EQ(ids(PendingHistoryJournal::read(root.path())), (QStringList{"2a", "2b", "2c", "1a", "1b"}));
     EXPECT_EQ(PendingHistoryJournal::read(root.path()).first(), record("2a"));
+
+    // Journals of two processes: the newer batch first, whichever journal holds it.
+    PurgeHistoryRecord later = record("3a");
+    later.cleanedAt = Date{7.0e8 + 60};
+    auto other = std::make_unique<PendingHistoryJournal>(root.path());
+    ASSERT_EQ(other->append(later), 0);
+    EXPECT_EQ(ids(PendingHistoryJournal::read(root.path())), (QStringList{"2a", "2b", "2c", "1a", "1b"}))
+        << "held by its writer: not read";
+    other.reset();  // its writer is gone
+    EXPECT_EQ(ids(PendingHistoryJournal::read(root.path())), (QStringList{"3a", "2a", "2b", "2c", "1a", "1b"}));
 }
 
-TEST(PendingHistoryJournal, ALineCutShortByAKillCostsOnlyThatRecord) {
+TEST(PendingHistoryJournal, TheSingleJournalOfOlderVersionsIsReadAndTakenIn) {
     QTemporaryDir root;
-    append(root.path(), {"1a"});
-    const QString path = *PendingHistoryJournal::path(root.path());
-    appendRaw(path, "{\"id\":\"1b\",\"batch");  // the process died in this write
-    append(root.path(), {"1c"});                 // a later purge goes on in the same journal
+    const QString shared = *PendingHistoryJournal::sharedPath(root.path());
+    QDir().mkpath(root.path() + "/Kestrale");
+    appendRaw(shared, line("1a"));
+    appendRaw(shared, "{\"id\":\"1b\",\"batch\n");  // the process died in this write, and a later one went on
+    appendRaw(shared, line("1c"));
     EXPECT_EQ(ids(PendingHistoryJournal::read(root.path())), (QStringList{"1a", "1c"}));
+    ASSERT_EQ(PurgeHistoryStore::saveRecords({}, root.path()), 0);
+    EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"1a", "1c"}));
+    EXPECT_FALSE(PendingHistoryJournal::leftBehind(root.path()));
+    // The line it could not read is kept aside, not destroyed.
+    const QStringList aside = QDir(root.path() + "/Kestrale").entryList({"purge-history.pending.unreadable-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
 }
 
 TEST(PendingHistoryJournal, LoadingPutsItsRecordsBeforeTheFileAndCountsEachRecordOnce) {
@@ -65,8 +85,13 @@ TEST(PendingHistoryJournal, LoadingPutsItsRecordsBeforeTheFileAndCountsEachRecor
     append(root.path(), {"2a", "2b"});
     EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "2b", "1a", "1b"}));
 
-    // Killed after the file was written but before the journal went: each record still counts once.
+    // A save takes the journal in and removes it; each record counts once.
     ASSERT_EQ(PurgeHistoryStore::saveRecords(PurgeHistoryStore::loadRecords(root.path()), root.path()), 0);
+    EXPECT_FALSE(PendingHistoryJournal::leftBehind(root.path()));
+    EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "2b", "1a", "1b"}));
+
+    // Killed after the file was written but before its journal went: each record still counts once.
+    append(root.path(), {"2a", "2b"});
     EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "2b", "1a", "1b"}));
 
     // An unreadable history file still gives the journal's records.
@@ -74,21 +99,39 @@ TEST(PendingHistoryJournal, LoadingPutsItsRecordsBeforeTheFileAndCountsEachRecor
     EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "2b"}));
 }
 
-TEST(PendingHistoryJournal, DiscardRemovesAReadJournalAndKeepsAnUnreadOneAside) {
+TEST(PendingHistoryJournal, ASaveTakesInOnlyJournalsNoWriterHolds) {
     QTemporaryDir root;
-    EXPECT_EQ(PendingHistoryJournal::discard(root.path()), 0);  // none there
+    append(root.path(), {"1a"});  // left behind
+    PendingHistoryJournal running(root.path());
+    ASSERT_EQ(running.append(record("2a")), 0);
+    const QString runningPath = *running.path();
 
-    append(root.path(), {"1a"});
-    appendRaw(*PendingHistoryJournal::path(root.path()), "{\"id\":");  // a torn tail is no loss
-    EXPECT_EQ(PendingHistoryJournal::discard(root.path()), 0);
-    EXPECT_FALSE(PendingHistoryJournal::exists(root.path()));
-    EXPECT_TRUE(QDir(root.path() + "/Kestrale").entryList({"*.unreadable-*"}, QDir::Files).isEmpty());
+    ASSERT_EQ(PurgeHistoryStore::saveRecords({}, root.path()), 0);
+    EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"1a"}));
+    EXPECT_TRUE(existsNoFollow(runningPath)) << "a journal its writer holds is never removed by another";
+    ASSERT_EQ(running.append(record("2b")), 0);
 
-    append(root.path(), {"1a"});
-    appendRaw(*PendingHistoryJournal::path(root.path()), "something else\n");
-    EXPECT_EQ(PendingHistoryJournal::discard(root.path()), 0);
-    EXPECT_FALSE(PendingHistoryJournal::exists(root.path()));
-    const QStringList aside = QDir(root.path() + "/Kestrale").entryList({"purge-history.pending.unreadable-*"}, QDir::Files);
+    // Its writer saved its records and removed it: nothing of it is left to take in.
+    ASSERT_EQ(PurgeHistoryStore::saveRecords({record("2a"), record("2b")}, root.path(), QSet<QString>{"2a", "2b"}), 0);
+    ASSERT_EQ(running.discard(), 0);
+    EXPECT_FALSE(existsNoFollow(runningPath));
+    EXPECT_FALSE(PendingHistoryJournal::leftBehind(root.path()));
+    EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "2b", "1a"}));
+}
+
+TEST(PendingHistoryJournal, AJournalWithALineItCannotReadIsKeptAside) {
+    QTemporaryDir root;
+    QString path;
+    {
+        PendingHistoryJournal journal(root.path());
+        ASSERT_EQ(journal.append(record("1a")), 0);
+        path = *journal.path();
+    }
+    appendRaw(path, "something else\n");
+    ASSERT_EQ(PurgeHistoryStore::saveRecords({}, root.path()), 0);
+    EXPECT_FALSE(existsNoFollow(path));
+    EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"1a"}));
+    const QStringList aside = QDir(root.path() + "/Kestrale").entryList({"purge-history.*.pending.unreadable-*"}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(readAll(root.path() + "/Kestrale/" + aside[0]).endsWith("something else\n"));
 }
@@ -96,10 +139,11 @@ TEST(PendingHistoryJournal, DiscardRemovesAReadJournalAndKeepsAnUnreadOneAside) 
 TEST(PendingHistoryJournal, NothingIsWrittenWithoutARootOrBeforeTheFirstRecord) {
     PendingHistoryJournal none{QString()};
     EXPECT_EQ(none.append(record("1a")), 0);
-    EXPECT_FALSE(PendingHistoryJournal::path(QString()).has_value());
+    EXPECT_FALSE(none.path().has_value());
+    EXPECT_FALSE(PendingHistoryJournal::sharedPath(QString()).has_value());
     QTemporaryDir root;
     { PendingHistoryJournal unused(root.path()); }
-    EXPECT_FALSE(PendingHistoryJournal::exists(root.path()));
+    EXPECT_FALSE(PendingHistoryJournal::leftBehind(root.path()));
 }
 
 TEST(PendingHistoryJournal, AnIntentNeverConfirmedBecomesARecordOnlyWhenItsItemIsInTheTrash) {
@@ -129,22 +173,25 @@ TEST(PendingHistoryJournal, AnIntentNeverConfirmedBecomesARecordOnlyWhenItsItemI
         }
     }
     EXPECT_EQ(ids(PendingHistoryJournal::read(root.path())), (QStringList{"1a", "1b", "1d"}));
-    EXPECT_EQ(PendingHistoryJournal::discard(root.path()), 0);
-    EXPECT_FALSE(PendingHistoryJournal::exists(root.path())) << "intent lines are lines the journal can read";
+    ASSERT_EQ(PurgeHistoryStore::saveRecords({}, root.path()), 0);
+    EXPECT_FALSE(PendingHistoryJournal::leftBehind(root.path()));
+    EXPECT_TRUE(QDir(root.path() + "/Kestrale").entryList({"*.unreadable-*"}, QDir::Files).isEmpty())
+        << "intent lines are lines the journal can read";
 }
 
 TEST(PendingHistoryJournal, APipeAtTheJournalsPlaceNeitherHangsTheStartNorTakesRecords) {
     HomeFixture home;
-    const QString path = *PendingHistoryJournal::path(home.dataHome());
     QDir().mkpath(home.dataHome() + "/Kestrale");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QString paths[] = {*PendingHistoryJournal::sharedPath(home.dataHome()),
+                             home.dataHome() + "/Kestrale/purge-history.00000000-0000-0000-0000-000000000001.pending"};
+    for (const QString& path : paths) ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     // In a child with an alarm: the fault is a start that never returns.
     EXPECT_TRUE(runsToEndInChild(
         [&] {
             const bool nothingRead = PurgeHistoryStore::loadRecords(home.dataHome()).isEmpty();
             PendingHistoryJournal journal(home.dataHome());
-            const bool refused = journal.append(record("1a")) != 0;
-            return nothingRead && refused && PendingHistoryJournal::discard(home.dataHome()) == 0;
+            const bool written = journal.append(record("1a")) == 0;
+            return nothingRead && written && PurgeHistoryStore::saveRecords({}, home.dataHome()) == 0;
         },
         10));
 }

@@ -82,7 +82,7 @@ TEST(PurgeHistoryFile, AnUnreadableHistoryLoadsWhatCanBeReadAndIsMovedAsideBefor
     ASSERT_NE(wrongType, good);
     // What each still offers: every record that can be read.
     const std::pair<QByteArray, QStringList> bad[] = {
-        {"not json", {}}, {"{}", {}}, {"[1]", {}}, {good.left(good.size() - 3), {}}, {wrongType, {"1b"}}};
+        {"not json", {}}, {"{}", {}}, {"[1]", {}}, {good.left(good.size() - 3), {"1a"}}, {wrongType, {"1b"}}};
     for (const auto& [content, readable] : bad) {
         QTemporaryDir root;
         ASSERT_TRUE(historyFilePath(root.path()).has_value());
@@ -109,6 +109,41 @@ TEST(PurgeHistoryFile, AnUnreadableHistoryLoadsWhatCanBeReadAndIsMovedAsideBefor
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(kept, expected);
     }
+}
+
+// A copy or a write cut short: every record before the break is still read, so it can still be restored.
+TEST(PurgeHistoryFile, AFileCutShortLoadsEveryWholeRecordBeforeTheBreak) {
+    const QList<PurgeHistoryRecord> three = historyRecords({"1a", "1b", "2a"});
+    const QByteArray whole = encodeHistory(three);
+    const qsizetype firstEnd = whole.indexOf("},{") + 1;
+    const qsizetype secondEnd = whole.indexOf("},{", firstEnd) + 1;
+    const struct {
+        qsizetype length;
+        QStringList readable;
+    } cuts[] = {
+        {1, {}},                            // only the opening bracket
+        {firstEnd - 1, {}},                 // inside the first record
+        {firstEnd, {"1a"}},                 // right after it
+        {firstEnd + 1, {"1a"}},             // after its comma
+        {secondEnd + 20, {"1a", "1b"}},     // inside the third
+        {whole.size() - 1, {"1a", "1b", "2a"}},  // only the closing bracket lost
+    };
+    for (const auto& cut : cuts) {
+        QTemporaryDir root;
+        ASSERT_TRUE(historyFilePath(root.path()).has_value());
+        write(root.path() + "/Kestrale/purge-history.json", whole.left(cut.length));
+        const LoadedHistory loaded = loadHistory(root.path());
+        EXPECT_EQ(ids(loaded.records), cut.readable) << whole.left(cut.length).constData();
+        EXPECT_TRUE(loaded.partlyUnreadable);
+    }
+    // A name holding brackets, braces and quotes does not end a record early.
+    PurgeHistoryRecord odd = historyRecord("1a");
+    odd.name = QStringLiteral("a }] \"{[ b\\");
+    const QByteArray text = encodeHistory({odd, historyRecord("1b")});
+    QTemporaryDir root;
+    ASSERT_TRUE(historyFilePath(root.path()).has_value());
+    write(root.path() + "/Kestrale/purge-history.json", text.left(text.size() - 5));
+    EXPECT_EQ(loadRecords(root.path()), QList<PurgeHistoryRecord>{odd});
 }
 
 TEST(PurgeHistoryFile, AnEmptyFileHoldsNothingToKeepAndIsSimplyReplaced) {

@@ -1,0 +1,77 @@
+// With the Trash off, a cache place that holds something else than the scan saw is not deleted in the
+// scanned item's name: the same re-check the large files and the duplicates get.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "ScannerTestSupport.h"
+#include "TestFiles.h"
+#include "platform/files/RemoveTree.h"
+#include "scanner/StorageScanner.h"
+
+namespace {
+
+using namespace ScannerTest;
+
+constexpr qint64 MiB = 1'048'576;
+
+// The card and sub-item of the place at `path`, selected for the clean.
+bool selectPlace(StorageScanner& scanner, const QString& path) {
+    for (const SafeCacheRuleCard& card : scanner.ruleCards()) {
+        for (const CacheSubItem& item : card.subItems) {
+            if (item.url.toLocalFile() != path) continue;
+            if (!item.isSelected) scanner.toggleSubItem(card.id, item.id);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(ScannerCacheReplaced, APlaceReplacedSinceTheScanIsLeftAndCountedWhileTheOthersGo) {
+    enum class Replacement {
+        madeBeforeTheOldWent,  // another folder renamed into the place: another inode
+        madeAgainAfterwards,   // removed and made again: the file system may hand out the old inode again
+    };
+    for (const Replacement how : {Replacement::madeBeforeTheOldWent, Replacement::madeAgainAfterwards}) {
+        SCOPED_TRACE(how == Replacement::madeBeforeTheOldWent ? "renamed into place" : "made again");
+        HomeFixture home;
+        SettingsScope settings(home);
+        home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
+        home.writeFile("Library/Caches/com.example.notes/blob", 3 * MiB, 'n');
+        StorageScanner scanner(fixtureEnvironment(home));
+        scanner.setMoveToTrashByDefault(false);
+        scanner.startInstantScan();
+        ASSERT_TRUE(spinUntil([&] { return !scanner.isScanning(); }, 120000));
+
+        const QString replaced = home.path("Library/Caches/Google");
+        const QString unchanged = home.path("Library/Caches/com.example.notes");
+        ASSERT_TRUE(selectPlace(scanner, replaced));
+        ASSERT_TRUE(selectPlace(scanner, unchanged));
+
+        // Since the scan, another program put a folder of its own at the first place.
+        if (how == Replacement::madeBeforeTheOldWent) {
+            home.writeFile("Library/Caches/Google.new/new-profile/keep.db", QByteArray("the user's new data"));
+            ASSERT_EQ(RemoveTree::remove(replaced), 0);
+            ASSERT_TRUE(QDir().rename(home.path("Library/Caches/Google.new"), replaced));
+        } else {
+            const auto before = SeenIdentity::examine(QFile::encodeName(replaced));
+            ASSERT_EQ(RemoveTree::remove(replaced), 0);
+            home.writeFile("Library/Caches/Google/new-profile/keep.db", QByteArray("the user's new data"));
+            if (!before || !before->bornNs) {
+                GTEST_SKIP() << "this file system keeps no birth times: a folder made again may look the same";
+            }
+        }
+
+        scanner.purgeSelectedSafeCaches();
+        ASSERT_TRUE(spinUntil([&] { return !scanner.isPurgingAnimation(); }, 60000));
+        EXPECT_EQ(readAll(home.path("Library/Caches/Google/new-profile/keep.db")), QByteArray("the user's new data"));
+        EXPECT_FALSE(existsNoFollow(unchanged));
+        ASSERT_TRUE(scanner.lastCleaningBanner().has_value());
+        EXPECT_EQ(scanner.lastCleaningBanner()->changedCount, 1);
+        const QString banner = scanner.lastPurgeBanner().value_or(QString());
+        EXPECT_TRUE(banner.contains(QStringLiteral("1 items left in place: they changed since the scan"))) << banner.toStdString();
+    }
+}
