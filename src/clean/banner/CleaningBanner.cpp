@@ -192,8 +192,8 @@ CleaningBanner::Texts restoreFailureReason(CleaningBanner::RestoreFailure reason
                     QStringLiteral("：移動できませんでした")};
         case Failure::notRecordedItem:
             return {QStringLiteral(": the Trash holds other items under their names"),
-                    QStringLiteral("：废纸篓中同名的项目并非当时清理的项目"),
-                    QStringLiteral("：廢紙簍中同名的項目並非當時清理的項目"),
+                    QStringLiteral("：回收站中同名的项目并非当时清理的项目"),
+                    QStringLiteral("：資源回收筒中同名的項目並非當時清理的項目"),
                     QStringLiteral("：ゴミ箱内の同じ名前の項目はクリーンした項目ではありません")};
         case Failure::mixed:
             break;
@@ -353,8 +353,8 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
         case Kind::restoreSingleNotRecorded:
             return {QStringLiteral("Could not restore ") + quoted(name) +
                         QStringLiteral(": the item under its name in the Trash is not the one that was cleaned. Its record is kept."),
-                    QStringLiteral("无法还原") + corner(name) + QStringLiteral("：废纸篓中同名的项目并非当时清理的项目，已保留其记录。"),
-                    QStringLiteral("無法還原") + corner(name) + QStringLiteral("：廢紙簍中同名的項目並非當時清理的項目，已保留其記錄。"),
+                    QStringLiteral("无法还原") + corner(name) + QStringLiteral("：回收站中同名的项目并非当时清理的项目，已保留其记录。"),
+                    QStringLiteral("無法還原") + corner(name) + QStringLiteral("：資源回收筒中同名的項目並非當時清理的項目，已保留其記錄。"),
                     corner(name) + QStringLiteral("を復元できませんでした：ゴミ箱内の同じ名前の項目はクリーンした項目ではありません。記録は残しています。")};
         case Kind::ignore:
             return {QStringLiteral("Added ") + quoted(label) + QStringLiteral(" to Permanent Ignore Whitelist"),
@@ -375,8 +375,8 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
         case Kind::historyUnreadable:
             return {QStringLiteral("The undo records could not be read, so nothing can be restored from here. Items "
                                    "still in the Trash can be restored from the file manager."),
-                    QStringLiteral("撤销记录无法读取，无法在此还原。仍在废纸篓中的项目可在文件管理器中还原。"),
-                    QStringLiteral("撤銷記錄無法讀取，無法在此還原。仍在廢紙簍中的項目可在檔案管理器中還原。"),
+                    QStringLiteral("撤销记录无法读取，无法在此还原。仍在回收站中的项目可在文件管理器中还原。"),
+                    QStringLiteral("撤銷記錄無法讀取，無法在此還原。仍在資源回收筒中的項目可在檔案管理器中還原。"),
                     QStringLiteral("取り消し記録を読み取れなかったため、ここからは復元できません。ゴミ箱に残っている項目はファイルマネージャーから復元できます。")};
         case Kind::trashUnreadable:
             return {QStringLiteral("Could not read System Trash. Check folder permissions."),
