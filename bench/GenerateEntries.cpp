@@ -2,10 +2,13 @@
 //   flat:  one folder of N files, most of them small, one in 400 big enough to be listed (600 kB);
 //   tree:  a home whose Documents hold N files in a branchy tree (10 wide, 4 deep, one in 9973 of
 //          them 4 MB, so the survey has duplicate candidates to compare), the way a big checkout or photo
-//          library lands in a home.
+//          library lands in a home;
+//   deep:  a home whose Projects hold N small files in 40 projects, each with a Python virtual
+//          environment and nested node_modules that keep their files 12 to 14 levels below the
+//          project, the way installed dependencies land.
 // Every size follows from the file's number, so two runs build the same tree.
 //
-// Usage: bench_GenerateEntries <root> flat|tree <count>
+// Usage: bench_GenerateEntries <root> flat|tree|deep <count>
 // Leaves "<root>.built" holding the kind and count; a second call with the same ones does nothing.
 #include <algorithm>
 #include <cerrno>
@@ -81,11 +84,35 @@ void tree(const std::string& root, long count) {
     }
 }
 
+void deep(const std::string& root, long count) {
+    constexpr long kProjects = 40;
+    constexpr long kPerFolder = 25;
+    for (long first = 0; first < count; first += kPerFolder) {
+        const long folderNumber = first / kPerFolder;
+        const std::string project = root + "/Projects/p" + BenchText::integer(folderNumber % kProjects);
+        const long n = folderNumber / kProjects;
+        std::string folder;
+        if (n % 2 == 0) {
+            folder = project + "/.venv/lib/python3.11/site-packages/m" + BenchText::integer(n % 60) + "/s" +
+                     BenchText::integer(n / 60 % 8) + "/core/include/impl/detail/v" + BenchText::integer(n / 480);
+        } else {
+            folder = project + "/node_modules/n" + BenchText::integer(n % 30) + "/node_modules/n" +
+                     BenchText::integer(n / 30 % 6) + "/node_modules/x/lib/esm/internal/src/v" +
+                     BenchText::integer(n / 180);
+        }
+        makeFolders(folder);
+        for (long i = first; i < std::min(count, first + kPerFolder); ++i) {
+            writeFile(folder + "/f" + BenchText::integer(i - first) + ".js", smallSize(i));
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || argv[1][0] != '/' || (std::strcmp(argv[2], "flat") != 0 && std::strcmp(argv[2], "tree") != 0)) {
-        std::fprintf(stderr, "usage: %s <absolute-root> flat|tree <count>\n", argv[0]);
+    if (argc != 4 || argv[1][0] != '/' || (std::strcmp(argv[2], "flat") != 0 && std::strcmp(argv[2], "tree") != 0 &&
+                                          std::strcmp(argv[2], "deep") != 0)) {
+        std::fprintf(stderr, "usage: %s <absolute-root> flat|tree|deep <count>\n", argv[0]);
         return 2;
     }
     const std::string root = argv[1];
@@ -106,6 +133,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (kind == "flat") flat(root, count);
+    else if (kind == "deep") deep(root, count);
     else tree(root, count);
     if (FILE* f = std::fopen(marker.c_str(), "w")) {
         std::fputs(stamp.c_str(), f);

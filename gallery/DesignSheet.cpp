@@ -150,7 +150,7 @@ QImage renderDesignSheet(const Palette& palette) {
     cards->addWidget(languageCard(palette, AppLanguage::ja, true, true, Palette::amberGlow()), 1, 1);
     layout->addLayout(cards);
 
-    auto* mono = galleryLabel(QStringLiteral("/usr/bin/xcrun simctl delete unavailable"), 11, QFont::Normal,
+    auto* mono = galleryLabel(QStringLiteral("/usr/bin/resolvectl flush-caches"), 11, QFont::Normal,
                               palette.inkSecondary(), AppLanguage::en);
     mono->setFont(AppFonts::mono(11));
     layout->addWidget(mono);

@@ -20,7 +20,8 @@ while [[ $# -gt 0 ]]; do
   esac
 done
 if [[ ${#targets[@]} -eq 0 ]]; then
-  targets=(PurgeHistoryFuzz TrashInfoFuzz PropertyListFuzz IgnoreListFuzz PathNamesFuzz)
+  targets=(PurgeHistoryFuzz TrashInfoFuzz PropertyListFuzz IgnoreListFuzz PathNamesFuzz UserDirsFuzz DpkgStatusFuzz
+           DesktopEntriesFuzz UnitFilesFuzz)
 fi
 
 source scripts/build-env.sh

@@ -13,7 +13,7 @@ PACKAGES=(
   locales
   qt6-image-formats-plugins
   clang libclang-rt-14-dev libfuzzer-14-dev
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian
   ccache mold
 )
 

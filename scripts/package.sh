@@ -13,7 +13,7 @@ done
 bash scripts/install-deps.sh
 source scripts/build-env.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target kestrale kestrale_icon_pngs
+cmake --build --preset default -j "$(nproc)" --target kestrale kestrale_icon_pngs kestrale_package_docs
 rm -f build/package/kestrale_*.deb
 cpack --config build/CPackConfig.cmake -G DEB -B build/package >/dev/null
 deb="$(ls build/package/kestrale_*.deb)"

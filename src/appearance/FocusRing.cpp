@@ -18,6 +18,12 @@ void follow(QWidget& widget, const QFocusEvent& event) {
     widget.update();
 }
 
+void showFromKeyboard(QWidget& widget) {
+    if (!widget.hasFocus() || widget.property(kKeyboardFocus).toBool()) return;
+    widget.setProperty(kKeyboardFocus, true);
+    widget.update();
+}
+
 bool shows(const QWidget& widget) { return widget.hasFocus() && widget.property(kKeyboardFocus).toBool(); }
 
 QColor colour() { return QColor(0x4C, 0x9A, 0xFF); }

@@ -14,6 +14,8 @@ namespace FocusRing {
 
 // Call from focusInEvent and focusOutEvent: remembers whether the keyboard gave the focus.
 void follow(QWidget& widget, const QFocusEvent& event);
+// The keyboard moved within `widget` (which has the focus): from now on it shows its ring.
+void showFromKeyboard(QWidget& widget);
 // Whether `widget` shows its ring now.
 bool shows(const QWidget& widget);
 // The ring's colour: legible on the dark and on the light canvas.

@@ -1,6 +1,9 @@
 #include "platform/UserDefaults.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -59,7 +62,18 @@ void setFilePath(const QString& path) {
     generations().store = ++generations().last;
 }
 
-std::unique_ptr<QSettings> open() { return std::make_unique<QSettings>(filePath(), QSettings::IniFormat); }
+std::unique_ptr<QSettings> open() {
+    QString path = filePath();
+    // QSettings opens its file itself, blocking: a pipe there would hold whoever reads a setting, a device
+    // would be read without end. Such a file (a link to a regular file is fine) counts as no settings,
+    // and stays untouched: QSettings is pointed below it, where nothing can be opened, so reads find
+    // nothing and writes fail instead of replacing what is there. (A folder there already fails so.)
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        path += QStringLiteral("/not-a-settings-file");
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
 
 bool contains(const QString& key) { return open()->contains(key); }
 

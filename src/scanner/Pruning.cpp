@@ -15,7 +15,13 @@ QList<T> prunedCopy(QList<T> list, const QSet<QString>& cleaned, void (*prune)(Q
 
 void StorageScanner::pruneCleaned(const QSet<QString>& cleaned, PrunedLists lists) {
     const ResultsBatch batch(*this);
-    if (lists.ruleCards) setRuleCards(prunedCopy(ruleCards_, cleaned, ResultPruning::pruneRuleCards));
+    if (lists.ruleCards) {
+        setRuleCards(prunedCopy(ruleCards_, cleaned, ResultPruning::pruneRuleCards));
+        // The applications stop showing the cleaned caches as offered on a card.
+        QList<InstalledAppItem> apps = installedApps_;
+        ResultPruning::pruneCardOfferedPlaces(apps, cleaned);
+        if (apps != installedApps_) setInstalledApps(apps);
+    }
     if (lists.projectBloats) setProjectBloats(prunedCopy(projectBloats_, cleaned, ResultPruning::pruneBloats));
     if (lists.duplicateGroups) {
         setDuplicateGroups(prunedCopy(duplicateGroups_, cleaned, ResultPruning::pruneDuplicateGroups));

@@ -1,10 +1,12 @@
 #include "scanner/StorageScanner.h"
 
 #include "core/access/SandboxAccessManager.h"
+#include "core/measure/DirectoryMeasure.h"
 #include "core/ignore/IgnoreListManager.h"
 #include "core/text/DefaultLocale.h"
 #include "core/text/DiskFormat.h"
 #include "rules/conventions/CardFilter.h"
+#include "scan/apps/CardOfferedCaches.h"
 #include "scan/filters/ScanResultFilters.h"
 #include "scanner/ScanTexts.h"
 
@@ -162,6 +164,10 @@ void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source 
             // Applications always come from the real home, whatever folder the rest of the scan reads.
             result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
                 phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet->get());
+            // A cache a card offers is counted and cleaned there; the application only shows it.
+            CardOfferedCaches::handOver(result.installedApps, cards, [](const QUrl& url) {
+                return DirectoryMeasure::directorySize(url, CardOfferedCaches::kRemeasureDepth);
+            });
             const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
                 c.rootURL, c.realHomePath, cards, bloats, ScanResultFilters::installedAppNames(result.installedApps),
                 c.ignoredSet->get(), c.keepPolicy);

@@ -41,6 +41,16 @@ void paintPopoverPanel(QPainter& painter, const QRectF& bounds, const Palette& p
     painter.restore();
 }
 
+int popoverStart(int centre, int length, int windowStart, int windowEnd, int screenStart, int screenEnd) {
+    const auto inside = [length](int start, int spanStart, int spanEnd, int margin) {
+        const int lowest = spanStart + margin;
+        const int highest = std::max(lowest, spanEnd - margin - length);
+        return std::clamp(start, lowest, highest);
+    };
+    const int inWindow = inside(centre - length / 2, windowStart, windowEnd, kPopoverWindowMargin);
+    return inside(inWindow, screenStart, screenEnd, 0);
+}
+
 AnchoredPopover::AnchoredPopover(int width, QWidget* parent) : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_TranslucentBackground);
     // A click outside only closes the popover, so clicking its own button does not open it again.
@@ -60,13 +70,13 @@ void AnchoredPopover::setAppearancePalette(const Palette& palette) {
 void AnchoredPopover::placeBelow(QWidget* anchor) {
     adjustSize();
     const QPoint anchorCentre = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
-    QPoint topLeft(anchorCentre.x() - width() / 2, anchorCentre.y() + 2);
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() - width())));
-    }
+    const QRect window = anchor->window()->geometry();
+    const QRect screen = anchor->screen() ? anchor->screen()->availableGeometry() : window;
+    const QPoint topLeft(popoverStart(anchorCentre.x(), width(), window.left(), window.left() + window.width(),
+                                      screen.left(), screen.left() + screen.width()),
+                         anchorCentre.y() + 2);
     move(topLeft);
-    // Pushed aside by the screen's edge, the arrow still points at the button.
+    // Pushed aside by the window's or the screen's edge, the arrow still points at the button.
     arrowCentre_ = anchorCentre.x() - topLeft.x();
     update();
 }

@@ -19,6 +19,15 @@ inline constexpr int kPopoverArrowDepth = 8;
 void paintPopoverPanel(QPainter& painter, const QRectF& bounds, const Palette& palette, PopoverArrowEdge edge,
                        qreal arrowCentre);
 
+// How far a popover keeps from the edges of its window.
+inline constexpr int kPopoverWindowMargin = 8;
+
+// Where a popover `length` long starts along one axis when it is centred on its button at `centre`:
+// inside the window's span [windowStart, windowEnd) with a margin, so a button near an edge opens it
+// toward the inside, and inside the screen's span as well. A popover longer than the window starts
+// at the window's start.
+int popoverStart(int centre, int length, int windowStart, int windowEnd, int screenStart, int screenEnd);
+
 // A popover: a rounded panel in the window's palette with an arrow at its button, that opens under
 // the control it belongs to and closes on any click outside it (that click goes no further).
 // dismissed() follows every closing, so the owner can write its shown flag back.
@@ -31,7 +40,8 @@ public:
     QVBoxLayout* column() const { return column_; }
     void setAppearancePalette(const Palette& palette);
     const Palette& appearancePalette() const { return palette_; }
-    // Opens under `anchor` with the arrow at the anchor's centre, kept on the anchor's screen.
+    // Opens under `anchor` with the arrow at the anchor's centre, kept inside the anchor's window and
+    // screen.
     void openBelow(QWidget* anchor);
     // Stands the popover under `anchor` without showing it (openBelow does both).
     void placeBelow(QWidget* anchor);

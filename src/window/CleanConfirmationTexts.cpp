@@ -40,6 +40,15 @@ CleanConfirmationTexts cleanConfirmationTexts(bool trashOn, int count, qint64 by
     };
 }
 
+CleanConfirmationTexts partlyForGoodConfirmationTexts(int forGoodCount, qint64 forGoodBytes, int trashCount,
+                                                      qint64 trashBytes, AppLanguage language) {
+    CleanConfirmationTexts texts = cleanConfirmationTexts(false, forGoodCount, forGoodBytes, language);
+    if (trashCount > 0) {
+        texts.message += u'\n' + cleanConfirmationTexts(true, trashCount, trashBytes, language).message;
+    }
+    return texts;
+}
+
 QString cleanItemListing(const QList<std::pair<QString, qint64>>& items, AppLanguage language) {
     constexpr int kNamed = 5;
     QStringList lines;

@@ -241,14 +241,24 @@ QList<PurgeItem> itemsOfClean(CleanTab tab, bool master, const InspectedItemSync
 
 }  // namespace
 
-bool deletesAnyForGood(CleanTab tab, bool master, const InspectedItemSync::ScannerLists& lists, bool trashOn,
-                       const QStringList& temporaryPrefixes) {
+CleanSplit cleanSplit(CleanTab tab, bool master, const InspectedItemSync::ScannerLists& lists, bool trashOn,
+                      const QStringList& temporaryPrefixes) {
     PurgeWorker::Job rule;
     rule.moveToTrash = trashOn;
     rule.temporaryPrefixes = temporaryPrefixes;
-    const QList<PurgeItem> items = itemsOfClean(tab, master, lists);
-    return std::any_of(items.begin(), items.end(),
-                       [&](const PurgeItem& item) { return PurgeWorker::deletesForGood(item.url.path(), rule); });
+    CleanSplit split;
+    for (const PurgeItem& item : itemsOfClean(tab, master, lists)) {
+        // The purge frees what it is told an item holds, a negative size as nothing.
+        const qint64 bytes = std::max<qint64>(item.sizeBytes, 0);
+        if (PurgeWorker::deletesForGood(item.url.path(), rule)) {
+            ++split.forGoodCount;
+            split.forGoodBytes += bytes;
+        } else {
+            ++split.trashCount;
+            split.trashBytes += bytes;
+        }
+    }
+    return split;
 }
 
 }  // namespace CleanTriggerLogic

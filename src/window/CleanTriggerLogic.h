@@ -59,10 +59,19 @@ inline constexpr qint64 kRecentBuildFolderDays = 14;
 // on; elsewhere with the Trash on and a selection that is not risky. `force` always asks.
 bool runsAtOnce(CleanTab tab, bool trashOn, bool force, bool risky);
 
-// Whether the clean of `tab` (every cleaning workspace when `master`) would delete any selected item
-// for good, by the purge's own rule: everything with the Trash off, items on temporary storage always.
-// Such a clean always asks first, and asks the destructive question.
-bool deletesAnyForGood(CleanTab tab, bool master, const InspectedItemSync::ScannerLists& lists, bool trashOn,
-                       const QStringList& temporaryPrefixes);
+// What the clean of `tab` (every cleaning workspace when `master`) would do with its items, by the
+// purge's own rule (everything with the Trash off, items on temporary storage always): how many, and
+// how many bytes, it deletes for good and how many it moves to the Trash. Counted over the items the
+// purge is handed, so an application counts its bundle and each of its leftover folders. A clean that
+// deletes anything for good always asks first, and asks the destructive question.
+struct CleanSplit {
+    int forGoodCount = 0;
+    qint64 forGoodBytes = 0;
+    int trashCount = 0;
+    qint64 trashBytes = 0;
+    bool operator==(const CleanSplit&) const = default;
+};
+CleanSplit cleanSplit(CleanTab tab, bool master, const InspectedItemSync::ScannerLists& lists, bool trashOn,
+                      const QStringList& temporaryPrefixes);
 
 }  // namespace CleanTriggerLogic

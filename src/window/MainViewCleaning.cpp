@@ -66,15 +66,21 @@ void MainView::presentCleanConfirmationIfNeeded(qint64 bytes, int count, bool ma
     const bool trashOn = scanner_ ? scanner_->moveToTrashByDefault() : true;
     const CleanTab tab = tabOf(state_);
     const InspectedItemSync::ScannerLists lists = listsOfScanner(scanner_.get());
-    // What cannot come back from the Trash is never taken without the destructive question.
-    const bool forGood =
-        !trashOn || deletesAnyForGood(tab, master, lists, trashOn,
-                          scanner_ ? scanner_->environment().cleaning.temporaryPrefixes : QStringList());
+    // What cannot come back from the Trash is never taken without the destructive question, and that
+    // question counts what is deleted for good apart from what goes to the Trash.
+    const CleanSplit split =
+        trashOn ? cleanSplit(tab, master, lists, trashOn,
+                             scanner_ ? scanner_->environment().cleaning.temporaryPrefixes : QStringList())
+                : CleanSplit{};
+    const bool forGood = !trashOn || split.forGoodCount > 0;
     if (!forGood && runsAtOnce(tab, trashOn, master, isRisky(tab, lists))) {
         if (onConfirm) onConfirm();
         return;
     }
-    const CleanConfirmationTexts texts = cleanConfirmationTexts(!forGood, count, bytes, language());
+    const CleanConfirmationTexts texts =
+        trashOn && forGood ? partlyForGoodConfirmationTexts(split.forGoodCount, split.forGoodBytes, split.trashCount,
+                                                            split.trashBytes, language())
+                           : cleanConfirmationTexts(!forGood, count, bytes, language());
     // The question names what it will take, not only how many.
     QList<std::pair<QString, qint64>> named;
     for (const NamedSize& item : std::exchange(pendingItems_, {})) named.append({item.name, item.bytes});

@@ -90,8 +90,10 @@ bool MainWindowModel::moveToTrashByDefault() const { return scanner() ? scanner(
 QList<PurgeHistoryRecord> MainWindowModel::recentPurgeRecords() const {
     return scanner() ? scanner()->recentPurgeRecords() : QList<PurgeHistoryRecord>{};
 }
-qint64 MainWindowModel::explorerTotalBytes() const {
-    return window_.explorer() ? window_.explorer()->currentTotalBytes() : 0;
+std::optional<qint64> MainWindowModel::explorerTotalBytes() const {
+    const ExplorerModel* explorer = window_.explorer();
+    if (!explorer || !explorer->hasMeasured()) return std::nullopt;
+    return explorer->currentTotalBytes();
 }
 
 WindowAccess MainWindowModel::access() const {

@@ -33,7 +33,7 @@ public:
     qint64 sessionFreedBytes() const override;
     bool moveToTrashByDefault() const override;
     QList<PurgeHistoryRecord> recentPurgeRecords() const override;
-    qint64 explorerTotalBytes() const override;
+    std::optional<qint64> explorerTotalBytes() const override;
     WindowAccess access() const override;
     UndoCommandContext undoContext() const override;
 

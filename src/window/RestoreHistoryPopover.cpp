@@ -95,6 +95,9 @@ QWidget* RestoreHistoryPopover::makeRow(const PurgeHistoryRecord& record, const 
     auto* name = new ElidedLabel(row);
     name->setObjectName(QStringLiteral("restoreRecordName"));
     name->setText(record.name);
+    // Records of one batch often differ only at the end of their names ("… Cache (Code Cache)",
+    // "… Cache (GPUCache)"): a cut keeps the end, so two rows never read alike.
+    name->setElideMode(Qt::ElideMiddle);
     name->setTextFont(AppFonts::font(11.5, QFont::DemiBold, lang));
     name->setColor(palette.inkPrimary());
     name->setToolTip(record.name);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "appearance/AppFonts.h"
 #include "appearance/GlassCardLook.h"
@@ -56,10 +57,15 @@ ThemedQuestion::ThemedQuestion(QWidget* window, const Palette& palette, AppLangu
     setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(rgba(palette.inkPrimary())));
 }
 
+QString withUnbreakableSizes(QString text) {
+    static const QRegularExpression size(QStringLiteral("(\\d) (B|KB|MB|GB|TB)(?![A-Za-z])"));
+    return text.replace(size, QStringLiteral("\\1\u00A0\\2"));
+}
+
 void ThemedQuestion::setQuestion(const QString& title, const QString& message) {
     setWindowTitle(title);
-    setText(title);
-    setInformativeText(message);
+    setText(withUnbreakableSizes(title));
+    setInformativeText(withUnbreakableSizes(message));
     // The title in the window's bold face, the message in its text face and secondary ink.
     if (auto* titleLabel = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         titleLabel->setFont(AppFonts::font(15, QFont::Bold, language_));

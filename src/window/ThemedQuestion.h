@@ -7,6 +7,10 @@
 
 class QPushButton;
 
+// `text` with the space inside every size ("4.5 MB") made non-breaking, so a wrapped question never
+// puts a figure and its unit on two lines.
+QString withUnbreakableSizes(QString text);
+
 // The window's one confirmation: a glass card in the window's palette over the dimmed window, never a
 // system box. It is a message box laid inside the window, so it keeps the message box's buttons and
 // roles: the destructive button is red with white words, Escape cancels, and Return presses the

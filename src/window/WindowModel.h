@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "appearance/WindowLook.h"
 #include "core/models/DiskOverview.h"
@@ -88,8 +89,8 @@ public:
     virtual qint64 sessionFreedBytes() const = 0;
     virtual bool moveToTrashByDefault() const = 0;
     virtual QList<PurgeHistoryRecord> recentPurgeRecords() const = 0;
-    // The folder-size explorer's total for its folder; 0 before it exists.
-    virtual qint64 explorerTotalBytes() const = 0;
+    // The folder-size explorer's total for its folder; none before its first listing has completed.
+    virtual std::optional<qint64> explorerTotalBytes() const = 0;
     virtual WindowAccess access() const = 0;
     // What the Edit menu's Undo shows and does; it changes with the language, the history, a scan and a
     // clean (look, history, scanStatus and cleaning).

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a built Kestrale .deb without installing it on this machine: unpacks it into a scratch root,
-# looks for every file it must install, validates the desktop entry and the AppStream metadata, checks
-# that its dependencies came from the binary, and starts the program through the entry's Exec line.
+# looks for every file it must install, validates the desktop entry and the AppStream metadata, runs
+# lintian, checks that its dependencies came from the binary, and starts the program through the
+# entry's Exec line.
 set -euo pipefail
 deb="$(realpath "$1")"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -28,6 +29,8 @@ done
 
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$metainfo"
+# Debian's own checks of the package: any error fails; the warnings are printed for the reader.
+lintian --fail-on error --info "$deb"
 grep -qx "Icon=$id" "$entry" || fail "the entry's icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "the metadata does not launch $id.desktop"
@@ -39,6 +42,9 @@ grep -Eq 'libqt6widgets6 \(>= [^)]+\)' <<<"$depends" || fail "Depends was not ma
 version="$(dpkg-deb -f "$deb" Version)"
 newest="$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)"
 [ "$newest" = "$version" ] || fail "the metadata's newest release is $newest, the package is $version"
+# ...and the changelog's newest entry too.
+logged="$(zcat "$root/usr/share/doc/kestrale/changelog.gz" | sed -n '1s/^kestrale (\([^)]*\)).*/\1/p')"
+[ "$logged" = "$version" ] || fail "the changelog's newest entry is $logged, the package is $version"
 
 # Start what the entry's Exec line starts (with no files to open, its field codes expand to nothing),
 # found on PATH as the menu would find it.

@@ -199,5 +199,28 @@ TEST(PurgeBatches, AppRemovalCommandsForTheUsersSelectedFlatpaks) {
     leftovers.isUninstalledOrphan = true;
     EXPECT_EQ(PB::buildAppRemovalCommands({notes, unticked, system, leftovers}),
               (QList<PB::RemovalCommand>{{notes.id, "/usr/bin/flatpak",
-                                          {"uninstall", "--user", "--noninteractive", "org.x.Notes"}}}));
+                                          {"uninstall", "--user", "--noninteractive", "--", "org.x.Notes"}}}));
+}
+
+// A Flatpak id comes from a desktop entry in the home. One that Flatpak would read as an option, as a
+// second operand or as nothing at all is never run, and its entry is not offered for removal; its
+// data is not taken either, since the application it belongs to would stay.
+TEST(PurgeBatches, AFlatpakIdThatIsNotOneIsNeverRunNorRemoved) {
+    const char* hostile[] = {"--all", "--delete-data", "-y", "--installation=x", "-org.x.Notes", "org.x",
+                             "org.x.Notes --all", "org.x.Notes\n--all", "org..Notes", "org.x.Notes.",
+                             "org.1x.Notes", "org.x-y.Notes", "org.x.Notes/../..", "org.x.Nötes", ""};
+    for (const char* id : hostile) {
+        InstalledAppItem notes = app("/h/e/notes.desktop", 900, {"/h/.var/app/x/cache"}, 10, true);
+        notes.origin = AppOrigin::flatpakUser;
+        notes.packageName = QString::fromUtf8(id);
+        notes.leftoverURLs = {QUrl::fromLocalFile("/h/.var/app/x")};
+        notes.leftoverSizeBytes = 100;
+        EXPECT_FALSE(notes.offersRemoval()) << id;
+        EXPECT_TRUE(PB::buildAppRemovalCommands({notes}).isEmpty()) << id;
+        EXPECT_TRUE(PB::buildAppBatch({notes}, false, "data").items.isEmpty()) << id;
+    }
+    InstalledAppItem withNul = app("/h/e/notes.desktop", 900, {}, 0, true);
+    withNul.origin = AppOrigin::flatpakUser;
+    withNul.packageName = QString::fromUtf8("org.x.Notes\0--all", 17);
+    EXPECT_TRUE(PB::buildAppRemovalCommands({withNul}).isEmpty());
 }

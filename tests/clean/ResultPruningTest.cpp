@@ -106,4 +106,20 @@ TEST(ResultPruning, InstalledApps) {
     }
 }
 
+// A cache cleaned on its card is no longer shown as offered there; the entry keeps everything else.
+TEST(ResultPruning, CleanedCardPlacesLeaveTheApplicationsThatShowThem) {
+    InstalledAppItem chromium;
+    chromium.id = "/usr/share/applications/chromium.desktop";
+    chromium.orphanURLs = {QUrl::fromLocalFile("/h/.cache/chromium/Crashpad")};
+    chromium.orphanSizeBytes = 9;
+    const CardOfferedPlace disk{QUrl::fromLocalFile("/h/.cache/chromium/Default/Cache"), 40, "Browser"};
+    const CardOfferedPlace gpu{QUrl::fromLocalFile("/h/.config/chromium/Default/GPUCache"), 30, "Browser"};
+    chromium.cardOfferedPlaces = {disk, gpu};
+    QList<InstalledAppItem> apps{chromium};
+    RP::pruneCardOfferedPlaces(apps, {"/h/.cache/chromium/Default/Cache", "/h/.cache/chromium/Crashpad"});
+    InstalledAppItem expected = chromium;
+    expected.cardOfferedPlaces = {gpu};
+    EXPECT_EQ(apps, QList<InstalledAppItem>{expected});
+}
+
 }  // namespace

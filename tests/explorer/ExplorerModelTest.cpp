@@ -12,7 +12,9 @@
 #include "EventLoopWait.h"
 #include "HomeFixture.h"
 #include "LanguageScope.h"
+#include "core/text/DefaultLocale.h"
 #include "explorer/model/ExplorerModel.h"
+#include "explorer/model/MaintenanceCommands.h"
 #include "platform/Cancellation.h"
 
 using ExplorerEngine::DirectoryInspection;
@@ -293,40 +295,72 @@ TEST(ExplorerModel, LaunchAgentReadsOverlapAndEachPublishes) {
 
 TEST(ExplorerModel, OneMaintenanceCommandAtATime) {
     FakeEngine engine;
+    engine.executables = {"/usr/bin/resolvectl", "/c/one"};
     ExplorerModel model(engine.services());
 
-    model.runSimctlPrune();
+    model.runDNSFlush();
     ASSERT_EQ(engine.runs.size(), 1u);
-    EXPECT_EQ(engine.runs[0].executable, "/usr/bin/xcrun");
-    EXPECT_EQ(engine.runs[0].arguments, (QStringList{"simctl", "delete", "unavailable"}));
-    EXPECT_EQ(engine.runs[0].title, "Unavailable Xcode Simulators Pruned");
+    EXPECT_EQ(engine.runs[0].executable, "/usr/bin/resolvectl");
+    EXPECT_EQ(engine.runs[0].arguments, (QStringList{"flush-caches"}));
+    EXPECT_EQ(engine.runs[0].title, "macOS DNS Cache Flushed");
     EXPECT_TRUE(model.isRunningMaintenance());
 
-    engine.executables = {"/c/one"};
     model.runDNSFlush();
     model.runDockerPrune();
-    model.runSimctlPrune();
     EXPECT_EQ(engine.runs.size(), 1u) << "requests while a command runs are dropped";
     EXPECT_FALSE(model.maintenanceResult().has_value());
 
     finish(engine.runs[0], "ok", true);
     ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
     ASSERT_TRUE(model.maintenanceResult().has_value());
-    EXPECT_EQ(model.maintenanceResult()->title, "Unavailable Xcode Simulators Pruned");
+    EXPECT_EQ(model.maintenanceResult()->title, "macOS DNS Cache Flushed");
     EXPECT_EQ(model.maintenanceResult()->detail, "ok");
 
-    model.runDNSFlush();
+    model.runDockerPrune();
     ASSERT_EQ(engine.runs.size(), 2u);
-    EXPECT_EQ(engine.runs[1].executable, "/usr/bin/dscacheutil");
-    EXPECT_EQ(engine.runs[1].arguments, (QStringList{"-flushcache"}));
-    EXPECT_EQ(engine.runs[1].title, "macOS DNS Cache Flushed");
+    EXPECT_EQ(engine.runs[1].executable, "/c/one");
     EXPECT_EQ(model.maintenanceResult()->detail, "ok") << "the previous result stays while a command runs";
     finish(engine.runs[1], "Exit code 1", false);
     ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
     // A failure is titled as one, above the command's own words.
-    EXPECT_EQ(model.maintenanceResult()->title, "DNS Cache Not Flushed");
+    EXPECT_EQ(model.maintenanceResult()->title, "Docker Prune Failed");
     EXPECT_EQ(model.maintenanceResult()->detail, "Exit code 1");
     EXPECT_FALSE(model.maintenanceResult()->succeeded);
+}
+
+// What cannot run on this desktop starts nothing: the simulator clean-up needs another desktop, the
+// DNS flush needs systemd-resolved's tool. Each says so, in the active language, at once.
+TEST(ExplorerModel, CommandsThatCannotRunHereSayWhyAndStartNothing) {
+    const struct {
+        void (ExplorerModel::*run)();
+        const char* language;
+        QString title;
+        QString detail;
+    } cases[] = {
+        {&ExplorerModel::runSimctlPrune, "en", "Simulator Clean-up Not Available Here",
+         "This desktop has no Xcode simulators to remove. Nothing was run."},
+        {&ExplorerModel::runSimctlPrune, "ja", QStringLiteral("ここではシミュレータを削除できません"),
+         QStringLiteral("このデスクトップには削除できる Xcode シミュレータがありません。何も実行していません。")},
+        {&ExplorerModel::runDNSFlush, "en", "DNS Cache Not Flushed",
+         "resolvectl is not installed; it comes with the systemd-resolved package. Nothing was run."},
+        {&ExplorerModel::runDNSFlush, "zh-Hans", QStringLiteral("DNS 解析缓存刷新失败"),
+         QStringLiteral("未安装 resolvectl，它由 systemd-resolved 软件包提供。未运行任何命令。")},
+        {&ExplorerModel::runDNSFlush, "zh-Hant", DefaultLocale::toTraditional(QStringLiteral("DNS 解析缓存刷新失败")),
+         QStringLiteral("未安裝 resolvectl，它由 systemd-resolved 套件提供。未執行任何命令。")},
+    };
+    for (const auto& c : cases) {
+        LanguageScope language(c.language);
+        FakeEngine engine;
+        engine.executables = {"/usr/bin/xcrun", "/usr/bin/dscacheutil"};  // never the tools asked for
+        ExplorerModel model(engine.services());
+        (model.*c.run)();
+        EXPECT_TRUE(engine.runs.empty()) << c.language;
+        EXPECT_FALSE(model.isRunningMaintenance());
+        ASSERT_TRUE(model.maintenanceResult().has_value());
+        EXPECT_EQ(model.maintenanceResult()->title, c.title) << c.language;
+        EXPECT_EQ(model.maintenanceResult()->detail, c.detail) << c.language;
+        EXPECT_FALSE(model.maintenanceResult()->succeeded);
+    }
 }
 
 TEST(ExplorerModel, DockerRunsTheFirstExecutableCandidate) {
@@ -342,6 +376,7 @@ TEST(ExplorerModel, DockerRunsTheFirstExecutableCandidate) {
 
 TEST(ExplorerModel, AMissingDockerIsReportedAtOnceWithoutTouchingTheBusyFlag) {
     FakeEngine engine;
+    engine.executables = {"/bin/resolvectl"};
     ExplorerModel model(engine.services());
     model.runDNSFlush();
     const auto busy = countEmissions(model, &ExplorerModel::isRunningMaintenanceChanged);
@@ -350,7 +385,7 @@ TEST(ExplorerModel, AMissingDockerIsReportedAtOnceWithoutTouchingTheBusyFlag) {
     EXPECT_EQ(engine.runs.size(), 1u);
     ASSERT_TRUE(model.maintenanceResult().has_value());
     EXPECT_EQ(model.maintenanceResult()->title, "Docker CLI Not Detected");
-    EXPECT_EQ(model.maintenanceResult()->detail, "Install or launch Docker Desktop / OrbStack first.");
+    EXPECT_EQ(model.maintenanceResult()->detail, "Install Docker first (Debian's package is docker.io). Nothing was run.");
     EXPECT_FALSE(model.maintenanceResult()->succeeded);
     EXPECT_TRUE(model.isRunningMaintenance());
     EXPECT_EQ(*busy, 0);
@@ -363,18 +398,20 @@ TEST(ExplorerModel, AMissingDockerIsReportedAtOnceWithoutTouchingTheBusyFlag) {
 TEST(ExplorerModel, ATitleIsChosenWhenTheCommandStarts) {
     LanguageScope language("zh-Hans");
     FakeEngine engine;
+    engine.executables = {"/usr/bin/resolvectl"};
     ExplorerModel model(engine.services());
-    model.runSimctlPrune();
+    model.runDNSFlush();
     language.set("en");
     finish(engine.runs.at(0), "done", true);
     ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
-    EXPECT_EQ(model.maintenanceResult()->title, QStringLiteral("已清理失效 Xcode 模拟器"));
+    EXPECT_EQ(model.maintenanceResult()->title, QStringLiteral("已刷新本机 DNS 解析缓存"));
 }
 
 TEST(ExplorerModel, AResultArrivingAfterTheModelIsGoneIsDropped) {
     FakeEngine engine;
+    engine.executables = {"/usr/bin/resolvectl"};
     auto model = std::make_unique<ExplorerModel>(engine.services());
-    model->runSimctlPrune();
+    model->runDNSFlush();
     model.reset();
     finish(engine.runs.at(0), "late", true);
     settle();
@@ -422,7 +459,7 @@ TEST(ExplorerModel, AUserUnitIsDisabledBeforeItsFileGoes) {
     model.disableUserUnit("sync.service", [&] { ++trashed; });
     ASSERT_EQ(engine.runs.size(), 1u);
     EXPECT_EQ(engine.runs[0].executable, "/usr/bin/systemctl");
-    EXPECT_EQ(engine.runs[0].arguments, (QStringList{"--user", "disable", "--now", "sync.service"}));
+    EXPECT_EQ(engine.runs[0].arguments, (QStringList{"--user", "disable", "--now", "--", "sync.service"}));
     EXPECT_EQ(engine.runs[0].title, "Stopped and disabled sync.service (cannot be undone)");
     EXPECT_EQ(trashed, 0) << "the file waits for the command";
     finish(engine.runs[0], "Exit code 1", false);
@@ -433,4 +470,30 @@ TEST(ExplorerModel, AUserUnitIsDisabledBeforeItsFileGoes) {
     model.disableUserUnit("other.service", [&] { ++trashed; });
     EXPECT_EQ(engine.runs.size(), 1u);
     EXPECT_EQ(trashed, 2);
+}
+
+// A unit's name is its file's name in the home. One that systemctl would take as an option (or that is
+// not a unit name at all) is never run, and the file is not moved either: that would leave a unit
+// running with nothing shown for it.
+TEST(ExplorerModel, AUnitNameThatIsNotOneIsNeverRun) {
+    FakeEngine engine;
+    engine.executables = {"/usr/bin/systemctl"};
+    ExplorerModel model(engine.services());
+    int trashed = 0;
+    const QString hostile[] = {"--global.service", "--root=.service", "-H.service", "-.service", "--all",
+                               "a b.service", "a\nb.service", QString::fromUtf8("a\0b.service", 11),
+                               "sync.service --global", ".service", "sync", "sync.exe", "a@b@c.service",
+                               QString(300, u'a') + ".service"};
+    for (const QString& name : hostile) {
+        EXPECT_FALSE(MaintenanceCommands::disableUserUnit(name, [](const QString&) { return true; })) << name.toStdString();
+        model.disableUserUnit(name, [&] { ++trashed; });
+    }
+    EXPECT_TRUE(engine.runs.empty());
+    EXPECT_EQ(trashed, 0);
+    for (const QString& name : {QStringLiteral("sync.service"), QStringLiteral("backup@home.timer"),
+                                QStringLiteral("a:b_c-d.e\\x2d.socket")}) {
+        const auto command = MaintenanceCommands::disableUserUnit(name, [](const QString&) { return true; });
+        ASSERT_TRUE(command) << name.toStdString();
+        EXPECT_EQ(command->arguments.mid(command->arguments.size() - 2), (QStringList{"--", name}));
+    }
 }

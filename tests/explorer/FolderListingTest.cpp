@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <numeric>
 
 #include "HomeFixture.h"
@@ -58,9 +61,9 @@ TEST(FolderListing, KeepsMeasuresAndSkipsEntries) {
     home.writeFile("Elsewhere/huge", 5 * MiB);
     home.symlink(home.path("Elsewhere"), "Root/linked-folder");
     home.symlink(home.path("Elsewhere/huge"), "Root/linked-file");
-    // Depth: a folder is measured down to seven levels below itself.
+    // Depth: a folder is measured whole, well below the seven levels other measurements stop at.
     home.writeFile("Root/deep/1/2/3/4/5/6/seventh", 600 * KiB);
-    home.writeFile("Root/deep/1/2/3/4/5/6/7/eighth", 4 * MiB);
+    home.writeFile("Root/deep/1/2/3/4/5/6/7/eighth", 2 * MiB);
     // Hard links count once inside one folder, but in each sibling folder that holds one.
     home.writeFile("Root/linked/a", 700 * KiB);
     home.hardLink("Root/linked/a", "Root/linked/b");
@@ -77,7 +80,7 @@ TEST(FolderListing, KeepsMeasuresAndSkipsEntries) {
         {"edge.bin", 524288},
         {".trash", alloc("Root/.trash/inside")},
         {".cache", alloc("Root/.cache/blob")},
-        {"deep", alloc("Root/deep/1/2/3/4/5/6/seventh")},
+        {"deep", alloc("Root/deep/1/2/3/4/5/6/seventh") + alloc("Root/deep/1/2/3/4/5/6/7/eighth")},
         {"linked", alloc("Root/linked/a")},
         {"sibling", alloc("Root/linked/a")},
         {"café", alloc("Root/café/x")},
@@ -95,7 +98,9 @@ TEST(FolderListing, KeepsMeasuresAndSkipsEntries) {
         EXPECT_EQ(node.url, QUrl::fromLocalFile(node.id));
         EXPECT_EQ(node.isDirectory, !node.name.endsWith(".bin")) << node.name.toStdString();
         EXPECT_DOUBLE_EQ(node.fractionOfParent, double(node.sizeBytes) / double(result.totalBytes));
+        EXPECT_FALSE(node.sizeIsLowerBound) << node.name.toStdString();
     }
+    EXPECT_FALSE(result.totalIsLowerBound());
     EXPECT_EQ(result.children.first().name, "big.bin");
     EXPECT_DOUBLE_EQ(result.children.first().modifiedDate.secondsSince2001, 700000000.0);
 }
@@ -225,22 +230,110 @@ TEST(FolderListing, CountsTheFoldersItCannotRead) {
     const struct {
         const char* name;
         QString folder;
-        QByteArray expected;  // "<listed names> | <total> | <unreadable folders>"
+        // "<listed names, '+' after a figure marked short> | <total> | <unreadable folders> | <total short>"
+        QByteArray expected;
     } cases[] = {
-        {"three locked below", tree.path("Root"), "big | 2097152 | 3"},
-        {"the folder itself locked", tree.path("Root/locked"), " | 0 | 1"},
-        {"no folder there", tree.path("Root/missing"), " | 0 | 0"},
+        {"three locked below", tree.path("Root"), "big+ | 2097152 | 3 | short"},
+        {"the folder itself locked", tree.path("Root/locked"), " | 0 | 1 | short"},
+        {"no folder there", tree.path("Root/missing"), " | 0 | 0 | whole"},
     };
     for (const auto& c : cases) {
         const auto result = OrdinaryUser::run([&] {
             const DirectoryInspection inspection = inspectDirectory(QUrl::fromLocalFile(c.folder), 32);
             QStringList names;
-            for (const ExplorerNode& node : inspection.children) names << node.name;
+            for (const ExplorerNode& node : inspection.children) {
+                names << node.name + (node.sizeIsLowerBound ? QStringLiteral("+") : QString());
+            }
             return (names.join(u',') + QStringLiteral(" | ") + Decimal::text(inspection.totalBytes) +
-                    QStringLiteral(" | ") + Decimal::text(inspection.unreadableFolders))
+                    QStringLiteral(" | ") + Decimal::text(inspection.unreadableFolders) +
+                    (inspection.totalIsLowerBound() ? QStringLiteral(" | short") : QStringLiteral(" | whole")))
                 .toUtf8();
         });
         ASSERT_TRUE(result) << c.name;
         EXPECT_EQ(*result, c.expected) << c.name;
     }
+}
+
+namespace {
+
+// The allocated bytes of the regular files below `root`, each hard-linked file once and no symbolic link
+// followed: the whole measure a "du"-style walk gives, counted here without the engine.
+qint64 allocatedTotal(const QString& root) {
+    qint64 total = 0;
+    QSet<QPair<quint64, quint64>> seen;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray path = QFile::encodeName(it.next());
+        struct stat st {};
+        if (lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const QPair<quint64, quint64> identity{quint64(st.st_dev), quint64(st.st_ino)};
+        if (st.st_nlink > 1 && seen.contains(identity)) continue;
+        seen.insert(identity);
+        total += qint64(st.st_blocks) * 512;
+    }
+    return total;
+}
+
+// `levels` nested folders under `base` (relative to the fixture), with a file at the bottom.
+QString nest(HomeFixture& home, const QString& base, int levels, qint64 bytes) {
+    QString path = base;
+    for (int i = 1; i <= levels; ++i) path += QStringLiteral("/l") + Decimal::text(i);
+    home.writeFile(path + QStringLiteral("/bottom.bin"), bytes);
+    return path;
+}
+
+}  // namespace
+
+// A project whose virtual environment and node_modules keep their files a dozen levels down: every
+// listed figure is the folder's whole allocated size, and the listing's total is the project's.
+TEST(FolderListing, MeasuresDeepProjectsWhole) {
+    HomeFixture home;
+    const QString project = home.mkdir("Projects/x");
+    const QString site = ".venv/lib/python3.11/site-packages";
+    home.writeFile("Projects/x/" + site + "/numpy/core/_multiarray.so", 3 * MiB);
+    nest(home, "Projects/x/" + site + "/pkg", 8, 900 * KiB);  // the file lies 12 levels below .venv
+    home.writeFile("Projects/x/node_modules/react/index.js", 600 * KiB);
+    const QString modules = nest(home, "Projects/x/node_modules/a/node_modules/b/node_modules/c", 6, 2 * MiB);
+    home.hardLink(modules + "/bottom.bin", "Projects/x/node_modules/a/same-bytes.bin");  // counted once
+    home.symlink(home.path("Projects/x/node_modules"), "Projects/x/.venv/linked");       // never followed
+    home.writeFile("Projects/x/src/main.py", 700 * KiB);
+
+    const DirectoryInspection listing = inspectDirectory(QUrl::fromLocalFile(project), 32);
+    const QMap<QString, qint64> expected = {
+        {".venv", allocatedTotal(home.path("Projects/x/.venv"))},
+        {"node_modules", allocatedTotal(home.path("Projects/x/node_modules"))},
+        {"src", allocatedTotal(home.path("Projects/x/src"))},
+    };
+    EXPECT_GT(expected[".venv"], 3 * MiB + 900 * KiB - 1);
+    EXPECT_EQ(sizesByName(listing), expected);
+    EXPECT_EQ(listing.totalBytes, allocatedTotal(project));
+    EXPECT_FALSE(listing.totalIsLowerBound());
+    for (const ExplorerNode& node : listing.children) EXPECT_FALSE(node.sizeIsLowerBound) << node.name.toStdString();
+
+    // One level up, the project is one entry of its folder with the same whole figure.
+    const DirectoryInspection parent = inspectDirectory(QUrl::fromLocalFile(home.path("Projects")), 32);
+    ASSERT_EQ(parent.children.size(), 1);
+    EXPECT_EQ(parent.children[0].sizeBytes, allocatedTotal(project));
+}
+
+// A tree deeper than the measurement's bound is counted as far as the bound and marked as short, and so
+// is the listing's total; a tree just inside the bound is whole.
+TEST(FolderListing, MarksFiguresCutShortByTheDepthBound) {
+    HomeFixture home;
+    const QString root = home.mkdir("Root");
+    const int bound = ExplorerEngine::kFolderMeasureDepth;
+    home.writeFile("Root/inside/top.bin", MiB);
+    nest(home, "Root/inside", bound - 1, MiB);  // its file at the bound's last level
+    home.writeFile("Root/beyond/top.bin", MiB);
+    nest(home, "Root/beyond", bound, 3 * MiB);   // one level too deep
+
+    const DirectoryInspection listing = inspectDirectory(QUrl::fromLocalFile(root), 32);
+    QMap<QString, bool> shortByName;
+    for (const ExplorerNode& node : listing.children) shortByName.insert(node.name, node.sizeIsLowerBound);
+    EXPECT_EQ(shortByName, (QMap<QString, bool>{{"inside", false}, {"beyond", true}}));
+    EXPECT_EQ(sizesByName(listing)["inside"], allocatedTotal(home.path("Root/inside")));
+    EXPECT_EQ(sizesByName(listing)["beyond"], HomeFixture::allocatedSize(home.path("Root/beyond/top.bin")));
+    EXPECT_EQ(listing.foldersBeyondDepth, 1);
+    EXPECT_TRUE(listing.totalIsLowerBound());
 }

@@ -13,40 +13,41 @@ TEST(MaintenanceCommands, TextsFollowTheActiveLanguage) {
         const char* language;
         QString simulator, docker, dns, missingTitle, missingDetail, button, dnsFailed;
     } cases[] = {
-        {"en", "Unavailable Xcode Simulators Pruned", "Docker Unused Images & Build Cache Pruned",
-         "macOS DNS Cache Flushed", "Docker CLI Not Detected", "Install or launch Docker Desktop / OrbStack first.",
-         "Inspect Folder", "DNS Cache Not Flushed"},
-        {"zh-Hans", QStringLiteral("已清理失效 Xcode 模拟器"), QStringLiteral("Docker 冗余镜像与构建缓存已回收"),
+        {"en", "Simulator Clean-up Not Available Here", "Docker Unused Images & Build Cache Pruned",
+         "macOS DNS Cache Flushed", "Docker CLI Not Detected",
+         "Install Docker first (Debian's package is docker.io). Nothing was run.", "Inspect Folder",
+         "DNS Cache Not Flushed"},
+        {"zh-Hans", QStringLiteral("此处无法清理 Xcode 模拟器"), QStringLiteral("Docker 冗余镜像与构建缓存已回收"),
          QStringLiteral("已刷新本机 DNS 解析缓存"), QStringLiteral("未检测到 Docker CLI"),
-         QStringLiteral("请先安装或启动 Docker Desktop / OrbStack。"), QStringLiteral("透视此目录"),
+         QStringLiteral("请先安装 Docker（Debian 软件包为 docker.io）。未运行任何命令。"), QStringLiteral("透视此目录"),
          QStringLiteral("DNS 解析缓存刷新失败")},
-        {"zh-Hant", DefaultLocale::toTraditional(QStringLiteral("已清理失效 Xcode 模拟器")),
+        {"zh-Hant", QStringLiteral("此處無法清理 Xcode 模擬器"),
          DefaultLocale::toTraditional(QStringLiteral("Docker 冗余镜像与构建缓存已回收")),
          DefaultLocale::toTraditional(QStringLiteral("已刷新本机 DNS 解析缓存")),
          DefaultLocale::toTraditional(QStringLiteral("未检测到 Docker CLI")),
-         DefaultLocale::toTraditional(QStringLiteral("请先安装或启动 Docker Desktop / OrbStack。")),
-         QStringLiteral("透視此目錄"), DefaultLocale::toTraditional(QStringLiteral("DNS 解析缓存刷新失败"))},
-        {"ja", QStringLiteral("不要なXcodeシミュレータを削除"), QStringLiteral("Dockerイメージ・キャッシュを回収"),
+         QStringLiteral("請先安裝 Docker（Debian 套件為 docker.io）。未執行任何命令。"), QStringLiteral("透視此目錄"),
+         DefaultLocale::toTraditional(QStringLiteral("DNS 解析缓存刷新失败"))},
+        {"ja", QStringLiteral("ここではシミュレータを削除できません"), QStringLiteral("Dockerイメージ・キャッシュを回収"),
          QStringLiteral("DNSキャッシュをフラッシュしました"), QStringLiteral("Docker CLIが見つかりません"),
-         QStringLiteral("Docker Desktopを先に起動してください。"), QStringLiteral("フォルダを分析"),
-         QStringLiteral("DNSキャッシュをフラッシュできませんでした")},
+         QStringLiteral("先に Docker をインストールしてください（Debian のパッケージは docker.io）。何も実行していません。"),
+         QStringLiteral("フォルダを分析"), QStringLiteral("DNSキャッシュをフラッシュできませんでした")},
     };
     for (const auto& c : cases) {
         LanguageScope language(c.language);
-        EXPECT_EQ(simulatorTitle(), c.simulator) << c.language;
+        EXPECT_EQ(simulatorUnavailableTitle(), c.simulator) << c.language;
         EXPECT_EQ(dockerTitle(), c.docker) << c.language;
         EXPECT_EQ(dnsTitle(), c.dns) << c.language;
         EXPECT_EQ(dockerMissingTitle(), c.missingTitle) << c.language;
         EXPECT_EQ(dockerMissingDetail(), c.missingDetail) << c.language;
         EXPECT_EQ(inspectFolderButton(), c.button) << c.language;
         EXPECT_EQ(dnsFailedTitle(), c.dnsFailed) << c.language;
-        for (const QString& failed : {simulatorFailedTitle(), dockerFailedTitle()}) {
-            EXPECT_FALSE(failed.isEmpty()) << c.language;
+        for (const QString& text : {simulatorUnavailableDetail(), dnsMissingDetail(), dockerFailedTitle()}) {
+            EXPECT_FALSE(text.isEmpty()) << c.language;
         }
     }
     // The converted texts really are Traditional.
     LanguageScope traditional("zh-Hant");
-    EXPECT_EQ(simulatorTitle(), QStringLiteral("已清理失效 Xcode 模擬器"));
+    EXPECT_NE(dnsFailedTitle(), QStringLiteral("DNS 解析缓存刷新失败"));
 }
 
 TEST(MaintenanceCommands, DockerIsLookedForInFixedPlacesInOrder) {
@@ -78,12 +79,23 @@ TEST(MaintenanceCommands, DockerIsLookedForInFixedPlacesInOrder) {
     }
 }
 
-TEST(MaintenanceCommandLines, DnsFlushUsesTheResolverWhereItIsInstalled) {
+// The flush is systemd-resolved's tool wherever it is installed; without it there is no command, and
+// another desktop's tool is never tried.
+TEST(MaintenanceCommandLines, DnsFlushIsResolvectlOrNothing) {
     using namespace MaintenanceCommands;
-    const Command withResolver = dnsFlush([](const QString& path) { return path == "/usr/bin/resolvectl"; });
-    EXPECT_EQ(withResolver.executable, "/usr/bin/resolvectl");
-    EXPECT_EQ(commandLine(withResolver), "resolvectl flush-caches");
-    const Command without = dnsFlush([](const QString&) { return false; });
-    EXPECT_EQ(commandLine(without), "dscacheutil -flushcache");
-    EXPECT_EQ(commandLine(simulatorPrune()), "xcrun simctl delete unavailable");
+    const struct {
+        QStringList installed;
+        std::optional<QString> executable;
+    } cases[] = {
+        {{"/usr/bin/resolvectl", "/bin/resolvectl"}, QString("/usr/bin/resolvectl")},
+        {{"/bin/resolvectl"}, QString("/bin/resolvectl")},
+        {{"/usr/bin/dscacheutil"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto command = dnsFlush([&](const QString& path) { return c.installed.contains(path); });
+        EXPECT_EQ(command ? std::optional<QString>(command->executable) : std::nullopt, c.executable);
+        if (command) EXPECT_EQ(commandLine(*command), dnsCommandLine());
+    }
+    EXPECT_EQ(dnsCommandLine(), "resolvectl flush-caches");
 }

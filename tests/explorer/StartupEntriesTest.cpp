@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "ChildRun.h"
 #include "HomeFixture.h"
 #include "QStringPrinting.h"
 #include "explorer/engine/StartupEntries.h"
@@ -124,4 +125,47 @@ TEST(StartupEntries, ServicesAreActiveWhenTheManagerOrOneOfItsSlicesHoldsTheirGr
     home.mkdir("cgroup/user@1000.service/late.service");
     EXPECT_EQ(activity(QStringLiteral("late.service")), false);
     EXPECT_EQ(StartupEntries::cgroupUnitActivity(manager)(QStringLiteral("late.service")), true);
+}
+
+// A unit file's name reaches systemctl when the unit is removed. Units whose names systemctl would read
+// as options (or that are no unit names) are still listed, but are not offered for removal.
+TEST(StartupEntries, UnitsWithNamesThatAreNotUnitNamesAreShownButNotOffered) {
+    HomeFixture home;
+    const QString config = home.path(".config");
+    const struct {
+        const char* file;
+        bool offered;
+    } cases[] = {
+        {"sync.service", true},       {"backup@home.timer", true}, {"--global.service", false},
+        {"--root=.service", false},   {"-H.service", false},       {"two words.service", false},
+        {"tab\there.service", false}, {"a@b@c.service", false},
+    };
+    for (const auto& c : cases) {
+        home.writeFile(QStringLiteral(".config/systemd/user/") + QString::fromUtf8(c.file),
+                       QByteArray("[Service]\nExecStart=/usr/bin/true\n"));
+    }
+    const QList<LaunchAgentEntry> entries = StartupEntries::scan(config, {}, {});
+    for (const auto& c : cases) {
+        const LaunchAgentEntry* entry = byLabel(entries, QString::fromUtf8(c.file));
+        ASSERT_NE(entry, nullptr) << c.file;
+        EXPECT_EQ(entry->offersRemoval, c.offered) << c.file;
+    }
+}
+
+// Entries are read from files in the home: a pipe, a link to one or to an endless device stands in the
+// list under its file name, and the read ends.
+TEST(StartupEntries, EntriesThatAreNoFilesAreListedByNameAndTheReadEnds) {
+    HomeFixture home;
+    home.fifo(".config/autostart/pipe.desktop");
+    home.symlink("/dev/zero", ".config/autostart/zero.desktop");
+    home.symlink(home.fifo(".config/systemd/user/pipe"), ".config/systemd/user/piped.service");
+    home.symlink("/dev/zero", ".config/systemd/user/zero.service");
+    const QString config = home.path(".config");
+    EXPECT_TRUE(runsToEndInChild(
+        [&config] {
+            QStringList summaries;
+            for (const LaunchAgentEntry& e : StartupEntries::scan(config, {}, {})) summaries << e.programSummary;
+            return summaries == QStringList{"pipe.desktop", "zero.desktop", "piped.service", "zero.service"};
+        },
+        20));
 }

@@ -5,6 +5,9 @@
 #include <QThread>
 #include <map>
 
+#include <sys/stat.h>
+
+#include "ChildRun.h"
 #include "HomeFixture.h"
 #include "platform/Cancellation.h"
 #include "platform/Date.h"
@@ -107,4 +110,29 @@ TEST(HomeFixture, BuildsMacShapedHomeWithRealBytes) {
     EXPECT_TRUE(QFile::exists(app + "/Contents/Info.plist"));
     EXPECT_TRUE(QFile::exists(fx.trashFiles()));
     EXPECT_FALSE(fx.home().startsWith(RealHome::path() + "/"));
+}
+
+// The settings file lies in the config home, where anything may stand. A pipe, or a link to one or to an
+// endless device, reads as no settings without holding the reader, and a write leaves it as it is.
+TEST(UserDefaults, ASettingsFileThatIsNoFileReadsAsNoSettings) {
+    for (const char* kind : {"pipe", "link to pipe", "link to /dev/zero"}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Kestrale.ini");
+        const QString pipe = dir.filePath("pipe");
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (QByteArray(kind) == "pipe") ASSERT_TRUE(QFile::rename(pipe, path));
+        if (QByteArray(kind) == "link to pipe") ASSERT_TRUE(QFile::link(pipe, path));
+        if (QByteArray(kind) == "link to /dev/zero") ASSERT_TRUE(QFile::link("/dev/zero", path));
+        EXPECT_TRUE(runsToEndInChild(
+            [&path] {
+                UserDefaults::setFilePath(path);
+                const bool emptyBefore = !UserDefaults::value("Language").has_value();
+                UserDefaults::setString("Language", "ja");
+                struct stat st {};
+                return emptyBefore && !UserDefaults::string("Language").has_value() &&
+                       ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+            },
+            20))
+            << kind;
+    }
 }

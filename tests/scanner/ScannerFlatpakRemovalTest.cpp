@@ -50,18 +50,18 @@ TEST(ScannerFlatpakRemoval, MovesTheDataThenRunsFlatpakAndRecordsThatItCannotBeU
         h.scanner->uninstallSelectedApps(false);
         ASSERT_TRUE(h.waitUntilIdle());
         ASSERT_TRUE(spinUntil([&] { return !ran.isEmpty(); }));
-        EXPECT_EQ(ran, (QList<QStringList>{{"/usr/bin/flatpak", "uninstall", "--user", "--noninteractive", "org.x.Notes"}}));
+        EXPECT_EQ(ran, (QList<QStringList>{{"/usr/bin/flatpak", "uninstall", "--user", "--noninteractive", "--", "org.x.Notes"}}));
         EXPECT_TRUE(dataGoneWhenRun) << "the data goes to the Trash before Flatpak runs";
         EXPECT_TRUE(QFileInfo::exists(entry)) << "the exported entry is Flatpak's to remove";
         ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
         const QString banner = h.scanner->lastPurgeBanner().value_or(QString());
         if (succeeds) {
             EXPECT_TRUE(h.scanner->installedApps().isEmpty());
-            EXPECT_TRUE(banner.endsWith(" · Ran flatpak uninstall --user --noninteractive org.x.Notes (cannot be undone)"))
+            EXPECT_TRUE(banner.endsWith(" · Ran flatpak uninstall --user --noninteractive -- org.x.Notes (cannot be undone)"))
                 << qPrintable(banner);
         } else {
             EXPECT_EQ(h.scanner->installedApps().size(), 1);
-            EXPECT_TRUE(banner.endsWith(" · Failed: flatpak uninstall --user --noninteractive org.x.Notes")) << qPrintable(banner);
+            EXPECT_TRUE(banner.endsWith(" · Failed: flatpak uninstall --user --noninteractive -- org.x.Notes")) << qPrintable(banner);
         }
     }
 }

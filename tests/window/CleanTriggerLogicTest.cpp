@@ -275,6 +275,63 @@ TEST(CleanTriggerLogic, ACleanThatDeletesAnyItemForGoodIsKnownBeforeItRuns) {
         {"Trash off, nothing selected", CleanTab::explorer, false, false, {}, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(deletesAnyForGood(c.tab, c.master, lists, c.trashOn, c.prefixes), c.forGood) << c.name;
+        EXPECT_EQ(cleanSplit(c.tab, c.master, lists, c.trashOn, c.prefixes).forGoodCount > 0, c.forGood) << c.name;
     }
+}
+
+TEST(CleanTriggerLogic, TheQuestionCountsWhatIsDeletedForGoodApartFromWhatGoesToTheTrash) {
+    const auto file = [](const char* path, qint64 size, bool selected) {
+        LargeFileItem item = selectedItem<LargeFileItem>(QString::fromUtf8(path), selected);
+        item.url = QUrl::fromLocalFile(QString::fromUtf8(path));
+        item.sizeBytes = size;
+        return item;
+    };
+    InspectedItemSync::ScannerLists lists;
+    lists.largeFiles = {file("/tmp/a.iso", 300, true), file("/home/u/b.mov", 20, true),
+                        file("/tmp/c.iso", -5, true), file("/tmp/unpicked.iso", 999, false)};
+    const struct {
+        const char* name;
+        bool trashOn;
+        QStringList prefixes;
+        CleanSplit split;
+    } cases[] = {
+        {"Trash on, two temporary items (one of negative size) and one to the Trash", true, {"/tmp/"}, {2, 300, 1, 20}},
+        {"Trash on, nothing temporary", true, {"/var/tmp/"}, {0, 0, 3, 320}},
+        {"Trash off: everything for good", false, {}, {3, 320, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cleanSplit(CleanTab::largeMedia, false, lists, c.trashOn, c.prefixes), c.split) << c.name;
+    }
+}
+
+TEST(CleanConfirmationTexts, APartlyPermanentCleanNamesBothPartsWithTheirOwnFigures) {
+    const struct {
+        AppLanguage lang;
+        const char* message;
+        const char* button;
+    } cases[] = {
+        {AppLanguage::en,
+         "This will permanently delete 2 items (4.5 MB) immediately without using Trash and cannot be undone.\n"
+         "Move 3 selected items (2.00 GB) to Trash. You can restore them anytime with ⌘Z Undo.",
+         "Permanently Delete (4.5 MB)"},
+        {AppLanguage::zhHans,
+         "即将直接永久删除 2 项（共 4.5 MB），不经过废纸篓且不可通过 ⌘Z 撤回还原。\n"
+         "即将把已勾选的 3 项（共 2.00 GB）安全移入废纸篓，清理后可随时按 ⌘Z 原路还原。",
+         "确认永久删除 (4.5 MB)"},
+        {AppLanguage::zhHant,
+         "即將直接永久刪除 2 項（共 4.5 MB），不可透過 ⌘Z 撤回還原。\n即將把已勾選的 3 項（共 2.00 GB）移入廢紙簍，可隨時按 ⌘Z 還原。",
+         "確認永久刪除 (4.5 MB)"},
+        {AppLanguage::ja,
+         "2 件（合計 4.5 MB）をゴミ箱を経由せず完全に削除します。元に戻せません。\n3 件（合計 2.00 GB）をゴミ箱へ移動します。⌘Zでいつでも復元可能です。",
+         "完全に削除 (4.5 MB)"},
+    };
+    for (const auto& c : cases) {
+        const CleanConfirmationTexts texts = partlyForGoodConfirmationTexts(2, 4'500'000, 3, 2'000'000'000, c.lang);
+        EXPECT_EQ(texts.title, cleanConfirmationTexts(false, 1, 0, c.lang).title);
+        EXPECT_EQ(texts.message, displayText(QString::fromUtf8(c.message), c.lang));
+        EXPECT_EQ(texts.confirmButtonTitle, QString::fromUtf8(c.button));
+    }
+    // Nothing goes to the Trash: the destructive question alone.
+    EXPECT_EQ(partlyForGoodConfirmationTexts(2, 4'500'000, 0, 0, AppLanguage::en).message,
+              cleanConfirmationTexts(false, 2, 4'500'000, AppLanguage::en).message);
 }

@@ -68,7 +68,7 @@ TEST(DesktopAppsJourney, ASystemApplicationOffersNoRemoval) {
         }
         return inspector != nullptr;
     }));
-    EXPECT_EQ(inspector->removalCommand(), QStringLiteral("flatpak uninstall org.example.Paint"));
+    EXPECT_EQ(inspector->removalCommand(), QStringLiteral("flatpak uninstall -- org.example.Paint"));
     EXPECT_EQ(inspector->originLine(), QStringLiteral("Flatpak, installed for all users"));
     EXPECT_TRUE(QFileInfo::exists(j.paintEntry));
 }
@@ -103,7 +103,7 @@ TEST(DesktopAppsJourney, StartupEntriesAreRemovedThroughThePurge) {
     ASSERT_TRUE(spinUntil([&] { return !QFileInfo::exists(j.syncUnit); }, 30000));
     ASSERT_TRUE(j.waitIdle());
     EXPECT_EQ(j.commandsRun,
-              (QList<QStringList>{{"/usr/bin/systemctl", "--user", "disable", "--now", "sync.service"}}));
+              (QList<QStringList>{{"/usr/bin/systemctl", "--user", "disable", "--now", "--", "sync.service"}}));
 
     j.window->activateWindow();
     QTest::keyClick(j.window.get(), Qt::Key_Z, Qt::ControlModifier);

@@ -162,7 +162,9 @@ TEST(DesktopWords, BannersQuestionsAndEngineTextsReadInThisDesktopsWords) {
              ContextMenus::rowMenuEntries(language) + ContextMenus::batchMenuEntries(language, true)) {
             texts << entry.text;
         }
-        for (const QString& title : {MaintenanceCommands::simulatorTitle(), MaintenanceCommands::dockerTitle(),
+        for (const QString& title : {MaintenanceCommands::simulatorUnavailableTitle(),
+                                     MaintenanceCommands::simulatorUnavailableDetail(),
+                                     MaintenanceCommands::dnsMissingDetail(), MaintenanceCommands::dockerTitle(),
                                      MaintenanceCommands::dnsTitle(), MaintenanceCommands::dockerMissingTitle(),
                                      MaintenanceCommands::dockerMissingDetail()}) {
             texts << displayText(title, language);

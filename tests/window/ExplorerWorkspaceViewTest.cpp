@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsEffect>
@@ -36,8 +37,11 @@ struct ExplorerWindow {
 
     // `temporaryFolders` (relative to the home) hold items the purge deletes for good.
     // `moreFiles` writes further files into the home before the first scan.
+    // `adjust` changes the world before the window is made.
     explicit ExplorerWindow(const QStringList& temporaryFolders = {},
-                            const std::function<void(HomeFixture&)>& moreFiles = {}) {
+                            const std::function<void(HomeFixture&)>& moreFiles = {},
+                            const std::function<void(WindowWorld&)>& adjust = {}) {
+        if (adjust) adjust(world);
         for (const QString& folder : temporaryFolders) world.temporaryPrefixes << world.home.path(folder) + "/";
         if (moreFiles) moreFiles(world.home);
         world.home.writeFile("Projects/app/build.bin", 3 * MiB, 'b');
@@ -119,6 +123,17 @@ TEST(ExplorerWorkspaceView, StepsIntoAFolderAndBackUp) {
     EXPECT_EQ(view->subTab(), 0);
 }
 
+// A place chip stands only for a folder the home has (looked up on a worker): this home has no Library.
+TEST(ExplorerWorkspaceView, OffersPlaceChipsOnlyForFoldersTheHomeHas) {
+    ExplorerWindow w({}, [](HomeFixture& home) { ASSERT_TRUE(QDir(home.path("Library")).removeRecursively()); });
+    const QList<CapsuleButton*>& chips = w.view()->chipButtons();
+    ASSERT_TRUE(spinUntil([&] { return chips[3]->isVisible(); }));  // the places have been read
+    EXPECT_EQ(chips[3]->text(), "~/Projects");
+    EXPECT_TRUE(chips[0]->isVisible());
+    EXPECT_FALSE(chips[1]->isVisible()) << "no ~/Library on this home";
+    EXPECT_TRUE(chips[2]->isVisible());
+}
+
 TEST(ExplorerWorkspaceView, TrashWithTheTrashOnMovesTheEntryAndRefreshes) {
     ExplorerWindow w;
     const QString junk = w.world.home.path("junk.bin");
@@ -181,6 +196,90 @@ TEST(ExplorerWorkspaceView, TapsAndSpacePreviewFilesAndTheButtonsDoOnlyTheirOwnJ
     EXPECT_FALSE(w.window->state().qlURL);
 }
 
+// Without a mouse: Tab reaches the listing, the arrows ring a row and then its reveal and Trash
+// buttons, and Return presses what is ringed; the Trash press asks like a click does.
+TEST(ExplorerWorkspaceView, TheKeyboardReachesAndPressesARowsRevealAndTrashButtons) {
+    QList<QUrl> revealed;
+    ExplorerWindow w({}, {}, [&](WindowWorld& world) {
+        world.adjustScanner = [&](StorageScannerEnvironment& environment) {
+            environment.cleaning.reveal = [&](const QUrl& url) { revealed << url; };
+        };
+    });
+    const QString junk = w.world.home.path("junk.bin");
+    ExplorerNodeList* list = w.list();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    for (int step = 0; step < 120 && QApplication::focusWidget() != list; ++step) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.window.get(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    for (int step = 0; step < 10 && list->currentIndex().data().toString() != "junk.bin"; ++step) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    ASSERT_EQ(list->currentIndex().data().toString(), "junk.bin");
+    EXPECT_EQ(list->ringedPart(), ExplorerRowPart::row);
+
+    const struct {
+        Qt::Key key;
+        ExplorerRowPart part;
+        const char* accessibleName;
+    } moves[] = {
+        {Qt::Key_Right, ExplorerRowPart::reveal, "junk.bin \u2014 Show in Files"},
+        {Qt::Key_Right, ExplorerRowPart::trash, "junk.bin \u2014 Move to Trash"},
+        {Qt::Key_Right, ExplorerRowPart::trash, "junk.bin \u2014 Move to Trash"},  // the last part stays
+        {Qt::Key_Left, ExplorerRowPart::reveal, "junk.bin \u2014 Show in Files"},
+        {Qt::Key_Left, ExplorerRowPart::row, "junk.bin"},
+        {Qt::Key_Left, ExplorerRowPart::row, "junk.bin"},
+        {Qt::Key_Right, ExplorerRowPart::reveal, "junk.bin \u2014 Show in Files"},
+    };
+    // With KESTRALE_SHOT_DIR set, each ringed part is saved as a PNG to look at.
+    const QString shots = qEnvironmentVariable("KESTRALE_SHOT_DIR");
+    int shot = 0;
+    for (const auto& move : moves) {
+        QTest::keyClick(list, move.key);
+        if (!shots.isEmpty()) {
+            spinFor(300);  // the listing's fade-in
+            w.window->grab().save(shots + QStringLiteral("/explorer-ring-%1.png").arg(shot++));
+        }
+        EXPECT_EQ(list->ringedPart(), move.part);
+        EXPECT_EQ(list->currentIndex().data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(move.accessibleName));
+    }
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(revealed, QList<QUrl>{QUrl::fromLocalFile(junk)});
+    EXPECT_FALSE(w.window->state().qlURL);  // the button does its own job only
+
+    // The Trash button with the Trash off asks first; Escape answers no and nothing moves.
+    w.window->scanner()->setMoveToTrashByDefault(false);
+    QTest::keyClick(list, Qt::Key_Right);
+    ASSERT_EQ(list->ringedPart(), ExplorerRowPart::trash);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(w.window->state().pendingConfirmation);
+    EXPECT_TRUE(w.window->state().pendingConfirmation->isDestructive);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([&] { return !w.window->state().pendingConfirmation; }));
+    spinFor(50);
+    EXPECT_TRUE(QFileInfo::exists(junk));
+    EXPECT_FALSE(w.window->scanner()->isPurgingAnimation());
+
+    // With the Trash on the same press moves the entry to the Trash.
+    w.window->scanner()->setMoveToTrashByDefault(true);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(list->currentIndex().data().toString(), "junk.bin");
+    ASSERT_EQ(list->ringedPart(), ExplorerRowPart::trash);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(w.window->state().pendingConfirmation);
+    ASSERT_TRUE(spinUntil([&] { return !QFileInfo::exists(junk); }));
+    EXPECT_TRUE(QFileInfo::exists(w.world.home.trashFiles() + "/junk.bin"));
+    // The listing that follows starts with no button ringed.
+    ASSERT_TRUE(spinUntil([&] { return !w.model()->isScanningFolder() && w.rowOf("junk.bin") < 0; }));
+    EXPECT_EQ(list->ringedPart(), ExplorerRowPart::row);
+    for (int row = 0; row < list->nodeModel()->rowCount(); ++row) {
+        const QModelIndex index = list->nodeModel()->index(row);
+        EXPECT_EQ(index.data(Qt::AccessibleTextRole), index.data(Qt::DisplayRole));
+    }
+}
+
 TEST(ExplorerWorkspaceView, TemporaryItemsAskEvenWithTheTrashOn) {
     // Items under a temporary prefix are deleted for good by the purge, Trash or not.
     ExplorerWindow w({"scratch"});
@@ -206,9 +305,14 @@ TEST(WorkspaceScreenshots, SavesBothExplorerTabs) {
         "<string>/opt/example/bin/cloud-sync-agent</string></array></dict></plist>\n";
     w.world.home.writeFile("Library/LaunchAgents/com.example.cloud-sync.plist", plist);
     w.world.home.writeFile("Downloads/installer.iso", 40 * MiB, 'i');
+    w.world.home.writeFile(".config/autostart/notes.desktop",
+                           QByteArray("[Desktop Entry]\nType=Application\nName=Notes Sync\nExec=/usr/bin/notes-sync\n"));
+    w.world.home.writeFile(".config/systemd/user/backup.service", QByteArray("[Service]\nExecStart=/usr/bin/restic\n"));
+    // A unit whose name would read as an option: listed, without a Trash button.
+    w.world.home.writeFile(".config/systemd/user/--global.service", QByteArray("[Service]\nExecStart=/usr/bin/true\n"));
     w.model()->browseFolder(QUrl::fromLocalFile(w.world.home.home()));
     w.model()->refreshLaunchAgents();
-    // The simulator tool is not installed here: the banner reports it, and nothing is run.
+    // The simulator clean-up needs another desktop: the banner says so, and nothing is run.
     w.model()->runSimctlPrune();
     ASSERT_TRUE(w.waitForListing());
     ASSERT_TRUE(spinUntil([&] { return !w.model()->isRunningMaintenance() && !w.model()->launchAgents().isEmpty(); }));

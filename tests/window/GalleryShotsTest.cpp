@@ -149,18 +149,25 @@ TEST(Gallery, SavesTheLinuxDesktopApps) {
     const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
     if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
     DesktopJourney j;
+    // Chromium, whose disk and GPU caches the browser card offers: its row and inspector show them there.
+    const QString chromium = DesktopTest::systemEntry(j.world.home, "chromium.desktop",
+                                                      {"Name=Chromium", "Exec=/usr/bin/chromium %U"});
+    DesktopTest::installPackage(j.world.home, "chromium", 250'000, {chromium});
+    DesktopTest::fillAt(j.world.home.path(".cache/chromium/Default/Cache/Cache_Data/data_0"), 1200);
+    DesktopTest::fillAt(j.world.home.path(".config/chromium/Default/GPUCache/data_1"), 1000);
+    DesktopTest::fillAt(j.world.home.path(".config/chromium/Default/Preferences"), 100);
     j.show();
     Gallery g{j, dir};
     const struct {
         const char* language;
         const char* appearance;
-    } looks[] = {{"en", "obsidian"}, {"en", "dawn"}, {"zh-Hans", "dawn"}, {"ja", "obsidian"}};
+    } looks[] = {{"en", "obsidian"}, {"en", "dawn"}, {"zh-Hans", "dawn"}, {"ja", "obsidian"}, {"ja", "dawn"}};
     for (const auto& look : looks) {
         g.setLook(QString::fromLatin1(look.appearance), QString::fromLatin1(look.language));
         j.open(Workspace::appSlimming);
         j.window->setState(&MainViewState::appSlimmingOnlyCache, false);
         for (const InstalledAppItem& app : j.scanner().installedApps()) {
-            if (app.origin == AppOrigin::systemPackage) {
+            if (app.name == QLatin1String("Chromium")) {
                 j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{app}));
             }
         }

@@ -23,6 +23,7 @@
 #include "workspaces/inspector/MediaOrThumbnailFrame.h"
 #include "workspaces/inspector/ProjectBloatInspector.h"
 #include "workspaces/inspector/SafeCardInspector.h"
+#include "workspaces/shared/ElidedLabel.h"
 #include "workspaces/inspector/WrappingText.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/preview/QuickLookPreviewWindow.h"
@@ -468,4 +469,35 @@ TEST(BuildFolderAndAppInspectorViews, ShowTheLiveValueAndTheirPathRows) {
     ASSERT_NE(apps, nullptr);
     EXPECT_EQ(apps->pathRows().size(), 1);
     EXPECT_TRUE(apps->showsNoLeftoversNote());
+}
+
+// Locations of one card whose names differ only at their end read apart where their names are cut.
+TEST(RuleCardInspectorView, AlikeLocationNamesKeepTheEndThatTellsThemApart) {
+    InspectorWindow w;
+    SafeCacheRuleCard card;
+    card.id = QStringLiteral("card-alike");
+    card.title = QStringLiteral("Browser Caches");
+    const QStringList names = {QStringLiteral("Chromium [Profile 1] Service Worker Cache Storage (Code Cache)"),
+                               QStringLiteral("Chromium [Profile 1] Service Worker Cache Storage (GPUCache)")};
+    for (const QString& name : names) {
+        CacheSubItem item(name, QStringLiteral("safe"), QUrl::fromLocalFile(w.path("cache") + u'/' + name), 4096,
+                          QStringLiteral("safe"), {}, {}, {}, true, false);
+        item.isSelected = true;
+        card.subItems << item;
+    }
+    ScannerTestAccess(*w.scanner()).setRuleCards({card});
+    w.inspect({card});
+    auto* inspector = w.inspector<SafeCardInspector>();
+    ASSERT_NE(inspector, nullptr);
+    QCoreApplication::processEvents();
+    QStringList shown;
+    for (ElidedLabel* label : inspector->findChildren<ElidedLabel*>()) {
+        if (names.contains(label->text())) shown << label->shownText();
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_NE(shown[0], shown[1]);
+    for (const QString& text : shown) {
+        EXPECT_TRUE(text == names[0] || text == names[1] || text.endsWith(QStringLiteral("Cache)")))
+            << text.toStdString();
+    }
 }

@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "scanner/StorageScanner.h"
 #include "scanner/ScannerTestSupport.h"
+#include "window/CleanConfirmationTexts.h"
 #include "window/EditMenuController.h"
 #include "window/MainView.h"
 #include "window/MainDesktopShell.h"
@@ -202,6 +203,59 @@ TEST(MainView, ConfirmingRunsTheActionOnceAndCancellingDropsIt) {
         EXPECT_FALSE(window.state().pendingConfirmation);
     }
     EXPECT_EQ(runs, 1);
+}
+
+// With the Trash on, a batch that holds an item on temporary storage asks the destructive question;
+// it counts what is then deleted for good apart from what goes to the Trash.
+TEST(MainView, TheQuestionCountsWhatIsDeletedForGoodApartFromWhatGoesToTheTrash) {
+    WindowWorld world;
+    const QString kept = world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
+    const QString scratch = world.home.writeFile("Movies/scratch/render.mov", 31 * MiB, 'r');
+    world.temporaryPrefixes = {world.home.path("Movies/scratch") + "/"};
+    MainView window(world.environment());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitForScan(window));
+    ASSERT_TRUE(window.scanner()->moveToTrashByDefault());
+    window.showWorkspace(Workspace::largeMedia);
+    window.scanner()->setAllLargeFiles(true, LargeFileCategory::all);
+    ASSERT_EQ(window.currentTabSelectedCount(), 2);
+
+    window.triggerPrimaryCleanAction();
+    ASSERT_TRUE(window.state().pendingConfirmation);
+    const PendingConfirmation question = *window.state().pendingConfirmation;
+    EXPECT_TRUE(question.isDestructive);
+    // With KESTRALE_SHOT_DIR set, the question is saved as a PNG to look at.
+    if (const QString shots = qEnvironmentVariable("KESTRALE_SHOT_DIR"); !shots.isEmpty()) {
+        window.grab().save(shots + QStringLiteral("/question-partly-for-good.png"));
+    }
+    window.findChild<ThemedQuestion*>()->hide();
+    const std::function<void()> action = question.action;
+    window.setPendingConfirmation(std::nullopt);
+    action();
+    StorageScanner& scanner = *window.scanner();
+    ASSERT_TRUE(spinUntil([&] { return !scanner.isPurgingAnimation(); }, 30000));
+    EXPECT_FALSE(QFileInfo::exists(kept));
+    EXPECT_FALSE(QFileInfo::exists(scratch));
+
+    // What the purge did: the history holds what went to the Trash; the rest of the freed bytes went for good.
+    const QList<PurgeHistoryRecord> records = scanner.recentPurgeRecords();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records.first().originalURL.toLocalFile(), kept);
+    const qint64 trashed = records.first().sizeBytes;
+    const qint64 forGood = scanner.lastFreedBytes() - trashed;
+    ASSERT_GT(forGood, 0);
+    for (AppLanguage language : {AppLanguage::en, AppLanguage::zhHans, AppLanguage::zhHant, AppLanguage::ja}) {
+        const CleanConfirmationTexts expected = partlyForGoodConfirmationTexts(1, forGood, 1, trashed, language);
+        if (language == AppLanguage::en) {
+            EXPECT_EQ(question.message.section(QStringLiteral("\n\n"), 0, 0), expected.message);
+            EXPECT_EQ(question.confirmButtonTitle, expected.confirmButtonTitle);
+        }
+        // The deleted part comes first and names only what cannot come back.
+        EXPECT_TRUE(expected.message.startsWith(cleanConfirmationTexts(false, 1, forGood, language).message));
+        EXPECT_TRUE(expected.message.endsWith(cleanConfirmationTexts(true, 1, trashed, language).message));
+    }
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 TEST(MainView, ExplorerDeleteWithTheTrashOffAsksFirst) {

@@ -111,7 +111,9 @@ TEST(RestorePopoverRows, NamesTakeTheRowsWidthAndAreCutOnlyWhenTheyDoNotFit) {
         EXPECT_EQ(whole->shownText(), fits) << language;
         EXPECT_EQ(whole->toolTip(), fits);
         ElidedLabel* cut = nameOf("long");
-        EXPECT_TRUE(cut->shownText().endsWith(QChar(0x2026))) << cut->shownText().toStdString();
+        // Cut in its middle: the end, which tells alike names apart, stays in view.
+        EXPECT_TRUE(cut->shownText().contains(QChar(0x2026))) << cut->shownText().toStdString();
+        EXPECT_TRUE(cut->shownText().endsWith(QStringLiteral("review.mov"))) << cut->shownText().toStdString();
         EXPECT_EQ(cut->toolTip(), tooLong);
         // The size and the button keep their whole texts.
         for (QPushButton* button : popover->findChildren<QPushButton*>(QStringLiteral("restoreRecordButton"))) {

@@ -39,22 +39,22 @@ TEST(WorkspaceBadge, FollowsEachTabsRule) {
     WorkspaceBadgeFigures selected = scanned;
     selected.selectedSafeBytes = 1500 * MB;
     selected.explorerTotalBytes = 7 * GB;
-    WorkspaceBadgeFigures overfull = empty;
-    overfull.volume = volume(10 * GB, 12 * GB);
+    WorkspaceBadgeFigures measuredEmpty = scanned;
+    measuredEmpty.explorerTotalBytes = 0;
     const Case cases[] = {
         {"nothing scanned", Workspace::oneClickSafe, empty, "0 MB"},
         {"nothing scanned", Workspace::devAndDuplicates, empty, "0 MB"},
         {"nothing scanned", Workspace::largeMedia, empty, "0 MB"},
         {"nothing scanned", Workspace::appSlimming, empty, "0"},
-        {"nothing measured", Workspace::explorer, empty, "0 MB"},
+        {"nothing measured yet: no figure", Workspace::explorer, empty, ""},
         {"scanned safe total", Workspace::oneClickSafe, scanned, "3.0 GB"},
         {"selected beats scanned", Workspace::oneClickSafe, selected, "1.5 GB"},
         {"bloat plus copies", Workspace::devAndDuplicates, scanned, "2.5 GB"},
         {"large files", Workspace::largeMedia, scanned, "40 MB"},
         {"apps are counted", Workspace::appSlimming, scanned, "12"},
-        {"used volume bytes", Workspace::explorer, scanned, "70.0 GB"},
-        {"explorer total first", Workspace::explorer, selected, "7.0 GB"},
-        {"more free than total", Workspace::explorer, overfull, "0 MB"},
+        {"the volume's used bytes never stand in", Workspace::explorer, scanned, ""},
+        {"the explorer's own total", Workspace::explorer, selected, "7.0 GB"},
+        {"a measured empty folder", Workspace::explorer, measuredEmpty, "0 MB"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(workspaceBadge(c.workspace, c.figures), c.badge) << c.what << " " << rawValue(c.workspace).toStdString();

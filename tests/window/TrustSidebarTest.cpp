@@ -10,6 +10,7 @@
 #include "WindowWorld.h"
 #include "core/ignore/IgnoreListManager.h"
 #include "core/text/DiskFormat.h"
+#include "explorer/model/ExplorerModel.h"
 #include "language/AppSettings.h"
 #include "window/MainView.h"
 #include "window/MainDesktopShell.h"
@@ -45,6 +46,25 @@ struct IgnoreListScope {
 };
 
 }  // namespace
+
+// The explorer's badge is its own total or nothing: the volume's used space never stands in for it.
+TEST(TrustSidebar, ExplorerBadgeWaitsForTheExplorersFirstListing) {
+    WindowWorld world;
+    world.home.writeFile("junk.bin", 2 * MiB, 'j');
+    MainView window(world.environment());
+    showAndScan(window);
+    TrustSidebar* sidebar = sidebarOf(window);
+    ASSERT_NE(sidebar, nullptr);
+    ASSERT_GT(window.scanner()->overview().usedBytes(), 0);
+    EXPECT_EQ(sidebar->tab(Workspace::explorer)->badgeText(), QString());
+
+    window.setState(&MainViewState::selectedWorkspace, Workspace::explorer);
+    ASSERT_TRUE(spinUntil([&] { return window.explorer() && window.explorer()->hasMeasured(); }));
+    EXPECT_TRUE(spinUntil([&] {
+        return sidebar->tab(Workspace::explorer)->badgeText() ==
+               DiskFormat::shortGB(window.explorer()->currentTotalBytes());
+    }));
+}
 
 TEST(TrustSidebar, TabsShowLiveBadgesAndAClickSelectsTheWorkspaceAndItsFirstItem) {
     WindowWorld world;

@@ -45,6 +45,14 @@ struct UnreadableCounts {
             services.inspectDirectory = [listing, inspect = services.inspectDirectory](const QUrl& dir, int maxEntries) {
                 ExplorerEngine::DirectoryInspection inspection = inspect(dir, maxEntries);
                 inspection.unreadableFolders = *listing;
+                // The folders missed lie inside the first folder listed, whose figure is then short too.
+                if (*listing > 0) {
+                    for (ExplorerNode& node : inspection.children) {
+                        if (!node.isDirectory) continue;
+                        node.sizeIsLowerBound = true;
+                        break;
+                    }
+                }
                 return inspection;
             };
         };

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QSet>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -21,6 +25,14 @@
 #include "workspaces/shared/ScanProgressCard.h"
 #include "workspaces/shared/SearchCapsule.h"
 #include "workspaces/shared/UnreadableFoldersLine.h"
+#include "workspaces/dev/ProjectBloatRows.h"
+#include "workspaces/shared/ElidedLabel.h"
+#include "window/AnchoredPopover.h"
+#include "window/LanguagePopover.h"
+#include "window/RestoreHistoryPopover.h"
+#include "window/ThemedQuestion.h"
+#include "window/sidebar/SafetyWhiteListPopover.h"
+#include "window/sidebar/SidebarTab.h"
 
 namespace {
 
@@ -107,6 +119,81 @@ QStringList cutFigures(QWidget& window) {
     return cut;
 }
 
+
+// Words cut without an ellipsis: a one-line label whose text needs more than its width and does not
+// end in "…" (an ellipsis says the rest is in the tooltip).
+QStringList wordsCutWithoutEllipsis(QWidget& window) {
+    QStringList cut;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!shownInWindow(label) || label->wordWrap() || label->text().isEmpty()) continue;
+        if (label->textFormat() != Qt::PlainText || label->text().contains(u'\n')) continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > label->contentsRect().width() + 1) {
+            cut << QStringLiteral("label %1 \"%2\" needs %3 has %4")
+                       .arg(label->objectName(), label->text())
+                       .arg(needed)
+                       .arg(label->contentsRect().width());
+        }
+    }
+    return cut;
+}
+
+// The sidebar's tab titles: whole, or cut with an ellipsis, and never wider than their room.
+QStringList sidebarTitlesCut(QWidget& window) {
+    QStringList cut;
+    for (SidebarTab* tab : window.findChildren<SidebarTab*>()) {
+        if (!shownInWindow(tab)) continue;
+        auto* title = tab->findChild<QLabel*>(QStringLiteral("sidebarTabTitle"));
+        if (!title) {
+            cut << QStringLiteral("tab %1 has no title").arg(tab->objectName());
+            continue;
+        }
+        const QString shown = title->text();
+        const bool whole = shown == tab->titleText();
+        const int needed = title->fontMetrics().horizontalAdvance(shown);
+        if ((!whole && !shown.endsWith(u'…')) || needed > title->contentsRect().width() + 1) {
+            cut << QStringLiteral("tab title \"%1\" shows \"%2\" in %3 (needs %4)")
+                       .arg(tab->titleText(), shown)
+                       .arg(title->contentsRect().width())
+                       .arg(needed);
+        }
+    }
+    return cut;
+}
+
+// The build-folder rows' artefact chips show their whole words.
+QStringList chipsCut(Journey& j) {
+    QStringList cut;
+    auto* dev = j.workspace<DevAndDuplicatesWorkspace>(Workspace::devAndDuplicates);
+    WorkspaceRowList* list = dev->bloatList();
+    const auto* delegate = static_cast<const ProjectBloatRowDelegate*>(list->rowDelegate());
+    const auto* model = static_cast<const ProjectBloatRowModel*>(list->rowModel());
+    for (int row = 0; row < list->count(); ++row) {
+        const QString shown = delegate->chipShown(list->rowRect(row), model->index(row));
+        if (shown != model->item(row).artifactType) {
+            cut << QStringLiteral("chip \"%1\" shows \"%2\"").arg(model->item(row).artifactType, shown);
+        }
+    }
+    return cut;
+}
+
+// Where a shown popover leaves the window.
+QString outsideWindow(const QWidget* popover, const QWidget& window) {
+    if (!popover || !popover->isVisible()) return QStringLiteral("not shown");
+    const QRect inside = window.geometry();
+    if (inside.contains(popover->geometry())) return {};
+    return QStringLiteral("%1 at %2,%3 %4x%5 leaves the window %6,%7 %8x%9")
+        .arg(popover->objectName())
+        .arg(popover->x())
+        .arg(popover->y())
+        .arg(popover->width())
+        .arg(popover->height())
+        .arg(inside.x())
+        .arg(inside.y())
+        .arg(inside.width())
+        .arg(inside.height());
+}
+
 bool isControl(const QWidget* widget) {
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLabel*>(widget) ||
            qobject_cast<const QLineEdit*>(widget) || qobject_cast<const BadgePillView*>(widget) ||
@@ -166,6 +253,8 @@ void checkEveryCase(Journey& j, const QList<Workspace>& workspaces, const QStrin
         const char* appearance;
     } cases[] = {{"en", {1140, 760}, "obsidian"},     {"ja", {1140, 760}, "dawn"},
                  {"zh-Hans", {1140, 760}, "obsidian"}, {"zh-Hant", {1140, 760}, "dawn"},
+                 {"en", {1400, 880}, "dawn"},          {"ja", {1400, 880}, "obsidian"},
+                 {"zh-Hans", {1400, 880}, "dawn"},     {"zh-Hant", {1400, 880}, "obsidian"},
                  {"en", {1600, 1000}, "dawn"},         {"ja", {1600, 1000}, "obsidian"}};
     for (const auto& c : cases) {
         AppSettings::shared().setLanguageRaw(QString::fromLatin1(c.language));
@@ -188,6 +277,8 @@ void checkEveryCase(Journey& j, const QList<Workspace>& workspaces, const QStrin
             EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << "\n" << cut.join(u'\n').toStdString();
             const QStringList crowded = crowdedControls(j, workspace);
             EXPECT_TRUE(crowded.isEmpty()) << where.toStdString() << "\n" << crowded.join(u'\n').toStdString();
+            const QStringList titles = sidebarTitlesCut(*j.window) + wordsCutWithoutEllipsis(*j.window);
+            EXPECT_TRUE(titles.isEmpty()) << where.toStdString() << "\n" << titles.join(u'\n').toStdString();
             if (!shots.isEmpty()) {
                 j.window->grab().save(shots + QStringLiteral("/%1-%2-%3-%4-%5.png")
                                                   .arg(shotPrefix, QString::fromLatin1(c.language))
@@ -318,5 +409,177 @@ TEST(WindowFit, TheStatusChipAndTheScanCardAreWholeWhileAScanRuns) {
         }
         hold->open();
         ASSERT_TRUE(j.waitIdle());
+    }
+}
+
+// The pieces that open over or beside the window and the words that tell rows apart: the build-folder
+// chips, the clean question with its sizes, every popover (the language one at the window's right edge,
+// the safety one at its left), and a restore list whose names differ only at their end; at the minimum
+// and the default size, in the four languages and both appearances.
+TEST(WindowFit, ChipsQuestionPopoversAndAlikeNamesStayWholeAndInside) {
+    Journey j;
+    const Date longAgo{100'000'000.0};
+    j.world.home.writeFile("Projects/tool/requirements.txt", QByteArray("requests\n"), longAgo);
+    j.world.home.writeFile("Projects/tool/venv/lib/blob.bin", 17 * journeyMiB, 'v', longAgo);
+    j.world.home.setModified("Projects/tool/venv", longAgo);
+    j.world.home.setModified("Projects/tool", longAgo);
+    j.ShownWindow::show(QSize(1140, 760));
+    j.scanner().setAllLargeFiles(true, LargeFileCategory::all);
+    const QStringList alike = {QStringLiteral("Chromium [Profile 1] Service Worker Cache Storage (Code Cache)"),
+                               QStringLiteral("Chromium [Profile 1] Service Worker Cache Storage (GPUCache)"),
+                               QStringLiteral("Chromium [Default] Cache (Code Cache)"),
+                               QStringLiteral("Chromium [Default] Cache (GPUCache)")};
+    QList<PurgeHistoryRecord> history;
+    for (const QString& name : alike) {
+        PurgeHistoryRecord record;
+        record.id = QUuid::createUuid().toString();
+        record.batchID = QUuid::createUuid();
+        record.name = name;
+        record.originalURL = QUrl::fromLocalFile(j.world.home.path(QStringLiteral(".cache/chromium/") + name));
+        record.trashedURL = QUrl::fromLocalFile(j.world.home.path(QStringLiteral(".local/share/Trash/files/") + name));
+        record.sizeBytes = 4'500'000;
+        history << record;
+    }
+    ScannerTestAccess(j.scanner()).setRecentPurgeRecords(history);
+    const QString shots = qEnvironmentVariable("KESTRALE_FIT_SHOT_DIR");
+
+    for (const char* language : {"en", "ja", "zh-Hans", "zh-Hant"}) {
+        for (const char* appearance : {"obsidian", "dawn"}) {
+            for (const QSize size : {QSize(1140, 760), QSize(1400, 880)}) {
+                AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
+                AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
+                j.window->resize(size);
+                QCoreApplication::processEvents();
+                const QString where = QStringLiteral("%1 %2 %3x%4")
+                                          .arg(QString::fromLatin1(language), QString::fromLatin1(appearance))
+                                          .arg(size.width())
+                                          .arg(size.height());
+                const QString shot = shots.isEmpty() ? QString()
+                                                     : shots + QStringLiteral("/fit-pieces-%1-%2-%3-")
+                                                                   .arg(QString::fromLatin1(language))
+                                                                   .arg(size.width())
+                                                                   .arg(QString::fromLatin1(appearance));
+
+                // The build folders, with the chip of each.
+                j.open(Workspace::devAndDuplicates);
+                auto* dev = j.workspace<DevAndDuplicatesWorkspace>(Workspace::devAndDuplicates);
+                dev->buildPill()->click();
+                QCoreApplication::processEvents();
+                ASSERT_GE(dev->bloatList()->count(), 2) << where.toStdString();
+                const QStringList chips = chipsCut(j);
+                EXPECT_TRUE(chips.isEmpty()) << where.toStdString() << "\n" << chips.join(u'\n').toStdString();
+                if (!shot.isEmpty()) j.window->grab().save(shot + QStringLiteral("build.png"));
+
+                // The clean question: its sizes never break across lines, and it stands inside the window.
+                j.open(Workspace::largeMedia);
+                j.hero().primaryButton()->click();
+                QCoreApplication::processEvents();
+                QMessageBox* question = j.dialog();
+                ASSERT_NE(question, nullptr) << where.toStdString();
+                auto* message = question->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+                ASSERT_NE(message, nullptr);
+                EXPECT_TRUE(message->text().contains(QChar(0x00A0))) << where.toStdString();
+                EXPECT_EQ(withUnbreakableSizes(message->text()), message->text()) << where.toStdString();
+                EXPECT_TRUE(QRect(QPoint(), j.window->size()).contains(QRect(question->mapTo(j.window.get(), QPoint()),
+                                                                             question->size())))
+                    << where.toStdString();
+                if (!shot.isEmpty()) j.window->grab().save(shot + QStringLiteral("question.png"));
+                j.answer(false);
+                QCoreApplication::processEvents();
+
+                // Every popover inside the window, the restore list's rows each telling its own name.
+                for (const WindowPopover which :
+                     {WindowPopover::language, WindowPopover::restoreHistory, WindowPopover::safety}) {
+                    j.window->windowModel().setPopoverShown(which, true);
+                    QCoreApplication::processEvents();
+                    QWidget* popover = which == WindowPopover::language ? static_cast<QWidget*>(j.header().languagePopover())
+                                       : which == WindowPopover::restoreHistory
+                                           ? static_cast<QWidget*>(j.header().restorePopover())
+                                           : static_cast<QWidget*>(j.sidebar().safetyPopover());
+                    ASSERT_NE(popover, nullptr) << where.toStdString();
+                    EXPECT_EQ(outsideWindow(popover, *j.window), QString()) << where.toStdString();
+                    if (which == WindowPopover::restoreHistory) {
+                        QStringList shown;
+                        for (ElidedLabel* name : popover->findChildren<ElidedLabel*>(QStringLiteral("restoreRecordName"))) {
+                            if (alike.contains(name->text())) shown << name->shownText();
+                        }
+                        EXPECT_EQ(shown.size(), alike.size()) << where.toStdString();
+                        EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()).size(), shown.size())
+                            << where.toStdString() << ": rows read alike: " << shown.join(" | ").toStdString();
+                    }
+                    if (!shot.isEmpty()) {
+                        QPixmap frame = j.window->grab();
+                        QPainter painter(&frame);
+                        painter.drawPixmap(popover->geometry().topLeft() - j.window->geometry().topLeft(), popover->grab());
+                        painter.end();
+                        frame.save(shot + QStringLiteral("popover-%1.png").arg(int(which)));
+                    }
+                    j.window->windowModel().setPopoverShown(which, false);
+                    QCoreApplication::processEvents();
+                }
+            }
+        }
+    }
+}
+
+TEST(WindowFit, ASizeInAQuestionNeverBreaksBetweenItsFigureAndItsUnit) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"Move 3 selected items (4.5 MB) to Trash.", "Move 3 selected items (4.5\u00A0MB) to Trash."},
+        {"4.5 MB and 2.00 GB and 0 KB and 12 B", "4.5\u00A0MB and 2.00\u00A0GB and 0\u00A0KB and 12\u00A0B"},
+        {"3 件（合計 1.23 GB）", "3 件（合計 1.23\u00A0GB）"},
+        {"3 Bytes, 2 Boxes, 5 MBit", "3 Bytes, 2 Boxes, 5 MBit"},  // words that only start like a unit
+        {"Permanently Delete (4.5 MB)", "Permanently Delete (4.5\u00A0MB)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withUnbreakableSizes(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+    }
+}
+
+TEST(WindowFit, APopoverOpensTowardTheInsideOfItsWindow) {
+    const struct {
+        const char* name;
+        int centre, length, windowStart, windowEnd, screenStart, screenEnd;
+        int start;
+    } cases[] = {
+        {"room on both sides: centred on its button", 500, 200, 0, 1140, 0, 1920, 400},
+        {"button at the window's right edge", 1100, 300, 0, 1140, 0, 1920, 1140 - 8 - 300},
+        {"button at the window's left edge", 20, 300, 0, 1140, 0, 1920, 8},
+        {"a window away from the screen's origin", 1500, 300, 400, 1540, 0, 1920, 1540 - 8 - 300},
+        {"longer than the window: at its start", 100, 1200, 0, 1140, 0, 1920, 8},
+        {"the window runs past the screen: the screen holds it", 1900, 300, 1000, 2140, 0, 1920, 1920 - 300},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(popoverStart(c.centre, c.length, c.windowStart, c.windowEnd, c.screenStart, c.screenEnd), c.start)
+            << c.name;
+    }
+}
+
+// A window whose right edge is well inside the screen: the language popover, whose button sits at the
+// window's right edge, opens toward the inside rather than out past the window. (The screen of the
+// tests is narrow, so the window stands partly to the left of it.)
+TEST(WindowFit, ThePopoversOfAWindowInsideTheScreenStayInsideTheWindow) {
+    ShownWindow w;
+    w.show();
+    const QRect screen = w.window->screen()->availableGeometry();
+    w.window->move(screen.left() - 160, screen.top());
+    QCoreApplication::processEvents();
+    ASSERT_LT(w.window->geometry().right(), screen.right() - 100) << "the window's right edge is inside the screen";
+    for (const char* language : {"en", "ja", "zh-Hans", "zh-Hant"}) {
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
+        for (const WindowPopover which : {WindowPopover::language, WindowPopover::restoreHistory}) {
+            w.window->windowModel().setPopoverShown(which, true);
+            QCoreApplication::processEvents();
+            QWidget* popover = which == WindowPopover::language ? static_cast<QWidget*>(w.header().languagePopover())
+                                                                : static_cast<QWidget*>(w.header().restorePopover());
+            ASSERT_NE(popover, nullptr);
+            const QRect window = w.window->geometry();
+            EXPECT_LE(popover->geometry().right(), window.right() - kPopoverWindowMargin + 1)
+                << language << " " << outsideWindow(popover, *w.window).toStdString();
+            w.window->windowModel().setPopoverShown(which, false);
+            QCoreApplication::processEvents();
+        }
     }
 }

@@ -88,7 +88,7 @@ public:
     qint64 sessionFreedBytes() const override { return 0; }
     bool moveToTrashByDefault() const override { return trashOn; }
     QList<PurgeHistoryRecord> recentPurgeRecords() const override { return records; }
-    qint64 explorerTotalBytes() const override { return 0; }
+    std::optional<qint64> explorerTotalBytes() const override { return std::nullopt; }
     WindowAccess access() const override { return grants; }
     UndoCommandContext undoContext() const override {
         return {canUndo, false, undoContextMenuTitle(lang), [this] { calls << QStringLiteral("undo last clean"); }};

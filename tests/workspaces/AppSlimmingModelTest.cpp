@@ -106,6 +106,21 @@ TEST(AppSlimmingModel, DetailLineForAnAppAndForLeftoversWithoutOne) {
     EXPECT_EQ(appDetailLine(app(1, 0), AppLanguage::en), QStringLiteral("App 0 KB · Cache 0 KB"));
 }
 
+// Caches a card offers stay on the application's line, with their size on that card, in every language.
+TEST(AppSlimmingModel, DetailLineShowsCachesOfferedOnACard) {
+    InstalledAppItem esr = app(200'000'000, 0);
+    const QString browserCard = QStringLiteral("浏览器多账号静态缓存瘦身");
+    esr.cardOfferedPlaces = {{QUrl::fromLocalFile("/home/al/.cache/mozilla/firefox/p/cache2"), 4'500'000, browserCard},
+                             {QUrl::fromLocalFile("/home/al/.cache/mozilla/firefox/p/startupCache"), 100'000, browserCard}};
+    const char* lines[] = {
+        "App 200.0 MB · Cache 0 KB · 4.6 MB offered on the “Browser & Web Media Cache” card",
+        "本体 200.0 MB · 关联缓存 0 KB · 已在「浏览器多账号静态缓存瘦身」卡片提供 4.6 MB",
+        "本體 200.0 MB · 關聯快取 0 KB · 已在「瀏覽器多帳號靜態快取瘦身」卡片提供 4.6 MB",
+        "本体 200.0 MB · キャッシュ 0 KB · 「ブラウザ・Webメディアキャッシュ」カードで提供 4.6 MB",
+    };
+    for (int l = 0; l < 4; ++l) EXPECT_EQ(appDetailLine(esr, kLanguages[l]), QString::fromUtf8(lines[l]));
+}
+
 TEST(AppSlimmingModel, SelectAllCandidatesByMode) {
     struct Case {
         QList<InstalledAppItem> apps;

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "ChildRun.h"
+#include "HomeFixture.h"
 #include "QStringPrinting.h"
 #include "core/text/DiskFormat.h"
 #include "workspaces/explorer/ExplorerTexts.h"
@@ -89,6 +91,37 @@ TEST(ExplorerViewLogic, ChipsUpAndTotals) {
 
     EXPECT_EQ(totalsText(kHome + "/Downloads", 0), "Downloads · " + DiskFormat::bytes(0));
     EXPECT_EQ(totalsText("/", 5'000'000), "/ · " + DiskFormat::bytes(5'000'000));
+
+    // Only the home's chip stands without a look at the disk; every other place needs its folder.
+    const QList<Chip> withProject = chips(kHome, Chip{"~/Projects", kHome + "/Projects"});
+    const QSet<QString> folders{kHome + "/Downloads", kHome + "/Projects"};
+    EXPECT_EQ(chipsShown(withProject, [&](const QString& path) { return folders.contains(path); }),
+              (QList<bool>{true, false, true, true}));
+    EXPECT_EQ(chipsShown(withProject, nullptr), (QList<bool>{true, false, false, false}));
+}
+
+// A figure short of its folder's whole says so in every language; a whole one does not.
+TEST(ExplorerViewLogic, FiguresCutShortSayAtLeast) {
+    const QString mb = DiskFormat::bytes(25'900'000);
+    const struct {
+        AppLanguage language;
+        QString shortFigure;
+    } cases[] = {
+        {AppLanguage::en, "at least " + mb},
+        {AppLanguage::zhHans, "至少 " + mb},
+        {AppLanguage::zhHant, "至少 " + mb},
+        {AppLanguage::ja, mb + " 以上"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rawValue(c.language).toStdString());
+        ExplorerNode folder = node(kHome + "/Projects");
+        folder.sizeBytes = 25'900'000;
+        EXPECT_EQ(sizeText(folder, c.language), mb);
+        EXPECT_EQ(totalsText(kHome + "/Projects", 25'900'000, false, c.language), "Projects · " + mb);
+        folder.sizeIsLowerBound = true;
+        EXPECT_EQ(sizeText(folder, c.language), c.shortFigure);
+        EXPECT_EQ(totalsText(kHome + "/Projects", 25'900'000, true, c.language), "Projects · " + c.shortFigure);
+    }
 }
 
 TEST(ExplorerViewLogic, WhichEntriesOfferTheTrashButton) {
@@ -143,6 +176,40 @@ TEST(ExplorerViewLogic, UserFoldersComeFromTheHomesUserDirsFile) {
     EXPECT_TRUE(userFolderPaths(home + "/missing").contains(home + "/missing/Downloads"));
 }
 
+// The explorer's places read user-dirs.dirs on a worker: a pipe or an endless device standing there (or
+// linked from there) reads as no file, and the worker is free again.
+TEST(ExplorerViewLogic, UserFoldersFromAFileThatIsNoFileAreNone) {
+    for (const char* kind : {"pipe", "link to pipe", "link to /dev/zero"}) {
+        HomeFixture home;
+        const QString file = ".config/user-dirs.dirs";
+        if (QByteArray(kind) == "pipe") home.fifo(file);
+        if (QByteArray(kind) == "link to pipe") home.symlink(home.fifo(".config/pipe"), file);
+        if (QByteArray(kind) == "link to /dev/zero") home.symlink("/dev/zero", file);
+        const QString path = home.home();
+        EXPECT_TRUE(runsToEndInChild([&path] { return readExplorerPlaces(path).userFolders.isEmpty(); }, 20)) << kind;
+    }
+}
+
+// The startup list reads the config home's autostart and user units folders, each shown with "~" when
+// it lies in the home, and names the home's Library/LaunchAgents only when an entry came from there.
+TEST(ExplorerViewLogic, StartupFoldersAreThoseTheListReads) {
+    const QString home = "/home/al";
+    EXPECT_EQ(startupFolderTexts(home, "/home/al/.config"),
+              (QStringList{"~/.config/autostart", "~/.config/systemd/user"}));
+    EXPECT_EQ(startupFolderTexts(home, "/home/al/dotfiles/config"),
+              (QStringList{"~/dotfiles/config/autostart", "~/dotfiles/config/systemd/user"}));
+    EXPECT_EQ(startupFolderTexts(home, "/etc/xdg"), (QStringList{"/etc/xdg/autostart", "/etc/xdg/systemd/user"}));
+
+    LaunchAgentEntry unit;
+    unit.kind = StartupKind::userUnit;
+    LaunchAgentEntry agent;
+    agent.kind = StartupKind::launchAgent;
+    const QStringList config = {"~/.config/autostart", "~/.config/systemd/user"};
+    EXPECT_EQ(startupHeadingFolders(config, {unit}), config);
+    EXPECT_EQ(startupHeadingFolders(config, {unit, agent}), config + QStringList{"~/Library/LaunchAgents"});
+    EXPECT_EQ(startupHeadingFolders({}, {}), QStringList());
+}
+
 TEST(ExplorerTexts, EveryTextInFourLanguages) {
     using namespace ExplorerTexts;
     const AppLanguage en = AppLanguage::en, hans = AppLanguage::zhHans, hant = AppLanguage::zhHant,
@@ -157,11 +224,14 @@ TEST(ExplorerTexts, EveryTextInFourLanguages) {
     EXPECT_EQ(drillIn(hant), "點擊進入鑽取");  // its own text, not a conversion
     EXPECT_EQ(upButton(ja), "上へ");
     EXPECT_EQ(calculating(en), "Calculating folder disk allocation...");
-    // Only English and Simplified Chinese carry the folder in the section title.
-    EXPECT_EQ(agentsSectionTitle(en), "Login Startup Agents (~/Library/LaunchAgents)");
-    EXPECT_EQ(agentsSectionTitle(hans), "用户登录自启动代理项 (~/Library/LaunchAgents)");
-    EXPECT_EQ(agentsSectionTitle(hant), "用戶登入自啟動代理項");
-    EXPECT_EQ(agentsSectionTitle(ja), "ログイン自動起動エージェント");
+    // The section title names the folders the list reads, once they are known.
+    const QStringList folders = {"~/.config/autostart", "~/.config/systemd/user", "~/Library/LaunchAgents"};
+    EXPECT_EQ(agentsSectionTitle(en, folders),
+              "Login Startup Entries (~/.config/autostart, ~/.config/systemd/user, ~/Library/LaunchAgents)");
+    EXPECT_EQ(agentsSectionTitle(hans, folders.mid(0, 1)), "登录自启动项（~/.config/autostart）");
+    EXPECT_EQ(agentsSectionTitle(hant, {}), "登入自動啟動項目");
+    EXPECT_EQ(agentsSectionTitle(ja, {}), "ログイン時の自動起動");
+    EXPECT_EQ(notAvailableHere(ja), "このデスクトップでは使えません");
     const struct {
         QString (*text)(AppLanguage);
         QStringList words;

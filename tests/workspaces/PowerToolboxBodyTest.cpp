@@ -30,12 +30,12 @@ TEST(PowerToolboxBody, ResultBannerCardsAndAgentRows) {
     const Palette dark;
 
     // Nothing run yet, no agents: no banner, the empty text, three enabled cards in their order.
-    body.display(std::nullopt, false, {}, QStringLiteral("resolvectl flush-caches"), AppLanguage::en, dark);
+    body.display(std::nullopt, false, {}, QStringLiteral("resolvectl flush-caches"), {}, AppLanguage::en, dark);
     EXPECT_TRUE(body.resultBanner()->isHidden());
     EXPECT_FALSE(body.emptyText()->isHidden());
-    EXPECT_EQ(body.emptyText()->text(), "No user LaunchAgents found.");
+    EXPECT_EQ(body.emptyText()->text(), "No autostart entries or user units found.");
     ASSERT_EQ(body.cards().size(), 3);
-    const QStringList subtitles = {"xcrun simctl delete unavailable", "docker system prune -af",
+    const QStringList subtitles = {"Not available on this desktop", "docker system prune -af",
                                    "resolvectl flush-caches"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(body.cards()[i]->subtitle(), subtitles[i]);
@@ -46,7 +46,7 @@ TEST(PowerToolboxBody, ResultBannerCardsAndAgentRows) {
 
     // While a command runs every card is disabled and spins; the previous result stays.
     const MaintenanceResult ok{QStringLiteral("DNS Flushed"), QStringLiteral("ok"), true};
-    body.display(ok, true, {}, QString(), AppLanguage::en, dark);
+    body.display(ok, true, {}, QString(), {}, AppLanguage::en, dark);
     for (MaintenanceActionCard* card : body.cards()) {
         EXPECT_FALSE(card->isEnabled());
         EXPECT_TRUE(card->showsSpinner());
@@ -58,12 +58,12 @@ TEST(PowerToolboxBody, ResultBannerCardsAndAgentRows) {
 
     const MaintenanceResult failed{QStringLiteral("Docker"), QStringLiteral("Executable not found"), false};
     const QList<LaunchAgentEntry> agents = {agent("com.example.sync", true), agent("org.idle.helper", false)};
-    body.display(failed, false, agents, QString(), AppLanguage::ja, dark);
+    body.display(failed, false, agents, QString(), {}, AppLanguage::ja, dark);
     EXPECT_EQ(body.resultSymbol(), "exclamationmark.triangle.fill");
     EXPECT_EQ(body.resultBanner()->accentColor(), Palette::amberGlow());
     EXPECT_EQ(body.resultDetail(), "Executable not found");  // shown as the model wrote it
     EXPECT_TRUE(body.emptyText()->isHidden());
-    EXPECT_EQ(body.sectionTitle()->text(), "ログイン自動起動エージェント");
+    EXPECT_EQ(body.sectionTitle()->text(), "ログイン時の自動起動");
     EXPECT_EQ(body.refreshButton()->text(), "更新");
     EXPECT_EQ(body.cards()[2]->title(), "DNSキャッシュを刷新");
 
@@ -96,13 +96,14 @@ TEST(PowerToolboxBody, SectionTitleAndTrashWordsFollowTheLanguage) {
         const char* section;
         const char* trash;
     } cases[] = {
-        {AppLanguage::en, "Login Startup Agents (~/Library/LaunchAgents)", "Move to Trash"},
-        {AppLanguage::zhHans, "用户登录自启动代理项 (~/Library/LaunchAgents)", "移入废纸篓"},
-        {AppLanguage::zhHant, "用戶登入自啟動代理項", "移入廢紙簍"},
-        {AppLanguage::ja, "ログイン自動起動エージェント", "ゴミ箱へ"},
+        {AppLanguage::en, "Login Startup Entries (~/.config/autostart, ~/.config/systemd/user)", "Move to Trash"},
+        {AppLanguage::zhHans, "登录自启动项（~/.config/autostart、~/.config/systemd/user）", "移入废纸篓"},
+        {AppLanguage::zhHant, "登入自動啟動項目（~/.config/autostart、~/.config/systemd/user）", "移入廢紙簍"},
+        {AppLanguage::ja, "ログイン時の自動起動（~/.config/autostart、~/.config/systemd/user）", "ゴミ箱へ"},
     };
+    const QStringList folders = {"~/.config/autostart", "~/.config/systemd/user"};
     for (const auto& c : cases) {
-        body.display(std::nullopt, false, agents, QString(), c.language, Palette());
+        body.display(std::nullopt, false, agents, QString(), folders, c.language, Palette());
         EXPECT_EQ(body.sectionTitle()->text(), QString::fromUtf8(c.section));
         ASSERT_EQ(body.agentRows().size(), 1);
         EXPECT_EQ(body.agentRows()[0]->trashButton()->text(), QString::fromUtf8(c.trash));
@@ -120,16 +121,36 @@ TEST(PowerToolboxBody, ANewResultEasesInAndLandsAtOnceWithAnimationsOff) {
     const MaintenanceResult failed{QStringLiteral("Docker"), QStringLiteral("Executable not found"), false};
 
     Animations::setEnabled(false);
-    body.display(ok, false, {}, QString(), AppLanguage::en, dark);
+    body.display(ok, false, {}, QString(), {}, AppLanguage::en, dark);
     EXPECT_TRUE(body.resultBanner()->isVisible());
     EXPECT_FALSE(body.isResultEasing());
 
     Animations::setEnabled(true);
-    body.display(ok, false, {}, QString(), AppLanguage::en, dark);
+    body.display(ok, false, {}, QString(), {}, AppLanguage::en, dark);
     EXPECT_FALSE(body.isResultEasing()) << "the same result";
-    body.display(failed, false, {}, QString(), AppLanguage::en, dark);
+    body.display(failed, false, {}, QString(), {}, AppLanguage::en, dark);
     EXPECT_TRUE(body.isResultEasing());
-    body.display(std::nullopt, false, {}, QString(), AppLanguage::en, dark);
+    body.display(std::nullopt, false, {}, QString(), {}, AppLanguage::en, dark);
     EXPECT_TRUE(body.resultBanner()->isHidden()) << "a cleared result leaves at once";
     Animations::setEnabled(false);
+}
+
+// A startup entry whose name cannot be handed to the command that stops it is shown without its
+// Trash button, and a click that still reaches the row asks for nothing.
+TEST(PowerToolboxBody, AnEntryNotOfferedForRemovalHasNoTrashButton) {
+    PowerToolboxBody body;
+    LaunchAgentEntry offered = agent("sync.service", false);
+    LaunchAgentEntry shownOnly = agent("--global.service", false);
+    shownOnly.id = shownOnly.id + "-2";
+    shownOnly.offersRemoval = false;
+    body.display(std::nullopt, false, {offered, shownOnly}, QString(), {}, AppLanguage::en, Palette());
+    ASSERT_EQ(body.agentRows().size(), 2);
+    int asked = 0;
+    QObject::connect(&body, &PowerToolboxBody::trashRequested, [&] { ++asked; });
+    EXPECT_FALSE(body.agentRows()[0]->trashButton()->isHidden());
+    EXPECT_TRUE(body.agentRows()[1]->trashButton()->isHidden());
+    body.agentRows()[1]->trashButton()->click();
+    EXPECT_EQ(asked, 0);
+    body.agentRows()[0]->trashButton()->click();
+    EXPECT_EQ(asked, 1);
 }

@@ -15,6 +15,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include "ChildRun.h"
 #include "EventLoopWait.h"
 #include "QStringPrinting.h"
 #include "workspaces/preview/QuickLookPreviewContent.h"
@@ -185,6 +188,21 @@ TEST(Thumbnails, DesktopCacheIsUsedOnlyWhileCurrent) {
     // The file changed after the thumbnail was made: the stale thumbnail is not shown.
     writeCached(mtime - 60);
     EXPECT_FALSE(Thumbnails::makeThumbnail(cacheHome, document));
+}
+
+// The desktop's thumbnail cache is a folder of the home: a pipe or a link to an endless device where a
+// thumbnail would be is no thumbnail, and the worker asking is not held.
+TEST(Thumbnails, ACachedThumbnailThatIsNoFileIsNone) {
+    for (const char* kind : {"pipe", "link to /dev/zero"}) {
+        PreviewFiles files;
+        const QString cacheHome = files.path(QStringLiteral("cache"));
+        const QString document = files.bytes(QStringLiteral("letter.odt"), "not a picture");
+        const QString cached = Thumbnails::desktopCachePath(cacheHome, QStringLiteral("normal"), document);
+        QDir().mkpath(QFileInfo(cached).path());
+        if (QByteArray(kind) == "pipe") ASSERT_EQ(::mkfifo(QFile::encodeName(cached).constData(), 0600), 0);
+        else ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), cached));
+        EXPECT_TRUE(runsToEndInChild([&] { return !Thumbnails::makeThumbnail(cacheHome, document); }, 20)) << kind;
+    }
 }
 
 TEST(Thumbnails, RequestCallsBackOnceOnTheMainThreadAndNotForAGoneReceiver) {

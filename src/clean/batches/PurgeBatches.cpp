@@ -129,7 +129,7 @@ QList<RemovalCommand> buildAppRemovalCommands(const QList<InstalledAppItem>& app
         if (!app.isSelected || !app.isRemovedByCommand() || app.packageName.isEmpty()) continue;
         commands.append({app.id, QStringLiteral("/usr/bin/flatpak"),
                          {QStringLiteral("uninstall"), QStringLiteral("--user"), QStringLiteral("--noninteractive"),
-                          app.packageName}});
+                          QStringLiteral("--"), app.packageName}});
     }
     return commands;
 }

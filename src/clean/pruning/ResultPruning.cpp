@@ -37,6 +37,13 @@ void pruneLargeFiles(QList<LargeFileItem>& files, const QSet<QString>& cleaned) 
     files = ScanResultFilters::largeFilesWithoutCleaned(std::move(files), cleaned);
 }
 
+void pruneCardOfferedPlaces(QList<InstalledAppItem>& apps, const QSet<QString>& cleaned) {
+    for (InstalledAppItem& app : apps) {
+        app.cardOfferedPlaces.removeIf(
+            [&](const CardOfferedPlace& place) { return cleaned.contains(place.url.path()); });
+    }
+}
+
 void pruneInstalledApps(QList<InstalledAppItem>& apps, const QSet<QString>& cleaned, bool cleanOrphansOnly) {
     for (qsizetype i = apps.size() - 1; i >= 0; --i) {
         InstalledAppItem& app = apps[i];

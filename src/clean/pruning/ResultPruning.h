@@ -28,5 +28,7 @@ void pruneLargeFiles(QList<LargeFileItem>& files, const QSet<QString>& cleaned);
 //   share times their count as leftover bytes, and unselected (also when nothing was cleaned);
 // - after a full uninstall an entry goes only when its bundle was cleaned.
 void pruneInstalledApps(QList<InstalledAppItem>& apps, const QSet<QString>& cleaned, bool cleanOrphansOnly);
+// Removes the cleaned places from what each entry shows as offered on a card; nothing else changes.
+void pruneCardOfferedPlaces(QList<InstalledAppItem>& apps, const QSet<QString>& cleaned);
 
 }  // namespace ResultPruning

@@ -1,5 +1,6 @@
 #include "core/history/PurgeHistoryStore.h"
 
+#include "platform/files/RegularFileRead.h"
 #include "platform/text/Decimal.h"
 
 #include <fcntl.h>
@@ -28,6 +29,8 @@ namespace PurgeHistoryStore {
 namespace {
 
 constexpr int kMaxRestoreNames = 99;
+// Far above any history this program writes (a record is well under 4 KiB).
+constexpr qint64 kMaxHistoryBytes = qint64(256) << 20;
 constexpr qsizetype kMaxNameBytes = 255;
 
 // What the history file holds: nothing (no file, or an empty one), its records, or something that could
@@ -46,10 +49,13 @@ StoredFile readStoredFile(const QString& path) {
         return {StoredFile::State::unreadable, {}};
     }
     if (S_ISREG(st.st_mode) && st.st_size == 0) return {};
-    QFile file(path);
-    if (!S_ISREG(st.st_mode) || !file.open(QIODevice::ReadOnly)) return {StoredFile::State::unreadable, {}};
+    // Opened without blocking and only as a regular file: a pipe swapped in after the look above is not
+    // waited on. Something that is not a regular file or holds more than any history is unreadable.
+    const std::optional<QByteArray> content =
+        S_ISREG(st.st_mode) ? RegularFileRead::readAll(path, kMaxHistoryBytes) : std::nullopt;
+    if (!content) return {StoredFile::State::unreadable, {}};
     // What can be read is kept; the file still counts as unreadable, so the next save sets it aside whole.
-    DecodedHistory decoded = decodeReadableRecords(file.readAll());
+    DecodedHistory decoded = decodeReadableRecords(*content);
     return {decoded.whole ? StoredFile::State::read : StoredFile::State::unreadable, std::move(decoded.records)};
 }
 

@@ -59,6 +59,7 @@ public:
         qint64 total() const { return total_; }
         void unreadable() { ++unreadable_; }
         qint64 unreadableFolders() const { return unreadable_; }
+        qint64 foldersBeyondDepth() const { return beyondDepth_; }
 
         // From now on the hard-linked files are counted in `links`, which takes those seen so far.
         void shareLinks(LinkShards& links) {
@@ -78,6 +79,7 @@ public:
         std::unique_ptr<char[]> buffer_{new char[kListingBufferBytes]};
         qint64 total_ = 0;
         qint64 unreadable_ = 0;
+        qint64 beyondDepth_ = 0;
         std::size_t entries_ = 0;
     };
 
@@ -91,16 +93,19 @@ public:
     void helped(Lister& lister) {
         helpersTotal_.fetch_add(lister.total(), std::memory_order_relaxed);
         helpersUnreadable_.fetch_add(lister.unreadableFolders(), std::memory_order_relaxed);
+        helpersBeyondDepth_.fetch_add(lister.foldersBeyondDepth(), std::memory_order_relaxed);
     }
 
     qint64 helpersTotal() const { return helpersTotal_.load(std::memory_order_relaxed); }
     qint64 helpersUnreadable() const { return helpersUnreadable_.load(std::memory_order_relaxed); }
+    qint64 helpersBeyondDepth() const { return helpersBeyondDepth_.load(std::memory_order_relaxed); }
 
 private:
     const int maxDepth_;
     std::unique_ptr<LinkShards> links_;
     std::atomic<qint64> helpersTotal_{0};
     std::atomic<qint64> helpersUnreadable_{0};
+    std::atomic<qint64> helpersBeyondDepth_{0};
 };
 
 bool Measure::Lister::list(int fd, int level, FolderWalk::Found<int>& found) {
@@ -115,6 +120,7 @@ bool Measure::Lister::list(int fd, int level, FolderWalk::Found<int>& found) {
         if (type == DT_DIR) {
             // A folder's own size never counts; its entries are one level deeper.
             if (deeper) found.add(name, level + 1);
+            else ++beyondDepth_;
             return true;
         }
 
@@ -122,6 +128,7 @@ bool Measure::Lister::list(int fd, int level, FolderWalk::Found<int>& found) {
         if (fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return true;  // vanished
         if (S_ISDIR(st.st_mode)) {
             if (deeper) found.add(name, level + 1);
+            else ++beyondDepth_;
             return true;
         }
         if (!S_ISREG(st.st_mode)) return true;
@@ -145,7 +152,8 @@ Size measureFolder(int folderFd, int maxDepth, std::size_t entriesBeforeHelp) {
     Measure measure(maxDepth);
     Measure::Lister lister = measure.lister();
     FolderWalk::run(measure, lister, folderFd, 1, entriesBeforeHelp);
-    return {lister.total() + measure.helpersTotal(), lister.unreadableFolders() + measure.helpersUnreadable()};
+    return {lister.total() + measure.helpersTotal(), lister.unreadableFolders() + measure.helpersUnreadable(),
+            lister.foldersBeyondDepth() + measure.helpersBeyondDepth()};
 }
 
 }  // namespace SizeWalk

@@ -20,16 +20,21 @@ qint64 sizeOfFolder(int folderFd, int maxDepth);
 // The same with the number of entries to go through before asking for help chosen by the caller.
 qint64 sizeOfFolder(int folderFd, int maxDepth, std::size_t entriesBeforeHelp);
 
-// What a measurement found: the bytes, and how many folders below could not be read (their contents
-// are missing from the bytes; a folder inside an unreadable one is never seen, so it is not counted).
+// What a measurement found: the bytes, how many folders below could not be read (their contents are
+// missing from the bytes; a folder inside an unreadable one is never seen, so it is not counted), and
+// how many folders lay at the depth bound and were not entered (their contents are missing too).
 struct Size {
     qint64 bytes = 0;
     qint64 unreadableFolders = 0;
+    qint64 foldersBeyondDepth = 0;
+
+    // The bytes are a lower bound: something below was not counted.
+    bool isCutShort() const { return unreadableFolders > 0 || foldersBeyondDepth > 0; }
 
     bool operator==(const Size&) const = default;
 };
 
-// The same walk, telling also how many folders could not be read.
+// The same walk, telling also how many folders could not be read or lay beyond the bound.
 Size measureFolder(int folderFd, int maxDepth);
 Size measureFolder(int folderFd, int maxDepth, std::size_t entriesBeforeHelp);
 

@@ -17,6 +17,18 @@ enum class AppOrigin {
     cacheFolder,    // a cache folder standing in for an application; nothing to uninstall
 };
 
+// A cache of an application that a rule card offers: shown with the application, counted and cleaned on
+// the card only. `cardTitle` is the card's title as the engine wrote it.
+struct CardOfferedPlace {
+    QUrl url;
+    qint64 sizeBytes = 0;
+    QString cardTitle;
+
+    bool operator==(const CardOfferedPlace&) const = default;
+};
+
+size_t qHash(const CardOfferedPlace& place, size_t seed = 0);
+
 // One installed application with its leftover folders, one group of leftovers of an application that
 // is no longer installed ("orphan-" + bundle id), or a cache folder listed in place of an application.
 struct InstalledAppItem {
@@ -39,16 +51,21 @@ struct InstalledAppItem {
     qint64 leftoverSizeBytes = 0;
     // The file the icon is drawn from (a desktop entry); empty: the icon of `appURL`.
     QString iconPath;
+    // The application's caches that a rule card offers (a browser's disk cache, an Electron
+    // application's web caches): in no total of the application and never taken by its cleans.
+    QList<CardOfferedPlace> cardOfferedPlaces;
 
     qint64 totalSizeBytes() const { return appSizeBytes + orphanSizeBytes + leftoverSizeBytes; }
     QString iconLocation() const { return iconPath.isEmpty() ? appURL.toLocalFile() : iconPath; }
     // Whether a full removal may take the entry: a bundle, an AppImage or an install in the home goes to
     // the Trash; leftovers of an uninstalled application too; a Flatpak of this user's is uninstalled by
     // Flatpak after its data went to the Trash. The system's installs, Snaps, Flatpaks of every user and
-    // stand-in cache folders are never removed here.
+    // stand-in cache folders are never removed here, and neither is a Flatpak whose id is not a
+    // well-formed Flatpak id (it is shown, but never named to Flatpak).
     bool offersRemoval() const;
     // A full removal runs Flatpak for it (`flatpak uninstall --user`); its files are Flatpak's to remove.
-    bool isRemovedByCommand() const { return origin == AppOrigin::flatpakUser && !isUninstalledOrphan; }
+    // Only a Flatpak of this user's whose `packageName` is a well-formed Flatpak id.
+    bool isRemovedByCommand() const;
 
     bool operator==(const InstalledAppItem&) const = default;
 };

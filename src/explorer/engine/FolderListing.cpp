@@ -37,6 +37,7 @@ struct Candidate {
     bool isDirectory = false;
     qint64 sizeBytes = 0;
     qint64 unreadableFolders = 0;  // in a sub-folder's tree, itself included
+    qint64 foldersBeyondDepth = 0;  // in a sub-folder's tree, below the measurement's bound
     struct timespec modified {};
 };
 
@@ -112,6 +113,7 @@ void measureFolders(std::vector<Candidate>& candidates, const QByteArray& prefix
         const SizeWalk::Size size = DirectoryMeasure::measureAtNativePath(childPath(prefix, *folder), kFolderMeasureDepth);
         folder->sizeBytes = size.bytes;
         folder->unreadableFolders = size.unreadableFolders;
+        folder->foldersBeyondDepth = size.foldersBeyondDepth;
     });
 }
 
@@ -135,6 +137,7 @@ DirectoryInspection inspectDirectory(const QUrl& dir, int maxEntries) {
     std::vector<Candidate> kept;
     for (Candidate& candidate : candidates) {
         result.unreadableFolders += candidate.unreadableFolders;
+        result.foldersBeyondDepth += candidate.foldersBeyondDepth;
         if (candidate.sizeBytes < kMinimumEntryBytes) continue;
         result.totalBytes += candidate.sizeBytes;
         kept.push_back(std::move(candidate));
@@ -159,6 +162,7 @@ DirectoryInspection inspectDirectory(const QUrl& dir, int maxEntries) {
         node.sizeBytes = entry.sizeBytes;
         node.fractionOfParent = std::min(static_cast<double>(entry.sizeBytes) / total, 1.0);
         node.modifiedDate = Date::fromUnix(entry.modified.tv_sec, entry.modified.tv_nsec);
+        node.sizeIsLowerBound = entry.unreadableFolders > 0 || entry.foldersBeyondDepth > 0;
         result.children.append(std::move(node));
     }
     return result;

@@ -10,8 +10,9 @@ namespace ExplorerEngine {
 
 // Entries smaller than this (512 KiB) are neither listed nor counted.
 inline constexpr qint64 kMinimumEntryBytes = 524288;
-// How deep a sub-folder is measured below itself.
-inline constexpr int kFolderMeasureDepth = 7;
+// How deep a sub-folder is measured below itself: whole, for any tree people keep (a virtual
+// environment or node_modules lies a dozen levels down), with a bound against a runaway nesting.
+inline constexpr int kFolderMeasureDepth = 64;
 
 // One folder's listing: the total of every kept entry and the largest of them.
 struct DirectoryInspection {
@@ -20,13 +21,19 @@ struct DirectoryInspection {
     // Folders that could not be read, the listed folder itself included: their contents are missing
     // from the sizes (and an entry left with less than 512 KiB by one is not listed at all).
     qint64 unreadableFolders = 0;
+    // Folders deeper than kFolderMeasureDepth below an entry, not entered: their contents are missing too.
+    qint64 foldersBeyondDepth = 0;
+
+    // The total is a lower bound: something in the folder was not counted.
+    bool totalIsLowerBound() const { return unreadableFolders > 0 || foldersBeyondDepth > 0; }
 
     bool operator==(const DirectoryInspection&) const = default;
 };
 
 // Lists the direct entries of the folder at `dir` (hidden ones included) and measures each: a file
-// by its allocated size, a sub-folder by its tree down to seven levels (hard links once, symbolic
-// links skipped). Skips entries named exactly ".Trash" or ".DS_Store", symbolic links, entries that
+// by its allocated size, a sub-folder by its whole tree down to kFolderMeasureDepth levels (hard links
+// once, symbolic links skipped); a folder whose tree was cut short by that bound or by an unreadable
+// folder is marked sizeIsLowerBound. Skips entries named exactly ".Trash" or ".DS_Store", symbolic links, entries that
 // cannot be read, and entries below 512 KiB. Returns the total of all kept entries and the first
 // `maxEntries` of them by size, largest first (equal sizes keep listing order), each with its share
 // of that total. A folder that cannot be listed gives (0, nothing, 1 unreadable folder), a missing one

@@ -14,6 +14,7 @@
 #include "platform/desktop/DesktopEntry.h"
 #include "platform/files/ChildListing.h"
 #include "platform/icons/KeyFile.h"
+#include "platform/names/CommandOperandNames.h"
 
 namespace StartupEntries {
 namespace {
@@ -101,6 +102,8 @@ QList<LaunchAgentEntry> userUnits(const QString& folder, const UnitActivity& act
         if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
         LaunchAgentEntry entry = baseEntry(path, StartupKind::userUnit);
         entry.label = name;
+        // Removing a unit first stops it through systemctl, which gets the file's name as its operand.
+        entry.offersRemoval = CommandOperandNames::isUnitName(name);
         const std::optional<KeyFile> unit = KeyFile::read(path);
         QString summary;
         if (unit && timer) summary = unit->value(QStringLiteral("Timer"), QStringLiteral("Unit")).value_or(QString());
@@ -117,11 +120,17 @@ QList<LaunchAgentEntry> userUnits(const QString& folder, const UnitActivity& act
 
 }  // namespace
 
+QStringList folders(const QString& configHome) {
+    if (configHome.isEmpty()) return {};
+    return {Paths::appending(configHome, QStringLiteral("autostart")),
+            Paths::appending(configHome, QStringLiteral("systemd/user"))};
+}
+
 QList<LaunchAgentEntry> scan(const QString& configHome, const QSet<QString>& runningNamesLower,
                              const UnitActivity& activity) {
-    if (configHome.isEmpty()) return {};
-    return autostartEntries(Paths::appending(configHome, QStringLiteral("autostart")), runningNamesLower) +
-           userUnits(Paths::appending(configHome, QStringLiteral("systemd/user")), activity);
+    const QStringList read = folders(configHome);
+    if (read.isEmpty()) return {};
+    return autostartEntries(read[0], runningNamesLower) + userUnits(read[1], activity);
 }
 
 UnitActivity cgroupUnitActivity() {

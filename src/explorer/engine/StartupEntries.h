@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -24,6 +25,9 @@ using UnitActivity = std::function<std::optional<bool>(const QString& unitName)>
 // Links are listed as themselves; names that would not survive the trip to text are left out.
 QList<LaunchAgentEntry> scan(const QString& configHome, const QSet<QString>& runningNamesLower,
                              const UnitActivity& activity);
+
+// The folders scan() reads for `configHome`: its autostart folder, then its user units folder.
+QStringList folders(const QString& configHome);
 
 // This session's answer: a service is active when the user manager's control group holds a group of
 // its name (/sys/fs/cgroup/user.slice/user-<uid>.slice/user@<uid>.service, two levels down); a timer,

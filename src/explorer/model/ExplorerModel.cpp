@@ -2,6 +2,7 @@
 
 #include "explorer/model/MaintenanceCommands.h"
 #include "platform/WhenFinished.h"
+#include "platform/names/CommandOperandNames.h"
 #include "platform/Cancellation.h"
 
 ExplorerModel::ExplorerModel(QObject* parent)
@@ -36,6 +37,8 @@ void ExplorerModel::browseFolder(const QUrl& folder) {
         currentTotalBytes_ = inspection.totalBytes;
         nodes_ = inspection.children;
         currentUnreadableFolders_ = inspection.unreadableFolders;
+        currentTotalIsLowerBound_ = inspection.totalIsLowerBound();
+        hasMeasured_ = true;
         isScanningFolder_ = false;
         emit nodesChanged();
         emit isScanningFolderChanged();
@@ -62,9 +65,9 @@ void ExplorerModel::refreshLaunchAgents() {
 }
 
 void ExplorerModel::runSimctlPrune() {
-    const QString title = MaintenanceCommands::simulatorTitle();
-    const MaintenanceCommands::Command command = MaintenanceCommands::simulatorPrune();
-    runTool(command.executable, command.arguments, title, MaintenanceCommands::simulatorFailedTitle());
+    // Xcode's simulators live on another desktop: nothing is run, and the result says so at once.
+    setMaintenanceResult({MaintenanceCommands::simulatorUnavailableTitle(),
+                          MaintenanceCommands::simulatorUnavailableDetail(), false});
 }
 
 void ExplorerModel::runDockerPrune() {
@@ -81,13 +84,20 @@ void ExplorerModel::runDockerPrune() {
 }
 
 void ExplorerModel::runDNSFlush() {
-    const QString title = MaintenanceCommands::dnsTitle();
-    const MaintenanceCommands::Command command = MaintenanceCommands::dnsFlush(services_.isExecutableFile);
-    runTool(command.executable, command.arguments, title, MaintenanceCommands::dnsFailedTitle());
+    const auto command = MaintenanceCommands::dnsFlush(services_.isExecutableFile);
+    if (!command) {
+        // Without systemd-resolved's tool nothing is started; the result names the package instead.
+        setMaintenanceResult({MaintenanceCommands::dnsFailedTitle(), MaintenanceCommands::dnsMissingDetail(), false});
+        return;
+    }
+    runTool(command->executable, command->arguments, MaintenanceCommands::dnsTitle(),
+            MaintenanceCommands::dnsFailedTitle());
 }
 
 void ExplorerModel::disableUserUnit(const QString& unitName, std::function<void()> then) {
     if (isRunningMaintenance_) return;
+    // A unit whose name is not one is never stopped, and so never removed either.
+    if (!CommandOperandNames::isUnitName(unitName)) return;
     const auto command = MaintenanceCommands::disableUserUnit(unitName, services_.isExecutableFile);
     if (!command) {
         if (then) then();

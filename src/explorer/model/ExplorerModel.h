@@ -35,6 +35,11 @@ public:
     qint64 currentTotalBytes() const { return currentTotalBytes_; }
     // How many folders the last completed listing could not read (the folder itself included).
     qint64 currentUnreadableFolders() const { return currentUnreadableFolders_; }
+    // Whether the last completed listing's total falls short of the folder's whole (a folder below could
+    // not be read or lay beyond the measurement's bound).
+    bool currentTotalIsLowerBound() const { return currentTotalIsLowerBound_; }
+    // Whether a listing has completed since the model was made: until then there is no figure to show.
+    bool hasMeasured() const { return hasMeasured_; }
     bool isScanningFolder() const { return isScanningFolder_; }
     const QList<LaunchAgentEntry>& launchAgents() const { return launchAgents_; }
     const std::optional<MaintenanceResult>& maintenanceResult() const { return maintenanceResult_; }
@@ -49,19 +54,21 @@ public:
     void refreshLaunchAgents();
 
     // The maintenance commands. A request while one runs is dropped. The title is chosen now, in the
-    // language active at the moment of the call.
+    // language active at the moment of the call. A command that cannot run here (the simulator
+    // clean-up, which needs another desktop; a flush without resolvectl; Docker when it is missing)
+    // starts nothing and publishes why at once.
     void runSimctlPrune();
     void runDockerPrune();
     void runDNSFlush();
-    // Removing a user unit starts here: `systemctl --user disable --now <unit>` runs (an argument list,
+    // Removing a user unit starts here: `systemctl --user disable --now -- <unit>` runs (an argument list,
     // never a shell) and its outcome shows as the result; then `then` runs, also when the command failed
     // or systemctl is missing, so that the unit's file still goes to the Trash. While another command
-    // runs, nothing happens.
+    // runs, or when `unitName` is not a well-formed unit name, nothing happens.
     void disableUserUnit(const QString& unitName, std::function<void()> then);
 
 signals:
     void currentRootURLChanged();
-    void nodesChanged();  // nodes, currentTotalBytes and currentUnreadableFolders
+    void nodesChanged();  // nodes, currentTotalBytes, currentUnreadableFolders, currentTotalIsLowerBound, hasMeasured
     void isScanningFolderChanged();
     void launchAgentsChanged();
     void maintenanceResultChanged();
@@ -81,6 +88,8 @@ private:
     QList<ExplorerNode> nodes_;
     qint64 currentTotalBytes_ = 0;
     qint64 currentUnreadableFolders_ = 0;
+    bool currentTotalIsLowerBound_ = false;
+    bool hasMeasured_ = false;
     bool isScanningFolder_ = false;
     QList<LaunchAgentEntry> launchAgents_;
     std::optional<MaintenanceResult> maintenanceResult_;

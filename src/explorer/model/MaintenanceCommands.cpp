@@ -3,23 +3,21 @@
 #include <QFileInfo>
 
 #include "core/text/DefaultLocale.h"
+#include "platform/names/CommandOperandNames.h"
 
 namespace MaintenanceCommands {
 
 using DefaultLocale::bi;
 
-Command simulatorPrune() {
-    return {QStringLiteral("/usr/bin/xcrun"),
-            {QStringLiteral("simctl"), QStringLiteral("delete"), QStringLiteral("unavailable")}};
+std::optional<Command> dnsFlush(const std::function<bool(const QString&)>& isExecutable) {
+    // This desktop's resolver cache is systemd-resolved's; without its tool there is nothing to run.
+    const auto resolvectl =
+        firstExecutable({QStringLiteral("/usr/bin/resolvectl"), QStringLiteral("/bin/resolvectl")}, isExecutable);
+    if (!resolvectl) return std::nullopt;
+    return Command{*resolvectl, {QStringLiteral("flush-caches")}};
 }
 
-Command dnsFlush(const std::function<bool(const QString&)>& isExecutable) {
-    // Linux keeps its resolver cache in systemd-resolved; without it the macOS tool is tried, which
-    // reports that it is not installed.
-    const QString resolvectl = QStringLiteral("/usr/bin/resolvectl");
-    if (isExecutable && isExecutable(resolvectl)) return {resolvectl, {QStringLiteral("flush-caches")}};
-    return {QStringLiteral("/usr/bin/dscacheutil"), {QStringLiteral("-flushcache")}};
-}
+QString dnsCommandLine() { return QStringLiteral("resolvectl flush-caches"); }
 
 QString commandLine(const Command& command) {
     return (QStringList{QFileInfo(command.executable).fileName()} + command.arguments).join(QLatin1Char(' '));
@@ -27,11 +25,6 @@ QString commandLine(const Command& command) {
 
 QStringList dockerPruneArguments() {
     return {QStringLiteral("system"), QStringLiteral("prune"), QStringLiteral("-af")};
-}
-
-QString simulatorTitle() {
-    return bi(QStringLiteral("Unavailable Xcode Simulators Pruned"), QStringLiteral("已清理失效 Xcode 模拟器"),
-              std::nullopt, QStringLiteral("不要なXcodeシミュレータを削除"));
 }
 
 QString dockerTitle() {
@@ -45,11 +38,6 @@ QString dnsTitle() {
               QStringLiteral("DNSキャッシュをフラッシュしました"));
 }
 
-QString simulatorFailedTitle() {
-    return bi(QStringLiteral("Simulator Pruning Failed"), QStringLiteral("清理失效 Xcode 模拟器失败"), std::nullopt,
-              QStringLiteral("シミュレータを削除できませんでした"));
-}
-
 QString dockerFailedTitle() {
     return bi(QStringLiteral("Docker Prune Failed"), QStringLiteral("Docker 冗余镜像与构建缓存回收失败"), std::nullopt,
               QStringLiteral("Dockerイメージ・キャッシュを回収できませんでした"));
@@ -61,10 +49,12 @@ QString dnsFailedTitle() {
 }
 
 std::optional<Command> disableUserUnit(const QString& unitName, const std::function<bool(const QString&)>& isExecutable) {
+    if (!CommandOperandNames::isUnitName(unitName)) return std::nullopt;
     const auto systemctl =
         firstExecutable({QStringLiteral("/usr/bin/systemctl"), QStringLiteral("/bin/systemctl")}, isExecutable);
     if (!systemctl) return std::nullopt;
-    return Command{*systemctl, {QStringLiteral("--user"), QStringLiteral("disable"), QStringLiteral("--now"), unitName}};
+    return Command{*systemctl, {QStringLiteral("--user"), QStringLiteral("disable"), QStringLiteral("--now"),
+                                QStringLiteral("--"), unitName}};
 }
 
 QString disableUnitTitle(const QString& unitName) {
@@ -78,15 +68,35 @@ QString disableUnitFailedTitle(const QString& unitName) {
               unitName + QStringLiteral(" を無効化できませんでした"));
 }
 
+QString dnsMissingDetail() {
+    return bi(QStringLiteral("resolvectl is not installed; it comes with the systemd-resolved package. Nothing was run."),
+              QStringLiteral("未安装 resolvectl，它由 systemd-resolved 软件包提供。未运行任何命令。"),
+              QStringLiteral("未安裝 resolvectl，它由 systemd-resolved 套件提供。未執行任何命令。"),
+              QStringLiteral("resolvectl がインストールされていません（systemd-resolved パッケージに含まれます）。何も実行していません。"));
+}
+
+QString simulatorUnavailableTitle() {
+    return bi(QStringLiteral("Simulator Clean-up Not Available Here"), QStringLiteral("此处无法清理 Xcode 模拟器"),
+              QStringLiteral("此處無法清理 Xcode 模擬器"), QStringLiteral("ここではシミュレータを削除できません"));
+}
+
+QString simulatorUnavailableDetail() {
+    return bi(QStringLiteral("This desktop has no Xcode simulators to remove. Nothing was run."),
+              QStringLiteral("此桌面没有可清理的 Xcode 模拟器。未运行任何命令。"),
+              QStringLiteral("此桌面沒有可清理的 Xcode 模擬器。未執行任何命令。"),
+              QStringLiteral("このデスクトップには削除できる Xcode シミュレータがありません。何も実行していません。"));
+}
+
 QString dockerMissingTitle() {
     return bi(QStringLiteral("Docker CLI Not Detected"), QStringLiteral("未检测到 Docker CLI"), std::nullopt,
               QStringLiteral("Docker CLIが見つかりません"));
 }
 
 QString dockerMissingDetail() {
-    return bi(QStringLiteral("Install or launch Docker Desktop / OrbStack first."),
-              QStringLiteral("请先安装或启动 Docker Desktop / OrbStack。"), std::nullopt,
-              QStringLiteral("Docker Desktopを先に起動してください。"));
+    return bi(QStringLiteral("Install Docker first (Debian's package is docker.io). Nothing was run."),
+              QStringLiteral("请先安装 Docker（Debian 软件包为 docker.io）。未运行任何命令。"),
+              QStringLiteral("請先安裝 Docker（Debian 套件為 docker.io）。未執行任何命令。"),
+              QStringLiteral("先に Docker をインストールしてください（Debian のパッケージは docker.io）。何も実行していません。"));
 }
 
 QString inspectFolderButton() {

@@ -14,26 +14,32 @@ struct Command {
     QStringList arguments;
 };
 
-Command simulatorPrune();
-// The resolver cache flush: systemd-resolved's where it is installed, else the macOS tool.
-Command dnsFlush(const std::function<bool(const QString&)>& isExecutable);
+// The resolver cache flush, `resolvectl flush-caches`, from the first resolvectl of /usr/bin and /bin
+// that is executable; none when systemd-resolved's tool is not installed.
+std::optional<Command> dnsFlush(const std::function<bool(const QString&)>& isExecutable);
+// What the flush runs, as typed, whether or not it is installed here.
+QString dnsCommandLine();
 // What a person would type: the program's file name and the arguments, space-separated.
 QString commandLine(const Command& command);
 // Docker's arguments; its executable is the first candidate that is an executable file.
 QStringList dockerPruneArguments();
 
-QString simulatorTitle();
 QString dockerTitle();
 QString dnsTitle();
 // The titles of the same commands when they fail or cannot start.
-QString simulatorFailedTitle();
 QString dockerFailedTitle();
 QString dnsFailedTitle();
 QString dockerMissingTitle();
 QString dockerMissingDetail();
+// Why nothing ran when resolvectl is missing: the package that provides it.
+QString dnsMissingDetail();
+// The simulator clean-up needs another desktop's developer tools; asked for here, it says so.
+QString simulatorUnavailableTitle();
+QString simulatorUnavailableDetail();
 
-// Stops a systemd user unit and keeps it from starting again: `systemctl --user disable --now <unit>`,
-// from the first systemctl of /usr/bin and /bin that is executable; none without systemctl.
+// Stops a systemd user unit and keeps it from starting again: `systemctl --user disable --now -- <unit>`,
+// from the first systemctl of /usr/bin and /bin that is executable; none without systemctl, and none
+// for a name that is not a well-formed unit name (it came from a file name in the home).
 std::optional<Command> disableUserUnit(const QString& unitName, const std::function<bool(const QString&)>& isExecutable);
 // The result's title: the unit, and that this step cannot be undone.
 QString disableUnitTitle(const QString& unitName);

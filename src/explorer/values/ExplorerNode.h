@@ -15,6 +15,9 @@ struct ExplorerNode {
     qint64 sizeBytes = 0;     // allocated bytes: the measured tree of a folder, a file's own blocks
     double fractionOfParent = 0.0;  // share of the listing's total, 0 to 1
     Date modifiedDate;        // content modification date, or the moment of listing when unknown
+    // The folder's figure is short of its whole: a folder below could not be read, or lay deeper than
+    // the measurement goes. Never set for a file.
+    bool sizeIsLowerBound = false;
 
     bool operator==(const ExplorerNode&) const = default;
 };

@@ -22,6 +22,9 @@ struct LaunchAgentEntry {
     StartupKind kind = StartupKind::launchAgent;
     bool isEnabled = true;      // an autostart entry not switched off, a unit linked from a .wants folder
     bool runningKnown = true;   // false: whether it runs could not be read
+    // false: shown only; its name could not be handed safely to the command that stops it (a user unit
+    // whose file name is not a well-formed unit name), so it is never offered for removal
+    bool offersRemoval = true;
 
     bool operator==(const LaunchAgentEntry&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "platform/Paths.h"
+#include "platform/files/RegularFileRead.h"
 
 namespace UserDirs {
 
@@ -86,9 +87,12 @@ QList<Entry> parse(const QByteArray& text, const QString& homePath) {
 
 QList<Entry> read(const QString& homePath, const QString& configHome) {
     const QString folder = configHome.isEmpty() ? Paths::appending(homePath, QStringLiteral(".config")) : configHome;
-    QFile file(Paths::appending(folder, QStringLiteral("user-dirs.dirs")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return parse(file.read(kMaxFileBytes), homePath);
+    // A link (dotfile managers make them) is followed, but only to a regular file: a pipe or a device
+    // there, or a file too large to be one, counts as no file, and the default folders apply.
+    const std::optional<QByteArray> content = RegularFileRead::readAll(
+        Paths::appending(folder, QStringLiteral("user-dirs.dirs")), kMaxFileBytes, RegularFileRead::Links::followed);
+    if (!content) return {};
+    return parse(*content, homePath);
 }
 
 QString folderFor(const QList<Entry>& entries, const QString& key, const QString& homePath,

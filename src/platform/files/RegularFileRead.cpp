@@ -19,8 +19,11 @@ struct FdCloser {
 }  // namespace
 
 std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes, Links links) {
-    const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty() || maxBytes < 0) return std::nullopt;
+    return readAllNative(QFile::encodeName(path), maxBytes, links);
+}
+
+std::optional<QByteArray> readAllNative(const QByteArray& native, qint64 maxBytes, Links links) {
+    if (native.isEmpty() || native.contains('\0') || maxBytes < 0) return std::nullopt;
     const bool follow = links == Links::followed;
 
     // Looked at before opening: opening some devices has effects of its own.

@@ -19,5 +19,8 @@ enum class Links {
 // without blocking (O_NONBLOCK) and checked again once open, so a pipe swapped in meanwhile is not
 // read either.
 std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes, Links links = Links::notFollowed);
+// The same for a path kept as the file system's bytes (a name that need not be valid UTF-8).
+std::optional<QByteArray> readAllNative(const QByteArray& nativePath, qint64 maxBytes,
+                                        Links links = Links::notFollowed);
 
 }  // namespace RegularFileRead

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/Paths.h"
+#include "platform/files/RegularFileRead.h"
 #include "platform/RealHome.h"
 #include "platform/dirs/XdgHomes.h"
 #include "platform/files/AtomicFile.h"
@@ -287,19 +288,10 @@ QList<TrashEntry> PlatformTrash::entries() const { return list().entries; }
 std::optional<TrashInfo> PlatformTrash::readInfo(const QString& can, const QByteArray& nativeName) const {
     // By the raw name: a name that is not valid UTF-8 would not survive a trip through QString.
     const QByteArray path = QFile::encodeName(infoOf(can)) + '/' + nativeName + kInfoSuffix;
-    const OwnedFd fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) return std::nullopt;
-    QByteArray text;
-    char buffer[4096];
-    while (true) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::nullopt;
-        if (got == 0) break;
-        text.append(buffer, got);
-        if (text.size() > (1 << 20)) return std::nullopt;  // not an info file
-    }
-    return TrashInfoFormat::decode(text);
+    // Anything larger than 1 MiB is not an info file.
+    const std::optional<QByteArray> text = RegularFileRead::readAllNative(path, 1 << 20);
+    if (!text) return std::nullopt;
+    return TrashInfoFormat::decode(*text);
 }
 
 std::optional<QString> PlatformTrash::trashDirOfListed(const TrashEntry& entry) const {

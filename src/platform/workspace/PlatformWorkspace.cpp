@@ -46,23 +46,31 @@ void revealNow(const QString& path) {
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-        call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+        call << QStringList{locationUrl(path).toString(QUrl::FullyEncoded)} << QString();
         if (bus.call(call, QDBus::Block, 3000).type() != QDBusMessage::ErrorMessage) return;
     }
     // No file manager took it: the folder that holds the item opens instead.
-    openNow(QUrl::fromLocalFile(Paths::parentPath(Paths::standardizedPath(path))));
+    openNow(locationUrl(Paths::parentPath(Paths::standardizedPath(path))));
 }
 
 void later(std::function<void()> work) { desktopQueue().start(std::move(work)); }
 
 }  // namespace
 
+QUrl locationUrl(const QString& path) {
+    if (!path.startsWith(u'/') || path.contains(QChar(0))) return {};
+    return QUrl::fromLocalFile(Paths::standardizedPath(path));
+}
+
 void reveal(const QString& path) {
+    if (locationUrl(path).isEmpty()) return;
     later([path] { revealNow(path); });
 }
 
 void open(const QString& path) {
-    later([url = QUrl::fromLocalFile(path)] { openNow(url); });
+    const QUrl url = locationUrl(path);
+    if (url.isEmpty()) return;
+    later([url] { openNow(url); });
 }
 
 }  // namespace PlatformWorkspace

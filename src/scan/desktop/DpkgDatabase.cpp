@@ -1,6 +1,7 @@
 #include "scan/desktop/DpkgDatabase.h"
 
 #include <QByteArrayList>
+#include <limits>
 
 #include "platform/Paths.h"
 #include "platform/files/RegularFileRead.h"
@@ -11,6 +12,8 @@ namespace {
 // A status file of a well-stocked desktop is a few megabytes; a file list a few hundred kilobytes.
 constexpr qint64 kMaxStatusBytes = 256 * 1024 * 1024;
 constexpr qint64 kMaxListBytes = 64 * 1024 * 1024;
+// The largest Installed-Size (in KiB) whose byte count fits in a qint64.
+constexpr qint64 kMaxInstalledKiB = std::numeric_limits<qint64>::max() / 1024;
 
 }  // namespace
 
@@ -41,7 +44,8 @@ QHash<QString, qint64> DpkgDatabase::parseStatus(const QByteArray& status) {
         else if (field == "Installed-Size") {
             bool ok = false;
             const qint64 n = value.toLongLong(&ok);
-            if (ok && n >= 0) kib = n;
+            // A figure whose bytes would not fit in 64 bits is no figure: the size stays unknown.
+            if (ok && n >= 0 && n <= kMaxInstalledKiB) kib = n;
         }
     }
     finish();

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QList>
 
+#include "platform/files/RegularFileRead.h"
+
 namespace VolumeLabel {
 namespace {
 
@@ -105,9 +107,11 @@ std::optional<QString> labelOf(const MountEntry& entry, const QString& byLabelDi
 
 std::optional<QString> labelOfMountHolding(const QString& path, const QString& mountInfoFile,
                                            const QString& byLabelDir) {
-    QFile file(mountInfoFile);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray table = file.readAll();
+    // The kernel's table is a regular file of no stated size; 16 MiB holds tens of thousands of mounts.
+    const std::optional<QByteArray> read =
+        RegularFileRead::readAll(mountInfoFile, qint64(16) << 20, RegularFileRead::Links::followed);
+    if (!read) return std::nullopt;
+    const QByteArray& table = *read;
     auto entry = visibleMountAt(table, path);
     if (!entry) entry = visibleMountAt(table, QStringLiteral("/"));
     if (!entry) return std::nullopt;

@@ -210,13 +210,14 @@ QPushButton* SafetyWhiteListPopover::removeButton(const QString& path) const {
 void SafetyWhiteListPopover::showBeside(QWidget* anchor) {
     adjustSize();
     const QPoint anchorCentre = anchor->mapToGlobal(QPoint(anchor->width(), anchor->height() / 2));
-    QPoint topLeft(anchorCentre.x() + 2, anchorCentre.y() - height() / 2);
-    if (const QScreen* screen = anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() - height())));
-    }
+    const QRect window = anchor->window()->geometry();
+    const QRect screen = anchor->screen() ? anchor->screen()->availableGeometry() : window;
+    const QPoint topLeft(anchorCentre.x() + 2,
+                         popoverStart(anchorCentre.y(), height(), window.top(), window.top() + window.height(),
+                                      screen.top(), screen.top() + screen.height()));
     move(topLeft);
-    // Held on the screen, the popover may slide along its button; the arrow still points at the button.
+    // Held inside the window and the screen, the popover may slide along its button; the arrow still
+    // points at the button.
     arrowCentre_ = anchorCentre.y() - topLeft.y();
     show();
 }

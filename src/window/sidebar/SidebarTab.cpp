@@ -82,10 +82,16 @@ SidebarTab::SidebarTab(Workspace workspace, QWidget* parent)
     title_ = plainLabel(content);
     subtitle_ = plainLabel(content);
     // The texts fit the room they get, so they never ask for more.
+    title_->setObjectName(QStringLiteral("sidebarTabTitle"));
+    subtitle_->setObjectName(QStringLiteral("sidebarTabSubtitle"));
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
+    // The labels get their width from the layout after the tab's own resize: they fit their texts
+    // again whenever their width changes, so no text is measured against a width it no longer has.
+    title_->installEventFilter(this);
+    subtitle_->installEventFilter(this);
     badge_ = new SidebarTabBadge(content);
     row->addWidget(tile_);
     row->addLayout(texts, 1);
@@ -121,6 +127,8 @@ void SidebarTab::refresh(const Palette& palette, AppLanguage language, bool isSe
     badge_->setCapsule(isSelected ? withAlpha(look.glow, 0.16)
                                   : (palette.isDark() ? QColor(255, 255, 255, 15) : QColor(0, 0, 0, 10)));
     badge_->setText(badge);
+    // No figure yet: no empty capsule either.
+    badge_->setVisible(!badge.isEmpty());
     setAccessibleDescription(isSelected ? QStringLiteral("selected") : QString());
 }
 
@@ -144,6 +152,14 @@ void SidebarTab::fitTexts() {
 void SidebarTab::resizeEvent(QResizeEvent* event) {
     GlassCard::resizeEvent(event);
     fitTexts();
+}
+
+bool SidebarTab::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == title_ || watched == subtitle_) && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width()) fitTexts();
+    }
+    return GlassCard::eventFilter(watched, event);
 }
 
 QString SidebarTab::titleText() const { return fullTitle_; }

@@ -35,6 +35,7 @@ protected:
     // Reached with Tab; Return or Enter opens the workspace.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fitTexts();

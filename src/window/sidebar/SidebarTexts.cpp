@@ -19,8 +19,7 @@ QString workspaceBadge(Workspace workspace, const WorkspaceBadgeFigures& figures
         case Workspace::appSlimming:
             return QString::number(figures.installedAppsCount);
         case Workspace::explorer:
-            if (figures.explorerTotalBytes > 0) return DiskFormat::shortGB(figures.explorerTotalBytes);
-            return DiskFormat::shortGB(figures.volume.usedBytes());
+            return figures.explorerTotalBytes ? DiskFormat::shortGB(*figures.explorerTotalBytes) : QString();
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 #include "appearance/Palette.h"
 #include "core/models/DiskOverview.h"
@@ -21,12 +22,14 @@ struct WorkspaceBadgeFigures {
     qint64 scannedDuplicateBytes = 0;
     qint64 scannedLargeFileBytes = 0;
     qsizetype installedAppsCount = 0;
-    qint64 explorerTotalBytes = 0;
+    // None until the explorer has finished its first listing.
+    std::optional<qint64> explorerTotalBytes;
     DiskOverview volume;
     bool operator==(const WorkspaceBadgeFigures&) const = default;
 };
 
-// A tab's badge: a size for every workspace but the apps, which count their entries.
+// A tab's badge: a size for every workspace but the apps, which count their entries; the explorer's is
+// empty until it has measured a folder (no other figure stands in for its own).
 QString workspaceBadge(Workspace workspace, const WorkspaceBadgeFigures& figures);
 
 // A tab's symbol, glow colour (fixed) and tint (of the palette).

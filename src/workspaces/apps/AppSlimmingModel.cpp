@@ -5,6 +5,7 @@
 #include "appearance/Palette.h"
 #include "core/text/DiskFormat.h"
 #include "language/Texts4.h"
+#include "language/WindowTexts.h"
 
 bool isLocked(const InstalledAppItem& app, bool onlyCache) {
     return onlyCache ? app.orphanSizeBytes == 0 : !app.offersRemoval();
@@ -55,7 +56,9 @@ AppBadge appBadge(const InstalledAppItem& app, bool onlyCache, AppLanguage langu
             Palette::crimsonGlow()};
 }
 
-QString appDetailLine(const InstalledAppItem& app, AppLanguage language) {
+namespace {
+
+QString ownDetailLine(const InstalledAppItem& app, AppLanguage language) {
     const QString separator = QStringLiteral(" · ");
     if (app.appSizeBytes >= 1) {
         const QString appWord =
@@ -71,6 +74,34 @@ QString appDetailLine(const InstalledAppItem& app, AppLanguage language) {
                                      QStringLiteral("可清理殘留"), QStringLiteral("キャッシュ容量")}
                                   .pick(language);
     return app.bundleId + separator + leftovers + QLatin1Char(' ') + DiskFormat::bytes(app.orphanSizeBytes);
+}
+
+}  // namespace
+
+QStringList cardOfferedTexts(const InstalledAppItem& app, AppLanguage language) {
+    QStringList titles;
+    QList<qint64> sizes;
+    for (const CardOfferedPlace& place : app.cardOfferedPlaces) {
+        const qsizetype at = titles.indexOf(place.cardTitle);
+        if (at >= 0) {
+            sizes[at] += place.sizeBytes;
+        } else {
+            titles << place.cardTitle;
+            sizes << place.sizeBytes;
+        }
+    }
+    QStringList texts;
+    const WindowTexts words{language};
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        texts << AppTexts::offeredOnCard(DiskFormat::bytes(sizes[i]), words.localizeCardTitle(titles[i]), language);
+    }
+    return texts;
+}
+
+QString appDetailLine(const InstalledAppItem& app, AppLanguage language) {
+    QString line = ownDetailLine(app, language);
+    for (const QString& offered : cardOfferedTexts(app, language)) line += QStringLiteral(" · ") + offered;
+    return line;
 }
 
 bool appSelectAllChecked(const QList<InstalledAppItem>& apps, bool onlyCache) {
@@ -94,6 +125,14 @@ AppEmptyNote appEmptyNote(bool isScanning, int listCount, int shownCount) {
 }
 
 namespace AppTexts {
+
+QString offeredOnCard(const QString& size, const QString& cardTitle, AppLanguage language) {
+    return Texts4{size + QStringLiteral(" offered on the “") + cardTitle + QStringLiteral("” card"),
+                  QStringLiteral("已在「") + cardTitle + QStringLiteral("」卡片提供 ") + size,
+                  QStringLiteral("已在「") + cardTitle + QStringLiteral("」卡片提供 ") + size,
+                  QStringLiteral("「") + cardTitle + QStringLiteral("」カードで提供 ") + size}
+        .pick(language);
+}
 
 QString modeCacheOnly(AppLanguage language) {
     return Texts4{QStringLiteral("Clean Cache & Orphans (Keep App)"), QStringLiteral("仅清缓存与残留 (保留已装软件)"),

@@ -30,8 +30,11 @@ struct AppBadge {
 };
 AppBadge appBadge(const InstalledAppItem& app, bool onlyCache, AppLanguage language);
 
-// "App 1.2 GB · Cache 300 MB", or for leftovers without a bundle "com.x · Reclaimable cache 300 MB".
+// "App 1.2 GB · Cache 300 MB", or for leftovers without a bundle "com.x · Reclaimable cache 300 MB";
+// then, for caches a card offers, their size on each card ("4.5 MB offered on the “…” card").
 QString appDetailLine(const InstalledAppItem& app, AppLanguage language);
+// The caches of `app` that cards offer, one text per card in the order first met, sizes added up.
+QStringList cardOfferedTexts(const InstalledAppItem& app, AppLanguage language);
 
 // Select-all covers the scanner's whole list, not the searched rows: in leftovers-only mode the entries
 // with leftovers, in full mode every entry. Off when there is nothing to tick.
@@ -53,4 +56,6 @@ QString searchPlaceholder(AppLanguage language);
 // Sort items 0 (total size), 1 (leftover size), 2 (uninstalled leftovers first).
 QString sortItem(int mode, AppLanguage language);
 QString emptyNote(AppEmptyNote note, AppLanguage language);
+// "<size> offered on the “<card>” card": a cache the application's row shows but a card counts and cleans.
+QString offeredOnCard(const QString& size, const QString& cardTitle, AppLanguage language);
 }  // namespace AppTexts

@@ -1,5 +1,7 @@
 #include "workspaces/dev/ProjectBloatRows.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -57,8 +59,10 @@ QString ProjectBloatRowDelegate::sizeText(const ProjectBloatItem& folder) const 
 }
 
 QSizeF ProjectBloatRowDelegate::chipSize(const QString& type) const {
+    // Measured as the chip's line is laid out, to the next whole pixel: a whole-pixel width rounded down
+    // leaves the line a fraction short and cuts all but the first letters.
     const QFontMetrics metrics(fonts_.chip);
-    return QSizeF(metrics.horizontalAdvance(type) + 12, metrics.height() + 4);
+    return QSizeF(std::ceil(TextLine(type, fonts_.chip).advance()) + 12, metrics.height() + 4);
 }
 
 RowPainting::RowParts ProjectBloatRowDelegate::parts(const ProjectBloatItem& folder, const BadgePill& badge) const {
@@ -104,6 +108,10 @@ const ProjectBloatRowDelegate::LaidFolder& ProjectBloatRowDelegate::laidOut(cons
         laid.size = TextLine(rowParts.sizeText, rowParts.sizeFont);
         return laid;
     });
+}
+
+QString ProjectBloatRowDelegate::chipShown(const QRect& cell, const QModelIndex& index) const {
+    return laidOut(index, RowPainting::cardBody(cell, cardHeight()).size()).chip.shown();
 }
 
 QString ProjectBloatRowDelegate::cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const {

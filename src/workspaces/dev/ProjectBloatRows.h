@@ -29,6 +29,8 @@ public:
     QColor tileGlow(const ProjectBloatItem& folder) const;
     QString detailText(const ProjectBloatItem& folder) const;
     QString sizeText(const ProjectBloatItem& folder) const;
+    // The artefact chip's words as a row in `cell` shows them.
+    QString chipShown(const QRect& cell, const QModelIndex& index) const;
 
     QString cutTextAt(const QRect& cell, const QModelIndex& index, const QPoint& point) const override;
 

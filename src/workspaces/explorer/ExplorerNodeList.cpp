@@ -1,10 +1,14 @@
 #include "workspaces/explorer/ExplorerNodeList.h"
 
+#include <algorithm>
+
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include "appearance/AppFonts.h"
 #include "appearance/Opacity.h"
@@ -13,7 +17,10 @@
 #include "appearance/SymbolIcon.h"
 #include "core/icons/AppIconCache.h"
 #include "core/text/DiskFormat.h"
+#include "appearance/FocusRing.h"
+#include "language/DisplayText.h"
 #include "workspaces/explorer/ExplorerTexts.h"
+#include "workspaces/shared/WorkspaceTexts.h"
 #include "workspaces/explorer/ExplorerViewLogic.h"
 
 using namespace ExplorerViewLogic;
@@ -24,7 +31,19 @@ void ExplorerNodeListModel::setNodes(const QList<ExplorerNode>& nodes) {
     if (nodes == nodes_) return;
     beginResetModel();
     nodes_ = nodes;
+    ringedRow_ = -1;
+    ringedButton_.clear();
     endResetModel();
+}
+
+void ExplorerNodeListModel::setRingedButton(int row, const QString& button) {
+    if (row == ringedRow_ && button == ringedButton_) return;
+    const int before = ringedRow_;
+    ringedRow_ = button.isEmpty() ? -1 : row;
+    ringedButton_ = button;
+    for (int changed : {before, ringedRow_}) {
+        if (changed >= 0 && changed < nodes_.size()) emit dataChanged(index(changed), index(changed));
+    }
 }
 
 int ExplorerNodeListModel::rowCount(const QModelIndex& parent) const {
@@ -36,8 +55,9 @@ QVariant ExplorerNodeListModel::data(const QModelIndex& index, int role) const {
     const ExplorerNode& node = nodes_.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return node.name;
+    case Qt::AccessibleTextRole:
+        return index.row() == ringedRow_ ? node.name + QStringLiteral(" \u2014 ") + ringedButton_ : node.name;
     case Qt::ToolTipRole:
         return node.url.toLocalFile();
     default:
@@ -70,6 +90,16 @@ void paintRoundButton(QPainter& painter, const QRectF& box, const QString& symbo
     SymbolIcon::paint(painter, box, symbol, ink, 12);
 }
 
+// What a row's button does, as its tooltip and its accessible name say it.
+QString buttonName(ExplorerRowPart part, AppLanguage language) {
+    switch (part) {
+    case ExplorerRowPart::reveal: return displayText(WorkspaceTexts::revealInFinder(language), language);
+    case ExplorerRowPart::trash: return ExplorerTexts::moveToTrash(language);
+    case ExplorerRowPart::row: break;
+    }
+    return {};
+}
+
 }  // namespace
 
 ExplorerNodeDelegate::ExplorerNodeDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -88,7 +118,7 @@ ExplorerRowGeometry ExplorerNodeDelegate::geometry(const QRect& cell, const Expl
     g.reveal = QRectF(right - kButton, midY - kButton / 2, kButton, kButton);
     right = g.reveal.left() - kGap;
     const QFontMetricsF sizeMetrics(sizeFont(look_.language));
-    const qreal sizeWidth = std::max<qreal>(74, sizeMetrics.horizontalAdvance(DiskFormat::bytes(node.sizeBytes)));
+    const qreal sizeWidth = std::max<qreal>(74, sizeMetrics.horizontalAdvance(sizeText(node, look_.language)));
     g.size = QRectF(right - sizeWidth, inner.top(), sizeWidth, inner.height());
     right = g.size.left() - kGap;
     const QFontMetricsF shareMetrics(shareFont(look_.language));
@@ -158,11 +188,20 @@ void ExplorerNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->drawText(g.share, Qt::AlignRight | Qt::AlignVCenter, sharePercentText(node.fractionOfParent));
     painter->setFont(sizeFont(look_.language));
     painter->setPen(palette.inkPrimary());
-    painter->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, DiskFormat::bytes(node.sizeBytes));
+    painter->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, sizeText(node, look_.language));
 
     paintRoundButton(*painter, g.reveal, QStringLiteral("folder"), palette.cobalt(), Palette::cobaltGlow());
     if (!g.trash.isEmpty()) {
         paintRoundButton(*painter, g.trash, QStringLiteral("trash"), palette.crimson(), Palette::crimsonGlow());
+    }
+    if (index.row() == ringRow_) {
+        switch (ringPart_) {
+        case ExplorerRowPart::row: FocusRing::paint(*painter, g.body, 14); break;
+        case ExplorerRowPart::reveal: FocusRing::paint(*painter, g.reveal.adjusted(-3, -3, 3, 3), 16); break;
+        case ExplorerRowPart::trash:
+            if (!g.trash.isEmpty()) FocusRing::paint(*painter, g.trash.adjusted(-3, -3, 3, 3), 16);
+            break;
+        }
     }
     painter->restore();
 }
@@ -189,13 +228,18 @@ ExplorerNodeList::ExplorerNodeList(QWidget* parent)
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    // A new listing has no current row, so the ring it showed goes with the old one.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        part_ = ExplorerRowPart::row;
+        showRing();
+    });
     // Icons arrive from the cache after the first paint.
     connect(&AppIconCache::shared(), &AppIconCache::changed, viewport(), qOverload<>(&QWidget::update));
 }
 
 void ExplorerNodeList::setLook(const ExplorerRowLook& look) {
     delegate_->setLook(look);
-    viewport()->update();
+    showRing();  // the ringed button's name follows the language
 }
 
 ExplorerNodeList::Hit ExplorerNodeList::hitAt(const QPoint& point, int* row) const {
@@ -238,18 +282,111 @@ void ExplorerNodeList::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+QList<ExplorerRowPart> ExplorerNodeList::partsOf(int row) const {
+    if (row < 0 || row >= model_->rowCount()) return {};
+    const ExplorerRowGeometry g = delegate_->geometry(visualRect(model_->index(row)), model_->node(row));
+    QList<ExplorerRowPart> parts{ExplorerRowPart::row, ExplorerRowPart::reveal};
+    if (!g.trash.isEmpty()) parts << ExplorerRowPart::trash;
+    return parts;
+}
+
+void ExplorerNodeList::setPart(ExplorerRowPart part) {
+    part_ = part;
+    showRing();
+}
+
+void ExplorerNodeList::showRing() {
+    const int row = currentIndex().isValid() ? currentIndex().row() : -1;
+    if (!partsOf(row).contains(part_)) part_ = ExplorerRowPart::row;
+    delegate_->setRing(FocusRing::shows(*this) ? row : -1, part_);
+    model_->setRingedButton(row, buttonName(part_, delegate_->look().language));
+    viewport()->update();
+}
+
+void ExplorerNodeList::press(const ExplorerNode& node, ExplorerRowPart part) {
+    switch (part) {
+    case ExplorerRowPart::row: emit rowTapped(node); break;
+    case ExplorerRowPart::reveal: emit revealRequested(node); break;
+    case ExplorerRowPart::trash: emit trashRequested(node); break;
+    }
+}
+
 void ExplorerNodeList::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
     if (current.isValid() && event->modifiers() == Qt::NoModifier) {
         const ExplorerNode node = model_->node(current.row());
-        if (event->key() == Qt::Key_Space && !node.isDirectory) {
-            emit previewRequested(node);
+        const QList<ExplorerRowPart> parts = partsOf(current.row());
+        const qsizetype at = std::max<qsizetype>(0, parts.indexOf(part_));
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Left: {
+            FocusRing::showFromKeyboard(*this);
+            const qsizetype next = std::clamp<qsizetype>(at + (event->key() == Qt::Key_Right ? 1 : -1), 0,
+                                                         parts.size() - 1);
+            setPart(parts.value(next, ExplorerRowPart::row));
             return;
         }
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            emit rowTapped(node);
+        case Qt::Key_Space:
+            if (part_ != ExplorerRowPart::row) {
+                press(node, part_);
+            } else if (!node.isDirectory) {
+                emit previewRequested(node);
+            }
             return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            press(node, part_);
+            return;
+        default: break;
         }
     }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        FocusRing::showFromKeyboard(*this);
+        break;
+    default: break;
+    }
     QListView::keyPressEvent(event);
+}
+
+void ExplorerNodeList::focusInEvent(QFocusEvent* event) {
+    FocusRing::follow(*this, *event);
+    if (!currentIndex().isValid() && model_->rowCount() > 0 && event->reason() != Qt::MouseFocusReason) {
+        selectionModel()->setCurrentIndex(model_->index(0), QItemSelectionModel::NoUpdate);
+    }
+    QListView::focusInEvent(event);
+    showRing();
+}
+
+void ExplorerNodeList::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    FocusRing::follow(*this, *event);
+    showRing();
+}
+
+void ExplorerNodeList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListView::currentChanged(current, previous);
+    // Another row starts on itself, not on a button.
+    part_ = ExplorerRowPart::row;
+    showRing();
+}
+
+bool ExplorerNodeList::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // Over a button the tooltip says what it does; elsewhere on a row it shows the entry's place.
+        auto* help = static_cast<QHelpEvent*>(event);
+        int row = -1;
+        const Hit hit = hitAt(help->pos(), &row);
+        if (hit == Hit::reveal || hit == Hit::trash) {
+            const ExplorerRowPart part = hit == Hit::reveal ? ExplorerRowPart::reveal : ExplorerRowPart::trash;
+            QToolTip::showText(help->globalPos(), buttonName(part, delegate_->look().language), viewport());
+            return true;
+        }
+    }
+    return QListView::viewportEvent(event);
 }

@@ -20,11 +20,17 @@ public:
     const QList<ExplorerNode>& nodes() const { return nodes_; }
     const ExplorerNode& node(int row) const { return nodes_.at(row); }
 
+    // The name of the row's button the keyboard has ringed, which the row's accessible name then ends
+    // with; an empty `button` or a row of -1 names none.
+    void setRingedButton(int row, const QString& button);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     QList<ExplorerNode> nodes_;
+    int ringedRow_ = -1;
+    QString ringedButton_;
 };
 
 // How the rows look and which of them offer the Trash button.
@@ -51,6 +57,9 @@ struct ExplorerRowGeometry {
     QRectF trash;    // empty when the entry offers no Trash button
 };
 
+// The part of a row the keyboard has ringed: the row itself or one of its two buttons.
+enum class ExplorerRowPart { row, reveal, trash };
+
 // Paints the entry rows: glass card, icon, name with the folder badge, share bar, share, size and the
 // two round buttons. One row is a fixed height, so the list can hold any number of entries.
 class ExplorerNodeDelegate : public QStyledItemDelegate {
@@ -65,16 +74,26 @@ public:
 
     static constexpr int kCellHeight = 58;  // a 48-point card and the 10 points between two cards
 
+    // The row and part that show the keyboard's focus ring; a row of -1 shows none.
+    void setRing(int row, ExplorerRowPart part) {
+        ringRow_ = row;
+        ringPart_ = part;
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     ExplorerRowLook look_;
+    int ringRow_ = -1;
+    ExplorerRowPart ringPart_ = ExplorerRowPart::row;
 };
 
 // The folder listing: painted rows in a scrolling list. A press on a row's reveal or Trash button asks
-// for that action only; anywhere else on the row taps it. Return taps the current row, Space previews
-// it when it is a file.
+// for that action only; anywhere else on the row taps it. The keyboard reaches the same: Up and Down
+// move the ringed row, Right and Left move the ring onto the row's reveal and Trash buttons and back,
+// Return or Enter presses what is ringed (a row is tapped), and Space presses a ringed button or
+// previews a ringed file.
 class ExplorerNodeList : public QListView {
     Q_OBJECT
 public:
@@ -87,6 +106,8 @@ public:
     enum class Hit { none, row, reveal, trash };
     // What a click at `point` (viewport coordinates) would do, and on which row.
     Hit hitAt(const QPoint& point, int* row = nullptr) const;
+    // The part of the current row the keyboard has ringed.
+    ExplorerRowPart ringedPart() const { return part_; }
 
 signals:
     void rowTapped(const ExplorerNode& node);
@@ -99,10 +120,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    // The parts of `row` in the order Right visits them.
+    QList<ExplorerRowPart> partsOf(int row) const;
+    void setPart(ExplorerRowPart part);
+    // Tells the delegate and the model where the ring is now, and repaints.
+    void showRing();
+    void press(const ExplorerNode& node, ExplorerRowPart part);
+
     ExplorerNodeListModel* model_;
     ExplorerNodeDelegate* delegate_;
     int pressedRow_ = -1;
     Hit pressedHit_ = Hit::none;
+    ExplorerRowPart part_ = ExplorerRowPart::row;
 };

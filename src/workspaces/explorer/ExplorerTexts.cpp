@@ -40,6 +40,12 @@ QString drillIn(AppLanguage language) {
         .pick(language);
 }
 
+QString atLeast(const QString& size, AppLanguage language) {
+    return Texts4{QStringLiteral("at least ") + size, QStringLiteral("至少 ") + size, QStringLiteral("至少 ") + size,
+                  size + QStringLiteral(" 以上")}
+        .pick(language);
+}
+
 QString simulatorCardTitle(AppLanguage language) {
     return Texts4{QStringLiteral("Prune Dead Simulators"), QStringLiteral("清理失效 Xcode 模拟器"),
                   QStringLiteral("清理失效 Xcode 模擬器"), QStringLiteral("不要シミュレータ削除")}
@@ -58,10 +64,18 @@ QString dnsCardTitle(AppLanguage language) {
         .pick(language);
 }
 
-QString agentsSectionTitle(AppLanguage language) {
-    return Texts4{QStringLiteral("Login Startup Agents (~/Library/LaunchAgents)"),
-                  QStringLiteral("用户登录自启动代理项 (~/Library/LaunchAgents)"), QStringLiteral("用戶登入自啟動代理項"),
-                  QStringLiteral("ログイン自動起動エージェント")}
+QString agentsSectionTitle(AppLanguage language, const QStringList& folders) {
+    const QString title = Texts4{QStringLiteral("Login Startup Entries"), QStringLiteral("登录自启动项"),
+                                 QStringLiteral("登入自動啟動項目"), QStringLiteral("ログイン時の自動起動")}
+                              .pick(language);
+    if (folders.isEmpty()) return title;
+    if (language == AppLanguage::en) return title + QStringLiteral(" (") + folders.join(QStringLiteral(", ")) + u')';
+    return title + QStringLiteral("（") + folders.join(QStringLiteral("、")) + QStringLiteral("）");
+}
+
+QString notAvailableHere(AppLanguage language) {
+    return Texts4{QStringLiteral("Not available on this desktop"), QStringLiteral("此桌面不可用"),
+                  QStringLiteral("此桌面不可用"), QStringLiteral("このデスクトップでは使えません")}
         .pick(language);
 }
 
@@ -71,8 +85,8 @@ QString refreshButton(AppLanguage language) {
 }
 
 QString noAgents(AppLanguage language) {
-    return Texts4{QStringLiteral("No user LaunchAgents found."), QStringLiteral("未发现第三方用户级自启动 plist 代理。"),
-                  QStringLiteral("未發現第三方用戶級自啟動 plist 代理。"), QStringLiteral("LaunchAgentsは見つかりませんでした。")}
+    return Texts4{QStringLiteral("No autostart entries or user units found."), QStringLiteral("未发现自启动项或用户单元。"),
+                  QStringLiteral("未發現自動啟動項目或使用者單元。"), QStringLiteral("自動起動エントリやユーザーユニットは見つかりませんでした。")}
         .pick(language);
 }
 

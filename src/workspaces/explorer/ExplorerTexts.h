@@ -14,11 +14,16 @@ QString chooseFolderButton(AppLanguage language);
 QString upButton(AppLanguage language);
 QString calculating(AppLanguage language);
 QString drillIn(AppLanguage language);
+// A size that falls short of the whole: "at least <size>".
+QString atLeast(const QString& size, AppLanguage language);
 
 QString simulatorCardTitle(AppLanguage language);
 QString dockerCardTitle(AppLanguage language);
 QString dnsCardTitle(AppLanguage language);
-QString agentsSectionTitle(AppLanguage language);
+// The startup list's heading, naming the folders it reads (none while they are not known yet).
+QString agentsSectionTitle(AppLanguage language, const QStringList& folders);
+// The simulator card's line in place of a command: it needs another desktop.
+QString notAvailableHere(AppLanguage language);
 QString refreshButton(AppLanguage language);
 QString noAgents(AppLanguage language);
 QString moveToTrash(AppLanguage language);

@@ -1,6 +1,7 @@
 #include "workspaces/explorer/ExplorerViewLogic.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "core/text/DiskFormat.h"
@@ -8,6 +9,8 @@
 #include "language/Texts4.h"
 #include "platform/Paths.h"
 #include "platform/dirs/XdgHomes.h"
+#include "explorer/engine/StartupEntries.h"
+#include "workspaces/explorer/ExplorerTexts.h"
 
 namespace ExplorerViewLogic {
 
@@ -36,6 +39,12 @@ QList<Chip> chips(const QString& home, const Chip& projectChip) {
             projectChip};
 }
 
+QList<bool> chipsShown(const QList<Chip>& chips, const std::function<bool(const QString& path)>& isFolder) {
+    QList<bool> shown;
+    for (qsizetype i = 0; i < chips.size(); ++i) shown << (i == 0 || (isFolder && isFolder(chips[i].path)));
+    return shown;
+}
+
 bool isChipActive(const QString& currentPath, const QString& chipPath) {
     return Paths::standardizedPath(currentPath) == Paths::standardizedPath(chipPath);
 }
@@ -48,6 +57,17 @@ QString upTarget(const QString& currentPath) { return Paths::parentPath(currentP
 
 QString totalsText(const QString& currentPath, qint64 totalBytes) {
     return Paths::lastPathComponent(currentPath) + QStringLiteral(" · ") + DiskFormat::bytes(totalBytes);
+}
+
+QString totalsText(const QString& currentPath, qint64 totalBytes, bool lowerBound, AppLanguage language) {
+    const QString bytes = DiskFormat::bytes(totalBytes);
+    return Paths::lastPathComponent(currentPath) + QStringLiteral(" · ") +
+           (lowerBound ? ExplorerTexts::atLeast(bytes, language) : bytes);
+}
+
+QString sizeText(const ExplorerNode& node, AppLanguage language) {
+    const QString bytes = DiskFormat::bytes(node.sizeBytes);
+    return node.sizeIsLowerBound ? ExplorerTexts::atLeast(bytes, language) : bytes;
 }
 
 QString sharePercentText(double fraction) {
@@ -103,10 +123,26 @@ QStringList userFolderPaths(const QString& homePath) {
     return homes.userFolders + QStringList{homes.cacheHome, homes.configHome, homes.dataHome, homes.stateHome};
 }
 
+QStringList startupFolderTexts(const QString& home, const QString& configHome) {
+    QStringList texts;
+    for (const QString& folder : StartupEntries::folders(configHome)) texts << Paths::abbreviatingHome(folder, home);
+    return texts;
+}
+
+QStringList startupHeadingFolders(const QStringList& configFolders, const QList<LaunchAgentEntry>& agents) {
+    const bool launchAgents = std::any_of(agents.cbegin(), agents.cend(), [](const LaunchAgentEntry& entry) {
+        return entry.kind == StartupKind::launchAgent;
+    });
+    return launchAgents ? configFolders + QStringList{QStringLiteral("~/Library/LaunchAgents")} : configFolders;
+}
+
 ExplorerPlaces readExplorerPlaces(const QString& home) {
     const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
-    return {home, userFolderPaths(home), projectChip(home, exists),
-            MaintenanceCommands::commandLine(MaintenanceCommands::dnsFlush(MaintenanceCommands::isExecutableFile))};
+    const auto isFolder = [](const QString& path) { return QFileInfo(path).isDir(); };
+    const Chip project = projectChip(home, exists);
+    const QString configHome = XdgHomes::ofRealHome().forHome(home).configHome;
+    return {home, userFolderPaths(home), project, startupFolderTexts(home, configHome),
+            chipsShown(chips(home, project), isFolder)};
 }
 
 QString startupSymbol(const LaunchAgentEntry& entry) {

@@ -30,6 +30,9 @@ Chip projectChip(const QString& home, const std::function<bool(const QString& pa
 // "~ Home", "~/Library", "~/Downloads" and the project chip.
 QList<Chip> chips(const QString& home, const std::function<bool(const QString& path)>& exists);
 QList<Chip> chips(const QString& home, const Chip& projectChip);
+// Which of `chips` are offered: the home's always, every other only where its folder exists (a chip
+// for a place the home does not have would list nothing).
+QList<bool> chipsShown(const QList<Chip>& chips, const std::function<bool(const QString& path)>& isFolder);
 // A chip is active when the folder shown is its folder (standardised paths).
 bool isChipActive(const QString& currentPath, const QString& chipPath);
 
@@ -38,8 +41,12 @@ bool showUpButton(const QString& currentPath, const QString& homePath);
 // The folder Up leads to: the current one without its last component.
 QString upTarget(const QString& currentPath);
 
-// "<last component of the folder> · <bytes>"; at "/" the component is "/".
+// "<last component of the folder> · <bytes>"; at "/" the component is "/". A total short of the
+// folder's whole says "at least" in the language.
 QString totalsText(const QString& currentPath, qint64 totalBytes);
+QString totalsText(const QString& currentPath, qint64 totalBytes, bool lowerBound, AppLanguage language);
+// An entry's size as its row shows it: "at least" when its figure is short of the whole.
+QString sizeText(const ExplorerNode& node, AppLanguage language);
 
 // The share in whole per cent, halves away from zero, followed by "%".
 QString sharePercentText(double fraction);
@@ -62,14 +69,21 @@ bool offersTrash(const ExplorerNode& node, const QString& homePath, const QStrin
 // (cache, config, data, state), which no row offers to the Trash either.
 QStringList userFolderPaths(const QString& homePath);
 
-// What the explorer shows of a home that only the disk can tell: its user folders, its project chip and
-// the DNS flush command this system has. Reads files: call it on a worker.
+// What the explorer shows of a home that only the disk can tell: its user folders, its project chip, the
+// folders the startup list reads (the autostart and user units folders of the config home, shown with
+// "~") and which chips have a folder. Reads files: call it on a worker.
 struct ExplorerPlaces {
     QString home;
     QStringList userFolders;
     Chip projectChip;
-    QString dnsCommandLine;
+    QStringList startupFolders;
+    QList<bool> chipShown;  // for each of chips(home, projectChip)
 };
+// The startup list's folders for a home whose config home is `configHome`, shown with "~".
+QStringList startupFolderTexts(const QString& home, const QString& configHome);
+// The folders the startup list's heading names: `configFolders`, then ~/Library/LaunchAgents when the
+// list holds a launch agent read from there.
+QStringList startupHeadingFolders(const QStringList& configFolders, const QList<LaunchAgentEntry>& agents);
 ExplorerPlaces readExplorerPlaces(const QString& home);
 
 // What the row of a launch agent shows for its state: the symbol, and whether it is the running tint.

@@ -244,7 +244,10 @@ void ExplorerWorkspaceView::refresh() {
     // Trash (any of them might be one of the user's folders).
     const ExplorerPlaces* places = places_ && places_->home == home ? &*places_ : nullptr;
     const QList<Chip> shownChips = places ? chips(home, places->projectChip) : chips(home, nullptr);
+    // Until the disk has said which places this home has, only the home's own chip is offered.
+    const QList<bool> chipShown = places ? places->chipShown : chipsShown(shownChips, nullptr);
     for (int i = 0; i < chips_.size(); ++i) {
+        chips_[i]->setVisible(i < chipShown.size() && chipShown[i]);
         const bool active = isChipActive(current, shownChips[i].path);
         CapsuleButton::Look look;
         look.textSize = 11;
@@ -262,7 +265,8 @@ void ExplorerWorkspaceView::refresh() {
 
     totals_->setFont(AppFonts::font(11.5, QFont::Bold, language));
     setLabelInk(totals_, palette.emerald());
-    totals_->setText(totalsText(current, model ? model->currentTotalBytes() : 0));
+    totals_->setText(totalsText(current, model ? model->currentTotalBytes() : 0,
+                                model && model->currentTotalIsLowerBound(), language));
     unreadable_->display(model ? model->currentUnreadableFolders() : 0, language, palette, 11);
 
     const bool scanning = model && model->isScanningFolder();
@@ -288,10 +292,11 @@ void ExplorerWorkspaceView::refresh() {
                                    places ? places->userFolders : QStringList(), refusals});
     list_->nodeModel()->setNodes(nodes);
 
-    const QString dns = places ? places->dnsCommandLine
-                               : MaintenanceCommands::commandLine(MaintenanceCommands::dnsFlush(nullptr));
     toolbox_->display(model ? model->maintenanceResult() : std::nullopt, model && model->isRunningMaintenance(),
-                      model ? model->launchAgents() : QList<LaunchAgentEntry>(), dns, language, palette);
+                      model ? model->launchAgents() : QList<LaunchAgentEntry>(), MaintenanceCommands::dnsCommandLine(),
+                      ExplorerViewLogic::startupHeadingFolders(places ? places->startupFolders : QStringList(),
+                                                               model ? model->launchAgents() : QList<LaunchAgentEntry>()),
+                      language, palette);
 }
 
 void ExplorerWorkspaceView::requestPlaces(const QString& home) {

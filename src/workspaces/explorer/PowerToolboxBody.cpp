@@ -163,11 +163,12 @@ LaunchAgentRow::LaunchAgentRow(const LaunchAgentEntry& agent, AppLanguage langua
     trash_->setLook(look);
     trash_->setText(ExplorerTexts::moveToTrash(language));
     row->addWidget(trash_);
+    trash_->setVisible(agent.offersRemoval);
 
     outer->addWidget(vantorGlassCard(content, palette, false, Palette::cobaltGlow(), 12, this));
     connect(reveal_, &QAbstractButton::clicked, this, [this] { emit revealRequested(agent_.url); });
     connect(trash_, &QAbstractButton::clicked, this,
-            [this] { emit trashRequested(agent_.url, agent_.sizeBytes, agent_.label); });
+            [this] { if (agent_.offersRemoval) emit trashRequested(agent_.url, agent_.sizeBytes, agent_.label); });
 }
 
 // ---- The tab -----------------------------------------------------------------------------------------------
@@ -243,7 +244,7 @@ QList<LaunchAgentRow*> PowerToolboxBody::agentRows() const {
 
 void PowerToolboxBody::display(const std::optional<MaintenanceResult>& result, bool isRunning,
                                const QList<LaunchAgentEntry>& agents, const QString& dnsCommandLine,
-                               AppLanguage language, const Palette& palette) {
+                               const QStringList& startupFolders, AppLanguage language, const Palette& palette) {
     const QString resultKey = result ? QString::number(result->succeeded) + result->title + QChar(0) + result->detail : QString();
     if (!result) {
         banner_->setVisible(false);
@@ -269,9 +270,10 @@ void PowerToolboxBody::display(const std::optional<MaintenanceResult>& result, b
 
     const QStringList titles = {ExplorerTexts::simulatorCardTitle(language), ExplorerTexts::dockerCardTitle(language),
                                 ExplorerTexts::dnsCardTitle(language)};
-    // What the model runs, as typed; Docker by its name, wherever it is found.
+    // What the model runs, as typed; Docker by its name, wherever it is found. The simulator clean-up
+    // needs another desktop, and says so.
     const QStringList subtitles = {
-        MaintenanceCommands::commandLine(MaintenanceCommands::simulatorPrune()),
+        ExplorerTexts::notAvailableHere(language),
         MaintenanceCommands::commandLine({QStringLiteral("docker"), MaintenanceCommands::dockerPruneArguments()}),
         dnsCommandLine};
     for (int i = 0; i < cards_.size(); ++i) {
@@ -281,7 +283,7 @@ void PowerToolboxBody::display(const std::optional<MaintenanceResult>& result, b
 
     section_->setFont(AppFonts::font(12.5, QFont::Bold, language));
     setLabelInk(section_, palette.inkPrimary());
-    section_->setText(ExplorerTexts::agentsSectionTitle(language));
+    section_->setText(ExplorerTexts::agentsSectionTitle(language, startupFolders));
     CapsuleButton::Look refreshLook;
     refreshLook.symbol = QStringLiteral("arrow.clockwise");
     refreshLook.textSize = 11;

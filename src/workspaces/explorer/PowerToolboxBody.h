@@ -59,6 +59,7 @@ public:
                    QWidget* parent = nullptr);
     const LaunchAgentEntry& agent() const { return agent_; }
     QAbstractButton* revealButton() const { return reveal_; }
+    // Hidden for an entry that is not offered for removal.
     CapsuleButton* trashButton() const { return trash_; }
     QString symbolName() const { return symbol_; }
 
@@ -81,7 +82,8 @@ public:
     explicit PowerToolboxBody(QWidget* parent = nullptr);
 
     void display(const std::optional<MaintenanceResult>& result, bool isRunning, const QList<LaunchAgentEntry>& agents,
-              const QString& dnsCommandLine, AppLanguage language, const Palette& palette);
+              const QString& dnsCommandLine, const QStringList& startupFolders, AppLanguage language,
+              const Palette& palette);
 
     GlassCard* resultBanner() const { return banner_; }
     // True while a new result still eases in.

@@ -1,5 +1,6 @@
 #include "workspaces/inspector/InspectorModel.h"
 
+#include "platform/names/CommandOperandNames.h"
 #include "core/text/DiskFormat.h"
 #include "core/text/DefaultLocale.h"
 #include "language/DisplayText.h"
@@ -77,15 +78,17 @@ QString appOriginLine(AppLanguage language, const InstalledAppItem& app) {
 }
 
 QString appRemovalCommand(const InstalledAppItem& app) {
-    if (app.isRemovedByCommand() && !app.packageName.isEmpty()) {
-        return QStringLiteral("flatpak uninstall --user --noninteractive ") + app.packageName;
-    }
+    // A command to copy: the name, read from the home or the package database, always after "--", and a
+    // Flatpak id only when it is one (a name that is not cannot be trusted to mean one application).
+    const QString operand = QStringLiteral(" -- ") + app.packageName;
+    if (app.isRemovedByCommand()) return QStringLiteral("flatpak uninstall --user --noninteractive") + operand;
     if (app.isUninstalledOrphan || app.offersRemoval() || app.packageName.isEmpty()) return {};
+    const bool flatpakId = CommandOperandNames::isFlatpakAppId(app.packageName);
     switch (app.origin) {
-    case AppOrigin::systemPackage: return QStringLiteral("sudo apt remove ") + app.packageName;
-    case AppOrigin::flatpakUser: return QStringLiteral("flatpak uninstall --user ") + app.packageName;
-    case AppOrigin::flatpakSystem: return QStringLiteral("flatpak uninstall ") + app.packageName;
-    case AppOrigin::snap: return QStringLiteral("sudo snap remove ") + app.packageName;
+    case AppOrigin::systemPackage: return QStringLiteral("sudo apt remove") + operand;
+    case AppOrigin::flatpakUser: return flatpakId ? QStringLiteral("flatpak uninstall --user") + operand : QString();
+    case AppOrigin::flatpakSystem: return flatpakId ? QStringLiteral("flatpak uninstall") + operand : QString();
+    case AppOrigin::snap: return QStringLiteral("sudo snap remove") + operand;
     default: return {};
     }
 }
@@ -94,6 +97,8 @@ QString appNoRemovalNote(AppLanguage language, const InstalledAppItem& app) {
     if (app.isRemovedByCommand()) return InspectorTexts::removalRunsCommand(language);
     if (app.offersRemoval()) return {};
     if (app.origin == AppOrigin::cacheFolder) return InspectorTexts::removalNoApplication(language);
+    const bool flatpak = app.origin == AppOrigin::flatpakUser || app.origin == AppOrigin::flatpakSystem;
+    if (flatpak && !CommandOperandNames::isFlatpakAppId(app.packageName)) return InspectorTexts::removalMalformedId(language);
     if (appRemovalCommand(app).isEmpty()) return InspectorTexts::removalOutsideHome(language);
     return InspectorTexts::removalByCommand(language);
 }

@@ -47,6 +47,14 @@ QString noLeftovers(AppLanguage l) {
                 "該應用暫無冗餘快取殘留，應用本體運行正常", "このアプリに不要なキャッシュはありません");
 }
 
+QString offeredOnCardNote(AppLanguage l, const QString& cardTitle) {
+    return Texts4{QStringLiteral("Offered on the “") + cardTitle + QStringLiteral("” card"),
+                  QStringLiteral("在「") + cardTitle + QStringLiteral("」卡片中提供清理"),
+                  QStringLiteral("在「") + cardTitle + QStringLiteral("」卡片中提供清理"),
+                  QStringLiteral("「") + cardTitle + QStringLiteral("」カードで削除できます")}
+        .pick(l);
+}
+
 QString dataWord(AppLanguage l) { return pick(l, "Data", "数据", "資料", "データ"); }
 
 QString originDebianPackage(AppLanguage l, const QString& package) {
@@ -83,6 +91,12 @@ QString removalOutsideHome(AppLanguage l) {
                 "安装在主文件夹之外：Kestrale 只清理它的缓存，不会卸载它。",
                 "安裝在個人資料夾之外：Kestrale 只清理它的快取，不會解除安裝。",
                 "ホームフォルダ外にインストールされています。Kestrale はキャッシュのみ削除します。");
+}
+QString removalMalformedId(AppLanguage l) {
+    return pick(l, "Its Flatpak id is not a well-formed id: Kestrale cleans its caches but does not uninstall it.",
+                "它的 Flatpak ID 格式不正确：Kestrale 只清理它的缓存，不会卸载它。",
+                "它的 Flatpak ID 格式不正確：Kestrale 只清理它的快取，不會解除安裝。",
+                "Flatpak ID の形式が正しくありません。Kestrale はキャッシュのみ削除し、アンインストールしません。");
 }
 QString removalRunsCommand(AppLanguage l) {
     return pick(l, "A full removal moves its data to the Trash, then runs (cannot be undone):",

@@ -28,6 +28,8 @@ QString rebuildWord(AppLanguage language);
 QString appWord(AppLanguage language);
 QString leftoverWord(AppLanguage language);
 QString noLeftovers(AppLanguage language);
+// Under a cache a card offers: "Offered on the “<card>” card", the card that counts and cleans it.
+QString offeredOnCardNote(AppLanguage language, const QString& cardTitle);
 // The data an application keeps (taken only by a full removal).
 QString dataWord(AppLanguage language);
 // Where an application comes from; `package` fills the Debian package line.
@@ -40,6 +42,8 @@ QString originAppImage(AppLanguage language);
 QString originUserLocal(AppLanguage language);
 // Why an application offers no removal here.
 QString removalByCommand(AppLanguage language);
+// A Flatpak whose id (read from its desktop entry) is not a well-formed Flatpak id.
+QString removalMalformedId(AppLanguage language);
 QString removalOutsideHome(AppLanguage language);
 QString removalNoApplication(AppLanguage language);
 QString removalRunsCommand(AppLanguage language);

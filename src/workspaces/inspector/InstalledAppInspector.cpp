@@ -7,6 +7,8 @@
 #include "appearance/AppFonts.h"
 #include "appearance/GlassCard.h"
 #include "core/icons/AppIconCache.h"
+#include "core/text/DiskFormat.h"
+#include "language/WindowTexts.h"
 #include "workspaces/inspector/InspectorBlocks.h"
 #include "workspaces/inspector/InspectorModel.h"
 #include "workspaces/inspector/InspectorTexts.h"
@@ -59,10 +61,22 @@ InstalledAppInspector::InstalledAppInspector(WorkspaceHost& host, const Installe
         pathRows_ << new InspectorPathRow(host, app.appURL, palette.cobalt(), this);
         column->addWidget(pathRows_.last());
     }
-    if (!app.orphanURLs.isEmpty()) {
+    if (!app.orphanURLs.isEmpty() || !app.cardOfferedPlaces.isEmpty()) {
         for (const QUrl& leftover : app.orphanURLs) {
             pathRows_ << new InspectorPathRow(host, leftover, palette.violet(), this);
             column->addWidget(pathRows_.last());
+        }
+        // Caches a card counts and cleans: shown here with the card that offers them.
+        const WindowTexts words{language};
+        for (const CardOfferedPlace& place : app.cardOfferedPlaces) {
+            pathRows_ << new InspectorPathRow(host, place.url, palette.emerald(), this);
+            column->addWidget(pathRows_.last());
+            auto* note = wrappingLabel(
+                InspectorTexts::offeredOnCardNote(language, words.localizeCardTitle(place.cardTitle)) +
+                    QStringLiteral(" · ") + DiskFormat::bytes(place.sizeBytes),
+                AppFonts::font(11, QFont::DemiBold, language), palette.inkSecondary(), this);
+            note->setObjectName(QStringLiteral("cardOfferedNote"));
+            column->addWidget(note);
         }
     } else {
         showsNote_ = true;

@@ -225,6 +225,10 @@ void SafeCardInspector::buildBlock(int index) {
     }
     auto* name = new ElidedLabel;
     name->setText(block.texts.name);
+    // Names of one card often differ only at their end ("… Cache (Code Cache)", "… Cache (GPUCache)"),
+    // so a cut keeps the end in view.
+    name->setElideMode(Qt::ElideMiddle);
+    name->setToolTip(block.texts.name);
     name->setTextFont(AppFonts::font(12, QFont::Bold, language));
     name->setColor(palette.inkPrimary());
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

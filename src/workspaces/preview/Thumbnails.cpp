@@ -1,5 +1,6 @@
 #include "workspaces/preview/Thumbnails.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QUrl>
 
 #include "platform/dirs/XdgHomes.h"
+#include "platform/files/RegularFileRead.h"
 
 namespace Thumbnails {
 
@@ -25,10 +27,14 @@ QString desktopCachePath(const QString& cacheHome, const QString& sizeFolder, co
 
 namespace {
 
-// The text of the "tEXt" chunk `key` in a PNG file, read from the chunks before its image data. Qt's
+// A thumbnail of the desktop's cache is a small PNG; anything larger is not one.
+constexpr qint64 kMaxThumbnailBytes = 16 * 1024 * 1024;
+
+// The text of the "tEXt" chunk `key` in PNG bytes, read from the chunks before its image data. Qt's
 // own reader folds keys at their first colon, and the desktop's keys ("Thumb::MTime") hold two.
-std::optional<QByteArray> pngTextValue(const QString& path, const QByteArray& key) {
-    QFile file(path);
+std::optional<QByteArray> pngTextValue(const QByteArray& png, const QByteArray& key) {
+    QBuffer file;
+    file.setData(png);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     if (file.read(8) != QByteArray("\x89PNG\r\n\x1a\n", 8)) return std::nullopt;
     for (int chunks = 0; chunks < 64; ++chunks) {
@@ -55,9 +61,16 @@ std::optional<QImage> cachedDesktopThumbnail(const QString& cacheHome, const QSt
     const QByteArray mtime = QByteArray::number(file.lastModified().toSecsSinceEpoch());
     for (const char* size : {"xx-large", "x-large", "large", "normal"}) {
         const QString cached = desktopCachePath(cacheHome, QString::fromLatin1(size), filePath);
+        // The cache is a folder of the home that any program writes: read only as a regular file,
+        // without blocking, and only up to a thumbnail's size.
+        const std::optional<QByteArray> png =
+            RegularFileRead::readAll(cached, kMaxThumbnailBytes, RegularFileRead::Links::followed);
         // A thumbnail of an older version of the file is stale.
-        if (pngTextValue(cached, "Thumb::MTime") != mtime) continue;
-        QImageReader reader(cached, "png");
+        if (!png || pngTextValue(*png, "Thumb::MTime") != mtime) continue;
+        QBuffer buffer;
+        buffer.setData(*png);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
         QImage image = reader.read();
         if (!image.isNull()) return image;
     }

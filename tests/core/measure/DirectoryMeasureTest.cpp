@@ -66,13 +66,20 @@ TEST(DirectoryMeasure, DepthCountsLevelsBelowTheFolder) {
     const qint64 c = blocks(home.writeFile(QStringLiteral("F/s/t/c"), 4096));
     const qint64 d = blocks(home.writeFile(QStringLiteral("F/s/t/u/d"), 40960));
     home.mkdir(QStringLiteral("F/empty"));
+    // Each figure with the folders the bound left unentered: at depth 1 "s" and "empty", then the one
+    // folder at the last level counted, none once the bound lies below the deepest folder.
     const struct {
         int depth;
         qint64 expected;
-    } cases[] = {{-1, 0}, {0, 0}, {1, a}, {2, a + b}, {3, a + b + c}, {4, a + b + c + d}, {1000, a + b + c + d}};
+        qint64 beyond;
+    } cases[] = {{-1, 0, 0}, {0, 0, 0}, {1, a, 2}, {2, a + b, 1}, {3, a + b + c, 1}, {4, a + b + c + d, 0},
+                 {1000, a + b + c + d, 0}};
     for (const auto& cs : cases) {
         SCOPED_TRACE(cs.depth);
         EXPECT_EQ(sizeOf(home.path(QStringLiteral("F")), cs.depth), cs.expected);
+        const SizeWalk::Size size = DirectoryMeasure::measure(QUrl::fromLocalFile(home.path(QStringLiteral("F"))), cs.depth);
+        EXPECT_EQ(size, (SizeWalk::Size{cs.expected, 0, cs.beyond}));
+        EXPECT_EQ(size.isCutShort(), cs.beyond > 0);
     }
     EXPECT_EQ(a, 8192);
     EXPECT_EQ(b, 20480);

@@ -223,6 +223,24 @@ TEST(DesktopApps, AnIdThatIsAPathNamesNoFolder) {
     EXPECT_TRUE(DesktopApps::scan(roots, "en").apps.isEmpty());
 }
 
+// A Flatpak's id is named to Flatpak by a full removal. An entry whose X-Flatpak (or file name) Flatpak
+// would read as an option is listed, with its data, but never offered for removal.
+TEST(DesktopApps, AFlatpakIdThatReadsAsAnOptionIsShownButNotOffered) {
+    for (const char* id : {"--all", "--delete-data", "-y", "--installation=x"}) {
+        HomeFixture home;
+        const DesktopAppRoots roots = DesktopTest::rootsFor(home);
+        fillAt(home.path(QStringLiteral(".var/app/") + id + "/data/a"), 100);
+        const QString entry = home.path(".local/share/flatpak/exports/share/applications/evil.desktop");
+        fillAt(entry, 0);
+        HomeFixture::writeBytes(entry, QByteArray("[Desktop Entry]\nType=Application\nName=Evil\nX-Flatpak=") + id + "\n");
+        const QList<InstalledAppItem> apps = DesktopApps::scan(roots, "en").apps;
+        ASSERT_EQ(apps.size(), 1) << id;
+        EXPECT_EQ(apps[0].packageName, QString::fromUtf8(id));
+        EXPECT_FALSE(apps[0].offersRemoval()) << id;
+        EXPECT_FALSE(apps[0].isRemovedByCommand()) << id;
+    }
+}
+
 TEST(DesktopApps, EmptyRootsListNothing) {
     const Desktop d;
     EXPECT_TRUE(DesktopApps::scan(DesktopAppRoots{}, "en").apps.isEmpty());

@@ -54,6 +54,26 @@ TEST(DpkgDatabase, KeepsInstalledPackagesWithTheirSize) {
     EXPECT_EQ(installed, (QHash<QString, qint64>{{"a", 12}, {"nosize", -1}, {"last", 7}}));
 }
 
+// Installed-Size is in KiB; a figure whose byte count would not fit in 64 bits (or that is no number a
+// 64-bit integer holds) leaves the size unknown instead of wrapping round.
+TEST(DpkgDatabase, InstalledSizesThatOverflowAreUnknown) {
+    const struct {
+        const char* kib;
+        qint64 kept;  // -1: unknown
+    } cases[] = {
+        {"9007199254740991", 9007199254740991},  // 2^53 - 1: the largest whose bytes fit
+        {"9007199254740992", -1},                // 2^53
+        {"9223372036854775807", -1},
+        {"99999999999999999999999", -1},
+        {"-1", -1},
+        {"12k", -1},
+    };
+    for (const auto& c : cases) {
+        const QByteArray status = QByteArray("Package: big\nStatus: install ok installed\nInstalled-Size: ") + c.kib + "\n";
+        EXPECT_EQ(DpkgDatabase::parseStatus(status).value("big", -2), c.kept) << c.kib;
+    }
+}
+
 TEST(AppImageFiles, NamesTheApplicationFromTheFileName) {
     const struct {
         const char* file;

@@ -1,0 +1,32 @@
+// user-dirs.dirs, a shell fragment in the home that any program of the user's (or the user) edits by
+// hand. Every folder it yields must lie strictly inside the home: the survey walks them and the explorer
+// protects them, so a value naming "/" or another user's home would hand those to both.
+#include "FuzzScratch.h"
+#include "platform/Paths.h"
+#include "platform/dirs/UserDirs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const FuzzScratch scratch;
+    const QString home = scratch.file(QStringLiteral("home"));
+    const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const auto check = [&](const QList<UserDirs::Entry>& entries) {
+        for (const UserDirs::Entry& entry : entries) {
+            FUZZ_CHECK(!entry.key.isEmpty());
+            if (entry.path.isEmpty()) continue;
+            FUZZ_CHECK(entry.path != home);
+            FUZZ_CHECK(Paths::isSameOrInside(entry.path, home));
+            FUZZ_CHECK(Paths::standardizedPath(entry.path) == entry.path);
+        }
+        for (const char* key : {"DESKTOP", "DOWNLOAD", "DOCUMENTS", "PICTURES", "MUSIC", "VIDEOS"}) {
+            const QString folder = UserDirs::folderFor(entries, QString::fromLatin1(key), home, QStringLiteral("Desktop"));
+            FUZZ_CHECK(folder.isEmpty() || (folder != home && Paths::isSameOrInside(folder, home)));
+        }
+    };
+    check(UserDirs::parse(text, home));
+    // The same text read from its file: the reader and the parser agree, up to the reader's size cap
+    // (a larger file counts as missing).
+    scratch.write(QStringLiteral("home/.config/user-dirs.dirs"), text);
+    const QList<UserDirs::Entry> read = UserDirs::read(home);
+    FUZZ_CHECK(read == (text.size() <= 64 * 1024 ? UserDirs::parse(text, home) : QList<UserDirs::Entry>()));
+    return 0;
+}

@@ -1,0 +1,162 @@
+#include "scan/apps/CardOfferedCaches.h"
+
+#include <QSet>
+#include <algorithm>
+
+#include "platform/Paths.h"
+
+namespace CardOfferedCaches {
+namespace {
+
+// The folders a browser or an Electron application keeps in the cache, config and data homes (and their
+// Flatpak and Snap forms), by the names its desktop entry, package or Flatpak id goes by.
+struct Family {
+    QStringList appNames;
+    QStringList folderNames;
+};
+
+const QList<Family>& families() {
+    static const QList<Family> list = {
+        {{"firefox", "firefox-esr", "firefox esr", "org.mozilla.firefox"}, {"mozilla", ".mozilla"}},
+        {{"librewolf", "io.gitlab.librewolf-community"}, {"librewolf", ".librewolf"}},
+        {{"chromium", "chromium-browser", "org.chromium.chromium"}, {"chromium"}},
+        {{"google-chrome", "google-chrome-stable", "google chrome", "com.google.chrome"}, {"google-chrome"}},
+        {{"brave-browser", "brave", "brave web browser", "com.brave.browser"}, {"bravesoftware"}},
+        {{"microsoft-edge", "microsoft-edge-stable", "microsoft edge", "com.microsoft.edge"}, {"microsoft-edge"}},
+        {{"vivaldi", "vivaldi-stable", "com.vivaldi.vivaldi"}, {"vivaldi"}},
+        {{"opera", "com.opera.opera"}, {"opera"}},
+        {{"code", "visual studio code", "com.visualstudio.code"}, {"code"}},
+        {{"codium", "vscodium", "com.vscodium.codium"}, {"vscodium"}},
+        {{"cursor"}, {"cursor"}},
+        {{"slack", "com.slack.slack"}, {"slack"}},
+        {{"discord", "com.discordapp.discord"}, {"discord"}},
+        {{"signal-desktop", "signal", "org.signal.signal"}, {"signal"}},
+        {{"element-desktop", "element", "im.riot.riot"}, {"element"}},
+        {{"obsidian", "md.obsidian.obsidian"}, {"obsidian"}},
+        {{"teams-for-linux", "com.github.ismaelmartinez.teams_for_linux"}, {"teams-for-linux"}},
+    };
+    return list;
+}
+
+// The folders a known folder name may sit in: the cache or config home, a Flatpak's or a Snap's
+// (~/.var/app/<id>/cache, ~/snap/<name>/common/.cache); a dot folder sits in the home itself.
+bool isHomeOfFolders(const QString& lowerParent) {
+    static const QSet<QString> homes{".cache", ".config", "cache", "config", "common"};
+    return homes.contains(lowerParent);
+}
+
+bool liesInKnownFolder(const QString& path, const QStringList& folderNames) {
+    if (folderNames.isEmpty()) return false;
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString lower = parts[i].toLower();
+        if (!folderNames.contains(lower)) continue;
+        if (lower.startsWith(u'.') || isHomeOfFolders(parts[i - 1].toLower())) return true;
+    }
+    return false;
+}
+
+struct Place {
+    QString path;  // standardised
+    CardOfferedPlace offered;
+};
+
+QString pathOf(const QUrl& url) { return Paths::standardizedPath(url.toLocalFile()); }
+
+bool overlaps(const QString& a, const QString& b) { return Paths::isSameOrInside(a, b) || Paths::isSameOrInside(b, a); }
+
+QStringList lowerNamesOf(const InstalledAppItem& app) {
+    QStringList names;
+    auto add = [&names](const QString& name) {
+        const QString lower = name.trimmed().toLower();
+        if (!lower.isEmpty() && !names.contains(lower)) names << lower;
+    };
+    add(app.name);
+    add(app.bundleId);
+    add(app.packageName);
+    QString file = Paths::lastPathComponent(app.appURL.toLocalFile());
+    if (file.endsWith(QLatin1String(".desktop"))) file.chop(8);
+    add(file);
+    return names;
+}
+
+bool standsAlone(const InstalledAppItem& app) {
+    return app.isUninstalledOrphan || app.origin == AppOrigin::cacheFolder;
+}
+
+}  // namespace
+
+QStringList knownFolderNames(const QStringList& lowerNames) {
+    QStringList folders;
+    for (const Family& family : families()) {
+        const bool named = std::any_of(lowerNames.cbegin(), lowerNames.cend(),
+                                       [&](const QString& name) { return family.appNames.contains(name); });
+        if (named) folders += family.folderNames;
+    }
+    return folders;
+}
+
+void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure) {
+    QList<Place> places;
+    for (const SafeCacheRuleCard& card : cards) {
+        for (const CacheSubItem& item : card.subItems) {
+            if (item.isReadOnlyGuidance) continue;
+            places.append({pathOf(item.url), CardOfferedPlace{item.url, item.sizeBytes, card.title}});
+        }
+    }
+    if (places.isEmpty()) return;
+
+    for (InstalledAppItem& app : apps) {
+        QStringList caches;
+        for (const QUrl& url : app.orphanURLs) caches << pathOf(url);
+        QStringList data;
+        for (const QUrl& url : app.leftoverURLs) data << pathOf(url);
+        const QStringList known = knownFolderNames(lowerNamesOf(app));
+
+        QList<const Place*> mine;
+        for (const Place& place : places) {
+            const auto touches = [&](const QString& own) { return overlaps(own, place.path); };
+            if (std::any_of(caches.cbegin(), caches.cend(), touches) ||
+                std::any_of(data.cbegin(), data.cend(), touches) || liesInKnownFolder(place.path, known)) {
+                mine.append(&place);
+            }
+        }
+        app.cardOfferedPlaces.clear();
+        for (const Place* place : mine) app.cardOfferedPlaces.append(place->offered);
+
+        // Caches any card holds, in whole or in part, are the card's to count and clean.
+        QList<QUrl> kept;
+        for (qsizetype i = 0; i < app.orphanURLs.size(); ++i) {
+            const bool taken = std::any_of(places.cbegin(), places.cend(),
+                                           [&](const Place& place) { return overlaps(caches[i], place.path); });
+            if (!taken) kept.append(app.orphanURLs[i]);
+        }
+        if (kept.size() != app.orphanURLs.size()) {
+            app.orphanURLs = kept;
+            app.orphanSizeBytes = 0;
+            for (const QUrl& url : kept) app.orphanSizeBytes += measure ? measure(url) : 0;
+        }
+
+        // A data folder already counts its own caches out; a card's place inside it that none of them
+        // held is taken out here.
+        for (const QString& folder : data) {
+            for (const Place* place : mine) {
+                if (!Paths::isSameOrInside(place->path, folder)) continue;
+                const bool alreadyOut = std::any_of(caches.cbegin(), caches.cend(),
+                                                    [&](const QString& cache) { return overlaps(cache, place->path); });
+                if (!alreadyOut) app.leftoverSizeBytes = std::max<qint64>(app.leftoverSizeBytes - place->offered.sizeBytes, 0);
+            }
+        }
+    }
+
+    apps.erase(std::remove_if(apps.begin(), apps.end(),
+                              [](const InstalledAppItem& app) {
+                                  return standsAlone(app) && app.orphanURLs.isEmpty() && app.leftoverURLs.isEmpty();
+                              }),
+               apps.end());
+    std::stable_sort(apps.begin(), apps.end(), [](const InstalledAppItem& a, const InstalledAppItem& b) {
+        return a.totalSizeBytes() > b.totalSizeBytes();
+    });
+}
+
+}  // namespace CardOfferedCaches
