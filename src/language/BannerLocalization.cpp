@@ -1,5 +1,4 @@
 // The banner translators of WindowTexts.
-#include "core/text/DiskFormat.h"
 #include "core/text/DefaultLocale.h"
 #include "language/DisplayText.h"
 #include "language/KeywordTable.h"
@@ -35,11 +34,11 @@ QString rebuiltEnglish(BannerKind kind, const QString& bytes) {
 // The kind of a banner known only as text, by the first kind whose words it contains.
 std::optional<BannerKind> kindByKeyword(QStringView text) {
     if (containsAny(text, {u"原路还原", u"Restored", u"復元しました"})) return BannerKind::restored;
-    if (containsAny(text, {u"永久删除", u"Permanently deleted", u"废纸篓已彻底清空", u"Emptied System Trash",
+    if (containsAny(text, {u"永久删除", u"Permanently deleted", u"回收站已彻底清空", u"Emptied System Trash",
                            u"完全に削除", u"完全に空にしました"})) {
         return BannerKind::deleted;
     }
-    if (containsAny(text, {u"移入废纸篓", u"Moved ", u"ゴミ箱へ移動"})) return BannerKind::moved;
+    if (containsAny(text, {u"移入回收站", u"Moved ", u"ゴミ箱へ移動"})) return BannerKind::moved;
     if (containsAny(text, {u"白名单", u"Ignore List", u"除外リスト"})) return BannerKind::ignored;
     return std::nullopt;
 }
@@ -89,8 +88,8 @@ QString bannerFromText(const QString& text, qint64 lastFreedBytes, AppLanguage l
     if (lang == AppLanguage::zhHant) return DefaultLocale::toTraditional(text);
     const std::optional<BannerKind> kind = kindByKeyword(text);
     if (!kind || readsIn(lang, *kind, text)) return text;
-    const QString bytes = DiskFormat::bytes(lastFreedBytes);
-    return lang == AppLanguage::ja ? rebuiltJapanese(*kind, bytes) : rebuiltEnglish(*kind, bytes);
+    const CleaningBanner::Texts size = bannerSize(lastFreedBytes);
+    return lang == AppLanguage::ja ? rebuiltJapanese(*kind, *size.ja) : rebuiltEnglish(*kind, size.en);
 }
 
 QString bannerFromRecord(const CleaningBanner& banner, AppLanguage lang) {
@@ -101,7 +100,7 @@ QString bannerFromRecord(const CleaningBanner& banner, AppLanguage lang) {
     case AppLanguage::ja:
         if (texts.ja) return *texts.ja;
         if (const std::optional<BannerKind> kind = recordedKind(banner)) {
-            return rebuiltJapanese(*kind, DiskFormat::bytes(banner.bytes));
+            return rebuiltJapanese(*kind, *bannerSize(banner.bytes).ja);
         }
         break;
     case AppLanguage::en: break;

@@ -23,7 +23,7 @@ constexpr auto kVerdicts = std::to_array<Verdict>({
     {"Disk Image / Installer (Manual Check)", "磁盘映像 / 安装包（需人工确认）",
      "ディスクイメージ・インストーラ（要確認）"},
     {"Unchecked by default; verify you no longer need this installer before trashing.",
-     "默认不勾选，确认已完成安装后再移入废纸篓。",
+     "默认不勾选，确认已完成安装后再移入回收站。",
      "既定では未選択です。不要になったことを確かめてからゴミ箱へ移動してください。"},
     {"Archive / Backup (Protected)", "压缩归档包（默认保护）", "アーカイブ・バックアップ（保護）"},
     {"Archives (.zip/.tar/.iso) may contain user documents or backups — never auto-selected.",

@@ -23,7 +23,7 @@ constexpr KeywordRow kCardTitles[] = {
      u"VS Code・Go/Bun・iPhone バックアップ"},
     {{u"社交", u"微信", u"办公", u"影音"}, u"Office, Social & Media Cache", u"辦公與影音軟體快取",
      u"オフィス・SNS・メディアキャッシュ"},
-    {{u"系统", u"日志", u"废纸篓"}, u"Per-App User Caches & Logs", u"獨立應用快取與系統日誌", u"アプリ別キャッシュ・ログ"},
+    {{u"系统", u"日志", u"回收站"}, u"Per-App User Caches & Logs", u"獨立應用快取與系統日誌", u"アプリ別キャッシュ・ログ"},
     {{u"创作", u"FCP", u"Adobe"}, u"Creator Renders & Workspace Containers", u"創作算圖與協作容器快取",
      u"制作レンダリング・コンテナ"},
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMetaObject>
 #include <QTimer>
 #include <QUuid>
@@ -73,7 +74,12 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
 
     auto shared = std::make_shared<PurgeShared>();
 
-    auto finish = [this, shared, label, trashOn = job.moveToTrash, onItemCleaned = std::move(onItemCleaned),
+    // The names of the items by path: a banner of one cleaned item names it.
+    QHash<QString, QString> namesByPath;
+    for (const PurgeItem& item : items) namesByPath.insert(item.url.path(), item.name);
+
+    auto finish = [this, shared, label, namesByPath = std::move(namesByPath), trashOn = job.moveToTrash,
+                   onItemCleaned = std::move(onItemCleaned),
                    historyAtStart = recentPurgeRecords_] {
         const PurgeWorker::Outcome& outcome = shared->outcome;
         if (environment_.cleaning.playSound) {
@@ -105,6 +111,9 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         banner.movedToTrash = trashOn;
         banner.busyApplications = outcome.busyApplications;
         banner.label = label;
+        if (outcome.cleanedCount == 1 && outcome.cleanedPaths.size() == 1) {
+            banner.name = namesByPath.value(*outcome.cleanedPaths.constBegin());
+        }
         setCleaningBanner(banner);
     };
 

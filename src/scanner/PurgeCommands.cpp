@@ -29,14 +29,15 @@ void StorageScanner::submitPurgeBatch(const PurgeBatches::Batch& batch, const QS
 void StorageScanner::purgeSelectedSafeCaches() {
     const PurgeBatches::Batch batch = PurgeBatches::buildSafeCacheBatch(ruleCards_);
     if (batch.isEmpty()) return;
-    submitPurgeBatch(batch, bi(QStringLiteral("cache items"), QStringLiteral("缓存项")),
+    submitPurgeBatch(batch, bi(QStringLiteral("cache items"), QStringLiteral("缓存项"), std::nullopt, QStringLiteral("キャッシュ項目")),
                      [](StorageScanner& s, const QSet<QString>& cleaned) { s.pruneCleaned(cleaned, {.ruleCards = true}); });
 }
 
 void StorageScanner::purgeSelectedProjectBloats() {
     const PurgeBatches::Batch batch = PurgeBatches::buildBloatBatch(projectBloats_);
     if (batch.isEmpty()) return;
-    submitPurgeBatch(batch, bi(QStringLiteral("idle build artifacts"), QStringLiteral("闲置工程依赖")),
+    submitPurgeBatch(batch, bi(QStringLiteral("idle build artifacts"), QStringLiteral("闲置工程依赖"), std::nullopt,
+                                QStringLiteral("未使用のビルド成果物")),
                      [](StorageScanner& s, const QSet<QString>& cleaned) {
                          s.pruneCleaned(cleaned, {.projectBloats = true});
                      });
@@ -46,7 +47,7 @@ void StorageScanner::purgeSelectedDuplicates() {
     const PurgeBatches::Batch batch =
         PurgeBatches::buildDuplicateBatch(duplicateGroups_, isIntact, lockedOriginalPaths());
     if (batch.isEmpty()) return;
-    submitPurgeBatch(batch, bi(QStringLiteral("duplicate copies"), QStringLiteral("重复文件副本")),
+    submitPurgeBatch(batch, bi(QStringLiteral("duplicate copies"), QStringLiteral("重复文件副本"), std::nullopt, QStringLiteral("重複コピー")),
                      [](StorageScanner& s, const QSet<QString>& cleaned) {
                          s.pruneCleaned(cleaned, {.duplicateGroups = true});
                      });
@@ -55,7 +56,7 @@ void StorageScanner::purgeSelectedDuplicates() {
 void StorageScanner::purgeSelectedLargeFiles() {
     const PurgeBatches::Batch batch = PurgeBatches::buildLargeFileBatch(largeFiles_, lockedOriginalPaths());
     if (batch.isEmpty()) return;
-    submitPurgeBatch(batch, bi(QStringLiteral("large files"), QStringLiteral("大体积文件")),
+    submitPurgeBatch(batch, bi(QStringLiteral("large files"), QStringLiteral("大体积文件"), std::nullopt, QStringLiteral("大容量ファイル")),
                      [](StorageScanner& s, const QSet<QString>& cleaned) {
                          s.pruneCleaned(cleaned, {.largeFiles = true});
                      });
@@ -67,9 +68,11 @@ void StorageScanner::uninstallSelectedApps(bool cleanOrphansOnly) {
     if (!anySelected) return;
     // An empty batch (selected entries without anything to remove) still goes to the engine, which refuses it.
     const PurgeBatches::Batch batch = PurgeBatches::buildAppBatch(
-        installedApps_, cleanOrphansOnly, bi(QStringLiteral("cache residue"), QStringLiteral("残留数据")));
-    const QString label = cleanOrphansOnly ? bi(QStringLiteral("associated app caches"), QStringLiteral("应用关联缓存"))
-                                           : bi(QStringLiteral("apps & leftover files"), QStringLiteral("应用及残留文件"));
+        installedApps_, cleanOrphansOnly, bi(QStringLiteral("cache residue"), QStringLiteral("残留数据"), std::nullopt, QStringLiteral("残存データ")));
+    const QString label = cleanOrphansOnly ? bi(QStringLiteral("associated app caches"), QStringLiteral("应用关联缓存"), std::nullopt,
+                                                    QStringLiteral("アプリ関連のキャッシュ"))
+                                           : bi(QStringLiteral("apps & leftover files"), QStringLiteral("应用及残留文件"), std::nullopt,
+                                                    QStringLiteral("アプリと残存ファイル"));
     const QList<PurgeBatches::RemovalCommand> commands =
         cleanOrphansOnly ? QList<PurgeBatches::RemovalCommand>() : PurgeBatches::buildAppRemovalCommands(installedApps_);
     // A Flatpak without data to move: nothing for the engine, the command alone removes it.
@@ -100,9 +103,11 @@ void StorageScanner::runRemovalCommands(QList<PurgeBatches::RemovalCommand> comm
             apps.removeIf([&](const InstalledAppItem& app) { return app.id == command.appId; });
             self->setInstalledApps(apps);
             note = bi(QStringLiteral("Ran ") + line + QStringLiteral(" (cannot be undone)"),
-                      QStringLiteral("已运行 ") + line + QStringLiteral("（不可撤回）"));
+                      QStringLiteral("已运行 ") + line + QStringLiteral("（不可撤回）"), std::nullopt,
+                      line + QStringLiteral(" を実行しました（元に戻せません）"));
         } else {
-            note = bi(QStringLiteral("Failed: ") + line, QStringLiteral("未能完成：") + line);
+            note = bi(QStringLiteral("Failed: ") + line, QStringLiteral("未能完成：") + line, std::nullopt,
+                      QStringLiteral("完了できませんでした：") + line);
         }
         const QString before = self->lastPurgeBanner().value_or(QString());
         self->setLastPurgeBanner(before.isEmpty() ? note : before + QStringLiteral(" · ") + note);
@@ -116,7 +121,7 @@ void StorageScanner::purgeAllMasterSmartSelected() {
     const PurgeBatches::Batch batch = PurgeBatches::buildMasterBatch(ruleCards_, projectBloats_, duplicateGroups_,
                                                                      largeFiles_, isIntact, lockedOriginalPaths());
     if (batch.isEmpty()) return;
-    submitPurgeBatch(batch, bi(QStringLiteral("selected items"), QStringLiteral("已勾选项目")),
+    submitPurgeBatch(batch, bi(QStringLiteral("selected items"), QStringLiteral("已勾选项目"), std::nullopt, QStringLiteral("選択した項目")),
                      [](StorageScanner& s, const QSet<QString>& cleaned) {
                          s.pruneCleaned(cleaned, {.ruleCards = true, .projectBloats = true,
                                                   .duplicateGroups = true, .largeFiles = true});

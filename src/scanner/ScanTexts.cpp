@@ -44,7 +44,7 @@ QString completedPath(const QString& sizeText) {
 
 QString completedStatus() {
     return bi(QStringLiteral("Checked items move to Trash first with ⌘Z Undo."),
-              QStringLiteral("已勾选项目优先移入废纸篓，支持 ⌘Z 原路还原。"), std::nullopt,
+              QStringLiteral("已勾选项目优先移入回收站，支持 ⌘Z 原路还原。"), std::nullopt,
               QStringLiteral("選択項目はまずゴミ箱へ移動され、⌘Zでいつでも復元可能です。"));
 }
 

@@ -9,17 +9,17 @@ CleanConfirmationTexts cleanConfirmationTexts(bool trashOn, int count, qint64 by
     const QString b = DiskFormat::bytes(bytes);
     if (trashOn) {
         return {
-            Texts4{QStringLiteral("Move Selected Items to Trash?"), QStringLiteral("确认移入系统废纸篓？"),
-                   QStringLiteral("確認移入系統廢紙簍？"), QStringLiteral("選択項目をゴミ箱へ移動しますか？")}
+            Texts4{QStringLiteral("Move Selected Items to Trash?"), QStringLiteral("确认移入系统回收站？"),
+                   QStringLiteral("確認移入系統資源回收筒？"), QStringLiteral("選択項目をゴミ箱へ移動しますか？")}
                 .pick(language),
             // English alone has a singular: "1 selected item".
             Texts4{"Move " + n + (count == 1 ? " selected item (" : " selected items (") + b +
                        ") to Trash. You can restore them anytime with ⌘Z Undo.",
-                   "即将把已勾选的 " + n + " 项（共 " + b + "）安全移入废纸篓，清理后可随时按 ⌘Z 原路还原。",
-                   "即將把已勾選的 " + n + " 項（共 " + b + "）移入廢紙簍，可隨時按 ⌘Z 還原。",
+                   "即将把已勾选的 " + n + " 项（共 " + b + "）安全移入回收站，清理后可随时按 ⌘Z 原路还原。",
+                   "即將把已勾選的 " + n + " 項（共 " + b + "）移入資源回收筒，可隨時按 ⌘Z 還原。",
                    n + " 件（合計 " + b + "）をゴミ箱へ移動します。⌘Zでいつでも復元可能です。"}
                 .pick(language),
-            Texts4{"Move to Trash (" + b + ")", "移入废纸篓 (" + b + ")", "移入廢紙簍 (" + b + ")",
+            Texts4{"Move to Trash (" + b + ")", "移入回收站 (" + b + ")", "移入資源回收筒 (" + b + ")",
                    "ゴミ箱へ移動 (" + b + ")"}
                 .pick(language),
         };
@@ -30,7 +30,7 @@ CleanConfirmationTexts cleanConfirmationTexts(bool trashOn, int count, qint64 by
             .pick(language),
         Texts4{"This will permanently delete " + n + (count == 1 ? " item (" : " items (") + b +
                    ") immediately without using Trash and cannot be undone.",
-               "即将直接永久删除 " + n + " 项（共 " + b + "），不经过废纸篓且不可通过 ⌘Z 撤回还原。",
+               "即将直接永久删除 " + n + " 项（共 " + b + "），不经过回收站且不可通过 ⌘Z 撤回还原。",
                "即將直接永久刪除 " + n + " 項（共 " + b + "），不可透過 ⌘Z 撤回還原。",
                n + " 件（合計 " + b + "）をゴミ箱を経由せず完全に削除します。元に戻せません。"}
             .pick(language),

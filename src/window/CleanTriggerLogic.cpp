@@ -164,7 +164,7 @@ Texts4 labelOf(CleanTab tab, bool trashOn) {
                 QStringLiteral("重複コピーを削除")};
     case CleanTab::largeMedia:
         if (trashOn) {
-            return {QStringLiteral("Move to Trash"), QStringLiteral("移入废纸篓"), QStringLiteral("移入廢紙簍"),
+            return {QStringLiteral("Move to Trash"), QStringLiteral("移入回收站"), QStringLiteral("移入資源回收筒"),
                     QStringLiteral("ゴミ箱へ移動")};
         }
         return {QStringLiteral("Delete Permanently"), QStringLiteral("永久删除大文件"), QStringLiteral("永久刪除大檔案"),
@@ -177,8 +177,8 @@ Texts4 labelOf(CleanTab tab, bool trashOn) {
                 QStringLiteral("アプリ完全削除")};
     case CleanTab::explorer: break;
     }
-    return {QStringLiteral("Rerud Ozad Active"), QStringLiteral("空间透视浏览中"), QStringLiteral("空間透視瀏覽中"),
-            QStringLiteral("容量解析中")};
+    return {QStringLiteral("Space Explorer Active"), QStringLiteral("空间透视浏览中"), QStringLiteral("空間透視瀏覽中"),
+            QStringLiteral("容量エクスプローラ表示中")};
 }
 
 }  // namespace

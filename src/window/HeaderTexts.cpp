@@ -25,7 +25,7 @@ QString cancelTitle(AppLanguage language) {
 }
 
 QString moveToTrashLabel(AppLanguage language) {
-    return Texts4{QStringLiteral("Move to Trash"), QStringLiteral("先移入废纸篓"), QStringLiteral("先移入廢紙簍"),
+    return Texts4{QStringLiteral("Move to Trash"), QStringLiteral("先移入回收站"), QStringLiteral("先移入資源回收筒"),
                   QStringLiteral("ゴミ箱へ移動")}
         .pick(language);
 }

@@ -359,7 +359,7 @@ void MainView::presentEmptyTrashConfirmation() {
         new ThemedQuestion(this, windowModel_->palette(), lang);
     emptyTrashDialog_ = question;
     const QString title = Texts4{QStringLiteral("Empty System Trash Permanently?"),
-                                 QStringLiteral("确认永久清空系统废纸篓？"), QStringLiteral("確認永久清空系統廢紙簍？"),
+                                 QStringLiteral("确认永久清空系统回收站？"), QStringLiteral("確認永久清空系統資源回收筒？"),
                                  QStringLiteral("ゴミ箱を完全に空にしますか？")}
                               .pick(lang);
     // "macOS" and "Finder" are shown as this desktop names them.
@@ -367,13 +367,13 @@ void MainView::presentEmptyTrashConfirmation() {
         displayText(title, lang),
         displayText(Texts4{QStringLiteral("This permanently deletes ALL items currently inside your macOS Trash (including "
                               "files placed there outside Kestrale) and cannot be undone."),
-               QStringLiteral("此操作将彻底删除废纸篓内的全部文件（含您此前在 Finder 删除的个人文件），不可撤回还原。"),
-               QStringLiteral("此操作將徹底刪除廢紙簍內的全部檔案（含您此前在 Finder 刪除的個人檔案），不可撤回還原。"),
+               QStringLiteral("此操作将彻底删除回收站内的全部文件（含您此前在 Finder 删除的个人文件），不可撤回还原。"),
+               QStringLiteral("此操作將徹底刪除資源回收筒內的全部檔案（含您此前在 Finder 刪除的個人檔案），不可撤回還原。"),
                QStringLiteral("ゴミ箱内のすべての項目が完全に消去され、元に戻すことはできません。")}
                         .pick(lang),
                     lang));
-    const QString prefix = Texts4{QStringLiteral("Empty Trash Permanently ("), QStringLiteral("永久清空废纸篓 ("),
-                                  QStringLiteral("永久清空廢紙簍 ("), QStringLiteral("完全に空にする (")}
+    const QString prefix = Texts4{QStringLiteral("Empty Trash Permanently ("), QStringLiteral("永久清空回收站 ("),
+                                  QStringLiteral("永久清空資源回收筒 ("), QStringLiteral("完全に空にする (")}
                                .pick(lang);
     QPushButton* confirm = question->addConfirmButton(prefix + DiskFormat::bytes(trashBytes) + ")", true);
     question->addCancelButton(cancelTitle(lang));

@@ -41,6 +41,23 @@ TEST(BatchRestore, RestoresTheIncludedRecordsAndKeepsFailuresWhileTheirCopyExist
               (QSet<QString>{QStringLiteral("/h/u/Docs/ok"), QStringLiteral("/h/u/Docs/ok2")}));
 }
 
+// Items whose place a newer file had taken come back under a "(Restored)" name, and are counted apart.
+TEST(BatchRestore, CountsTheItemsThatCameBackUnderANewName) {
+    const QList<PurgeHistoryRecord> history = {record("plain", kNew, 100), record("beside", kNew, 200),
+                                               record("beside2", kNew, 300), record("older", kOld, 400)};
+    auto restore = [](const PurgeHistoryRecord& r) {
+        return SafeRestoreOutcome::restored(r.originalURL, r.id.startsWith(QLatin1String("beside")));
+    };
+    auto exists = [](const PurgeHistoryRecord&) { return true; };
+    const auto newest = BatchRestore::run(history, [](const PurgeHistoryRecord& r) { return r.batchID == kNew; },
+                                          restore, exists);
+    EXPECT_EQ(newest.restoredCount, 3);
+    EXPECT_EQ(newest.renamedCount, 2);
+    const auto older = BatchRestore::run(history, [](const PurgeHistoryRecord& r) { return r.batchID == kOld; },
+                                         restore, exists);
+    EXPECT_EQ(older.renamedCount, 0);
+}
+
 TEST(BatchRestore, PruningKeepsRecordsWithACopyInOrder) {
     const QList<PurgeHistoryRecord> history = {record("a", kNew, 1), record("b", kNew, 1), record("c", kOld, 1)};
     const auto kept = BatchRestore::withTrashCopies(history, [](const PurgeHistoryRecord& r) { return r.id != QLatin1String("b"); });

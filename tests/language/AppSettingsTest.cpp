@@ -130,7 +130,7 @@ TEST_F(AppSettingsTest, EngineTextsUseTheKeptLanguageUntilReloaded) {
         file.sync();
     };
     const auto text = [] {
-        return DefaultLocale::bi(QStringLiteral("Trash"), QStringLiteral("废纸篓"), std::nullopt, QStringLiteral("ゴミ箱"));
+        return DefaultLocale::bi(QStringLiteral("Trash"), QStringLiteral("回收站"), std::nullopt, QStringLiteral("ゴミ箱"));
     };
     AppSettings& settings = AppSettings::shared();
 
@@ -139,7 +139,7 @@ TEST_F(AppSettingsTest, EngineTextsUseTheKeptLanguageUntilReloaded) {
     writeBehindTheBack(QStringLiteral("en"));
     EXPECT_EQ(text(), QStringLiteral("ゴミ箱")) << "the kept language, not the file";
     settings.setLanguageRaw(QStringLiteral("zh-Hans"));
-    EXPECT_EQ(text(), QStringLiteral("废纸篓")) << "a change is followed at once";
+    EXPECT_EQ(text(), QStringLiteral("回收站")) << "a change is followed at once";
 
     writeBehindTheBack(QStringLiteral("en"));
     settings.reload();

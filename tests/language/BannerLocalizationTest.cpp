@@ -47,20 +47,20 @@ struct Shown {
 // the last purge freed and whatever words a file name holds.
 TEST(BannerLocalization, RecordedBannersOfEveryKindInFourLanguages) {
     const Shown cases[] = {
-        {purge(true, 3, 2'500'000), "Moved 3 caches to Trash · Freed 2.5 MB", "已移入废纸篓 3 项caches · 腾出 2.5 MB",
-         "已移入廢紙簍 3 項caches · 騰出 2.5 MB", "ゴミ箱へ移動完了 · 2.5 MB（⌘Zで復元可能）"},
+        {purge(true, 3, 2'500'000), "Moved 3 caches to Trash · Freed 2.5 MB", "已移入回收站 3 项caches · 腾出 2.5 MB",
+         "已移入資源回收筒 3 項caches · 騰出 2.5 MB", "3 件のcachesをゴミ箱に移動 · 2.5 MB を解放"},
         {purge(false, 1, 1000), "Permanently Deleted 1 caches · Freed 1 KB", "已永久删除 1 项caches · 释放 1 KB",
-         "已永久刪除 1 項caches · 釋放 1 KB", "完全削除完了 · 1 KB を完全に消去しました"},
+         "已永久刪除 1 項caches · 釋放 1 KB", "1 件のcachesを完全に削除 · 1 KB を解放"},
         {banner(Kind::undo, 2, 3'000'000), "Undo complete · Restored 2 items (3.0 MB)", "已撤销上次清理 · 原路还原 2 项（3.0 MB）",
          "已撤銷上次清理 · 原路還原 2 項（3.0 MB）", "元に戻しました · 2 件（3.0 MB）を復元"},
         {banner(Kind::undoAlreadyGone), "Last cleaned batch was already permanently removed from System Trash.",
-         "上次清理的项目已从系统废纸篓永久清空，已自动跳过失效记录。", "上次清理的項目已從系統廢紙簍永久清空，已自動跳過失效記錄。",
+         "上次清理的项目已从系统回收站永久清空，已自动跳过失效记录。", "上次清理的項目已從系統資源回收筒永久清空，已自動跳過失效記錄。",
          "直前のクリーン項目はすでにゴミ箱から完全削除されています。"},
         {banner(Kind::restoreAll, 5, 12'000), "Restored 5 items (12 KB) to original folders",
          "已为您原路还原 5 项文件（共 12 KB）", "已為您原路還原 5 項檔案（共 12 KB）", "選択項目を元の場所へ復元しました (12 KB)"},
         {banner(Kind::restoreAllNothing), "Previous items were already permanently removed from System Trash.",
-         "历史项目已从系统废纸篓永久清空，已自动清理失效记录。", "歷史項目已從系統廢紙簍永久清空，已自動清理失效記錄。",
-         "Previous items were already permanently removed from System Trash."},
+         "历史项目已从系统回收站永久清空，已自动清理失效记录。", "歷史項目已從系統資源回收筒永久清空，已自動清理失效記錄。",
+         "以前の項目はすでにゴミ箱から完全に削除されています。"},
         {named(Kind::restoreSingle, 4096), "Restored \"Moved photos\" back to Documents",
          "已将「Moved photos」原路还原至 Documents", "已將「Moved photos」原路還原至 Documents",
          "選択項目を元の場所へ復元しました (4 KB)"},
@@ -69,11 +69,11 @@ TEST(BannerLocalization, RecordedBannersOfEveryKindInFourLanguages) {
          "選択項目を元の場所へ復元しました (8 KB)"},
         {named(Kind::restoreSingleGone),
          "\"Moved photos\" was already permanently removed from System Trash and cannot be restored.",
-         "「Moved photos」已从系统废纸篓永久清空，无法再次还原。", "「Moved photos」已從系統廢紙簍永久清空，無法再次還原。",
+         "「Moved photos」已从系统回收站永久清空，无法再次还原。", "「Moved photos」已從系統資源回收筒永久清空，無法再次還原。",
          "「Moved photos」はすでにゴミ箱から完全に削除されているため復元できません。"},
         {named(Kind::restoreSingleMissing), "\"Moved photos\" was already emptied from Trash.",
-         "「Moved photos」已从系统废纸篓清空。", "「Moved photos」已從系統廢紙簍清空。",
-         "\"Moved photos\" was already emptied from Trash."},
+         "「Moved photos」已从系统回收站清空。", "「Moved photos」已從系統資源回收筒清空。",
+         "「Moved photos」はすでにゴミ箱から消去されています。"},
         {named(Kind::restoreSingleFailed),
          "Could not restore \"Moved photos\" — check folder permissions or Reveal in Trash.",
          "无法还原「Moved photos」，请检查原目录写入权限。", "無法還原「Moved photos」，請檢查原目錄寫入權限。",
@@ -81,13 +81,13 @@ TEST(BannerLocalization, RecordedBannersOfEveryKindInFourLanguages) {
         {named(Kind::ignore), "Added \"Moved photos\" to Permanent Ignore Whitelist", "已将「Moved photos」加入永久忽略白名单",
          "已將「Moved photos」加入永久忽略白名單", "「Moved photos」を除外リストに追加しました"},
         {banner(Kind::trashEmptied, 3, 1'500'000), "Permanently Emptied Trash (3 items) · Reclaimed 1.5 MB",
-         "已永久清空废纸篓 (3 项) · 物理释放 1.5 MB", "已永久清空廢紙簍 (3 項) · 物理釋放 1.5 MB",
+         "已永久清空回收站 (3 项) · 物理释放 1.5 MB", "已永久清空資源回收筒 (3 項) · 物理釋放 1.5 MB",
          "完全削除完了 · 1.5 MB を完全に消去しました"},
-        {banner(Kind::trashAlreadyEmpty), "System Trash is already empty.", "废纸篓当前已是空置状态。", "廢紙簍當前已是空置狀態。",
+        {banner(Kind::trashAlreadyEmpty), "System Trash is already empty.", "回收站当前已是空置状态。", "資源回收筒當前已是空置狀態。",
          "ゴミ箱はすでに空です。"},
         {banner(Kind::trashUnreadable), "Could not read System Trash. Check folder permissions.",
-         "无法读取系统废纸篓，请检查文件夹权限。", "無法讀取系統廢紙簍，請檢查資料夾權限。",
-         "Could not read System Trash. Check folder permissions."},
+         "无法读取系统回收站，请检查文件夹权限。", "無法讀取系統資源回收筒，請檢查資料夾權限。",
+         "ゴミ箱を読み取れませんでした。フォルダの権限を確認してください。"},
     };
     for (const Shown& c : cases) {
         const int kind = static_cast<int>(c.banner.kind);
@@ -121,10 +121,10 @@ TEST(BannerLocalization, KeywordRulesForTextsWithoutARecord) {
         {AppLanguage::en, "Restored 1 item; Moved 2", "Restored 1 item; Moved 2"},
         {AppLanguage::en, "已永久删除 3 项缓存 · 释放 1 KB", "Permanently deleted 2.00 GB (cannot be undone)"},
         {AppLanguage::en, "Permanently Deleted 1 caches · Freed 1 KB", "Permanently Deleted 1 caches · Freed 1 KB"},
-        {AppLanguage::en, "已移入废纸篓 3 项缓存 · 腾出 2.5 MB", "Moved 2.00 GB to Trash (⌘Z to Undo)"},
+        {AppLanguage::en, "已移入回收站 3 项缓存 · 腾出 2.5 MB", "Moved 2.00 GB to Trash (⌘Z to Undo)"},
         {AppLanguage::en, "Moved 3 caches to Trash · Freed 2.5 MB", "Moved 3 caches to Trash · Freed 2.5 MB"},
         {AppLanguage::en, "已将「x」加入永久忽略白名单", "Added to Permanent Ignore List"},
-        {AppLanguage::en, "已永久清空废纸篓 (3 项) · 物理释放 1 KB", "已永久清空废纸篓 (3 项) · 物理释放 1 KB"},
+        {AppLanguage::en, "已永久清空回收站 (3 项) · 物理释放 1 KB", "已永久清空回收站 (3 项) · 物理释放 1 KB"},
         {AppLanguage::en, "Nothing to see", "Nothing to see"},
         {AppLanguage::en, "", ""},
         // Japanese rebuilds what does not read in Japanese yet.
@@ -138,8 +138,8 @@ TEST(BannerLocalization, KeywordRulesForTextsWithoutARecord) {
         {AppLanguage::ja, "", ""},
         // Chinese: Simplified unchanged, Traditional converted without keyword logic.
         {AppLanguage::zhHans, "Moved 3 caches to Trash", "Moved 3 caches to Trash"},
-        {AppLanguage::zhHans, "已移入废纸篓 3 项缓存", "已移入废纸篓 3 项缓存"},
-        {AppLanguage::zhHant, "已移入废纸篓 3 项缓存", "已移入廢紙簍 3 項快取"},
+        {AppLanguage::zhHans, "已移入回收站 3 项缓存", "已移入回收站 3 项缓存"},
+        {AppLanguage::zhHant, "已移入回收站 3 项缓存", "已移入資源回收筒 3 項快取"},
         {AppLanguage::zhHant, "Moved 3 caches to Trash", "Moved 3 caches to Trash"},
         {AppLanguage::zhHant, "", ""},
     };
@@ -147,6 +147,6 @@ TEST(BannerLocalization, KeywordRulesForTextsWithoutARecord) {
         EXPECT_EQ(in(language).localizeBanner(text, freed), displayText(shown, language))
             << rawValue(language).toStdString() << ": " << text.toStdString();
     }
-    EXPECT_EQ(in(AppLanguage::en).localizeBanner(QStringLiteral("已移入废纸篓"), -5),
+    EXPECT_EQ(in(AppLanguage::en).localizeBanner(QStringLiteral("已移入回收站"), -5),
               QStringLiteral("Moved 0 KB to Trash (Ctrl+Z to Undo)"));
 }

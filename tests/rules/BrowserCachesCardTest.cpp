@@ -79,8 +79,8 @@ TEST(BrowserCaches, ProfileItemNamesInEachLanguage) {
     } cases[] = {
         {"en", QStringLiteral("Edge [Default] Cache (Code Cache)"),
          QStringLiteral("Cookies, Login Data & Local Storage are excluded.")},
-        {"ja", QStringLiteral("Edge [Default] Cache (Code Cache)"),
-         QStringLiteral("Cookies, Login Data & Local Storage are excluded.")},
+        {"ja", QStringLiteral("Edge [Default] キャッシュ (Code Cache)"),
+         QStringLiteral("Cookie、ログインデータ、Local Storage は対象外です。")},
         {"zh-Hans", simplified, QStringLiteral("已排除 Cookies、登录数据与本地存储。")},
         {"zh-Hant", DefaultLocale::toTraditional(simplified),
          DefaultLocale::toTraditional(QStringLiteral("已排除 Cookies、登录数据与本地存储。"))},

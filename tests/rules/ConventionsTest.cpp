@@ -156,7 +156,7 @@ TEST(SubItemMaker, PicksTextsInTheActiveLanguage) {
     };
     const Case cases[] = {
         {"en", QStringLiteral("Name"), QStringLiteral("Rebuildable Cache")},
-        {"ja", QStringLiteral("Name"), QStringLiteral("Rebuildable Cache")},
+        {"ja", QStringLiteral("Name"), QStringLiteral("再構築可能なキャッシュ")},
         {"zh-Hans", QStringLiteral("名称"), QStringLiteral("可安全重建缓存")},
         {"zh-Hant", DefaultLocale::toTraditional(QStringLiteral("名称")),
          DefaultLocale::toTraditional(QStringLiteral("可安全重建缓存"))},

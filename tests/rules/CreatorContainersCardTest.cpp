@@ -247,7 +247,7 @@ TEST(CreatorContainers, TextsInEachLanguage) {
         QString name;
         QString title;
     } cases[] = {
-        {"ja", "Final Cut Pro Render Cache (Wedding.fcpbundle)", "Creator Media & Workspace Containers"},
+        {"ja", "Final Cut Pro Render Cache (Wedding.fcpbundle)", "制作レンダリング・コンテナ"},
         {"zh-Hans", simplified, "创作者渲染与办公协同容器缓存"},
         {"zh-Hant", DefaultLocale::toTraditional(simplified),
          DefaultLocale::toTraditional(QStringLiteral("创作者渲染与办公协同容器缓存"))},

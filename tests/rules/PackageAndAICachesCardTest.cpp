@@ -131,8 +131,9 @@ TEST(PackageAndAICaches, TextsInEachLanguage) {
     } cases[] = {
         {"en", QStringLiteral("Rust Cargo Git Dependency DB"),
          QStringLiteral("Local AI Model Weights (~/.cache/huggingface)"), aiWeights},
-        {"ja", QStringLiteral("Rust Cargo Git Dependency DB"),
-         QStringLiteral("Local AI Model Weights (~/.cache/huggingface)"), aiWeights},
+        {"ja", QStringLiteral("Rust Cargo Git 依存関係データベース"),
+         QStringLiteral("ローカル AI モデルの重み (~/.cache/huggingface)"),
+         QStringLiteral("ローカル AI モデルの重み（手動確認が必要）")},
         {"zh-Hans", QStringLiteral("Rust Cargo Git 仓库裸库缓存"), hfSimplified, noteSimplified},
         {"zh-Hant", DefaultLocale::toTraditional(QStringLiteral("Rust Cargo Git 仓库裸库缓存")),
          DefaultLocale::toTraditional(hfSimplified), DefaultLocale::toTraditional(noteSimplified)},

@@ -132,7 +132,7 @@ TEST(ScenarioCards, WrappedCardsHaveTextsOfTheirOwnInEveryLanguage) {
         {"ja",
          {"マルチプロファイル・ブラウザキャッシュ整理", "パッケージ管理キャッシュ＆ローカルAIモデル",
           "Xcode・シミュレータ＆Docker診断"},
-         "Chrome Global Static Media Cache"},
+         "Chrome 共通の静的メディアキャッシュ"},
         {"zh-Hant",
          {"瀏覽器多帳號靜態快取瘦身", "套件管理器快取與本機 AI 模型", "Xcode 工具鏈與 Docker 映像檔診斷"},
          DefaultLocale::toTraditional(QStringLiteral("Chrome 全局网页静态缓存"))},

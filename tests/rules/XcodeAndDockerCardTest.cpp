@@ -141,8 +141,9 @@ TEST(XcodeAndDocker, TextsInEachLanguage) {
     } cases[] = {
         {"en", QStringLiteral("Run in Terminal: docker system prune -af"),
          QStringLiteral("Xcode DerivedData Build Artifacts"), QStringLiteral("Read-Only Guidance · Copy CLI")},
-        {"ja", QStringLiteral("Run in Terminal: docker system prune -af"),
-         QStringLiteral("Xcode DerivedData Build Artifacts"), QStringLiteral("Read-Only Guidance · Copy CLI")},
+        // Docker is on this desktop too and reads Japanese; Xcode's rows keep English there.
+        {"ja", QStringLiteral("ターミナルで実行：docker system prune -af"),
+         QStringLiteral("Xcode DerivedData Build Artifacts"), QStringLiteral("閲覧のみのガイド · コマンドをコピー")},
         {"zh-Hans", lineSimplified, nameSimplified, QStringLiteral("只读诊断 · 复制命令清理")},
         {"zh-Hant", DefaultLocale::toTraditional(lineSimplified), DefaultLocale::toTraditional(nameSimplified),
          DefaultLocale::toTraditional(QStringLiteral("只读诊断 · 复制命令清理"))},

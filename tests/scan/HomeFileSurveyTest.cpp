@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeFixture.h"
+#include "LanguageScope.h"
 #include "Ids.h"
 #include "PatternedContent.h"
 #include "RawNames.h"
@@ -182,13 +183,35 @@ TEST(HomeFileSurvey, TheDesktopsUserFoldersAreWalkedToo) {
     home.writeFile("Music/clip.mp4", clip);
     home.writeFile("Videos/ignored.mkv", kLarge, 'x');  // the file names Vidéos, not Videos
 
+    // Each folder is labelled by what it is in the window's language; the folder's own name follows.
+    const struct {
+        const char* language;
+        QMap<QString, QString> shown;
+    } languages[] = {
+        {"en",
+         {{home.path("Vidéos/film.mkv"), QStringLiteral("Videos · Vidéos")},
+          {home.path("Pictures/panorama.tiff"), QStringLiteral("Pictures · Pictures")},
+          {home.path("Music/recording.wav"), QStringLiteral("Music · Music")}}},
+        {"zh-Hans",
+         {{home.path("Vidéos/film.mkv"), QStringLiteral("视频 · Vidéos")},
+          {home.path("Pictures/panorama.tiff"), QStringLiteral("图片 · Pictures")},
+          {home.path("Music/recording.wav"), QStringLiteral("音乐 · Music")}}},
+        {"zh-Hant",
+         {{home.path("Vidéos/film.mkv"), QStringLiteral("影片 · Vidéos")},
+          {home.path("Pictures/panorama.tiff"), QStringLiteral("圖片 · Pictures")},
+          {home.path("Music/recording.wav"), QStringLiteral("音樂 · Music")}}},
+        {"ja",
+         {{home.path("Vidéos/film.mkv"), QStringLiteral("ビデオ · Vidéos")},
+          {home.path("Pictures/panorama.tiff"), QStringLiteral("ピクチャ · Pictures")},
+          {home.path("Music/recording.wav"), QStringLiteral("ミュージック · Music")}}},
+    };
+    for (const auto& l : languages) {
+        LanguageScope scope(QString::fromLatin1(l.language));
+        const auto shownNow = survey(home);
+        ASSERT_EQ(shownNow.largeFiles.size(), l.shown.size()) << l.language;
+        for (const LargeFileItem& file : shownNow.largeFiles) EXPECT_EQ(file.displayPath, l.shown.value(file.id)) << l.language;
+    }
     const auto result = survey(home);
-    // The folders beyond Desktop, Downloads, Movies and Documents are labelled with their own names.
-    const QMap<QString, QString> shown{{home.path("Vidéos/film.mkv"), QStringLiteral("Vidéos · Vidéos")},
-                                       {home.path("Pictures/panorama.tiff"), QStringLiteral("Pictures · Pictures")},
-                                       {home.path("Music/recording.wav"), QStringLiteral("Music · Music")}};
-    ASSERT_EQ(result.largeFiles.size(), shown.size());
-    for (const LargeFileItem& file : result.largeFiles) EXPECT_EQ(file.displayPath, shown.value(file.id));
     QStringList members;
     for (const auto& group : result.duplicateGroups) {
         for (const auto& member : group.members) members.append(member.id);

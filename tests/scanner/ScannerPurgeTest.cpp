@@ -6,6 +6,8 @@
 #include <QThread>
 
 #include "CleaningHarness.h"
+#include "LanguageScope.h"
+#include "platform/Paths.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
 #include "ScannerTestAccess.h"
@@ -91,7 +93,8 @@ TEST(ScannerPurge, PermanentDeleteLeavesTheTrashAndHistoryAlone) {
     EXPECT_FALSE(h.exists(QStringLiteral("Library/Caches/a")));
     EXPECT_TRUE(PlatformTrash(h.home.dataHome()).entries().isEmpty());
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
-    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Permanently Deleted 1 cache items · Freed 8 KB"));
+    // One item cleaned: the banner names it.
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Permanently Deleted \"a\" · Freed 8 KB"));
 }
 
 TEST(ScannerPurge, SkipsKeptOriginalsTrashContentsAndDockerData) {
@@ -117,8 +120,21 @@ TEST(ScannerPurge, SkipsKeptOriginalsTrashContentsAndDockerData) {
     EXPECT_EQ(h.scanner->lastSkippedCount(), 4);
     EXPECT_DOUBLE_EQ(h.scanner->purgeProgress(), 0.08) << "skipped items publish no progress";
     EXPECT_EQ(h.sounds, QStringList{QStringLiteral("Funk")});
-    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB (4 busy/protected skipped)"));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 0 cache items to Trash (4 busy/protected skipped)"));
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
+}
+
+// The one item that went, not one that was passed over, is the item a one-item banner names.
+TEST(ScannerPurge, ABannerOfOneCleanedItemNamesTheItemThatWent) {
+    CleaningHarness h;
+    const QString kept = h.home.writeFile(QStringLiteral("Documents/kept.txt"), 100);
+    const QString copy = h.home.writeFile(QStringLiteral("Downloads/kept.txt"), 100);
+    h.home.writeFile(QStringLiteral("Downloads/notes.txt"), 100);
+    ScannerTestAccess(*h.scanner).setDuplicateGroups({groupKeeping(kept, copy)});
+    h.purge({h.item(QStringLiteral("Documents/kept.txt"), 4096), h.item(QStringLiteral("Downloads/notes.txt"), 4096)});
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved \"notes.txt\" to Trash · Freed 4 KB (1 busy/protected skipped)"));
+    ASSERT_TRUE(h.scanner->lastCleaningBanner().has_value());
+    EXPECT_EQ(h.scanner->lastCleaningBanner()->name, QStringLiteral("notes.txt"));
 }
 
 TEST(ScannerPurge, AFolderHoldingAKeptOriginalIsSkippedWhileTheKeptCopyIsInIt) {
@@ -145,7 +161,7 @@ TEST(ScannerPurge, AFolderHoldingAKeptOriginalIsSkippedWhileTheKeptCopyIsInIt) {
         if (!c.folderGoes) {
             EXPECT_TRUE(h.exists(QStringLiteral("Library/Caches/app/keep.bin")));
             EXPECT_EQ(h.scanner->lastPurgeBanner(),
-                      QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB (1 busy/protected skipped)"));
+                      QStringLiteral("Moved 0 cache items to Trash (1 busy/protected skipped)"));
         }
     }
 }
@@ -162,7 +178,7 @@ TEST(ScannerPurge, AHistoryThatCannotBeWrittenIsReportedAndSavedLater) {
     h.purge({h.item(QStringLiteral("Downloads/one"), 4096)});
     ASSERT_TRUE(h.scanner->lastCleaningBanner().has_value());
     EXPECT_EQ(h.scanner->lastCleaningBanner()->kind, CleaningBanner::Kind::purgeHistoryNotSaved);
-    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 1 cache items to Trash · Freed 4 KB · Could not save the undo record"));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved \"one\" to Trash · Freed 4 KB · Could not save the undo record"));
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1) << "the record stays for the next save";
 
     ASSERT_TRUE(QFile::remove(folder));
@@ -188,7 +204,7 @@ TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {
              h.item(QStringLiteral("Library/Developer/Xcode/Archives"), 1)});
     EXPECT_TRUE(h.exists(QStringLiteral("Library/Developer/Xcode/DerivedData/x")));
     EXPECT_EQ(h.scanner->lastPurgeBanner(),
-              QStringLiteral("Moved 0 cache items to Trash · Freed 0 KB · Skipped active app(s): quit Xcode first"));
+              QStringLiteral("Moved 0 cache items to Trash · Skipped active app(s): quit Xcode first"));
 }
 
 TEST(ScannerPurge, RefusesAnEmptyBatchAndASecondPurgeWithoutACallback) {
@@ -218,7 +234,7 @@ TEST(ScannerPurge, TrashSingleItemCompletesOnlyWhenItRan) {
                                QStringLiteral("a"), [&] { completed += 100; });
     h.waitUntilIdle();
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 1 a to Trash · Freed 4 KB"));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved \"a\" to Trash · Freed 4 KB"));
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 1);
     EXPECT_EQ(h.scanner->recentPurgeRecords()[0].categoryLabel, QStringLiteral("a"));
 }
@@ -259,4 +275,34 @@ TEST(ScannerPurge, FinishingNowForQuittingRunsTheEndOnceWithEverythingSaved) {
     spinFor(100);  // the queued end of the same purge must not run a second time
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 4);
+}
+
+// A workspace's clean names its batch in the window's language, so a Japanese banner reads Japanese.
+TEST(ScannerPurge, AWorkspacesBatchIsNamedInTheActiveLanguage) {
+    const struct {
+        const char* language;
+        const char* banner;
+    } cases[] = {
+        {"en", "Moved 2 large files to Trash · Freed 8 KB"},
+        {"zh-Hans", "已移入回收站 2 项大体积文件 · 腾出 8 KB"},
+        {"ja", "2 件の大容量ファイルをゴミ箱に移動 · 8 KB を解放"},
+    };
+    for (const auto& c : cases) {
+        CleaningHarness h;
+        LanguageScope scope(QString::fromLatin1(c.language));
+        QList<LargeFileItem> files;
+        for (const char* name : {"Videos/a.mkv", "Videos/b.mkv"}) {
+            LargeFileItem file;
+            file.url = QUrl::fromLocalFile(h.home.writeFile(QString::fromLatin1(name), 100));
+            file.id = file.url.toLocalFile();
+            file.name = Paths::lastPathComponent(file.id);
+            file.sizeBytes = 4096;
+            file.isSelected = true;
+            files << file;
+        }
+        ScannerTestAccess(*h.scanner).setLargeFiles(files);
+        h.scanner->purgeSelectedLargeFiles();
+        ASSERT_TRUE(h.waitUntilIdle());
+        EXPECT_EQ(h.scanner->lastPurgeBanner(), QString::fromUtf8(c.banner)) << c.language;
+    }
 }

@@ -118,6 +118,19 @@ TEST(ScannerRestore, RestoreAllBringsEveryRecordBack) {
     EXPECT_TRUE(gone.scanner->recentPurgeRecords().isEmpty());
 }
 
+// Newer files took the places of the batch's items: they come back beside them, and the banner says how many.
+TEST(ScannerRestore, UndoSaysHowManyCameBackBesideNewerFiles) {
+    TwoBatches h;
+    h.home.writeFile(QStringLiteral("Documents/a.txt"), QByteArray("new"));
+    h.scanner->undoLastPurgeCommand();
+    ASSERT_TRUE(h.waitUntilIdle());
+    EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("new"));
+    EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a (Restored).txt"))), QByteArray("aaa"));
+    EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/b.txt"))), QByteArray("bbb"));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(),
+              QStringLiteral("Undo complete · Restored 2 items (12 KB) · 1 came back as a \"(Restored)\" copy beside a newer file"));
+}
+
 TEST(ScannerRestore, RestoreOneOntoAnOccupiedPathKeepsTheNewFile) {
     TwoBatches h;
     h.home.writeFile(QStringLiteral("Documents/a.txt"), QByteArray("new"));

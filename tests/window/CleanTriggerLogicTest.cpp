@@ -162,8 +162,8 @@ TEST(CleanTriggerLogic, PrimaryTitles) {
     EXPECT_EQ(primaryTitle(CleanTab::buildFolders, true, b, AppLanguage::ja), QStringLiteral("ビルド依存を削除 (2.50 GB)"));
     EXPECT_EQ(primaryTitle(CleanTab::appLeftovers, true, b, AppLanguage::zhHans), QStringLiteral("仅清缓存与残留 (2.50 GB)"));
     // The explorer's title is its label alone, whatever the Trash setting.
-    EXPECT_EQ(primaryTitle(CleanTab::explorer, false, b, AppLanguage::en), QStringLiteral("Rerud Ozad Active"));
-    EXPECT_EQ(primaryTitle(CleanTab::explorer, true, 0, AppLanguage::ja), QStringLiteral("容量解析中"));
+    EXPECT_EQ(primaryTitle(CleanTab::explorer, false, b, AppLanguage::en), QStringLiteral("Space Explorer Active"));
+    EXPECT_EQ(primaryTitle(CleanTab::explorer, true, 0, AppLanguage::ja), QStringLiteral("容量エクスプローラ表示中"));
 }
 
 TEST(CleanConfirmationTexts, FourLanguagesBothTrashSettingsAndNoSingular) {
@@ -177,17 +177,17 @@ TEST(CleanConfirmationTexts, FourLanguagesBothTrashSettingsAndNoSingular) {
     } cases[] = {
         {AppLanguage::en, true, "Move Selected Items to Trash?",
          "Move 1 selected item (1.23 GB) to Trash. You can restore them anytime with ⌘Z Undo.", "Move to Trash (1.23 GB)"},
-        {AppLanguage::zhHans, true, "确认移入系统废纸篓？",
-         "即将把已勾选的 1 项（共 1.23 GB）安全移入废纸篓，清理后可随时按 ⌘Z 原路还原。", "移入废纸篓 (1.23 GB)"},
-        {AppLanguage::zhHant, true, "確認移入系統廢紙簍？", "即將把已勾選的 1 項（共 1.23 GB）移入廢紙簍，可隨時按 ⌘Z 還原。",
-         "移入廢紙簍 (1.23 GB)"},
+        {AppLanguage::zhHans, true, "确认移入系统回收站？",
+         "即将把已勾选的 1 项（共 1.23 GB）安全移入回收站，清理后可随时按 ⌘Z 原路还原。", "移入回收站 (1.23 GB)"},
+        {AppLanguage::zhHant, true, "確認移入系統資源回收筒？", "即將把已勾選的 1 項（共 1.23 GB）移入資源回收筒，可隨時按 ⌘Z 還原。",
+         "移入資源回收筒 (1.23 GB)"},
         {AppLanguage::ja, true, "選択項目をゴミ箱へ移動しますか？", "1 件（合計 1.23 GB）をゴミ箱へ移動します。⌘Zでいつでも復元可能です。",
          "ゴミ箱へ移動 (1.23 GB)"},
         {AppLanguage::en, false, "Permanently Delete Selected Items?",
          "This will permanently delete 1 item (1.23 GB) immediately without using Trash and cannot be undone.",
          "Permanently Delete (1.23 GB)"},
         {AppLanguage::zhHans, false, "确认永久删除所选文件？",
-         "即将直接永久删除 1 项（共 1.23 GB），不经过废纸篓且不可通过 ⌘Z 撤回还原。", "确认永久删除 (1.23 GB)"},
+         "即将直接永久删除 1 项（共 1.23 GB），不经过回收站且不可通过 ⌘Z 撤回还原。", "确认永久删除 (1.23 GB)"},
         {AppLanguage::zhHant, false, "確認永久刪除所選檔案？", "即將直接永久刪除 1 項（共 1.23 GB），不可透過 ⌘Z 撤回還原。",
          "確認永久刪除 (1.23 GB)"},
         {AppLanguage::ja, false, "選択項目を完全に削除しますか？",
@@ -315,11 +315,11 @@ TEST(CleanConfirmationTexts, APartlyPermanentCleanNamesBothPartsWithTheirOwnFigu
          "Move 3 selected items (2.00 GB) to Trash. You can restore them anytime with ⌘Z Undo.",
          "Permanently Delete (4.5 MB)"},
         {AppLanguage::zhHans,
-         "即将直接永久删除 2 项（共 4.5 MB），不经过废纸篓且不可通过 ⌘Z 撤回还原。\n"
-         "即将把已勾选的 3 项（共 2.00 GB）安全移入废纸篓，清理后可随时按 ⌘Z 原路还原。",
+         "即将直接永久删除 2 项（共 4.5 MB），不经过回收站且不可通过 ⌘Z 撤回还原。\n"
+         "即将把已勾选的 3 项（共 2.00 GB）安全移入回收站，清理后可随时按 ⌘Z 原路还原。",
          "确认永久删除 (4.5 MB)"},
         {AppLanguage::zhHant,
-         "即將直接永久刪除 2 項（共 4.5 MB），不可透過 ⌘Z 撤回還原。\n即將把已勾選的 3 項（共 2.00 GB）移入廢紙簍，可隨時按 ⌘Z 還原。",
+         "即將直接永久刪除 2 項（共 4.5 MB），不可透過 ⌘Z 撤回還原。\n即將把已勾選的 3 項（共 2.00 GB）移入資源回收筒，可隨時按 ⌘Z 還原。",
          "確認永久刪除 (4.5 MB)"},
         {AppLanguage::ja,
          "2 件（合計 4.5 MB）をゴミ箱を経由せず完全に削除します。元に戻せません。\n3 件（合計 2.00 GB）をゴミ箱へ移動します。⌘Zでいつでも復元可能です。",

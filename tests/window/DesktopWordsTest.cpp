@@ -214,6 +214,9 @@ TEST(DesktopWords, TheOriginalDesktopsWordsAreFound) {
         {"Native Mac", "Mac"},          {"解析はMac上のみ", "Mac"},       {"Mac Maintenance", "Mac"},
         {"MacBook backups", ""},        {"iMac", ""},                     {"Machine learning", ""},
         {"Show in Files", ""},          {"Ctrl+Z", ""},                   {"", ""},
+        {"Path Inspector & QuickLook", "QuickLook"}, {"Quick Look (Space)", "Quick Look"}, {"Preview (Space)", ""},
+        {"已移入废纸篓 3 项", "废纸篓"}, {"移入廢紙簍", "廢紙簍"}, {"已移入回收站 3 项", ""},
+        {"Rerud Ozad & Tools", "Rerud"}, {"Kestrale Marrowin", "Marrowin"}, {"Space Explorer & Tools", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(originalPlatformWord(QString::fromUtf8(c.text)), QString::fromUtf8(c.word)) << c.text;

@@ -25,7 +25,7 @@ TEST(HeaderTexts, StatusCancelAndHistory) {
     EXPECT_EQ(historyButtonTitle(AppLanguage::en, 0), QStringLiteral("Undo Restore"));
     EXPECT_EQ(historyButtonTitle(AppLanguage::en, 3), QStringLiteral("Undo Restore (3)"));
     EXPECT_EQ(historyButtonTitle(AppLanguage::ja, 3), QStringLiteral("元に戻す (3)"));
-    EXPECT_EQ(moveToTrashLabel(AppLanguage::zhHans), QStringLiteral("先移入废纸篓"));
+    EXPECT_EQ(moveToTrashLabel(AppLanguage::zhHans), QStringLiteral("先移入回收站"));
     EXPECT_EQ(appearanceTitle(AppLanguage::en, false), QStringLiteral("Obsidian"));
     EXPECT_EQ(appearanceTitle(AppLanguage::ja, true), QStringLiteral("クォーツ明"));
     EXPECT_EQ(switchLanguageLabel(AppLanguage::zhHant), QStringLiteral("切換介面語言"));

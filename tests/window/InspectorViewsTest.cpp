@@ -119,7 +119,7 @@ TEST(InspectorPanelView, EmptyStateThenARowTapShowsItsInspector) {
     w.window->setState(&MainViewState::inspectedItem, std::optional<InspectedItem>());
     EXPECT_TRUE(panel->showsEmptyState());
     EXPECT_FALSE(panel->scrollArea()->isVisible());
-    EXPECT_EQ(panel->titleText(), QStringLiteral("Path Inspector & QuickLook"));
+    EXPECT_EQ(panel->titleText(), QStringLiteral("Path Inspector & Preview"));
     EXPECT_EQ(panel->emptyText(), QStringLiteral("Select Any Item to Inspect"));
     EXPECT_EQ(panel->badgeText(), QStringLiteral("Space"));
 
@@ -147,7 +147,7 @@ TEST(InspectorPanelView, EmptyStateThenARowTapShowsItsInspector) {
     // Traditional Chinese texts are literals of their own.
     w.window->setState(&MainViewState::inspectedItem, std::optional<InspectedItem>());
     AppSettings::shared().setLanguageRaw(QStringLiteral("zh-Hant"));
-    EXPECT_EQ(panel->titleText(), QStringLiteral("路徑詳情與 QuickLook 預覽"));
+    EXPECT_EQ(panel->titleText(), QStringLiteral("路徑詳情與預覽"));
     EXPECT_EQ(panel->emptyText(), QStringLiteral("點擊左側任意卡片查看詳情"));
     AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
 }
@@ -162,7 +162,7 @@ TEST(LargeFileInspectorView, ButtonsCallTheScannerAndTheThumbnailArrives) {
     ASSERT_NE(inspector, nullptr);
     EXPECT_EQ(inspector->verification().cloneNote, InspectorTexts::cloneNote(AppLanguage::en));
     EXPECT_EQ(inspector->previewFrame()->branch(), PreviewFrameBranch::thumbnail);
-    EXPECT_EQ(inspector->quickLookButton()->text(), QStringLiteral("Quick Look"));
+    EXPECT_EQ(inspector->quickLookButton()->text(), QStringLiteral("Preview"));
     EXPECT_EQ(inspector->openButton()->text(), QStringLiteral("Open"));
     EXPECT_EQ(inspector->finderButton()->text(), QStringLiteral("Files"));
 

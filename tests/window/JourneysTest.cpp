@@ -108,8 +108,9 @@ TEST(Journeys, SafeCleanWithTheTrashOnAndCtrlZ) {
         EXPECT_FALSE(QFileInfo::exists(record.originalURL.toLocalFile()));
     }
     EXPECT_TRUE(j.window->shell()->isBannerShown());
-    EXPECT_TRUE(j.bannerText().startsWith(QStringLiteral("Moved ") + QString::number(records.size())))
-        << qPrintable(j.bannerText());
+    // The one cache item that went is named; several would be counted.
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_TRUE(j.bannerText().startsWith(QStringLiteral("Moved \"") + records.first().name + u'"')) << qPrintable(j.bannerText());
     EXPECT_TRUE(j.bannerText().contains(QStringLiteral("to Trash"))) << qPrintable(j.bannerText());
     // The stored history holds the batch too.
     EXPECT_EQ(PurgeHistoryStore::loadRecords(j.world.home.dataHome()).size(), records.size());

@@ -14,7 +14,8 @@ namespace WindowTest {
 QStringList screenTexts();
 
 // The words of the original platform that must never reach this desktop's screen: "Finder", "macOS",
-// the word "Mac" and the Command-key glyph. Names the first one found, or none.
+// "Quick Look", the Chinese word for its Trash, the word "Mac" and the Command-key glyph, and the made-up
+// names "Rerud Ozad" and "Marrowin". Names the first one found, or none.
 QString originalPlatformWord(const QString& text);
 
 }  // namespace WindowTest

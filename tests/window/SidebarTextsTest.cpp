@@ -70,8 +70,8 @@ TEST(SidebarTexts, BrandAndSafetyTitleInEveryLanguage) {
     };
     const Case cases[] = {
         {AppLanguage::en, "Kestrale", "Safety & Ignore List", "Ignore List (1)"},
-        {AppLanguage::zhHans, "Kestrale Marrowin", "零误删安全白名单", "安全白名单 (1)"},
-        {AppLanguage::zhHant, "Kestrale Marrowin", "零誤刪安全白名單", "安全白名單 (1)"},
+        {AppLanguage::zhHans, "Kestrale", "零误删安全白名单", "安全白名单 (1)"},
+        {AppLanguage::zhHant, "Kestrale", "零誤刪安全白名單", "安全白名單 (1)"},
         {AppLanguage::ja, "Kestrale", "安全保護・除外リスト", "除外リスト (1)"},
     };
     for (const Case& c : cases) {
@@ -148,8 +148,8 @@ TEST(VolumeGauge, TrashLineOnlyWithSomethingInTheTrash) {
     EXPECT_FALSE(showsTrashLine(-1));
     EXPECT_TRUE(showsTrashLine(1));
     EXPECT_EQ(trashLineText(AppLanguage::en, 2 * GB), "Trash: 2.0 GB");
-    EXPECT_EQ(trashLineText(AppLanguage::zhHans, 2 * GB), "系统废纸篓: 2.0 GB");
-    EXPECT_EQ(emptyTrashButtonTitle(AppLanguage::zhHant), "清空廢紙簍...");
+    EXPECT_EQ(trashLineText(AppLanguage::zhHans, 2 * GB), "系统回收站: 2.0 GB");
+    EXPECT_EQ(emptyTrashButtonTitle(AppLanguage::zhHant), "清空資源回收筒...");
     EXPECT_EQ(emptyTrashButtonTitle(AppLanguage::ja), "ゴミ箱を空にする...");
 }
 

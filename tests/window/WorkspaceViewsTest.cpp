@@ -201,7 +201,7 @@ TEST(LargeMediaWorkspaceView, IgnoreFromTheRowMenuRemovesTheRow) {
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 4);
     EXPECT_TRUE(actions[2]->isSeparator());
-    // Quick Look toggles the preview of the file.
+    // Preview toggles the preview window of the file.
     actions[0]->trigger();
     EXPECT_EQ(w.window->state().qlURL, target.url);
     actions[0]->trigger();

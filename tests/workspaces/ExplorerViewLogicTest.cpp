@@ -178,15 +178,17 @@ TEST(ExplorerViewLogic, UserFoldersComeFromTheHomesUserDirsFile) {
 
 // The explorer's places read user-dirs.dirs on a worker: a pipe or an endless device standing there (or
 // linked from there) reads as no file, and the worker is free again.
-TEST(ExplorerViewLogic, UserFoldersFromAFileThatIsNoFileAreNone) {
+TEST(ExplorerViewLogic, UserFoldersFromAFileThatIsNoFileAreTheDefaults) {
     for (const char* kind : {"pipe", "link to pipe", "link to /dev/zero"}) {
         HomeFixture home;
         const QString file = ".config/user-dirs.dirs";
+        // A file that is no file reads as a missing one: the default folders, and the four XDG folders.
+        const QStringList withoutFile = readExplorerPlaces(home.home()).userFolders;
         if (QByteArray(kind) == "pipe") home.fifo(file);
         if (QByteArray(kind) == "link to pipe") home.symlink(home.fifo(".config/pipe"), file);
         if (QByteArray(kind) == "link to /dev/zero") home.symlink("/dev/zero", file);
         const QString path = home.home();
-        EXPECT_TRUE(runsToEndInChild([&path] { return readExplorerPlaces(path).userFolders.isEmpty(); }, 20)) << kind;
+        EXPECT_TRUE(runsToEndInChild([&] { return readExplorerPlaces(path).userFolders == withoutFile; }, 20)) << kind;
     }
 }
 
@@ -214,8 +216,8 @@ TEST(ExplorerTexts, EveryTextInFourLanguages) {
     using namespace ExplorerTexts;
     const AppLanguage en = AppLanguage::en, hans = AppLanguage::zhHans, hant = AppLanguage::zhHant,
                       ja = AppLanguage::ja;
-    EXPECT_EQ(folderTabTitle(en), "Rerud Ozad · Folder Explorer");
-    EXPECT_EQ(folderTabTitle(ja), "Rerud Ozad（容量解析）");
+    EXPECT_EQ(folderTabTitle(en), "Space Explorer · Folder Sizes");
+    EXPECT_EQ(folderTabTitle(ja), "容量エクスプローラ（フォルダ解析）");
     EXPECT_EQ(toolsTabTitle(0, en), "Power Tools & Startup (0)");
     EXPECT_EQ(toolsTabTitle(12, hans), "系统极客工具箱 & 开机自启项 (12)");
     EXPECT_EQ(toolsTabTitle(3, hant), "系統極客工具箱 & 開機自啟項 (3)");
@@ -240,7 +242,7 @@ TEST(ExplorerTexts, EveryTextInFourLanguages) {
         {dockerCardTitle, {"Docker System Prune", "回收 Docker 冗余层与缓存", "回收 Docker 冗餘層與快取", "Docker 未使用領域回収"}},
         {dnsCardTitle, {"Flush DNS Cache", "刷新 DNS 缓存", "刷新 DNS 快取", "DNSキャッシュを刷新"}},
         {refreshButton, {"Refresh", "刷新", "重新整理", "更新"}},
-        {moveToTrash, {"Move to Trash", "移入废纸篓", "移入廢紙簍", "ゴミ箱へ"}},
+        {moveToTrash, {"Move to Trash", "移入回收站", "移入資源回收筒", "ゴミ箱へ"}},
         {chooseFolderButton, {"Choose Folder / SSD...", "自选目录 / 外置硬盘...", "自選目錄 / 外接硬碟...", "フォルダ・外付けSSDを選択..."}},
     };
     for (const auto& table : tables) {

@@ -54,12 +54,12 @@ TEST(InspectorTexts, FixedWordsPerLanguage) {
     };
     const Row rows[] = {
         {InspectorTexts::headerTitle,
-         {"Path Inspector & QuickLook", "路径详情与 QuickLook 预览", "路徑詳情與 QuickLook 預覽", "パス詳細・クイックルック"}},
+         {"Path Inspector & Preview", "路径详情与预览", "路徑詳情與預覽", "パス詳細・プレビュー"}},
         {InspectorTexts::emptyTitle,
          {"Select Any Item to Inspect", "点击左侧任意卡片查看详情", "點擊左側任意卡片查看詳情", "項目を選択して詳細を表示"}},
-        {InspectorTexts::largeFileQuickLook, {"Quick Look", "空格预览", "快速預覽", "プレビュー"}},
+        {InspectorTexts::largeFilePreview, {"Preview", "预览", "預覽", "プレビュー"}},
         {InspectorTexts::open, {"Open", "打开", "打開", "開く"}},
-        {InspectorTexts::duplicateQuickLook, {"Quick Look", "预览", "預覽", "プレビュー"}},
+        {InspectorTexts::duplicatePreview, {"Preview", "预览", "預覽", "プレビュー"}},
         {InspectorTexts::redundantCloneRole,
          {"Redundant Clone", "多余克隆 · 待清理", "多餘克隆 · 待清理", "重複コピー・削除対象"}},
         {InspectorTexts::upToPrefix, {"Up to", "最多可省", "最多可省", "最大削減"}},

@@ -97,8 +97,8 @@ TEST(PowerToolboxBody, SectionTitleAndTrashWordsFollowTheLanguage) {
         const char* trash;
     } cases[] = {
         {AppLanguage::en, "Login Startup Entries (~/.config/autostart, ~/.config/systemd/user)", "Move to Trash"},
-        {AppLanguage::zhHans, "登录自启动项（~/.config/autostart、~/.config/systemd/user）", "移入废纸篓"},
-        {AppLanguage::zhHant, "登入自動啟動項目（~/.config/autostart、~/.config/systemd/user）", "移入廢紙簍"},
+        {AppLanguage::zhHans, "登录自启动项（~/.config/autostart、~/.config/systemd/user）", "移入回收站"},
+        {AppLanguage::zhHant, "登入自動啟動項目（~/.config/autostart、~/.config/systemd/user）", "移入資源回收筒"},
         {AppLanguage::ja, "ログイン時の自動起動（~/.config/autostart、~/.config/systemd/user）", "ゴミ箱へ"},
     };
     const QStringList folders = {"~/.config/autostart", "~/.config/systemd/user"};

@@ -103,7 +103,7 @@ TEST(ContextMenus, EntriesPerMenu) {
     // No preview: only the group ignore, without a divider above it.
     EXPECT_EQ(actions(ContextMenus::batchMenuEntries(AppLanguage::en, false)), (QList<Action>{Action::ignoreGroup}));
     const auto row = ContextMenus::rowMenuEntries(AppLanguage::en);
-    EXPECT_EQ(row[0].text, QStringLiteral("Quick Look (Space)"));
+    EXPECT_EQ(row[0].text, QStringLiteral("Preview (Space)"));
     EXPECT_EQ(row[1].text, QStringLiteral("Show in Files"));
     EXPECT_EQ(row[3].text, QStringLiteral("Always Ignore Path"));
     EXPECT_EQ(row[3].symbol, QStringLiteral("hand.raised.shield"));

@@ -46,7 +46,7 @@ TEST(Workspace, EveryWorkspaceHasItsOwnTitleAndSubtitle) {
         EXPECT_EQ(subtitles.size(), 5) << rawValue(language).toStdString();
         EXPECT_FALSE(titles.contains(QString()));
     }
-    EXPECT_EQ(title(Workspace::explorer, {AppLanguage::en}), QStringLiteral("Rerud Ozad & Tools"));
+    EXPECT_EQ(title(Workspace::explorer, {AppLanguage::en}), QStringLiteral("Space Explorer"));
     EXPECT_EQ(title(Workspace::oneClickSafe, {AppLanguage::zhHant}), QStringLiteral("閉眼直刪 · 純快取"));
     EXPECT_EQ(subtitle(Workspace::devAndDuplicates, {AppLanguage::ja}), QStringLiteral("ソース保護・原本ロック"));
     // The separators: a blank, U+00B7 and a blank; the full-width katakana middle dot U+30FB.

@@ -77,60 +77,101 @@ CleaningBanner::Texts withChanged(const CleaningBanner& b, const CleaningBanner:
                      QStringLiteral(" · ") + c + QStringLiteral(" 件は削除していません：スキャン後に変更されています")});
 }
 
-// A purge with the Trash on, every language spelled out: what went to the Trash, and apart from it the
-// temporary items that were deleted for good.
-CleaningBanner::Texts movedTexts(const CleaningBanner& b) {
-    const QString moved = Decimal::text(b.count - b.deletedCount);
-    const QString bytes = DiskFormat::bytes(b.bytes);
-    const Suffix suffix = skippedSuffix(b);
-    CleaningBanner::Texts t{QStringLiteral("Moved ") + moved + u' ' + b.label + QStringLiteral(" to Trash"),
-                            QStringLiteral("已移入废纸篓 ") + moved + QStringLiteral(" 项") + b.label,
-                            QStringLiteral("已移入廢紙簍 ") + moved + QStringLiteral(" 項") + b.label,
-                            moved + QStringLiteral(" 件の") + b.label + QStringLiteral("をゴミ箱に移動")};
-    if (b.deletedCount > 0) {
-        const QString d = Decimal::text(b.deletedCount);
-        t.en += QStringLiteral(" · Permanently deleted ") + d + QStringLiteral(" temporary items");
-        t.zhHans += QStringLiteral(" · 永久删除 ") + d + QStringLiteral(" 项临时文件");
-        *t.zhHant += QStringLiteral(" · 永久刪除 ") + d + QStringLiteral(" 項臨時檔案");
-        *t.ja += QStringLiteral(" · 一時ファイル ") + d + QStringLiteral(" 件を完全に削除");
-    }
-    t.en += QStringLiteral(" · Freed ") + bytes + suffix.en;
-    t.zhHans += QStringLiteral(" · 腾出 ") + bytes + suffix.zh;
-    *t.zhHant += QStringLiteral(" · 騰出 ") + bytes + DefaultLocale::toTraditional(suffix.zh);
-    *t.ja += QStringLiteral(" · ") + bytes + QStringLiteral(" を解放") + suffix.ja;
+using Texts = CleaningBanner::Texts;
+
+// The parts of a banner one after the other, " · " between them, language by language; each part has
+// every language.
+Texts joined(const QList<Texts>& parts) {
+    const QString dot = QStringLiteral(" · ");
+    Texts t = parts.first();
+    for (qsizetype i = 1; i < parts.size(); ++i) t = appended(t, appended(Texts{dot, dot, dot, dot}, parts.at(i)));
     return t;
 }
 
-CleaningBanner::Texts unchangedPurgeTexts(const CleaningBanner& b);
+// The one item a purge cleaned, when the banner knows its name.
+bool namesOneItem(const CleaningBanner& b) { return b.count == 1 && !b.name.isEmpty(); }
 
-CleaningBanner::Texts purgeTexts(const CleaningBanner& b) {
-    const CleaningBanner::Texts t = unchangedPurgeTexts(b);
-    if (b.changedCount <= 0) return t;
-    // The Japanese words of a purge that had none, needed once the suffix follows.
-    const QString japanese = Decimal::text(b.count) + QStringLiteral(" 件の") + b.label +
-                             (b.movedToTrash ? QStringLiteral("をゴミ箱に移動") : QStringLiteral("を完全に削除")) +
-                             QStringLiteral(" · ") + DiskFormat::bytes(b.bytes) + QStringLiteral(" を解放") +
-                             skippedSuffix(b).ja;
-    return withChanged(b, t, japanese);
+Texts removedPart(const CleaningBanner& b, const QString& movedCount) {
+    if (namesOneItem(b)) {
+        return {QStringLiteral("Moved ") + quoted(b.name) + QStringLiteral(" to Trash"),
+                QStringLiteral("已将") + corner(b.name) + QStringLiteral("移入回收站"),
+                QStringLiteral("已將") + corner(b.name) + QStringLiteral("移入資源回收筒"),
+                corner(b.name) + QStringLiteral("をゴミ箱に移動")};
+    }
+    return {QStringLiteral("Moved ") + movedCount + u' ' + b.label + QStringLiteral(" to Trash"),
+            QStringLiteral("已移入回收站 ") + movedCount + QStringLiteral(" 项") + b.label,
+            QStringLiteral("已移入資源回收筒 ") + movedCount + QStringLiteral(" 項") + b.label,
+            movedCount + QStringLiteral(" 件の") + b.label + QStringLiteral("をゴミ箱に移動")};
 }
 
-CleaningBanner::Texts unchangedPurgeTexts(const CleaningBanner& b) {
+// Temporary items deleted for good while the Trash was on.
+Texts temporaryPart(const CleaningBanner& b) {
+    if (namesOneItem(b)) {
+        return {QStringLiteral("Permanently deleted temporary item ") + quoted(b.name),
+                QStringLiteral("已永久删除临时文件") + corner(b.name), QStringLiteral("已永久刪除臨時檔案") + corner(b.name),
+                QStringLiteral("一時ファイル") + corner(b.name) + QStringLiteral("を完全に削除")};
+    }
+    const QString d = Decimal::text(b.deletedCount);
+    return {QStringLiteral("Permanently deleted ") + d +
+                (b.deletedCount == 1 ? QStringLiteral(" temporary item") : QStringLiteral(" temporary items")),
+            QStringLiteral("永久删除 ") + d + QStringLiteral(" 项临时文件"), QStringLiteral("永久刪除 ") + d + QStringLiteral(" 項臨時檔案"),
+            QStringLiteral("一時ファイル ") + d + QStringLiteral(" 件を完全に削除")};
+}
+
+Texts deletedPart(const CleaningBanner& b) {
+    if (namesOneItem(b)) {
+        return {QStringLiteral("Permanently Deleted ") + quoted(b.name), QStringLiteral("已永久删除") + corner(b.name),
+                QStringLiteral("已永久刪除") + corner(b.name), corner(b.name) + QStringLiteral("を完全に削除")};
+    }
     const QString c = Decimal::text(b.count);
-    const QString bytes = DiskFormat::bytes(b.bytes);
+    return {QStringLiteral("Permanently Deleted ") + c + u' ' + b.label,
+            QStringLiteral("已永久删除 ") + c + QStringLiteral(" 项") + b.label,
+            QStringLiteral("已永久刪除 ") + c + QStringLiteral(" 項") + b.label,
+            c + QStringLiteral(" 件の") + b.label + QStringLiteral("を完全に削除")};
+}
+
+// The space given back; none when nothing was, so a removed item never reads "Freed 0 KB".
+std::optional<Texts> freedPart(const CleaningBanner& b, bool trashOn) {
+    if (b.bytes <= 0) return std::nullopt;
+    const Texts size = bannerSize(b.bytes);
+    return Texts{QStringLiteral("Freed ") + size.en, (trashOn ? QStringLiteral("腾出 ") : QStringLiteral("释放 ")) + size.zhHans,
+                 (trashOn ? QStringLiteral("騰出 ") : QStringLiteral("釋放 ")) + *size.zhHant,
+                 *size.ja + QStringLiteral(" を解放")};
+}
+
+// What a purge removed and freed, in every language: the one item by its name, else the count and the
+// batch's label. Every language is spelled out: the label is named in the language of the purge, and an
+// English sentence around a Japanese label reads as neither.
+QList<Texts> purgeParts(const CleaningBanner& b) {
+    QList<Texts> parts;
+    if (!b.movedToTrash) {
+        parts << deletedPart(b);
+    } else if (b.deletedCount > 0) {
+        // Temporary items deleted for good beside what went to the Trash; a part that counts none is left out.
+        if (const int moved = b.count - b.deletedCount; moved > 0) parts << removedPart(b, Decimal::text(moved));
+        parts << temporaryPart(b);
+    } else {
+        parts << removedPart(b, Decimal::text(b.count));
+    }
+    if (const std::optional<Texts> freed = freedPart(b, b.movedToTrash)) parts << *freed;
+    return parts;
+}
+
+// A purge's banner with every language spelled out: what it removed and freed, and what it skipped.
+Texts movedTexts(const CleaningBanner& b) {
+    Texts t = joined(purgeParts(b));
     const Suffix suffix = skippedSuffix(b);
-    if (b.movedToTrash && (b.unrecordedCount > 0 || b.deletedCount > 0)) {
-        const CleaningBanner::Texts moved = movedTexts(b);
-        return b.unrecordedCount > 0 ? withUnrecorded(b, moved) : moved;
-    }
-    if (b.movedToTrash) {
-        return {QStringLiteral("Moved ") + c + u' ' + b.label + QStringLiteral(" to Trash · Freed ") + bytes + suffix.en,
-                QStringLiteral("已移入废纸篓 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 腾出 ") + bytes +
-                    suffix.zh};
-    }
-    return {QStringLiteral("Permanently Deleted ") + c + u' ' + b.label + QStringLiteral(" · Freed ") + bytes +
-                suffix.en,
-            QStringLiteral("已永久删除 ") + c + QStringLiteral(" 项") + b.label + QStringLiteral(" · 释放 ") + bytes +
-                suffix.zh};
+    t.en += suffix.en;
+    t.zhHans += suffix.zh;
+    *t.zhHant += DefaultLocale::toTraditional(suffix.zh);
+    *t.ja += suffix.ja;
+    return t;
+}
+
+Texts purgeTexts(const CleaningBanner& b) {
+    Texts t = movedTexts(b);
+    if (b.unrecordedCount > 0) t = withUnrecorded(b, t);
+    return b.changedCount > 0 ? withChanged(b, t, *t.ja) : t;
 }
 
 // The purge went through, but the record that Undo and restore rely on is not on the disk.
@@ -155,10 +196,10 @@ CleaningBanner::Texts restoreFailureReason(CleaningBanner::RestoreFailure reason
     return {QString(), QString(), QString(), QString()};
 }
 
-// The Japanese words of the banners that had none, used once a suffix needs them.
+// The Japanese words of the banners that had none.
 QString japaneseBase(const CleaningBanner& b) {
     const QString n = Decimal::text(b.count);
-    const QString bytes = DiskFormat::bytes(b.bytes);
+    const QString bytes = *bannerSize(b.bytes).ja;
     using Kind = CleaningBanner::Kind;
     switch (b.kind) {
         case Kind::restoreAll: return n + QStringLiteral(" 件（") + bytes + QStringLiteral("）を元のフォルダに復元しました");
@@ -206,15 +247,38 @@ CleaningBanner::Category CleaningBanner::category() const {
     return Category::failure;
 }
 
+namespace {
+
+// Items of a batch restore that came back beside the newer file that had taken their place.
+Texts renamedSuffix(int renamed) {
+    const QString r = Decimal::text(renamed);
+    return {renamed == 1 ? QStringLiteral(" · 1 came back as a \"(Restored)\" copy beside a newer file")
+                         : QStringLiteral(" · ") + r + QStringLiteral(" came back as \"(Restored)\" copies beside newer files"),
+            QStringLiteral(" · 其中 ") + r + QStringLiteral(" 项因原位置已有较新的文件，以「(Restored)」副本还原在旁"),
+            QStringLiteral(" · 其中 ") + r + QStringLiteral(" 項因原位置已有較新的檔案，以「(Restored)」副本還原在旁"),
+            QStringLiteral(" · うち ") + r + QStringLiteral(" 件は新しいファイルがあったため「(Restored)」付きのコピーとして隣に復元")};
+}
+
+}  // namespace
+
 QString CleaningBanner::text() const {
     const Texts t = texts();
     return DefaultLocale::bi(t.en, t.zhHans, t.zhHant, t.ja);
 }
 
 CleaningBanner::Texts CleaningBanner::texts() const {
-    const bool someFailed = failedCount > 0 && (kind == Kind::undo || kind == Kind::restoreAll);
-    if (!someFailed && !historyNotSaved) return ownTexts();
-    Texts t = complete(ownTexts(), japaneseBase(*this));
+    const bool batchRestore = kind == Kind::undo || kind == Kind::restoreAll;
+    const bool someFailed = failedCount > 0 && batchRestore;
+    const bool someRenamed = renamedCount > 0 && batchRestore;
+    Texts own = ownTexts();
+    // A Japanese window reads Japanese: the outcomes that had English only there and that the window has
+    // no Japanese words of its own for (it rebuilds the successful ones) take ours.
+    if (!own.ja && (kind == Kind::restoreAllNothing || kind == Kind::restoreSingleMissing || kind == Kind::trashUnreadable)) {
+        own.ja = japaneseBase(*this);
+    }
+    if (!someFailed && !someRenamed && !historyNotSaved) return own;
+    Texts t = complete(own, japaneseBase(*this));
+    if (someRenamed) t = appended(t, renamedSuffix(renamedCount));
     if (someFailed) {
         const QString f = Decimal::text(failedCount);
         t = appended(t, appended(Texts{QStringLiteral(" · ") + f + QStringLiteral(" could not be restored"),
@@ -229,7 +293,8 @@ CleaningBanner::Texts CleaningBanner::texts() const {
 
 CleaningBanner::Texts CleaningBanner::ownTexts() const {
     const QString n = Decimal::text(count);
-    const QString b = DiskFormat::bytes(bytes);
+    const Texts size = bannerSize(bytes);
+    const QString b = size.en;
     switch (kind) {
         case Kind::purge:
             return purgeTexts(*this);
@@ -237,20 +302,20 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
             return purgeHistoryNotSavedTexts(*this);
         case Kind::undo:
             return {QStringLiteral("Undo complete · Restored ") + n + QStringLiteral(" items (") + b + u')',
-                    QStringLiteral("已撤销上次清理 · 原路还原 ") + n + QStringLiteral(" 项（") + b + QStringLiteral("）"),
+                    QStringLiteral("已撤销上次清理 · 原路还原 ") + n + QStringLiteral(" 项（") + size.zhHans + QStringLiteral("）"),
                     std::nullopt,
-                    QStringLiteral("元に戻しました · ") + n + QStringLiteral(" 件（") + b + QStringLiteral("）を復元")};
+                    QStringLiteral("元に戻しました · ") + n + QStringLiteral(" 件（") + *size.ja + QStringLiteral("）を復元")};
         case Kind::undoAlreadyGone:
             return {QStringLiteral("Last cleaned batch was already permanently removed from System Trash."),
-                    QStringLiteral("上次清理的项目已从系统废纸篓永久清空，已自动跳过失效记录。"),
-                    QStringLiteral("上次清理的項目已從系統廢紙簍永久清空，已自動跳過失效記錄。"),
+                    QStringLiteral("上次清理的项目已从系统回收站永久清空，已自动跳过失效记录。"),
+                    QStringLiteral("上次清理的項目已從系統資源回收筒永久清空，已自動跳過失效記錄。"),
                     QStringLiteral("直前のクリーン項目はすでにゴミ箱から完全削除されています。")};
         case Kind::restoreAll:
             return {QStringLiteral("Restored ") + n + QStringLiteral(" items (") + b + QStringLiteral(") to original folders"),
-                    QStringLiteral("已为您原路还原 ") + n + QStringLiteral(" 项文件（共 ") + b + QStringLiteral("）")};
+                    QStringLiteral("已为您原路还原 ") + n + QStringLiteral(" 项文件（共 ") + size.zhHans + QStringLiteral("）")};
         case Kind::restoreAllNothing:
             return {QStringLiteral("Previous items were already permanently removed from System Trash."),
-                    QStringLiteral("历史项目已从系统废纸篓永久清空，已自动清理失效记录。")};
+                    QStringLiteral("历史项目已从系统回收站永久清空，已自动清理失效记录。")};
         case Kind::restoreAllFailed: {
             const QString f = Decimal::text(failedCount);
             return appended(Texts{QStringLiteral("Could not restore ") + f + QStringLiteral(" items"),
@@ -267,12 +332,12 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     QStringLiteral("原路径已有新文件，已安全还原为") + corner(name)};
         case Kind::restoreSingleGone:
             return {quoted(name) + QStringLiteral(" was already permanently removed from System Trash and cannot be restored."),
-                    corner(name) + QStringLiteral("已从系统废纸篓永久清空，无法再次还原。"),
-                    corner(name) + QStringLiteral("已從系統廢紙簍永久清空，無法再次還原。"),
+                    corner(name) + QStringLiteral("已从系统回收站永久清空，无法再次还原。"),
+                    corner(name) + QStringLiteral("已從系統資源回收筒永久清空，無法再次還原。"),
                     corner(name) + QStringLiteral("はすでにゴミ箱から完全に削除されているため復元できません。")};
         case Kind::restoreSingleMissing:
             return {quoted(name) + QStringLiteral(" was already emptied from Trash."),
-                    corner(name) + QStringLiteral("已从系统废纸篓清空。")};
+                    corner(name) + QStringLiteral("已从系统回收站清空。")};
         case Kind::restoreSingleFailed:
             return {QStringLiteral("Could not restore ") + quoted(name) +
                         QStringLiteral(" — check folder permissions or Reveal in Trash."),
@@ -285,9 +350,9 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     corner(label) + QStringLiteral("を除外リストに追加しました")};
         case Kind::trashEmptied:
             return {QStringLiteral("Permanently Emptied Trash (") + n + QStringLiteral(" items) · Reclaimed ") + b,
-                    QStringLiteral("已永久清空废纸篓 (") + n + QStringLiteral(" 项) · 物理释放 ") + b};
+                    QStringLiteral("已永久清空回收站 (") + n + QStringLiteral(" 项) · 物理释放 ") + size.zhHans};
         case Kind::trashAlreadyEmpty:
-            return {QStringLiteral("System Trash is already empty."), QStringLiteral("废纸篓当前已是空置状态。"),
+            return {QStringLiteral("System Trash is already empty."), QStringLiteral("回收站当前已是空置状态。"),
                     std::nullopt, QStringLiteral("ゴミ箱はすでに空です。")};
         case Kind::historyPartlyUnreadable:
             return {QStringLiteral("Some undo records could not be read; the rest can still be restored."),
@@ -296,13 +361,23 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     QStringLiteral("一部の取り消し記録を読み取れませんでした。残りの記録は引き続き復元できます。")};
         case Kind::trashUnreadable:
             return {QStringLiteral("Could not read System Trash. Check folder permissions."),
-                    QStringLiteral("无法读取系统废纸篓，请检查文件夹权限。")};
+                    QStringLiteral("无法读取系统回收站，请检查文件夹权限。")};
     }
     return {QString(), QString()};
 }
 
+CleaningBanner::Texts bannerSize(qint64 bytes) {
+    if (bytes <= 0 || bytes >= 1000) {
+        const QString text = DiskFormat::bytes(bytes);
+        return {text, text, text, text};
+    }
+    const QString n = Decimal::text(bytes);
+    return {n + (bytes == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes")), n + QStringLiteral(" 字节"),
+            n + QStringLiteral(" 位元組"), n + QStringLiteral(" バイト")};
+}
+
 QString trashEmptyingProgressText() {
     return DefaultLocale::bi(QStringLiteral("Permanently emptying System Trash..."),
-                                QStringLiteral("正在永久清空系统废纸篓..."), std::nullopt,
+                                QStringLiteral("正在永久清空系统回收站..."), std::nullopt,
                                 QStringLiteral("ゴミ箱を完全に空にしています..."));
 }

@@ -39,6 +39,9 @@ struct CleaningBanner {
     int deletedCount = 0;     // of count, with the Trash on: temporary items deleted for good, not moved
     int unrecordedCount = 0;  // of skippedCount: left in place because their way back could not be written
     int changedCount = 0;     // of skippedCount: not deleted for good because they changed since the scan
+    // undo, restoreAll: of count, the items that came back under a new name ("… (Restored)") beside the
+    // newer file that had taken their place.
+    int renamedCount = 0;
     // undo, restoreAll, restoreAllFailed: the items that could not come back, and why when it is one reason.
     enum class RestoreFailure { mixed, permission, other };
     int failedCount = 0;
@@ -50,6 +53,7 @@ struct CleaningBanner {
     bool movedToTrash = true;
     QStringList busyApplications;  // sorted, distinct
     QString label;
+    // purge: the display name of the one item cleaned, when count is 1 (the banner then names it).
     QString name;
     QString folder;
 
@@ -83,6 +87,10 @@ struct CleaningBanner {
 
     bool operator==(const CleaningBanner&) const = default;
 };
+
+// A size as a banner shows it: DiskFormat's text, except that a count below 1 KB that is not 0 is
+// written in bytes, so something that was removed never reads as 0 KB. Words in each language.
+CleaningBanner::Texts bannerSize(qint64 bytes);
 
 // The progress text shown while the Trash is emptied, in the active language.
 QString trashEmptyingProgressText();

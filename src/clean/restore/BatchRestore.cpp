@@ -16,6 +16,7 @@ Result run(const QList<PurgeHistoryRecord>& history, const std::function<bool(co
         if (outcome.kind == SafeRestoreOutcome::Kind::restored) {
             result.restoredOriginalPaths.insert(record.originalURL.path());
             ++result.restoredCount;
+            if (outcome.wasRenamed) ++result.renamedCount;
             result.restoredBytes += record.sizeBytes;
             continue;
         }

@@ -20,6 +20,8 @@ using ExistsFn = std::function<bool(const PurgeHistoryRecord& record)>;
 struct Result {
     QList<PurgeHistoryRecord> kept;  // the history that stays, in its order
     int restoredCount = 0;
+    // Of restoredCount: came back under a new name ("… (Restored)") because a newer file held their place.
+    int renamedCount = 0;
     qint64 restoredBytes = 0;
     QSet<QString> restoredOriginalPaths;  // the original paths of the restored records
     // Included records that did not come back although they were in the Trash (one already gone from it

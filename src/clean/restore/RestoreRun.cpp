@@ -53,6 +53,7 @@ void runBatch(Outcome& outcome, const std::function<bool(const PurgeHistoryRecor
                             : result.failedStillInTrash > 0 ? CleaningBanner::Kind::restoreAllFailed
                                                              : CleaningBanner::Kind::restoreAllNothing);
     banner.count = result.restoredCount;
+    banner.renamedCount = result.renamedCount;
     banner.bytes = result.restoredBytes;
     banner.failedCount = result.failedCount;
     banner.failureReason = restoreFailure(result.failureKind);

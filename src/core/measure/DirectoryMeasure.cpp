@@ -60,7 +60,8 @@ QStringList buildTopContentPreview(const QUrl& url) {
         // Only the label is translated; the file's name is shown exactly as it is on disk.
         const QString zhHans = QStringLiteral("单文件：");
         const QString label =
-            DefaultLocale::bi(QStringLiteral("Single file: "), zhHans, DefaultLocale::toTraditional(zhHans));
+            DefaultLocale::bi(QStringLiteral("Single file: "), zhHans, DefaultLocale::toTraditional(zhHans),
+                              QStringLiteral("単一ファイル："));
         return {label + Paths::lastPathComponent(path)};
     }
 

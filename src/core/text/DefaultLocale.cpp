@@ -14,7 +14,8 @@ namespace DefaultLocale {
 namespace {
 
 // The transform's Traditional forms are replaced by the words used in Taiwan. Order matters: the
-// word for "folder" must go before the shorter word for "file" it contains.
+// word for "folder" must go before the shorter word for "file" it contains. The transform leaves the
+// Simplified word for the desktop's Trash (回收站) as it is; Traditional Chinese desktops call it 資源回收筒.
 struct Replacement {
     const char16_t* from;
     const char16_t* to;
@@ -23,7 +24,7 @@ constexpr Replacement kTaiwanVocabulary[] = {
     {u"緩存", u"快取"},     {u"文件夾", u"資料夾"}, {u"文件", u"檔案"},         {u"軟件", u"軟體"},
     {u"視頻", u"影片"},     {u"字節", u"位元組"},   {u"默認", u"預設"},         {u"激活", u"啟用"},
     {u"網絡", u"網路"},     {u"磁盤", u"磁碟"},     {u"內存", u"記憶體"},       {u"應用程序", u"應用程式"},
-    {u"信息", u"資訊"},     {u"在線", u"線上"},
+    {u"信息", u"資訊"},     {u"在線", u"線上"},     {u"回收站", u"資源回收筒"},
 };
 
 // ICU transliterators are not safe to share between threads, and texts are built on workers too,

@@ -16,7 +16,7 @@ namespace {
 constexpr CardFace creatorCard{
     "card-creator-containers",
     CleanCategoryFilter::sandboxContainers,
-    {"Creator Media & Workspace Containers", "创作者渲染与办公协同容器缓存"},
+    {"Creator Media & Workspace Containers", "创作者渲染与办公协同容器缓存", nullptr, "制作レンダリング・コンテナ"},
     {"Final Cut Pro renders, Adobe Media Cache, CapCut, Slack, Telegram & WeChat temp",
      "覆盖 Final Cut、Adobe、剪映/CapCut、Slack、Telegram 与微信临时缓冲"},
     "film.stack.fill",

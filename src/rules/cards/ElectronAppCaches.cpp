@@ -14,10 +14,12 @@ constexpr int electronDepth = 6;
 constexpr int electronKeepAboveMiB = 3;
 
 constexpr RuleText electronNoteIdle{"Chromium-engine cache; Local Storage, IndexedDB, Cookies & chats untouched",
-                                    "Chromium 内核缓存，本地存储、IndexedDB、Cookie 与聊天记录完好保留"};
+                                    "Chromium 内核缓存，本地存储、IndexedDB、Cookie 与聊天记录完好保留", nullptr,
+                                    "Chromium エンジンのキャッシュ。Local Storage、IndexedDB、Cookie、チャットはそのまま"};
 constexpr RuleText electronVerification{
     "Cache, Code Cache, GPUCache, DawnCache, CachedData, CachedExtensionVSIXs & logs only; the app rebuilds them.",
-    "仅限 Cache、Code Cache、GPUCache、DawnCache、CachedData、CachedExtensionVSIXs 与 logs，应用会自动重建。"};
+    "仅限 Cache、Code Cache、GPUCache、DawnCache、CachedData、CachedExtensionVSIXs 与 logs，应用会自动重建。", nullptr,
+    "Cache、Code Cache、GPUCache、DawnCache、CachedData、CachedExtensionVSIXs、logs のみ。アプリが自動で再構築します。"};
 
 // One Electron application: its name, its folder in the config home, its Flatpak id (or none) and the
 // names it runs under (process names as the kernel keeps them, at most 15 bytes).
@@ -57,14 +59,16 @@ bool isRunning(const ElectronApp& app, const RunningAppGuard::RunningAppsSnapsho
 
 BiText runningNote(const QString& app) {
     return BiText(app + QStringLiteral(" is running — quit ") + app + QStringLiteral(" first or confirm manually"),
-                  app + QStringLiteral(" 正在运行 — 请先退出软件或确认后再清理"));
+                  app + QStringLiteral(" 正在运行 — 请先退出软件或确认后再清理"),
+                  app + QStringLiteral(" は実行中です — 先に終了するか、手動で確認してください"));
 }
 
 void addApp(QList<CandidateLocation>& candidates, const QString& appFolder, const QString& label, bool running) {
     for (const char* folder : electronCacheFolders) {
         const QString sub = QString::fromUtf8(folder);
         const SubItemTexts texts{BiText(label + QStringLiteral(" Electron Cache (") + sub + u')',
-                                        label + QStringLiteral(" Electron 缓存 (") + sub + u')'),
+                                        label + QStringLiteral(" Electron 缓存 (") + sub + u')',
+                                        label + QStringLiteral(" Electron キャッシュ (") + sub + u')'),
                                  running ? runningNote(label) : BiText(electronNoteIdle),
                                  running ? SafetyVocabulary::activeAppQuitFirst : SafetyVocabulary::sessionSafe,
                                  electronVerification};

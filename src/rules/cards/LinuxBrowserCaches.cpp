@@ -16,12 +16,15 @@ constexpr int browserKeepAboveMiB = 3;
 
 constexpr RuleText chromiumVerification{
     "Cache folders only; Cookies, Login Data, History, Local Storage & IndexedDB are excluded.",
-    "仅限缓存目录；已排除 Cookies、登录数据、历史记录、本地存储与 IndexedDB。"};
+    "仅限缓存目录；已排除 Cookies、登录数据、历史记录、本地存储与 IndexedDB。", nullptr,
+    "キャッシュフォルダのみ。Cookie、ログインデータ、履歴、Local Storage、IndexedDB は対象外です。"};
 constexpr RuleText shaderNote{"GPU shader cache; rebuilt when pages are drawn again",
-                              "GPU 着色器缓存，页面重新绘制时自动重建"};
+                              "GPU 着色器缓存，页面重新绘制时自动重建", nullptr,
+                              "GPU シェーダーキャッシュ。ページを再描画すると自動で再構築されます"};
 constexpr RuleText firefoxVerification{
     "cache2 & startupCache in the cache home only; cookies, logins & history live in the profile folder.",
-    "仅限缓存目录中的 cache2 与 startupCache；Cookie、登录信息与历史记录保存在配置目录，不受影响。"};
+    "仅限缓存目录中的 cache2 与 startupCache；Cookie、登录信息与历史记录保存在配置目录，不受影响。", nullptr,
+    "キャッシュフォルダ内の cache2 と startupCache のみ。Cookie、ログイン情報、履歴はプロファイルフォルダにあり影響しません。"};
 
 // A Chromium browser: where its profiles keep their settings (config home) and their disk caches
 // (cache home), relative to the home folder with the default base folders. Opera keeps its one profile in the folders themselves.
@@ -129,7 +132,8 @@ void addChromium(QList<CandidateLocation>& candidates, const CardRoots& roots, c
         const QString sub = QString::fromUtf8(folder);
         candidates.append({Paths::appending(configRoot, sub), browserDepth, browserKeepAboveMiB,
                            {BiText(label + QStringLiteral(" Shader Cache (") + sub + u')',
-                                   label + QStringLiteral(" 着色器缓存 (") + sub + u')'),
+                                   label + QStringLiteral(" 着色器缓存 (") + sub + u')',
+                                   label + QStringLiteral(" シェーダーキャッシュ (") + sub + u')'),
                             shaderNote, SafetyVocabulary::sessionSafe, chromiumVerification},
                            true});
     }

@@ -94,19 +94,19 @@ BiText officeNoteRunning(const QString& app) {
 // Chrome's downloaded component packages go on the office card; no running test is made for them.
 constexpr std::array<FixedRule, 1> chromeComponentRule{{
     {"Google/Chrome/component_crx_cache", 5, 2, true,
-     {"Chrome Extension Component Cache (component_crx_cache)", "Chrome 扩展组件安装包缓存 (CRX)"},
-     {"Cached Chrome component downloads; installed extensions untouched", "Chrome 内部组件下载包缓存，不影响已装插件"},
+     {"Chrome Extension Component Cache (component_crx_cache)", "Chrome 扩展组件安装包缓存 (CRX)", nullptr, "Chrome 拡張コンポーネントのキャッシュ (component_crx_cache)"},
+     {"Cached Chrome component downloads; installed extensions untouched", "Chrome 内部组件下载包缓存，不影响已装插件", nullptr, "Chrome コンポーネントのダウンロードキャッシュ。インストール済みの拡張機能には触れません"},
      SafetyVocabulary::rebuildable,
-     {"Component CRX cache only.", "仅清理 CRX 安装包临时缓存。"}},
+     {"Component CRX cache only.", "仅清理 CRX 安装包临时缓存。", nullptr, "コンポーネントの CRX キャッシュのみ。"}},
 }};
 
 // The freedesktop thumbnail cache: pictures' previews that every file manager draws again on demand.
 constexpr std::array<FixedRule, 1> thumbnailRule{{
     {".cache/thumbnails", 5, 2, true,
-     {"Desktop Thumbnail Cache (~/.cache/thumbnails)", "桌面缩略图缓存 (~/.cache/thumbnails)"},
-     {"File previews the file manager drew; redrawn when folders are opened again", "文件管理器生成的预览图，再次打开文件夹时自动重建"},
+     {"Desktop Thumbnail Cache (~/.cache/thumbnails)", "桌面缩略图缓存 (~/.cache/thumbnails)", nullptr, "デスクトップのサムネイルキャッシュ (~/.cache/thumbnails)"},
+     {"File previews the file manager drew; redrawn when folders are opened again", "文件管理器生成的预览图，再次打开文件夹时自动重建", nullptr, "ファイルマネージャが描いたプレビュー。フォルダを開き直すと再作成されます"},
      SafetyVocabulary::rebuildable,
-     {"freedesktop thumbnail cache only; the pictures and documents themselves untouched.", "仅限 freedesktop 缩略图缓存，不碰图片与文档本身。"}},
+     {"freedesktop thumbnail cache only; the pictures and documents themselves untouched.", "仅限 freedesktop 缩略图缓存，不碰图片与文档本身。", nullptr, "freedesktop のサムネイルキャッシュのみ。画像や書類そのものには触れません。"}},
 }};
 
 // --- Developer tool chains, device backups and mail attachments ------------------------------------
@@ -125,36 +125,36 @@ constexpr int devKeepAboveMiB = 2;
 // The description of node-gyp names "~/.Library/Caches/node-gyp"; the location measured is the usual one.
 constexpr std::array<DevEntry, 10> devEntries{{
     {Base::appSupport, "Code/CachedExtensionVSIXs",
-     {"VS Code Cached Extension Installers (CachedExtensionVSIXs)", "VS Code 历史插件安装包缓存 (VSIX)"},
-     {"Old downloaded VSIX installers; installed extensions & settings stay intact", "升级插件后残留的旧版 VSIX 安装包，不影响已装插件"},
+     {"VS Code Cached Extension Installers (CachedExtensionVSIXs)", "VS Code 历史插件安装包缓存 (VSIX)", nullptr, "VS Code 拡張機能インストーラのキャッシュ (CachedExtensionVSIXs)"},
+     {"Old downloaded VSIX installers; installed extensions & settings stay intact", "升级插件后残留的旧版 VSIX 安装包，不影响已装插件", nullptr, "以前にダウンロードした VSIX インストーラ。インストール済みの拡張機能と設定はそのままです"},
      true},
     {Base::appSupport, "Code/CachedData",
-     {"VS Code V8 Bytecode & Cache", "VS Code 编译字节码与静态缓存"},
-     {"Rebuildable editor shader/bytecode cache; settings.json untouched", "可自动重建的编辑器缓存，不碰配置与工程"},
+     {"VS Code V8 Bytecode & Cache", "VS Code 编译字节码与静态缓存", nullptr, "VS Code の V8 バイトコード・キャッシュ"},
+     {"Rebuildable editor shader/bytecode cache; settings.json untouched", "可自动重建的编辑器缓存，不碰配置与工程", nullptr, "再構築できるエディタのシェーダー・バイトコードキャッシュ。settings.json には触れません"},
      true},
     {Base::caches, "go-build",
-     {"Go Build & Module Cache (go-build)", "Go 语言编译缓存池 (go-build)"},
-     {"Rebuilt automatically on `go build` / `go test`", "下次编译自动重建，不影响源码与 go.mod"},
+     {"Go Build & Module Cache (go-build)", "Go 语言编译缓存池 (go-build)", nullptr, "Go ビルド・モジュールキャッシュ (go-build)"},
+     {"Rebuilt automatically on `go build` / `go test`", "下次编译自动重建，不影响源码与 go.mod", nullptr, "`go build` / `go test` で自動的に再構築されます"},
      true},
     {Base::caches, "node-gyp",
-     {"Node-GYP Native Header Cache", "Node-GYP C++ 原生编译头文件缓存"},
-     {"Downloaded Node C++ headers (~/.Library/Caches/node-gyp)", "Node 原生模块编译下载的头文件缓存"},
+     {"Node-GYP Native Header Cache", "Node-GYP C++ 原生编译头文件缓存", nullptr, "Node-GYP ネイティブヘッダーのキャッシュ"},
+     {"Downloaded Node C++ headers (~/.Library/Caches/node-gyp)", "Node 原生模块编译下载的头文件缓存", nullptr, "ダウンロード済みの Node C++ ヘッダー (~/.Library/Caches/node-gyp)"},
      true},
     {Base::caches, "CocoaPods",
-     {"CocoaPods Specs & Pod Cache", "CocoaPods iOS 依赖缓存池"},
-     {"Cached pod archives in ~/Library/Caches/CocoaPods", "iOS 历史 Pod 下载归档缓存"},
+     {"CocoaPods Specs & Pod Cache", "CocoaPods iOS 依赖缓存池", nullptr, "CocoaPods Specs・Pod キャッシュ"},
+     {"Cached pod archives in ~/Library/Caches/CocoaPods", "iOS 历史 Pod 下载归档缓存", nullptr, "~/Library/Caches/CocoaPods にキャッシュされた Pod アーカイブ"},
      true},
     {Base::caches, "ms-playwright",
-     {"Playwright Headless Browsers Cache", "Playwright 无头浏览器二进制缓存"},
-     {"Multi-GB downloaded Chromium/WebKit binaries — re-fetch via `playwright install`", "自动化测试下载的数 GB 浏览器内核，可按需重拉"},
+     {"Playwright Headless Browsers Cache", "Playwright 无头浏览器二进制缓存", nullptr, "Playwright ヘッドレスブラウザのキャッシュ"},
+     {"Multi-GB downloaded Chromium/WebKit binaries — re-fetch via `playwright install`", "自动化测试下载的数 GB 浏览器内核，可按需重拉", nullptr, "数 GB のダウンロード済み Chromium/WebKit バイナリ — `playwright install` で再取得できます"},
      false},
     {Base::home, ".cache/ms-playwright",
-     {"Playwright Cache (~/.cache/ms-playwright)", "Playwright 用户态浏览器内核 (~/.cache)"},
-     {"Multi-GB browser binaries; unchecked by default if actively running tests", "用户目录自动化浏览器缓存，默认保护需手动确认"},
+     {"Playwright Cache (~/.cache/ms-playwright)", "Playwright 用户态浏览器内核 (~/.cache)", nullptr, "Playwright キャッシュ (~/.cache/ms-playwright)"},
+     {"Multi-GB browser binaries; unchecked by default if actively running tests", "用户目录自动化浏览器缓存，默认保护需手动确认", nullptr, "数 GB のブラウザバイナリ。テストで使用中のことがあるため既定では未選択です"},
      false},
     {Base::home, ".bun/install/cache",
-     {"Bun Global Package Cache (~/.bun/install/cache)", "Bun 全局依赖高速缓存池"},
-     {"Rebuilt automatically on `bun install`", "Bun 依赖包缓存，按需自动重拉"},
+     {"Bun Global Package Cache (~/.bun/install/cache)", "Bun 全局依赖高速缓存池", nullptr, "Bun グローバルパッケージキャッシュ (~/.bun/install/cache)"},
+     {"Rebuilt automatically on `bun install`", "Bun 依赖包缓存，按需自动重拉", nullptr, "`bun install` で自動的に再構築されます"},
      true},
     {Base::appSupport, "MobileSync/Backup",
      {"iOS / iPadOS Local Device Backups (MobileSync)", "iPhone / iPad 本地历史整机备份 (MobileSync)"},
@@ -168,11 +168,12 @@ constexpr std::array<DevEntry, 10> devEntries{{
 }};
 
 // The safety label follows the entry's default alone, whether or not its owner runs.
-constexpr RuleText devSafetyOn{"Rebuildable / Safe Cache", "可重建安全缓存"};
-constexpr RuleText devSafetyOff{"Protected · Manual Review", "默认保护 · 手动确认"};
+constexpr RuleText devSafetyOn{"Rebuildable / Safe Cache", "可重建安全缓存", nullptr, "再構築可能・安全なキャッシュ"};
+constexpr RuleText devSafetyOff{"Protected · Manual Review", "默认保护 · 手动确认", nullptr, "保護 · 手動で確認"};
 
 BiText devNoteRunning(const QString& app) {
-    return BiText(app + QStringLiteral(" is running — quit first"), app + QStringLiteral(" 正在运行中 — 建议退出后再清"));
+    return BiText(app + QStringLiteral(" is running — quit first"), app + QStringLiteral(" 正在运行中 — 建议退出后再清"),
+                  app + QStringLiteral(" は実行中です — 先に終了してください"));
 }
 
 QList<CacheSubItem> officeItems(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,

@@ -65,17 +65,22 @@ constexpr std::array<const char*, 2> dockerImageCandidates{
 constexpr int dockerImageDepth = 1;
 constexpr int dockerImageKeepAboveMiB = 10;
 
-constexpr RuleText dockerName{"Docker Desktop Virtual Disk (Docker.raw)", "Docker 虚拟机镜像文件 (Docker.raw)"};
+constexpr RuleText dockerName{"Docker Desktop Virtual Disk (Docker.raw)", "Docker 虚拟机镜像文件 (Docker.raw)", nullptr,
+    "Docker Desktop の仮想ディスク (Docker.raw)"};
 constexpr RuleText dockerNote{
     "Read-only guidance: run `docker system prune -af` to shrink safely (never delete Docker.raw)",
-    "只读透视：请复制运行 `docker system prune -af` 安全瘦身（切勿直接删除镜像文件）"};
-constexpr RuleText dockerSafety{"Read-Only Guidance · Copy CLI", "只读诊断 · 复制命令清理"};
+    "只读透视：请复制运行 `docker system prune -af` 安全瘦身（切勿直接删除镜像文件）", nullptr,
+    "閲覧のみのガイド：`docker system prune -af` を実行して安全に縮小してください（Docker.raw は削除しないでください）"};
+constexpr RuleText dockerSafety{"Read-Only Guidance · Copy CLI", "只读诊断 · 复制命令清理", nullptr,
+    "閲覧のみのガイド · コマンドをコピー"};
 constexpr RuleText dockerVerification{
     "Deleting Docker.raw destroys all containers and volumes. Copy `docker system prune -af` to reclaim "
     "unused layers safely.",
-    "直接删除 Docker.raw 会损毁全部容器与数据卷，请使用右侧一键复制命令在终端安全回收。"};
+    "直接删除 Docker.raw 会损毁全部容器与数据卷，请使用右侧一键复制命令在终端安全回收。", nullptr,
+    "Docker.raw を削除するとすべてのコンテナとボリュームが失われます。`docker system prune -af` をコピーして未使用のレイヤーを安全に回収してください。"};
 constexpr RuleText dockerPreviewLine{"Run in Terminal: docker system prune -af",
-                                     "终端安全瘦身命令：docker system prune -af"};
+                                     "终端安全瘦身命令：docker system prune -af", nullptr,
+    "ターミナルで実行：docker system prune -af"};
 
 // The guidance item for the first Docker image candidate above its threshold, if any.
 std::optional<CacheSubItem> dockerGuidance(const QString& home) {
@@ -95,16 +100,20 @@ std::optional<CacheSubItem> dockerGuidance(const QString& home) {
 constexpr const char* podmanStorage = ".local/share/containers/storage";
 constexpr int podmanDepth = 10;
 constexpr RuleText podmanName{"Podman Container Storage (~/.local/share/containers)",
-                              "Podman 容器存储 (~/.local/share/containers)"};
+                              "Podman 容器存储 (~/.local/share/containers)", nullptr,
+    "Podman コンテナストレージ (~/.local/share/containers)"};
 constexpr RuleText podmanNote{
     "Read-only guidance: run `podman system prune -af` to shrink safely (never delete the storage folder)",
-    "只读透视：请复制运行 `podman system prune -af` 安全瘦身（切勿直接删除存储目录）"};
+    "只读透视：请复制运行 `podman system prune -af` 安全瘦身（切勿直接删除存储目录）", nullptr,
+    "閲覧のみのガイド：`podman system prune -af` を実行して安全に縮小してください（ストレージフォルダは削除しないでください）"};
 constexpr RuleText podmanVerification{
     "Deleting the storage folder destroys all containers and volumes. Copy `podman system prune -af` to reclaim "
     "unused images safely.",
-    "直接删除存储目录会损毁全部容器与数据卷，请使用右侧一键复制命令在终端安全回收。"};
+    "直接删除存储目录会损毁全部容器与数据卷，请使用右侧一键复制命令在终端安全回收。", nullptr,
+    "ストレージフォルダを削除するとすべてのコンテナとボリュームが失われます。`podman system prune -af` をコピーして未使用のイメージを安全に回収してください。"};
 constexpr RuleText podmanPreviewLine{"Run in Terminal: podman system prune -af",
-                                     "终端安全瘦身命令：podman system prune -af"};
+                                     "终端安全瘦身命令：podman system prune -af", nullptr,
+    "ターミナルで実行：podman system prune -af"};
 
 std::optional<CacheSubItem> podmanGuidance(const CardRoots& roots) {
     const QUrl location = QUrl::fromLocalFile(roots.place(podmanStorage));

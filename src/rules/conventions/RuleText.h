@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Texts of the rule cards. Every engine text exists in English and Simplified Chinese; a few card
 // titles also carry their own Traditional Chinese and Japanese. The choice of language is made when
@@ -21,13 +22,17 @@ struct RuleText {
 struct BiText {
     QString en;
     QString zhHans;
+    // Japanese and Traditional Chinese of their own, when the text has them.
+    std::optional<QString> ja;
+    std::optional<QString> zhHant;
 
     BiText() = default;
-    BiText(QString english, QString simplified) : en(std::move(english)), zhHans(std::move(simplified)) {}
-    // The English and Simplified Chinese of a table text (its other languages are not kept).
+    BiText(QString english, QString simplified, std::optional<QString> japanese = std::nullopt)
+        : en(std::move(english)), zhHans(std::move(simplified)), ja(std::move(japanese)) {}
+    // Every language a table text has.
     BiText(const RuleText& text);  // NOLINT(google-explicit-constructor): tables convert freely
 
-    // `prefix` + middle + `suffix` in each language, the same middle in both.
+    // `prefix` + middle + `suffix` in each language, the same middle in all.
     static BiText around(const RuleText& prefix, const QString& middle, const char* suffix = ")");
 };
 

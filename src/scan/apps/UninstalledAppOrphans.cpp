@@ -51,7 +51,8 @@ InstalledAppItem itemFor(const Group& group, qint64 total) {
     item.id = QStringLiteral("orphan-") + group.identifier;
     item.appURL = group.urls.first();
     item.name = DefaultLocale::bi(last + QStringLiteral(" (Uninstalled Leftovers)"),
-                                     last + QStringLiteral(" (已卸载应用残留)"));
+                                     last + QStringLiteral(" (已卸载应用残留)"), std::nullopt,
+                                      last + QStringLiteral("（アンインストール済みアプリの残存データ）"));
     item.bundleId = group.identifier;
     item.appSizeBytes = 0;
     item.orphanURLs = group.urls;

@@ -43,7 +43,8 @@ void collect(QList<InstalledAppItem>& items, const QString& folder, const QSet<Q
         item.id = idPrefix + name;
         item.appURL = url;
         item.name = DefaultLocale::bi(last + QStringLiteral(" (Uninstalled Leftovers)"),
-                                      last + QStringLiteral(" (已卸载应用残留)"));
+                                      last + QStringLiteral(" (已卸载应用残留)"), std::nullopt,
+                                      last + QStringLiteral("（アンインストール済みアプリの残存データ）"));
         item.bundleId = name;
         item.orphanURLs = {url};
         item.orphanSizeBytes = size;

@@ -36,7 +36,7 @@ Verdict classifyLargeFile(const QString& lowerExtension, bool installedAppMatch)
         return verdict(LargeFileCategory::installerArchive, "Disk Image / Installer (Manual Check)",
                        "磁盘映像 / 安装包（需人工确认）",
                        "Unchecked by default; verify you no longer need this installer before trashing.",
-                       "默认不勾选，确认已完成安装后再移入废纸篓。");
+                       "默认不勾选，确认已完成安装后再移入回收站。");
     }
     if (isOneOf(ext, {"xip", "iso", "zip", "tar", "gz", "7z", "ipa"})) {
         return verdict(LargeFileCategory::installerArchive, "Archive / Backup (Protected)", "压缩归档包（默认保护）",

@@ -22,7 +22,8 @@ QList<Entry> entries(const QList<SafeCacheRuleCard>& cards, const QList<ProjectB
     for (const ProjectBloatItem& bloat : bloats) bloatBytes += bloat.sizeBytes;
     if (bloatBytes >= 1) {
         list.append({QStringLiteral("sunburst-bloat"),
-                     DefaultLocale::bi(QStringLiteral("Idle Project Artifacts"), QStringLiteral("闲置工程依赖")),
+                     DefaultLocale::bi(QStringLiteral("Idle Project Artifacts"), QStringLiteral("闲置工程依赖"), std::nullopt,
+                                       QStringLiteral("未使用のプロジェクト成果物")),
                      bloatBytes, QStringLiteral("#8B5CF6"), bloats.front().url});
     }
 
@@ -32,7 +33,8 @@ QList<Entry> entries(const QList<SafeCacheRuleCard>& cards, const QList<ProjectB
         std::optional<QUrl> url;
         if (!groups.front().members.isEmpty()) url = groups.front().members.front().url;
         list.append({QStringLiteral("sunburst-dups"),
-                     DefaultLocale::bi(QStringLiteral("Exact Duplicates"), QStringLiteral("完全重复文件")),
+                     DefaultLocale::bi(QStringLiteral("Exact Duplicates"), QStringLiteral("完全重复文件"), std::nullopt,
+                                       QStringLiteral("完全一致の重複ファイル")),
                      duplicateBytes, QStringLiteral("#EC4899"), url});
     }
 
@@ -40,7 +42,8 @@ QList<Entry> entries(const QList<SafeCacheRuleCard>& cards, const QList<ProjectB
     for (const LargeFileItem& file : largeFiles) largeBytes += file.sizeBytes;
     if (largeBytes > 0) {
         list.append({QStringLiteral("sunburst-large"),
-                     DefaultLocale::bi(QStringLiteral("Large Files (>=25 MB)"), QStringLiteral("个人大文件 (>=25 MB)")),
+                     DefaultLocale::bi(QStringLiteral("Large Files (>=25 MB)"), QStringLiteral("个人大文件 (>=25 MB)"),
+                                       std::nullopt, QStringLiteral("大容量ファイル (>=25 MB)")),
                      largeBytes, QStringLiteral("#F59E0B"), largeFiles.front().url});
     }
     return list;
@@ -65,7 +68,8 @@ QList<SunburstSlice> slices(const QList<Entry>& entries) {
     }
     if (otherBytes > 0) {
         result.append({QStringLiteral("sunburst-other"),
-                       DefaultLocale::bi(QStringLiteral("Other (<3%)"), QStringLiteral("其他细项 (<3%)")),
+                       DefaultLocale::bi(QStringLiteral("Other (<3%)"), QStringLiteral("其他细项 (<3%)"), std::nullopt,
+                                         QStringLiteral("その他 (<3%)")),
                        DiskFormat::bytes(otherBytes), otherBytes, static_cast<double>(otherBytes) / denominator,
                        QStringLiteral("#64748B"), std::nullopt});
     }

@@ -38,16 +38,21 @@ QList<Root> surveyRoots(const QString& homePath, const QString& configHome) {
     auto folder = [&](const char* key, const char* english) {
         return UserDirs::folderFor(dirs, QString::fromLatin1(key), homePath, QString::fromLatin1(english));
     };
-    auto ownName = [](const QString& path) { return Root{Paths::lastPathComponent(path), path}; };
     const QString downloads = folder("DOWNLOAD", "Downloads");
+    // Each folder is labelled by what it is, in the active language, whatever the folder is called.
     const QList<Root> roots = withoutNested({
-        {bi(QStringLiteral("Desktop"), QStringLiteral("桌面")), folder("DESKTOP", "Desktop")},
-        {bi(QStringLiteral("Downloads"), QStringLiteral("下载")), downloads},
-        {bi(QStringLiteral("Movies"), QStringLiteral("影片")), Paths::appending(homePath, QStringLiteral("Movies"))},
-        {bi(QStringLiteral("Documents"), QStringLiteral("文档")), folder("DOCUMENTS", "Documents")},
-        ownName(folder("VIDEOS", "Videos")),
-        ownName(folder("PICTURES", "Pictures")),
-        ownName(folder("MUSIC", "Music")),
+        {bi(QStringLiteral("Desktop"), QStringLiteral("桌面"), std::nullopt, QStringLiteral("デスクトップ")),
+         folder("DESKTOP", "Desktop")},
+        {bi(QStringLiteral("Downloads"), QStringLiteral("下载"), std::nullopt, QStringLiteral("ダウンロード")), downloads},
+        {bi(QStringLiteral("Movies"), QStringLiteral("影片"), std::nullopt, QStringLiteral("ムービー")),
+         Paths::appending(homePath, QStringLiteral("Movies"))},
+        {bi(QStringLiteral("Documents"), QStringLiteral("文档"), std::nullopt, QStringLiteral("ドキュメント")),
+         folder("DOCUMENTS", "Documents")},
+        {bi(QStringLiteral("Videos"), QStringLiteral("视频"), std::nullopt, QStringLiteral("ビデオ")), folder("VIDEOS", "Videos")},
+        {bi(QStringLiteral("Pictures"), QStringLiteral("图片"), std::nullopt, QStringLiteral("ピクチャ")),
+         folder("PICTURES", "Pictures")},
+        {bi(QStringLiteral("Music"), QStringLiteral("音乐"), std::nullopt, QStringLiteral("ミュージック")),
+         folder("MUSIC", "Music")},
     });
     // A Downloads folder the user turned off is looked for under its English name, as on a home without
     // the file.

@@ -12,8 +12,8 @@ struct Root {
 };
 
 // The personal folders one survey walks, each once: Desktop, Downloads, Movies and Documents under
-// `homePath` labelled in the active language, then this desktop's Videos, Pictures and Music labelled
-// with their own names. Desktop, Downloads, Documents, Videos, Pictures and Music are the folders that
+// `homePath`, then this desktop's Videos, Pictures and Music, each labelled by what it is in the active
+// language. Desktop, Downloads, Documents, Videos, Pictures and Music are the folders that
 // user-dirs.dirs of `configHome` names (localised ones included; an empty `configHome` is <home>/.config),
 // the English names when it names none.
 // A folder that lies inside another one of the list, or repeats one, is left out: its files are walked

@@ -30,7 +30,7 @@ OnboardingTexts onboardingTexts(AppLanguage language, const QString& homeName) {
                QStringLiteral("只在你的 Mac 上分析，不上傳任何檔案"), QStringLiteral("解析はMac上のみ・アップロードなし")}
             .pick(language),
         Texts4{QStringLiteral("Cleaned items go to Trash first — 1-click restore"),
-               QStringLiteral("清理默认先放进废纸篓，随时一键还原"), QStringLiteral("清理預設先放進廢紙簍，隨時一鍵還原"),
+               QStringLiteral("清理默认先放进回收站，随时一键还原"), QStringLiteral("清理預設先放進資源回收筒，隨時一鍵還原"),
                QStringLiteral("削除はまずゴミ箱へ・ワンクリックで復元")}
             .pick(language),
         Texts4{QStringLiteral("Revoke anytime from the bottom-left corner"), QStringLiteral("随时可在左下角撤销授权"),

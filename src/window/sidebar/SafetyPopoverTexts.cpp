@@ -18,8 +18,8 @@ SafetyPopoverTexts safetyPopoverTexts(AppLanguage language) {
         Texts4{QStringLiteral("WeChat & Feishu chat databases untouched"), QStringLiteral("微信 / 飞书本地聊天主数据库物理跳过"),
                QStringLiteral("微信 / 飛書本地聊天主資料庫物理跳過"), QStringLiteral("WeChat・Feishuのチャット履歴を物理隔離")}
             .pick(language),
-        Texts4{QStringLiteral("Moved to Trash first with ⌘Z Undo Restore"), QStringLiteral("默认移入废纸篓，支持 ⌘Z 一键原路还原"),
-               QStringLiteral("預設移入廢紙簍，支援 ⌘Z 一鍵原路還原"), QStringLiteral("ゴミ箱へ移動＆⌘Zで元の場所へ復元可能")}
+        Texts4{QStringLiteral("Moved to Trash first with ⌘Z Undo Restore"), QStringLiteral("默认移入回收站，支持 ⌘Z 一键原路还原"),
+               QStringLiteral("預設移入資源回收筒，支援 ⌘Z 一鍵原路還原"), QStringLiteral("ゴミ箱へ移動＆⌘Zで元の場所へ復元可能")}
             .pick(language),
     };
     texts.listCaption = Texts4{QStringLiteral("Custom Ignored Paths (Right-click any item to add)"),

@@ -11,6 +11,7 @@
 #include "appearance/SymbolIcon.h"
 #include "window/sidebar/SidebarPieces.h"
 #include "window/sidebar/SidebarTexts.h"
+#include "workspaces/shared/WorkspaceTexts.h"
 
 // The 34-point rounded tile behind the workspace symbol.
 class SidebarTabIconTile : public QWidget {
@@ -129,7 +130,7 @@ void SidebarTab::refresh(const Palette& palette, AppLanguage language, bool isSe
     badge_->setText(badge);
     // No figure yet: no empty capsule either.
     badge_->setVisible(!badge.isEmpty());
-    setAccessibleDescription(isSelected ? QStringLiteral("selected") : QString());
+    setAccessibleDescription(isSelected ? WorkspaceTexts::selectedDescription(language) : QString());
 }
 
 // One line each: the title shrinks down to 0.82 of its size before it is cut short; the subtitle is cut.

@@ -42,10 +42,7 @@ SidebarTabLook sidebarTabLook(Workspace workspace, const Palette& palette) {
     return {};
 }
 
-QString brandName(AppLanguage language) {
-    const bool chinese = language == AppLanguage::zhHans || language == AppLanguage::zhHant;
-    return chinese ? QStringLiteral("Kestrale Marrowin") : QStringLiteral("Kestrale");
-}
+QString brandName(AppLanguage) { return QStringLiteral("Kestrale"); }
 
 QString brandTagline(AppLanguage language) {
     return Texts4{QStringLiteral("SHA-256 Verified · Native Mac"), QStringLiteral("SHA-256 精确核验 · 原生桌面版"),
@@ -127,14 +124,14 @@ GaugeFigure gaugeFigure(AppLanguage language, qint64 sessionFreedBytes, qint64 t
 bool showsTrashLine(qint64 trashBytes) { return trashBytes > 0; }
 
 QString trashLineText(AppLanguage language, qint64 trashBytes) {
-    const QString word = Texts4{QStringLiteral("Trash"), QStringLiteral("系统废纸篓"), QStringLiteral("系統廢紙簍"),
+    const QString word = Texts4{QStringLiteral("Trash"), QStringLiteral("系统回收站"), QStringLiteral("系統資源回收筒"),
                                 QStringLiteral("ゴミ箱")}
                              .pick(language);
     return word + QStringLiteral(": ") + DiskFormat::shortGB(trashBytes);
 }
 
 QString emptyTrashButtonTitle(AppLanguage language) {
-    return Texts4{QStringLiteral("Empty Trash..."), QStringLiteral("清空废纸篓..."), QStringLiteral("清空廢紙簍..."),
+    return Texts4{QStringLiteral("Empty Trash..."), QStringLiteral("清空回收站..."), QStringLiteral("清空資源回收筒..."),
                   QStringLiteral("ゴミ箱を空にする...")}
         .pick(language);
 }

@@ -5,8 +5,8 @@
 namespace ExplorerTexts {
 
 QString folderTabTitle(AppLanguage language) {
-    return Texts4{QStringLiteral("Rerud Ozad · Folder Explorer"), QStringLiteral("全盘空间透视钻取 (Rerud Ozad)"),
-                  QStringLiteral("全盤空間透視鑽取 (Rerud Ozad)"), QStringLiteral("Rerud Ozad（容量解析）")}
+    return Texts4{QStringLiteral("Space Explorer · Folder Sizes"), QStringLiteral("空间透视 · 目录钻取"),
+                  QStringLiteral("空間透視 · 目錄鑽取"), QStringLiteral("容量エクスプローラ（フォルダ解析）")}
         .pick(language);
 }
 
@@ -91,7 +91,7 @@ QString noAgents(AppLanguage language) {
 }
 
 QString moveToTrash(AppLanguage language) {
-    return Texts4{QStringLiteral("Move to Trash"), QStringLiteral("移入废纸篓"), QStringLiteral("移入廢紙簍"),
+    return Texts4{QStringLiteral("Move to Trash"), QStringLiteral("移入回收站"), QStringLiteral("移入資源回收筒"),
                   QStringLiteral("ゴミ箱へ")}
         .pick(language);
 }

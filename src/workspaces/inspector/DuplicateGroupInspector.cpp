@@ -117,7 +117,7 @@ DuplicateGroupInspector::DuplicateGroupInspector(WorkspaceHost& host, const Dupl
             });
         }
         actions->addStretch(1);
-        block.quickLook = textButton(QStringLiteral("eye"), InspectorTexts::duplicateQuickLook(language),
+        block.quickLook = textButton(QStringLiteral("eye"), InspectorTexts::duplicatePreview(language),
                                      palette.cobalt(), language, holder);
         block.finder = textButton(QString(), InspectorTexts::finder(language), palette.inkSecondary(), language, holder);
         actions->addWidget(block.quickLook);

@@ -12,7 +12,7 @@ class MediaOrThumbnailFrame;
 
 // A group of identical files: the first copy's preview, the group's title, the space its redundant
 // copies give back, and one block per copy with its role, size and path, and "Keep This Instead",
-// Quick Look and Finder.
+// Preview and Finder.
 class DuplicateGroupInspector : public QWidget {
     Q_OBJECT
 public:

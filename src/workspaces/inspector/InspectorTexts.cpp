@@ -13,8 +13,7 @@ QString pick(AppLanguage language, const char* en, const char* zhHans, const cha
 }  // namespace
 
 QString headerTitle(AppLanguage l) {
-    return pick(l, "Path Inspector & QuickLook", "路径详情与 QuickLook 预览", "路徑詳情與 QuickLook 預覽",
-                "パス詳細・クイックルック");
+    return pick(l, "Path Inspector & Preview", "路径详情与预览", "路徑詳情與預覽", "パス詳細・プレビュー");
 }
 QString emptyTitle(AppLanguage l) {
     return pick(l, "Select Any Item to Inspect", "点击左侧任意卡片查看详情", "點擊左側任意卡片查看詳情",
@@ -22,7 +21,7 @@ QString emptyTitle(AppLanguage l) {
 }
 QString spaceBadge() { return QStringLiteral("Space"); }
 
-QString largeFileQuickLook(AppLanguage l) { return pick(l, "Quick Look", "空格预览", "快速預覽", "プレビュー"); }
+QString largeFilePreview(AppLanguage l) { return pick(l, "Preview", "预览", "預覽", "プレビュー"); }
 QString open(AppLanguage l) { return pick(l, "Open", "打开", "打開", "開く"); }
 QString finder(AppLanguage l) { return WorkspaceTexts::finderButton(l); }
 QString cloneNote(AppLanguage l) {
@@ -100,8 +99,8 @@ QString removalMalformedId(AppLanguage l) {
 }
 QString removalRunsCommand(AppLanguage l) {
     return pick(l, "A full removal moves its data to the Trash, then runs (cannot be undone):",
-                "完全卸载会先将其数据移入废纸篓，然后运行（不可撤回）：",
-                "完全解除安裝會先將其資料移入垃圾桶，然後執行（不可復原）：",
+                "完全卸载会先将其数据移入回收站，然后运行（不可撤回）：",
+                "完全解除安裝會先將其資料移入資源回收筒，然後執行（不可復原）：",
                 "完全削除ではデータをゴミ箱へ移したあと次を実行します（元に戻せません）:");
 }
 QString removalNoApplication(AppLanguage l) {
@@ -128,7 +127,7 @@ QString redundantCloneRole(AppLanguage l) {
 QString keepThisInstead(AppLanguage l) {
     return pick(l, "Keep This Instead", "改为保留此份", "改為保留此份", "こちらを原本にする");
 }
-QString duplicateQuickLook(AppLanguage l) { return pick(l, "Quick Look", "预览", "預覽", "プレビュー"); }
+QString duplicatePreview(AppLanguage l) { return pick(l, "Preview", "预览", "預覽", "プレビュー"); }
 
 QString livePlayer(AppLanguage l) { return pick(l, "Live Player", "内嵌直播", "內嵌直播", "直接再生"); }
 

@@ -14,7 +14,7 @@ QString emptyTitle(AppLanguage language);
 QString spaceBadge();
 
 // Large file
-QString largeFileQuickLook(AppLanguage language);
+QString largeFilePreview(AppLanguage language);
 QString open(AppLanguage language);
 // The reveal button: "Finder" in every language as written, the file manager as shown.
 QString finder(AppLanguage language);
@@ -57,7 +57,7 @@ QString upToPrefix(AppLanguage language);
 QString keptOriginalRole(AppLanguage language);
 QString redundantCloneRole(AppLanguage language);
 QString keepThisInstead(AppLanguage language);
-QString duplicateQuickLook(AppLanguage language);
+QString duplicatePreview(AppLanguage language);
 
 // Preview frame
 QString livePlayer(AppLanguage language);

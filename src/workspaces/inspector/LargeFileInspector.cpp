@@ -60,7 +60,7 @@ LargeFileInspector::LargeFileInspector(WorkspaceHost& host, const LargeFileItem&
         buttons->addWidget(button, 1);
         return button;
     };
-    quickLook_ = makeButton(QStringLiteral("eye.fill"), InspectorTexts::largeFileQuickLook(language), palette.cobalt(),
+    quickLook_ = makeButton(QStringLiteral("eye.fill"), InspectorTexts::largeFilePreview(language), palette.cobalt(),
                             cobaltFill);
     open_ = makeButton(QStringLiteral("play.rectangle.fill"), InspectorTexts::open(language), palette.inkPrimary(),
                        plainFill);

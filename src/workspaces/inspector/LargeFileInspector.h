@@ -13,7 +13,7 @@ class WrappingText;
 class MediaOrThumbnailFrame;
 
 // A large file as stored in the inspected item (nothing is looked up): preview, name, the scan's
-// verdict with the clone note, the path row, and Quick Look, Open and Finder.
+// verdict with the clone note, the path row, and Preview, Open and Finder.
 class LargeFileInspector : public QWidget {
     Q_OBJECT
 public:

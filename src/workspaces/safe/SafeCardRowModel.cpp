@@ -52,8 +52,8 @@ QString headerTitle(AppLanguage language) {
 }
 
 QString headerSubtitle(AppLanguage language) {
-    return Texts4{QStringLiteral("Click to inspect paths, press Space for QuickLook, or right-click to ignore"),
-                  QStringLiteral("点击查看完整目录，按空格键 QuickLook 预览，右键可永久加入免扫白名单"),
+    return Texts4{QStringLiteral("Click to inspect paths, press Space to preview, or right-click to ignore"),
+                  QStringLiteral("点击查看完整目录，按空格键预览，右键可永久加入免扫白名单"),
                   QStringLiteral("點擊查看完整目錄，按空白鍵預覽，右鍵可加入免掃白名單"),
                   QStringLiteral("クリックで詳細確認・Spaceでプレビュー・右クリックで除外")}
         .pick(language);

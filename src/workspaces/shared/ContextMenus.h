@@ -26,7 +26,7 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-// The locations of a batch menu: the preview (Quick Look and reveal) and the ignore list with its label.
+// The locations of a batch menu: the preview (preview and reveal) and the ignore list with its label.
 struct BatchMenuPlan {
     std::optional<QUrl> preview;
     QList<QUrl> ignoreURLs;
@@ -35,9 +35,9 @@ struct BatchMenuPlan {
     bool operator==(const BatchMenuPlan&) const = default;
 };
 
-// Quick Look, Reveal, a divider, Always Ignore Path.
+// Preview, Reveal, a divider, Always Ignore Path.
 QList<Entry> rowMenuEntries(AppLanguage language);
-// Quick Look, Reveal and a divider only when there is a preview; then Always Ignore All in Group.
+// Preview, Reveal and a divider only when there is a preview; then Always Ignore All in Group.
 QList<Entry> batchMenuEntries(AppLanguage language, bool hasPreview);
 
 // A rule card: the first sub-item that is not read-only guidance, else the first sub-item, previews;

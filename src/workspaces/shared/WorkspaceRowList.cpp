@@ -131,6 +131,7 @@ WorkspaceRowList::WorkspaceRowList(QScrollArea* area, WorkspaceRowModel* model, 
 void WorkspaceRowList::setLook(AppLanguage language, const Palette& palette) {
     if (lookSet_ && delegate_->language() == language && delegate_->palette() == palette) return;
     lookSet_ = true;
+    model_->setLanguage(language);
     delegate_->setLook(language, palette);
     remeasure();
     viewport()->update();

@@ -1,5 +1,7 @@
 #include "workspaces/shared/WorkspaceRowModel.h"
 
+#include "workspaces/shared/WorkspaceTexts.h"
+
 void WorkspaceRowModel::setInspectedId(const QString& id) {
     if (id == inspectedId_) return;
     const int before = inspectedId_.isEmpty() ? -1 : rowOf(inspectedId_);
@@ -29,7 +31,7 @@ QVariant WorkspaceRowModel::data(const QModelIndex& index, int role) const {
         return rowName(row);
     case Qt::AccessibleDescriptionRole:
         // As the row widgets said it: the entry is ticked.
-        return isChecked(row) ? QStringLiteral("selected") : QString();
+        return isChecked(row) ? WorkspaceTexts::selectedDescription(language_) : QString();
     case Qt::CheckStateRole:
         return isChecked(row) ? Qt::Checked : Qt::Unchecked;
     case CheckableRole:

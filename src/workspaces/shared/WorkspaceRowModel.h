@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+#include "language/AppLanguage.h"
+
 // The rows of a workspace list as a model. A new list with the same entries in the same order changes
 // only the rows whose values differ (a tick, a size), so a selection change repaints the rows it
 // touches; any other list replaces them all. The inspected entry is marked by its id.
@@ -22,6 +24,9 @@ public:
     void setInspectedId(const QString& id);
     const QString& inspectedId() const { return inspectedId_; }
     bool isInspected(int row) const { return !inspectedId_.isEmpty() && rowId(row) == inspectedId_; }
+
+    // The language of the words the rows say to assistive technology.
+    void setLanguage(AppLanguage language) { language_ = language; }
 
     virtual QString rowId(int row) const = 0;
     // The accessible name of the row and of its checkbox.
@@ -48,6 +53,7 @@ protected:
 
 private:
     QString inspectedId_;
+    AppLanguage language_ = AppLanguage::en;
 };
 
 // A workspace list of `Item`s (values with an `id` and `operator==`).

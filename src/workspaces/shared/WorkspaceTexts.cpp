@@ -24,9 +24,14 @@ QString selectAllSymbol(bool allChecked) {
     return allChecked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle");
 }
 
+QString selectedDescription(AppLanguage language) {
+    return Texts4{QStringLiteral("selected"), QStringLiteral("已选中"), QStringLiteral("已選取"), QStringLiteral("選択済み")}
+        .pick(language);
+}
+
 QString quickLook(AppLanguage language) {
-    return Texts4{QStringLiteral("Quick Look (Space)"), QStringLiteral("空格快速预览 (Space)"),
-                  QStringLiteral("空白鍵快速預覽 (Space)"), QStringLiteral("クイックルック (Space)")}
+    return Texts4{QStringLiteral("Preview (Space)"), QStringLiteral("预览 (Space)"),
+                  QStringLiteral("預覽 (Space)"), QStringLiteral("プレビュー (Space)")}
         .pick(language);
 }
 

@@ -12,6 +12,8 @@ QString selectAll(AppLanguage language, bool allChecked);
 // "checkmark.circle.fill" when everything is ticked, else "circle".
 QString selectAllSymbol(bool allChecked);
 QString quickLook(AppLanguage language);
+// What assistive technology says of a ticked row or the chosen tab.
+QString selectedDescription(AppLanguage language);
 QString revealInFinder(AppLanguage language);
 // The path rows' and inspectors' reveal button: "Finder" in every language as written, the file manager
 // as shown.

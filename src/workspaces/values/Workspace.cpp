@@ -61,7 +61,7 @@ const WorkspaceTexts& textsOf(Workspace workspace) {
           QStringLiteral("アプリ軽量化・削除")},
          {QStringLiteral("Strip cache, uninstall & clean orphans"), QStringLiteral("清缓存瘦身 · 卸载及孤立残留清理"),
           QStringLiteral("清快取瘦身 · 卸載與孤立殘留清理"), QStringLiteral("キャッシュ・残存データ削除")}},
-        {{QStringLiteral("Rerud Ozad & Tools"), QStringLiteral("空间透视与工具箱"), QStringLiteral("空間透視與工具箱"),
+        {{QStringLiteral("Space Explorer"), QStringLiteral("空间透视与工具箱"), QStringLiteral("空間透視與工具箱"),
           QStringLiteral("容量解析・ツール")},
          {QStringLiteral("Drill folders · Docker & Startup"), QStringLiteral("任意目录钻取 · 模拟器与开机项"),
           QStringLiteral("任意目錄鑽取 · 模擬器與開機項"), QStringLiteral("フォルダ深掘り・自動起動整理")}},

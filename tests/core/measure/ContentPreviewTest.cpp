@@ -101,7 +101,7 @@ TEST(ContentPreviewLanguage, SingleFileLineKeepsTheNameAsItIs) {
         QString expected;
     } cases[] = {
         {"en", QStringLiteral("Single file: 文件.txt")},
-        {"ja", QStringLiteral("Single file: 文件.txt")},
+        {"ja", QStringLiteral("単一ファイル：文件.txt")},
         {"zh-Hans", QStringLiteral("单文件：文件.txt")},
         // Only the label is converted: the file is still called 文件.txt, not 檔案.txt.
         {"zh-Hant", DefaultLocale::toTraditional(QStringLiteral("单文件：")) + name},

@@ -123,6 +123,9 @@ TEST(ToTraditional, ConvertsAndUsesTaiwanVocabulary) {
         {QStringLiteral("单文件：x"), QStringLiteral("單檔案：x")},
         {QStringLiteral("应用程序内存"), QStringLiteral("應用程式記憶體")},
         {QStringLiteral("网络视频"), QStringLiteral("網路影片")},
+        // The desktop's Trash: a Traditional desktop's own word, not the characters of the Simplified one.
+        {QStringLiteral("已移入回收站 3 项"), QStringLiteral("已移入資源回收筒 3 項")},
+        {QStringLiteral("清空系统回收站..."), QStringLiteral("清空系統資源回收筒...")},
         {QStringLiteral("Xcode DerivedData 2.41 GB"), QStringLiteral("Xcode DerivedData 2.41 GB")},
         {QString(), QString()},
     };

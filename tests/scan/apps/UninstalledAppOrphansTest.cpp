@@ -91,7 +91,8 @@ TEST(UninstalledAppOrphans, NamesGroupsInTheActiveLanguage) {
         const char* name;
     } cases[] = {
         {"zh-Hans", "tool (已卸载应用残留)"},
-        {"ja", "tool (Uninstalled Leftovers)"},
+        {"en", "tool (Uninstalled Leftovers)"},
+        {"ja", "tool（アンインストール済みアプリの残存データ）"},
     };
     for (const Case& c : cases) {
         LanguageScope language(c.language);
