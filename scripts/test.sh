@@ -4,9 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 source scripts/build-env.sh
-cmake --preset default
+# The benchmark programs are built (not run) with the same build, so they never stop compiling.
+cmake --preset default -DKESTRALE_BUILD_BENCH=ON
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default -j "$(test_jobs)"
-# The benchmark programs are built (not run) on top of the same build, so they never stop compiling.
-cmake --preset default -DKESTRALE_BUILD_BENCH=ON >/dev/null
-cmake --build --preset default -j "$(nproc)"
