@@ -133,20 +133,31 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     // The columns' views are built one a turn of the event loop, after the first show has started the
     // scan: the window answers between them, and the scan's workers run while they are built. The first
     // frame waits for all of them.
-    // Each is shown as it is placed, so that its styling and measuring happen in its own turn.
+    // Each is built in its place (so that the window's scroll bar styling meets its bars when they are
+    // polished), and shown there, so that its styling and measuring happen in its own turn.
     const auto place = [](QLayout* layout, QWidget* view) {
         layout->addWidget(view);
         view->show();
     };
     waitingViews_ = {
-        [this, place] { place(shell_->headerRow(), new TopUtilityHeaderBar(*windowModel_)); },
-        [this, place] { place(shell_->heroRow(), new HeroOrbitalBentoCockpit(*windowModel_)); },
         [this, place] {
-            sidebar_ = new TrustSidebar(*windowModel_, IgnoreListManager::shared(), shell_);
-            place(shell_->sidebarColumn(), sidebar_);
+            QLayout* row = shell_->headerRow();
+            place(row, new TopUtilityHeaderBar(*windowModel_, row->parentWidget()));
+        },
+        [this, place] {
+            QLayout* row = shell_->heroRow();
+            place(row, new HeroOrbitalBentoCockpit(*windowModel_, row->parentWidget()));
+        },
+        [this, place] {
+            QLayout* column = shell_->sidebarColumn();
+            sidebar_ = new TrustSidebar(*windowModel_, IgnoreListManager::shared(), column->parentWidget());
+            place(column, sidebar_);
         },
         [this] { shell_->showWorkspace(state_.selectedWorkspace); },
-        [this, place] { place(shell_->inspectorColumn(), new InspectorPanel(*host_)); },
+        [this, place] {
+            QLayout* column = shell_->inspectorColumn();
+            place(column, new InspectorPanel(*host_, column->parentWidget()));
+        },
     };
     QTimer::singleShot(0, this, &MainView::buildNextWaitingView);
 }
