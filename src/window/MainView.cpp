@@ -172,11 +172,10 @@ void MainView::buildNextWaitingView() {
     if (!waitingViews_.empty()) {
         QTimer::singleShot(0, this, &MainView::buildNextWaitingView);
     } else if (exposeHeldBack_) {
-        // The exposure held back is handed on now, and the window painted whole.
+        // The exposure held back is handed on, and the window painted whole in a turn of its own.
         exposeHeldBack_ = false;
         if (QWindow* handle = windowHandle()) {
-            QExposeEvent exposed(QRect(QPoint(0, 0), handle->size()));
-            QCoreApplication::sendEvent(handle, &exposed);
+            QCoreApplication::postEvent(handle, new QExposeEvent(QRect(QPoint(0, 0), handle->size())));
         }
     }
 }
