@@ -68,12 +68,10 @@ MainDesktopShell::MainDesktopShell(QWidget* parent) : QWidget(parent) {
     heroRow_->setContentsMargins(20, 0, 20, 12);
     mainColumn->addLayout(heroRow_);
 
+    // The banner itself is built when it first shows.
     bannerRow_ = new QWidget(main);
     auto* bannerPadding = new QVBoxLayout(bannerRow_);
     bannerPadding->setContentsMargins(20, 0, 20, 10);
-    // Built at once, hidden: built when it first shows, it is laid out a turn late and the work row
-    // under it is drawn squeezed for a frame.
-    feedbackBanner();
     bannerRow_->hide();
     mainColumn->addWidget(bannerRow_);
     bannerFader_ = new Fader(bannerRow_, 200);

@@ -53,7 +53,7 @@ public:
     bool isBannerShown() const;
     // True while a workspace change still eases in.
     bool isWorkspaceChangeEasing() const;
-    // The banner itself.
+    // The banner itself, built now when it was not yet (it is built when first shown).
     FeedbackBanner* feedbackBanner();
     // Runs once on the banner when it is built, to wire its buttons.
     void setBannerWiring(std::function<void(FeedbackBanner*)> wire);

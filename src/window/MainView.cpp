@@ -10,9 +10,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedLayout>
-#include <QTimer>
-#include <QExposeEvent>
-#include <QWindow>
 
 #include "appearance/AuroraBackdrop.h"
 #include "appearance/Fader.h"
@@ -42,7 +39,6 @@
 #include "window/UndoMenuState.h"
 #include "window/WorkspaceViews.h"
 #include "window/WorkspaceFilters.h"
-#include "workspaces/inspector/InspectorPanel.h"
 #include "window/access/OnboardingOverlay.h"
 #include "window/sidebar/TrustSidebar.h"
 #include "window/MainWindowModel.h"
@@ -91,12 +87,16 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     setCentralWidget(central);
 
     windowModel_ = new MainWindowModel(*this);
+    sidebar_ = new TrustSidebar(*windowModel_, IgnoreListManager::shared(), shell_);
+    shell_->sidebarColumn()->addWidget(sidebar_);
     onboardingOverlay_ = new OnboardingOverlay(*windowModel_, onboardingLayer_);
     (new QVBoxLayout(onboardingLayer_))->addWidget(onboardingOverlay_);
     onboardingLayer_->layout()->setContentsMargins(0, 0, 0, 0);
 
     editMenu_ = new EditMenuController(*windowModel_, *menuBar(), this);
     spaceKeys_ = new SpaceKeyFilter(*windowModel_, *this);
+    shell_->headerRow()->addWidget(new TopUtilityHeaderBar(*windowModel_));
+    shell_->heroRow()->addWidget(new HeroOrbitalBentoCockpit(*windowModel_));
 
     connect(&AppSettings::shared(), &AppSettings::languageRawChanged, this, &MainView::applyLanguage);
     connect(&AppSettings::shared(), &AppSettings::appearanceRawChanged, this, &MainView::applyAppearance);
@@ -112,7 +112,7 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     resize(minimum.expandedTo(preferred).boundedTo(
         QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().size() : preferred));
 
-    host_ = installWorkspaceViews(*this, purgeOverlayLayer_);
+    installWorkspaceViews(*this, purgeOverlayLayer_);
     // The overlays fade in and out (at once with the animations switch off).
     purgeFader_ = new Fader(purgeOverlayLayer_, 250);
     // The grant screen comes and goes with the grant's spring.
@@ -126,79 +126,10 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
         const int dy = qRound(onboardingLayer_->height() * inset);
         onboardingLayer_->layout()->setContentsMargins(dx, dy, dx, dy);
     });
+    shell_->showWorkspace(state_.selectedWorkspace);
     scrollBars_ = new ScrollBarStyler(this);
     applyAppearance();
     applyLanguage();
-
-    // The columns' views are built one a turn of the event loop, after the first show has started the
-    // scan: the window answers between them, and the scan's workers run while they are built. The first
-    // frame waits for all of them.
-    // Each is built in its place (so that the window's scroll bar styling meets its bars when they are
-    // polished), and shown there, so that its styling and measuring happen in its own turn.
-    const auto place = [](QLayout* layout, QWidget* view) {
-        layout->addWidget(view);
-        view->show();
-    };
-    waitingViews_ = {
-        [this, place] {
-            QLayout* row = shell_->headerRow();
-            place(row, new TopUtilityHeaderBar(*windowModel_, row->parentWidget()));
-        },
-        [this, place] {
-            QLayout* row = shell_->heroRow();
-            place(row, new HeroOrbitalBentoCockpit(*windowModel_, row->parentWidget()));
-        },
-        [this, place] {
-            QLayout* column = shell_->sidebarColumn();
-            sidebar_ = new TrustSidebar(*windowModel_, IgnoreListManager::shared(), column->parentWidget());
-            place(column, sidebar_);
-        },
-        [this] { shell_->showWorkspace(state_.selectedWorkspace); },
-        [this, place] {
-            QLayout* column = shell_->inspectorColumn();
-            place(column, new InspectorPanel(*host_, column->parentWidget()));
-        },
-    };
-    QTimer::singleShot(0, this, &MainView::buildNextWaitingView);
-}
-
-void MainView::buildNextWaitingView() {
-    if (waitingViews_.empty()) return;
-    const std::function<void()> build = std::move(waitingViews_.front());
-    waitingViews_.erase(waitingViews_.begin());
-    build();
-    // A view added to a shown window is laid out here, in its own turn, not with the first frame.
-    if (isVisible()) centralWidget()->layout()->activate();
-    if (!waitingViews_.empty()) {
-        QTimer::singleShot(0, this, &MainView::buildNextWaitingView);
-    } else if (exposeHeldBack_) {
-        // The exposure held back is handed on, and the window painted whole in a turn of its own.
-        exposeHeldBack_ = false;
-        if (QWindow* handle = windowHandle()) {
-            QCoreApplication::postEvent(handle, new QExposeEvent(QRect(QPoint(0, 0), handle->size())));
-        }
-    }
-}
-
-void MainView::buildWaitingViews() {
-    while (!waitingViews_.empty()) buildNextWaitingView();
-}
-
-bool MainView::areViewsBuilt() const { return waitingViews_.empty(); }
-
-TrustSidebar* MainView::sidebar() {
-    buildWaitingViews();
-    return sidebar_;
-}
-
-bool MainView::eventFilter(QObject* watched, QEvent* event) {
-    // The window's first frame shows every view: while some still wait for their turn, the window is
-    // painted only once the last one is built.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !waitingViews_.empty()) {
-        exposeHeldBack_ = true;
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 MainView::~MainView() {
@@ -462,7 +393,6 @@ void MainView::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     onFirstShow();
 }
 

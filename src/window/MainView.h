@@ -3,9 +3,7 @@
 #include <QMainWindow>
 #include <QUrl>
 #include <memory>
-#include <functional>
 #include <optional>
-#include <vector>
 
 #include "language/AppLanguage.h"
 #include "window/CleanTriggerLogic.h"
@@ -29,7 +27,6 @@ class TrustSidebar;
 class WindowModel;
 class MainWindowModel;
 class OnboardingOverlay;
-class MainViewHost;
 
 // One main window: the backdrop, the three-column shell (sidebar, main column, inspector) and the
 // layers over it, the window's state, and what happens on first show, on grant changes, when the
@@ -114,12 +111,6 @@ public:
 
     // The shell, for the views that fill its places.
     MainDesktopShell* shell() const { return shell_; }
-    // Builds now the columns' views that still wait for their turn of the event loop (they are all built
-    // before the first frame is painted).
-    void buildWaitingViews();
-    bool areViewsBuilt() const;
-    // The sidebar, built now when it still waits.
-    TrustSidebar* sidebar();
     // What the header, hero, sidebar and popovers read and ask of this window.
     WindowModel& windowModel() const;
 
@@ -135,10 +126,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildNextWaitingView();
     void onFirstShow();
     void connectLifecycleHandlers();
     void onAccessChanged();
@@ -164,11 +153,6 @@ private:
     QWidget* purgeOverlayLayer_ = nullptr;
     QWidget* onboardingLayer_ = nullptr;
     MainWindowModel* windowModel_ = nullptr;
-    MainViewHost* host_ = nullptr;
-    // The columns' views not built yet, in the order they are built.
-    std::vector<std::function<void()>> waitingViews_;
-    // The window was exposed while views still waited: it is painted once they are built.
-    bool exposeHeldBack_ = false;
     TrustSidebar* sidebar_ = nullptr;
     OnboardingOverlay* onboardingOverlay_ = nullptr;
     EditMenuController* editMenu_ = nullptr;

@@ -277,6 +277,7 @@ MainViewHost* installWorkspaceViews(MainView& window, QWidget* purgeOverlayLayer
         apps->bannerSlot()->addWidget(new ApplicationsGrantBanner(window.windowModel()));
         return apps;
     });
+    shell->inspectorColumn()->addWidget(new InspectorPanel(*host));
     new QuickLookPreviewWindow(*host, &window);
 
     auto* overlayLayout = new QVBoxLayout(purgeOverlayLayer);

@@ -29,7 +29,7 @@ namespace {
 
 constexpr qint64 MiB = 1'048'576;
 
-TrustSidebar* sidebarOf(MainView& window) { return window.sidebar(); }
+TrustSidebar* sidebarOf(MainView& window) { return window.findChild<TrustSidebar*>(); }
 
 void showAndScan(MainView& window) {
     window.show();
