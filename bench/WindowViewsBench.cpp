@@ -12,11 +12,15 @@
 //     with nothing else ticked and then with another row ticked, a step long enough for a profiler to
 //     see; with BENCH_COUNT_PAINTS set, also what each toggle repainted
 //     (paint events and pixels per kind of widget) and which layouts it asked for;
-//   - with "scan HOME": the whole first scan of a given home (e.g. one from bench_GenerateHome) in the
-//     real window, to set against bench_ScanDriver on the same home.
+//   - with "scan HOME...": the whole first scan of each given home (e.g. ones from bench_GenerateHome) in
+//     the real window, from the start of its construction, against the same scan without a window, each
+//     in a fresh process and taken in turn (the rounds are the pairs); and the longest stall of the
+//     window's first show (construction, first show and first frame in the loop's turns that do them).
 // Every round builds its own home under a temporary folder; settings, Trash and history go there too.
 //
-//   bench_WindowViewsBench [rounds [rows|card|purge|toggles [N]|scan HOME]]
+//   - with "firstshow HOME": only the window's construction, first show and first frame, for an
+//     instruction count under callgrind (see firstShowOnly).
+//   bench_WindowViewsBench [rounds [rows|card|purge|toggles [N]|scan HOME...|firstshow HOME]]
 //   (default 1 round of the first three; runs offscreen unless a display platform is chosen)
 
 #include <QAction>
@@ -26,6 +30,7 @@
 #include <QFile>
 #include <QMap>
 #include <QPaintEvent>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -34,7 +39,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <malloc.h>
+#include <valgrind/callgrind.h>
 #include <vector>
 
 #include "appearance/Animations.h"
@@ -439,28 +446,201 @@ void publishCard(int items) {
     QThreadPool::globalInstance()->waitForDone();
 }
 
-// The first scan of `homePath` in the real window: from the window's construction, and from its first
-// show (which starts the scan), to the scan's end.
-void wholeScan(const QString& homePath) {
-    BenchHome home(homePath);
-    StallWatch stalls;
-    stalls.start();
+// Notes when the window paints its first frame.
+class FirstFrameWatch : public QObject {
+public:
+    explicit FirstFrameWatch(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+    ~FirstFrameWatch() override { qApp->removeEventFilter(this); }
+    bool painted() const { return paintedMs_ >= 0; }
+    double paintedMs() const { return paintedMs_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (paintedMs_ < 0 && event->type() == QEvent::Paint && watched->isWidgetType()) paintedMs_ = msSince(clock_);
+        return false;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+    double paintedMs_ = -1;
+};
+
+struct ScanTimes {
+    double driverMs = 0;
+    double windowMs = 0;       // from the start of the window's construction to the scan's end
+    double constructedMs = 0;  // the constructor alone
+    double firstFrameMs = 0;   // from the construction's start until the first frame was painted
+    double firstShowStallMs = 0;  // the longest stall until then (construction, first show and first frame)
+    double scanStallMs = 0;       // the longest stall after the first frame, until the scan's end
+};
+
+// The same scan without a window: the scanner alone, on this thread's event loop (what bench_ScanDriver
+// does in a process of its own).
+double headlessScan(BenchHome& home) {
     QElapsedTimer clock;
     clock.start();
+    std::unique_ptr<StorageScanner> scanner = home.environment().makeScanner();
+    scanner->startInstantScan();
+    spinUntil([&] { return !scanner->isScanning(); }, 600000);
+    const double ms = msSince(clock);
+    scanner.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    return ms;
+}
+
+// The first scan of the home in the real window, as a user starts it: the window is built and shown at
+// once, and the scan runs from its first show to its end.
+ScanTimes windowScan(BenchHome& home) {
+    ScanTimes times;
+    StallWatch stalls;
+    QElapsedTimer clock;
+    stalls.start();
+    clock.start();
+    FirstFrameWatch frame(clock);
     auto window = std::make_unique<MainView>(home.environment());
     window->resize(1280, 820);
-    const double constructed = msSince(clock);
+    times.constructedMs = msSince(clock);
     window->show();
-    spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 600000);
-    const double total = msSince(clock);
+    spinUntil([&] { return frame.painted(); }, 600000);
+    // The turn of the loop that painted the frame ends before the heartbeat sees it.
     QCoreApplication::processEvents();
-    line("whole scan in the window, from construction", total, stalls.stop());
-    line("whole scan in the window, from first show", total - constructed, 0);
-    std::printf("whole scan: %s; memory %ld MB\n", qPrintable(window->scanner()->currentScanningPath()),
-                residentKiB() / 1024);
+    times.firstFrameMs = frame.paintedMs();
+    times.firstShowStallMs = stalls.longestSoFar();
+    StallWatch scanStalls;
+    scanStalls.start();
+    spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 600000);
+    times.windowMs = msSince(clock);
+    QCoreApplication::processEvents();
+    times.scanStallMs = scanStalls.stop();
+    stalls.stop();
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    return times;
+}
+
+// Builds and shows the window on the home until its first frame is painted, under callgrind's
+// instruction count when run with --instr-atstart=no (the scan's workers are counted in threads of their
+// own with --separate-threads=yes), then lets the scan end untimed.
+void firstShowOnly(const QString& homePath) {
+    BenchHome home(homePath);
+    QElapsedTimer clock;
+    clock.start();
+    FirstFrameWatch frame(clock);
+    CALLGRIND_START_INSTRUMENTATION;
+    auto window = std::make_unique<MainView>(home.environment());
+    window->resize(1280, 820);
+    window->show();
+    spinUntil([&] { return frame.painted(); }, 600000);
+    QCoreApplication::processEvents();
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::printf("first frame painted %.1f ms after the construction's start\n", frame.paintedMs());
+    spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 600000);
     window.reset();
     QThreadPool::globalInstance()->waitForDone();
 }
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    if (values.empty()) return 0;
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One whole first scan of the home in a process of its own (this program with "scanonce"), so every
+// window is the process's first, as a user meets it: fonts, styles and caches start cold each time.
+// Returns the child's times, or nothing when it failed.
+std::optional<ScanTimes> scanInFreshProcess(const QString& homePath, bool inWindow) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("1"), QStringLiteral("scanonce"), inWindow ? QStringLiteral("window") : QStringLiteral("headless"),
+                 homePath});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) return std::nullopt;
+    QList<QByteArray> fields;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("times ")) fields = line.trimmed().split(' ');
+    }
+    if (fields.size() != 7 || fields[0] != "times") return std::nullopt;
+    ScanTimes t;
+    double* fieldsOf[] = {&t.driverMs, &t.windowMs, &t.constructedMs, &t.firstFrameMs, &t.firstShowStallMs,
+                       &t.scanStallMs};
+    for (int i = 0; i < 6; ++i) *fieldsOf[i] = fields[i + 1].toDouble();
+    return t;
+}
+
+// The child's side: one scan, its times on one line.
+void scanOnce(const QString& homePath, bool inWindow) {
+    BenchHome home(homePath);
+    ScanTimes t;
+    if (inWindow) {
+        t = windowScan(home);
+    } else {
+        t.driverMs = headlessScan(home);
+    }
+    std::printf("times %.3f %.3f %.3f %.3f %.3f %.3f\n", t.driverMs, t.windowMs, t.constructedMs, t.firstFrameMs,
+                t.firstShowStallMs, t.scanStallMs);
+}
+
+// Whole first scans of each home, in the window and headless, each in a fresh process and taken in
+// turn (`pairs` of each; a first pair per home warms the disk cache and is not counted). Prints every
+// pair, then per home the medians and ranges of the first-show stall and of the window's time over the
+// headless scan's.
+void wholeScans(const QStringList& homes, int pairs) {
+    struct Summary {
+        std::vector<double> ratio, firstShowStall, scanStall, constructed, firstFrame, window, driver;
+    };
+    std::vector<Summary> summaries(size_t(homes.size()));
+    for (int pair = 0; pair <= pairs; ++pair) {
+        for (int h = 0; h < homes.size(); ++h) {
+            // Alternate which goes first, so neither always meets the warmer cache.
+            std::optional<ScanTimes> window, headless;
+            if (pair % 2) {
+                window = scanInFreshProcess(homes[h], true);
+                headless = scanInFreshProcess(homes[h], false);
+            } else {
+                headless = scanInFreshProcess(homes[h], false);
+                window = scanInFreshProcess(homes[h], true);
+            }
+            if (!window || !headless) {
+                std::printf("%s pair %d: a scan failed\n", qPrintable(homes[h]), pair);
+                continue;
+            }
+            ScanTimes t = *window;
+            t.driverMs = headless->driverMs;
+            const double ratio = t.windowMs / t.driverMs;
+            std::printf("%s pair %d: window %.1f ms (constructed %.1f, first frame %.1f), headless %.1f ms, "
+                        "%.2fx; first-show stall %.1f ms, longest stall during the scan %.1f ms\n",
+                        qPrintable(homes[h]), pair, t.windowMs, t.constructedMs, t.firstFrameMs, t.driverMs, ratio,
+                        t.firstShowStallMs, t.scanStallMs);
+            if (pair == 0) continue;
+            Summary& s = summaries[size_t(h)];
+            s.ratio.push_back(ratio);
+            s.firstShowStall.push_back(t.firstShowStallMs);
+            s.scanStall.push_back(t.scanStallMs);
+            s.constructed.push_back(t.constructedMs);
+            s.firstFrame.push_back(t.firstFrameMs);
+            s.window.push_back(t.windowMs);
+            s.driver.push_back(t.driverMs);
+        }
+    }
+    const auto range = [](const char* what, const std::vector<double>& v, const char* unit) {
+        if (v.empty()) return;
+        std::printf("  %-34s median %8.2f%s  range %.2f%s to %.2f%s\n", what, median(v), unit,
+                    *std::min_element(v.begin(), v.end()), unit, *std::max_element(v.begin(), v.end()), unit);
+    };
+    for (int h = 0; h < homes.size() && pairs > 0; ++h) {
+        const Summary& s = summaries[size_t(h)];
+        std::printf("whole scan of %s, %zu pairs:\n", qPrintable(homes[h]), s.ratio.size());
+        range("window / headless scan", s.ratio, "x");
+        range("first-show stall", s.firstShowStall, " ms");
+        range("construction", s.constructed, " ms");
+        range("first frame painted at", s.firstFrame, " ms");
+        range("longest stall during the scan", s.scanStall, " ms");
+        range("window, construction to scan end", s.window, " ms");
+        range("headless scan", s.driver, " ms");
+    }
+}
+
 
 void manyRows(int rows) {
     BenchHome home(0, rows);
@@ -609,14 +789,25 @@ int main(int argc, char** argv) {
     Animations::setEnabled(false);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    for (int round = 1; round <= rounds; ++round) {
+    for (int round = 1; round <= rounds && only != QStringLiteral("scan") && only != QStringLiteral("scanonce") &&
+                            only != QStringLiteral("firstshow");
+         ++round) {
         std::printf("---- round %d\n", round);
         if (only.isEmpty() || only == QStringLiteral("rows")) manyRows(10'000);
         if (only.isEmpty() || only == QStringLiteral("card")) publishCard(2'000);
         if (only.isEmpty() || only == QStringLiteral("purge")) purgeAndUndo(2'000);
         if (only == QStringLiteral("toggles")) manyToggles(10'000, argc > 3 ? std::max(1, atoi(argv[3])) : 200);
-        if (only == QStringLiteral("scan") && argc > 3) wholeScan(QString::fromLocal8Bit(argv[3]));
     }
+    // The pairs are the rounds here, taken in turn over every home given.
+    if (only == QStringLiteral("scan") && argc > 3) {
+        QStringList homes;
+        for (int i = 3; i < argc; ++i) homes << QString::fromLocal8Bit(argv[i]);
+        wholeScans(homes, rounds);
+    }
+    if (only == QStringLiteral("scanonce") && argc > 4) {
+        scanOnce(QString::fromLocal8Bit(argv[4]), QByteArray(argv[3]) == "window");
+    }
+    if (only == QStringLiteral("firstshow") && argc > 3) firstShowOnly(QString::fromLocal8Bit(argv[3]));
     // What of the resident memory the allocator only kept: it goes back once asked.
     const long before = residentKiB();
     malloc_trim(0);

@@ -46,7 +46,9 @@ void ScrollBarStyler::setPalette(const Palette& palette) {
 }
 
 bool ScrollBarStyler::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Polish || sheet_.isEmpty()) return false;
+    // A bar polished before its view was placed in the window (a view built after the window was
+    // shown) is styled when it is first shown.
+    if ((event->type() != QEvent::Polish && event->type() != QEvent::Show) || sheet_.isEmpty()) return false;
     auto* bar = qobject_cast<QScrollBar*>(watched);
     if (bar && bar->styleSheet() != sheet_ && isInWindow(bar)) bar->setStyleSheet(sheet_);
     return false;

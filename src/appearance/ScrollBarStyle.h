@@ -10,7 +10,7 @@ class Palette;
 // system's classic bars are white blocks on the dark appearance.
 QString scrollBarStyleSheet(const Palette& palette);
 
-// Gives every scroll bar of one window (its popups included) the style sheet above, as each is polished
+// Gives every scroll bar of one window (its popups included) the style sheet above, as each is polished (or shown)
 // and again on every change of palette. Only the scroll bars carry it: a sheet on the window itself
 // makes Qt keep style rules for every widget of it, about 8 KB each, which for an inspector of
 // thousands of rows came to more memory than the rest of the program.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "appearance/Fader.h"
 #include "appearance/GlassCard.h"
@@ -67,11 +68,10 @@ MainDesktopShell::MainDesktopShell(QWidget* parent) : QWidget(parent) {
     heroRow_->setContentsMargins(20, 0, 20, 12);
     mainColumn->addLayout(heroRow_);
 
+    // The banner itself is built when it first shows.
     bannerRow_ = new QWidget(main);
     auto* bannerPadding = new QVBoxLayout(bannerRow_);
     bannerPadding->setContentsMargins(20, 0, 20, 10);
-    banner_ = new FeedbackBanner(bannerRow_);
-    bannerPadding->addWidget(banner_);
     bannerRow_->hide();
     mainColumn->addWidget(bannerRow_);
     bannerFader_ = new Fader(bannerRow_, 200);
@@ -109,11 +109,27 @@ void MainDesktopShell::setWorkspaceView(Workspace workspace, QWidget* view) {
     if (wasCurrent) workspaces_->setCurrentIndex(index);
 }
 
-QWidget* MainDesktopShell::workspaceView(Workspace workspace) const {
-    return workspaces_->widget(pageIndex(workspace));
+void MainDesktopShell::setWorkspaceFactory(Workspace workspace, WorkspaceFactory make) {
+    factories_[size_t(pageIndex(workspace))] = std::move(make);
+}
+
+bool MainDesktopShell::isWorkspaceViewBuilt(Workspace workspace) const {
+    return !factories_[size_t(pageIndex(workspace))];
+}
+
+QWidget* MainDesktopShell::workspaceView(Workspace workspace) {
+    const int index = pageIndex(workspace);
+    if (auto& make = factories_[size_t(index)]) {
+        // Built under the stack, so that a view built out of sight knows it is not shown and leaves its
+        // rows for when it is.
+        const WorkspaceFactory building = std::exchange(make, nullptr);
+        setWorkspaceView(workspace, building(workspaces_));
+    }
+    return workspaces_->widget(index);
 }
 
 void MainDesktopShell::showWorkspace(Workspace workspace) {
+    workspaceView(workspace);
     const int index = pageIndex(workspace);
     // A change of workspace eases the new page in; showing the page already in view does not flicker.
     if (workspaces_->currentIndex() != index && workspaces_->isVisible()) workspaceFader_->fadeInAgain();
@@ -123,13 +139,27 @@ void MainDesktopShell::showWorkspace(Workspace workspace) {
     inspectorPanel_->setVisible(withInspector);
 }
 
+FeedbackBanner* MainDesktopShell::feedbackBanner() {
+    if (banner_) return banner_;
+    banner_ = new FeedbackBanner(bannerRow_);
+    bannerRow_->layout()->addWidget(banner_);
+    if (palette_) banner_->setBannerPalette(*palette_);
+    if (wireBanner_) wireBanner_(banner_);
+    return banner_;
+}
+
+void MainDesktopShell::setBannerWiring(std::function<void(FeedbackBanner*)> wire) {
+    wireBanner_ = std::move(wire);
+    if (banner_ && wireBanner_) wireBanner_(banner_);
+}
+
 void MainDesktopShell::setBanner(const std::optional<QString>& text) {
     // A dismissed banner fades out with its words still on it.
-    if (text) banner_->setText(*text);
+    if (text) feedbackBanner()->setText(*text);
     bannerFader_->setShown(text.has_value());
 }
 
-QString MainDesktopShell::bannerText() const { return isBannerShown() ? banner_->text() : QString(); }
+QString MainDesktopShell::bannerText() const { return isBannerShown() && banner_ ? banner_->text() : QString(); }
 
 bool MainDesktopShell::isWorkspaceChangeEasing() const { return workspaceFader_->isFading(); }
 
@@ -139,5 +169,6 @@ void MainDesktopShell::setAppearance(const Palette& palette) {
     sidebar_->setFill(palette.sidebarTint());
     inspectorPanel_->setFill(palette.inspectorTint());
     for (FilledPanel* line : rules_) line->setFill(palette.hairlineBorder());
-    banner_->setBannerPalette(palette);
+    palette_ = palette;
+    if (banner_) banner_->setBannerPalette(palette);
 }

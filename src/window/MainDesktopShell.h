@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <array>
+#include <functional>
 #include <optional>
 #include <QWidget>
 
@@ -35,7 +37,13 @@ public:
     QVBoxLayout* inspectorColumn() const { return inspectorColumn_; }
     // The workspace page of one workspace; replaced by its view when that view exists.
     void setWorkspaceView(Workspace workspace, QWidget* view);
-    QWidget* workspaceView(Workspace workspace) const;
+    // How to build a workspace's view (under the given parent): it is built the first time it is shown
+    // or asked for, so a workspace the user never opens costs the window's first show nothing.
+    using WorkspaceFactory = std::function<QWidget*(QWidget* parent)>;
+    void setWorkspaceFactory(Workspace workspace, WorkspaceFactory make);
+    // The workspace's view, built now when it was not yet.
+    QWidget* workspaceView(Workspace workspace);
+    bool isWorkspaceViewBuilt(Workspace workspace) const;
 
     // Shows the workspace's page; the explorer spans the whole row, without inspector.
     void showWorkspace(Workspace workspace);
@@ -45,8 +53,10 @@ public:
     bool isBannerShown() const;
     // True while a workspace change still eases in.
     bool isWorkspaceChangeEasing() const;
-    // The banner itself, for wiring its buttons.
-    FeedbackBanner* feedbackBanner() const { return banner_; }
+    // The banner itself, built now when it was not yet (it is built when first shown).
+    FeedbackBanner* feedbackBanner();
+    // Runs once on the banner when it is built, to wire its buttons.
+    void setBannerWiring(std::function<void(FeedbackBanner*)> wire);
     // The palette's fills for the two side columns and the rules.
     void setAppearance(const Palette& palette);
 
@@ -57,6 +67,9 @@ private:
     QWidget* bannerRow_ = nullptr;
     Fader* bannerFader_ = nullptr;
     FeedbackBanner* banner_ = nullptr;
+    std::function<void(FeedbackBanner*)> wireBanner_;
+    std::optional<Palette> palette_;
+    std::array<WorkspaceFactory, 5> factories_;
     QStackedWidget* workspaces_ = nullptr;
     Fader* workspaceFader_ = nullptr;
     QWidget* inspectorRule_ = nullptr;

@@ -232,53 +232,29 @@ void MainViewHost::generateThumbnail(const QUrl& url) {
     });
 }
 
-MainViewHost* installWorkspaceViews(MainView& window, QWidget* purgeOverlayLayer) {
-    auto* host = new MainViewHost(window);
-    MainDesktopShell* shell = window.shell();
-    shell->setWorkspaceView(Workspace::oneClickSafe, new SafeCachesWorkspace(*host));
-    shell->setWorkspaceView(Workspace::devAndDuplicates, new DevAndDuplicatesWorkspace(*host));
-    shell->setWorkspaceView(Workspace::largeMedia, new LargeMediaWorkspace(*host));
-    shell->setWorkspaceView(Workspace::explorer, new ExplorerWorkspaceView(*host));
-    auto* apps = new AppSlimmingWorkspace(*host);
-    shell->setWorkspaceView(Workspace::appSlimming, apps);
-    apps->bannerSlot()->addWidget(new ApplicationsGrantBanner(window.windowModel()));
-    shell->inspectorColumn()->addWidget(new InspectorPanel(*host));
-    new QuickLookPreviewWindow(*host, &window);
+namespace {
 
-    auto* overlayLayout = new QVBoxLayout(purgeOverlayLayer);
-    overlayLayout->setContentsMargins(0, 0, 0, 0);
-    auto* overlay = new PurgeOverlay(purgeOverlayLayer);
-    overlayLayout->addWidget(overlay);
-
-    FeedbackBanner* banner = shell->feedbackBanner();
-    const auto followProgress = [host, overlay] {
-        if (const StorageScanner* scanner = host->scanner()) {
-            overlay->setProgress(scanner->purgeProcessedCount(), scanner->purgeTotalCount(),
-                                 scanner->purgeFreedSoFarBytes(), scanner->purgeCurrentItemName(), host->language(),
-                                 host->palette(),
-                                 scanner->cleaningWorkKind() == StorageScanner::CleaningWorkKind::restore);
-        }
-    };
+// Wires the banner's buttons and keeps its language and Undo count in step, from when it is built.
+void wireFeedbackBanner(MainViewHost* host, FeedbackBanner* banner) {
     const auto followHistory = [host, banner] {
         const StorageScanner* scanner = host->scanner();
         banner->setUndoCount(scanner ? int(scanner->recentPurgeRecords().size()) : 0);
     };
-    const auto follow = [host, banner, followHistory, followProgress] {
+    const auto follow = [host, banner, followHistory] {
         banner->setLanguage(host->language());
         followHistory();
-        followProgress();
     };
     for (auto signal :
          {&WorkspaceHost::scannerReady, &WorkspaceHost::languageChanged, &WorkspaceHost::appearanceChanged}) {
         QObject::connect(host, signal, banner, follow);
     }
-    // The banner's Undo follows the history; the purge card follows each item of a running purge.
-    QObject::connect(host, &WorkspaceHost::scannerReady, banner, [host, banner, followHistory] {
-        if (StorageScanner* scanner = host->scanner()) {
-            followScanner(*scanner, ScannerConcern::history, banner, followHistory);
-        }
-    });
-    QObject::connect(host, &WorkspaceHost::purgeProgressChanged, overlay, followProgress);
+    // The banner's Undo follows the history.
+    const auto followHistoryOf = [banner, followHistory](StorageScanner* scanner) {
+        if (scanner) followScanner(*scanner, ScannerConcern::history, banner, followHistory);
+    };
+    QObject::connect(host, &WorkspaceHost::scannerReady, banner,
+                     [host, followHistoryOf] { followHistoryOf(host->scanner()); });
+    followHistoryOf(host->scanner());
     QObject::connect(banner, &FeedbackBanner::rescanRequested, host, [host] { host->startScan(); });
     QObject::connect(banner, &FeedbackBanner::undoRequested, host, [host] {
         if (host->scanner()) host->scanner()->restoreAllRecentPurges();
@@ -287,5 +263,46 @@ MainViewHost* installWorkspaceViews(MainView& window, QWidget* purgeOverlayLayer
         if (host->scanner()) host->scanner()->dismissBanner();
     });
     follow();
+}
+
+}  // namespace
+
+MainViewHost* installWorkspaceViews(MainView& window, QWidget* purgeOverlayLayer) {
+    auto* host = new MainViewHost(window);
+    MainDesktopShell* shell = window.shell();
+    // Each workspace is built when it is first shown.
+    shell->setWorkspaceFactory(Workspace::oneClickSafe, [host](QWidget* parent) { return new SafeCachesWorkspace(*host, parent); });
+    shell->setWorkspaceFactory(Workspace::devAndDuplicates, [host](QWidget* parent) { return new DevAndDuplicatesWorkspace(*host, parent); });
+    shell->setWorkspaceFactory(Workspace::largeMedia, [host](QWidget* parent) { return new LargeMediaWorkspace(*host, parent); });
+    shell->setWorkspaceFactory(Workspace::explorer, [host](QWidget* parent) { return new ExplorerWorkspaceView(*host, parent); });
+    shell->setWorkspaceFactory(Workspace::appSlimming, [host, &window](QWidget* parent) {
+        auto* apps = new AppSlimmingWorkspace(*host, parent);
+        apps->bannerSlot()->addWidget(new ApplicationsGrantBanner(window.windowModel()));
+        return apps;
+    });
+    shell->inspectorColumn()->addWidget(new InspectorPanel(*host));
+    new QuickLookPreviewWindow(*host, &window);
+
+    auto* overlayLayout = new QVBoxLayout(purgeOverlayLayer);
+    overlayLayout->setContentsMargins(0, 0, 0, 0);
+    auto* overlay = new PurgeOverlay(purgeOverlayLayer);
+    overlayLayout->addWidget(overlay);
+
+    // The purge card follows each item of a running purge.
+    const auto followProgress = [host, overlay] {
+        if (const StorageScanner* scanner = host->scanner()) {
+            overlay->setProgress(scanner->purgeProcessedCount(), scanner->purgeTotalCount(),
+                                 scanner->purgeFreedSoFarBytes(), scanner->purgeCurrentItemName(), host->language(),
+                                 host->palette(),
+                                 scanner->cleaningWorkKind() == StorageScanner::CleaningWorkKind::restore);
+        }
+    };
+    for (auto signal : {&WorkspaceHost::scannerReady, &WorkspaceHost::languageChanged,
+                        &WorkspaceHost::appearanceChanged, &WorkspaceHost::purgeProgressChanged}) {
+        QObject::connect(host, signal, overlay, followProgress);
+    }
+    followProgress();
+    // The banner over the workspaces is built when it first shows.
+    shell->setBannerWiring([host](FeedbackBanner* banner) { wireFeedbackBanner(host, banner); });
     return host;
 }

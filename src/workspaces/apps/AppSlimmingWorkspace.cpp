@@ -103,7 +103,8 @@ AppSlimmingWorkspace::AppSlimmingWorkspace(WorkspaceHost& host, QWidget* parent)
                           StateChange::grants,
                       shownRefresh, [shownRefresh] { shownRefresh->request(); });
     host_.followResultLists(ResultList::installedApps, shownRefresh, [shownRefresh] { shownRefresh->request(); });
-    refresh();
+    // Built out of sight (a workspace built when first asked for), it fills its rows when shown.
+    shownRefresh->request();
 }
 
 void AppSlimmingWorkspace::styleSortPicker(AppLanguage language, const Palette& palette) {

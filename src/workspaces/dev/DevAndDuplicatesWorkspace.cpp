@@ -163,7 +163,8 @@ DevAndDuplicatesWorkspace::DevAndDuplicatesWorkspace(WorkspaceHost& host, QWidge
                       shownRefresh, [shownRefresh] { shownRefresh->request(); });
     host_.followResultLists(ResultLists(ResultList::projectBloats) | ResultList::duplicateGroups, shownRefresh,
                             [shownRefresh] { shownRefresh->request(); });
-    refresh();
+    // Built out of sight (a workspace built when first asked for), it fills its rows when shown.
+    shownRefresh->request();
 }
 
 void DevAndDuplicatesWorkspace::switchSubTab(int subTab) {

@@ -102,7 +102,8 @@ LargeMediaWorkspace::LargeMediaWorkspace(WorkspaceHost& host, QWidget* parent) :
         ticksStale_ = true;
         shownRefresh->request();
     });
-    refresh();
+    // Built out of sight (a workspace built when first asked for), it fills its rows when shown.
+    shownRefresh->request();
 }
 
 void LargeMediaWorkspace::refreshRows() {

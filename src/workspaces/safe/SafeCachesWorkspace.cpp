@@ -88,7 +88,8 @@ SafeCachesWorkspace::SafeCachesWorkspace(WorkspaceHost& host, QWidget* parent) :
     host_.followState(StateChanges(StateChange::safeCategory) | StateChange::inspectedItem, shownRefresh,
                       [shownRefresh] { shownRefresh->request(); });
     host_.followResultLists(ResultList::ruleCards, shownRefresh, [shownRefresh] { shownRefresh->request(); });
-    refresh();
+    // Built out of sight (a workspace built when first asked for), it fills its rows when shown.
+    shownRefresh->request();
 }
 
 void SafeCachesWorkspace::refresh() {
