@@ -85,13 +85,14 @@ protected:
     }
 };
 
-// Thumbnails arrive from a worker whenever they are drawn, each repainting its row: wait until the list
-// has painted nothing for a while, so that what it paints next comes from the change under test.
+// Icons and thumbnails arrive from workers whenever they are drawn, each repainting its row: wait until
+// the icon cache has drawn what was asked and the list has painted nothing for a while, so that what it
+// paints next comes from the change under test.
 void waitUntilQuiet(QWidget* viewport) {
     QElapsedTimer waited, quiet;
     waited.start();
     quiet.start();
-    while (quiet.elapsed() < 200 && waited.elapsed() < 5000) {
+    while ((AppIconCache::shared().isDrawing() || quiet.elapsed() < 200) && waited.elapsed() < 10000) {
         PaintSpy spy(viewport);
         QThread::msleep(10);
         QCoreApplication::processEvents();
