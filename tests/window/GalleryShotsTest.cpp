@@ -56,7 +56,11 @@ struct Gallery {
 
     void setLook(const QString& appearance, const QString& language) {
         AppSettings::shared().setAppearanceRaw(appearance);
-        if (AppSettings::shared().languageRaw() != language) AppSettings::shared().setLanguageRaw(language);
+        if (AppSettings::shared().languageRaw() != language) {
+            // As the language chooser does: the new language, then a scan whose rows are written in it.
+            AppSettings::shared().setLanguageRaw(language);
+            j.scanner().restartScanForLanguageSwitch();
+        }
         ASSERT_TRUE(j.waitIdle());
     }
 
