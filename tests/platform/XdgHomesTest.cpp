@@ -179,6 +179,20 @@ TEST(XdgHomes, DefaultsAndOtherHomesReadNoVariable) {
     EXPECT_TRUE(other.refused.isEmpty());
 }
 
+// A user folder that is a link guards the folder it points at: a cache home holding that folder would
+// offer the user's files as caches.
+TEST(XdgHomes, AFolderThatAUserFolderLinksToIsGuardedToo) {
+    XdgFixture fx;
+    const QString& home = fx.home;
+    makeFolder(home + "/store/music");
+    ASSERT_TRUE(QFile::link(home + "/store/music", home + "/Music"));
+    const XdgHomes homes = XdgHomes::resolve(home, [&](const char* name) {
+        return QByteArray(name) == "XDG_CACHE_HOME" ? (home + "/store").toUtf8() : QByteArray();
+    });
+    EXPECT_EQ(homes.cacheHome, home + "/.cache");
+    EXPECT_EQ(homes.refused, (QList<XdgHomes::Refused>{{Folder::cache, Refusal::overlaps}}));
+}
+
 // The resolver runs as the window starts: a pipe at user-dirs.dirs must not hold it, and counts as no file.
 TEST(XdgHomes, APipeAtTheUserDirsFileIsNotRead) {
     XdgFixture fx;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <array>
 #include <optional>
 
@@ -150,6 +151,11 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
         for (const QString& folder : userFoldersOf(givenHome, homes.configHome)) {
             if (!guarded.contains(folder)) guarded.append(folder);
         }
+    }
+    // A user folder that is a link guards the folder it points at as well.
+    for (qsizetype i = 0, count = guarded.size(); i < count; ++i) {
+        const QString real = QFileInfo(guarded[i]).canonicalFilePath();
+        if (!real.isEmpty() && !guarded.contains(real)) guarded.append(real);
     }
 
     const auto meetsUserFolder = [&guarded](const QString& path) {

@@ -10,7 +10,8 @@ namespace ExtendedRulesEngine {
 
 // The one test every place a card, the applications survey or a leftover list offers has passed: it lies
 // strictly inside `home` (so neither the home, nor anything above or beside it: another user's home, the
-// system's folders), it is not and does not hold one of `userFolders`, and the item itself (a link is not
+// system's folders), it is not and does not hold one of `userFolders` (also where a user folder is a
+// link: not the folder it points at either), and the item itself (a link is not
 // followed) is owned by `uid`. Whatever a setting, a name or a file in the home made a rule believe, a
 // place that fails is not offered. A place that cannot be examined fails.
 bool mayOffer(const QString& path, const QString& home, const QStringList& userFolders, uid_t uid = ::getuid());

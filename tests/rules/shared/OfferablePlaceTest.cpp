@@ -16,8 +16,11 @@ TEST(OfferablePlace, OnlyPlacesInsideTheHomeHoldingNoUserFolderAndOwnedByTheUser
     fx.writeFile("Media/Music/song.mp3", 4096);
     fx.writeFile("Documents/old/cache.bin", 4096);
     fx.symlink("/usr/share", ".cache/to-system");
+    // Pictures is a link to a folder that a moved cache home could hold.
+    fx.writeFile("data/photos/cat.jpg", 4096);
+    fx.symlink(home + "/data/photos", "Pictures");
     QDir().mkpath(fx.root() + "/other/.cache/app");
-    const QStringList userFolders{home + "/Documents", home + "/Media/Music"};
+    const QStringList userFolders{home + "/Documents", home + "/Media/Music", home + "/Pictures"};
     const uid_t me = ::getuid();
     const struct {
         const char* what;
@@ -39,6 +42,8 @@ TEST(OfferablePlace, OnlyPlacesInsideTheHomeHoldingNoUserFolderAndOwnedByTheUser
         {"the system's data", "/usr/share", me, false},
         {"a user folder", home + "/Documents", me, false},
         {"a folder holding a user folder", home + "/Media", me, false},
+        {"the folder a user folder links to", home + "/data/photos", me, false},
+        {"a folder holding the folder a user folder links to", home + "/data", me, false},
         {"missing", home + "/.cache/none", me, false},
         {"empty", QString(), me, false},
     };
