@@ -30,7 +30,16 @@ void StorageScanner::pruneCleaned(const QSet<QString>& cleaned, PrunedLists list
 }
 
 void StorageScanner::pruneCleanedApps(const QSet<QString>& cleaned, bool cleanOrphansOnly) {
+    const ResultsBatch batch(*this);
     QList<InstalledAppItem> apps = installedApps_;
     ResultPruning::pruneInstalledApps(apps, cleaned, cleanOrphansOnly);
+    // A removal took the applications' data folders whole, with any card's places inside them.
+    if (!cleanOrphansOnly) {
+        const QSet<QString> taken = ResultPruning::cardPlacesInside(ruleCards_, cleaned);
+        if (!taken.isEmpty()) {
+            setRuleCards(prunedCopy(ruleCards_, taken, ResultPruning::pruneRuleCards));
+            ResultPruning::pruneCardOfferedPlaces(apps, taken);
+        }
+    }
     setInstalledApps(apps);
 }

@@ -122,4 +122,16 @@ TEST(ResultPruning, CleanedCardPlacesLeaveTheApplicationsThatShowThem) {
     EXPECT_EQ(apps, QList<InstalledAppItem>{expected});
 }
 
+// A removal takes an application's data folders whole: the card places at or inside them went too, and
+// nothing beside them (a neighbour that only begins with the same name stays).
+TEST(ResultPruning, CardPlacesInsideRemovedFoldersAreTheOnesTheRemovalTook) {
+    const QList<SafeCacheRuleCard> cards{
+        card("card-browsers", {sub("/h/.config/chromium/Default/GPUCache", 30), sub("/h/.cache/chromium/Default/Cache", 40)}),
+        card("card-apps", {sub("/h/.config/Code", 9), sub("/h/.config/Code - Insiders/Cache", 5)}),
+    };
+    EXPECT_EQ(RP::cardPlacesInside(cards, {"/h/.config/chromium", "/h/.config/Code"}),
+              (QSet<QString>{"/h/.config/chromium/Default/GPUCache", "/h/.config/Code"}));
+    EXPECT_TRUE(RP::cardPlacesInside(cards, {"/h/.local/share/chromium"}).isEmpty());
+}
+
 }  // namespace

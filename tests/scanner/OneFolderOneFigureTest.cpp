@@ -110,8 +110,8 @@ TEST(OneFolderOneFigure, ABrowserCacheThatIsAlsoAnApplicationsCacheCountsOnce) {
     EXPECT_EQ(offeredPaths(*esrRow), (QStringList{home.path(".cache/mozilla/firefox/abc.default-esr/cache2")}));
     EXPECT_TRUE(notesRow->cardOfferedPlaces.isEmpty());
     EXPECT_EQ(notesRow->orphanURLs, (QList<QUrl>{QUrl::fromLocalFile(home.path(".cache/notes"))}));
-    // Chromium's settings folder counts without the GPU cache the card holds.
-    EXPECT_EQ(chromiumRow->leftoverSizeBytes, allocatedTotal(home.path(".config/chromium/Default/Preferences")));
+    // Chromium's settings folder counts whole, the GPU cache the card holds too: a removal takes it all.
+    EXPECT_EQ(chromiumRow->leftoverSizeBytes, allocatedTotal(home.path(".config/chromium")));
 
     // Everything ticked: the clean of every selection and the applications' cache clean take each place once.
     scanner.setAllSafeCards(true);

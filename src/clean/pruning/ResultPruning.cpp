@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Paths.h"
 #include "rules/conventions/CardFilter.h"
 #include "scan/filters/ScanResultFilters.h"
 
@@ -42,6 +43,19 @@ void pruneCardOfferedPlaces(QList<InstalledAppItem>& apps, const QSet<QString>& 
         app.cardOfferedPlaces.removeIf(
             [&](const CardOfferedPlace& place) { return cleaned.contains(place.url.path()); });
     }
+}
+
+QSet<QString> cardPlacesInside(const QList<SafeCacheRuleCard>& cards, const QSet<QString>& removedFolders) {
+    QSet<QString> inside;
+    for (const SafeCacheRuleCard& card : cards) {
+        for (const CacheSubItem& item : card.subItems) {
+            const QString path = item.url.path();
+            const bool taken = std::any_of(removedFolders.cbegin(), removedFolders.cend(),
+                                           [&](const QString& folder) { return Paths::isSameOrInside(path, folder); });
+            if (taken) inside.insert(path);
+        }
+    }
+    return inside;
 }
 
 void pruneInstalledApps(QList<InstalledAppItem>& apps, const QSet<QString>& cleaned, bool cleanOrphansOnly) {

@@ -30,5 +30,8 @@ void pruneLargeFiles(QList<LargeFileItem>& files, const QSet<QString>& cleaned);
 void pruneInstalledApps(QList<InstalledAppItem>& apps, const QSet<QString>& cleaned, bool cleanOrphansOnly);
 // Removes the cleaned places from what each entry shows as offered on a card; nothing else changes.
 void pruneCardOfferedPlaces(QList<InstalledAppItem>& apps, const QSet<QString>& cleaned);
+// The paths of the cards' sub-items that are one of `removedFolders` or lie inside one: what a removal
+// that took those folders whole also took.
+QSet<QString> cardPlacesInside(const QList<SafeCacheRuleCard>& cards, const QSet<QString>& removedFolders);
 
 }  // namespace ResultPruning

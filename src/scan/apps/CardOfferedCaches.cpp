@@ -124,29 +124,28 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
         app.cardOfferedPlaces.clear();
         for (const Place* place : mine) app.cardOfferedPlaces.append(place->offered);
 
-        // Caches any card holds, in whole or in part, are the card's to count and clean.
+        // Caches any card holds, in whole or in part, are the card's to count and clean. One that lies in
+        // a data folder still goes with that folder when the application is removed, so the removal's
+        // figure counts it again there (the data folder had counted its own caches out).
         QList<QUrl> kept;
         for (qsizetype i = 0; i < app.orphanURLs.size(); ++i) {
             const bool taken = std::any_of(places.cbegin(), places.cend(),
                                            [&](const Place& place) { return overlaps(caches[i], place.path); });
-            if (!taken) kept.append(app.orphanURLs[i]);
+            if (!taken) {
+                kept.append(app.orphanURLs[i]);
+            } else if (std::any_of(data.cbegin(), data.cend(),
+                                   [&](const QString& folder) { return Paths::isSameOrInside(caches[i], folder); })) {
+                app.leftoverSizeBytes += measure ? measure(app.orphanURLs[i]) : 0;
+            }
         }
         if (kept.size() != app.orphanURLs.size()) {
             app.orphanURLs = kept;
             app.orphanSizeBytes = 0;
             for (const QUrl& url : kept) app.orphanSizeBytes += measure ? measure(url) : 0;
         }
-
-        // A data folder already counts its own caches out; a card's place inside it that none of them
-        // held is taken out here.
-        for (const QString& folder : data) {
-            for (const Place* place : mine) {
-                if (!Paths::isSameOrInside(place->path, folder)) continue;
-                const bool alreadyOut = std::any_of(caches.cbegin(), caches.cend(),
-                                                    [&](const QString& cache) { return overlaps(cache, place->path); });
-                if (!alreadyOut) app.leftoverSizeBytes = std::max<qint64>(app.leftoverSizeBytes - place->offered.sizeBytes, 0);
-            }
-        }
+        // A card's place inside a data folder stays in that folder's figure for the same reason: a removal
+        // takes the folder whole. No total adds a data folder's figure to the cards' (only the removal of
+        // this one application counts it), and the card forgets such places once the folder is removed.
     }
 
     apps.erase(std::remove_if(apps.begin(), apps.end(),

@@ -65,18 +65,18 @@ TEST(CardOfferedCaches, TheCardOwnsWhatItOffersAndTheApplicationShowsIt) {
         QStringList offered;      // card places it shows
         QStringList keptCaches;   // its own caches left
         qint64 cacheBytes;        // after measuring the rest again (each kept cache measures 5)
-        qint64 dataBytes;
+        qint64 dataBytes;         // what a removal takes of its data folders, card places inside included
     } cases[] = {
         {"its cache folder holds the card's places; its settings hold another",
          app("Chromium", "chromium", {".cache/chromium", ".cache/chromium-extra"}, 100, {".config/chromium"}, 80),
-         {".cache/chromium/Default/Cache", ".config/chromium/Default/GPUCache"}, {".cache/chromium-extra"}, 5, 50},
+         {".cache/chromium/Default/Cache", ".config/chromium/Default/GPUCache"}, {".cache/chromium-extra"}, 5, 80},
         {"known by name only: Firefox ESR's cache lies under mozilla",
          app("Firefox ESR", "firefox-esr", {}, 0), {".cache/mozilla/firefox/p.default-esr/cache2"}, {}, 0, 0},
         {"its cache folder is the card's place itself",
          app("Slack", "slack", {".cache/slack"}, 20, {".config/Slack"}, 10), {".cache/slack"}, {}, 0, 10},
-        {"its web cache inside its settings is the card's; the settings already counted it out",
+        {"its web cache inside its settings is the card's, yet a removal takes it with the settings",
          app("Visual Studio Code", "code", {".config/Code/Cache"}, 9, {".config/Code"}, 60), {".config/Code/Cache"}, {},
-         0, 60},
+         0, 65},
         {"a name that only begins like a known one is not that application",
          app("Chromium2 Notes", "chromium2-notes", {".cache/notes"}, 11), {}, {".cache/notes"}, 11, 0},
     };
