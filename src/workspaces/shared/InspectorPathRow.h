@@ -15,7 +15,7 @@ class WorkspaceHost;
 QString displayPathWithTilde(const QString& path, const QString& home);
 
 // Where an item lies: a folder symbol in the caller's tint, the path (monospaced, cut in the middle),
-// the preview eye and the "Finder" button that reveals it.
+// the preview eye and the button that reveals it in the file manager.
 class InspectorPathRow : public QWidget {
     Q_OBJECT
 public:
