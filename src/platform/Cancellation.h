@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <stop_token>
+#include <type_traits>
 #include <utility>
 
 // Cooperative cancellation. A worker installs its job's stop token for the current thread with a
@@ -31,6 +32,19 @@ std::stop_token currentStopToken();
 template <typename Fn>
 auto runOff(std::stop_token token, Fn fn, QThreadPool* pool = QThreadPool::globalInstance()) {
     return QtConcurrent::run(pool, [token = std::move(token), fn = std::move(fn)]() mutable {
+        CancellationScope scope(token);
+        return fn();
+    });
+}
+
+// Runs `fn` on a pool thread as soon as `before` has finished, under a scope holding `token`; when the
+// token has been stopped by then, `fn` is not run and the result is a default-made value. Chains the
+// steps of one job on workers without a round trip through the main thread between them.
+template <typename T, typename Fn>
+auto runOffAfter(QFuture<T> before, std::stop_token token, Fn fn, QThreadPool* pool = QThreadPool::globalInstance()) {
+    return before.then(pool, [token = std::move(token), fn = std::move(fn)](QFuture<T>) mutable {
+        using Result = std::invoke_result_t<Fn&>;
+        if (token.stop_requested()) return Result{};
         CancellationScope scope(token);
         return fn();
     });

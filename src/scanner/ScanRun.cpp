@@ -34,7 +34,7 @@ void StorageScanner::startInstantScan() {
     auto context = std::make_shared<const ScanContext>(captureScanContext());
     std::stop_source scan;
     activeScanTask_ = scan;
-    runScanPhaseVolume(std::move(context), std::move(scan));
+    runScanPhases(std::move(context), std::move(scan));
 }
 
 void StorageScanner::cancelScan() {
@@ -89,7 +89,7 @@ StorageScanner::ScanContext StorageScanner::captureScanContext() const {
     return context;
 }
 
-void StorageScanner::runScanPhaseVolume(Context context, std::stop_source scan) {
+void StorageScanner::runScanPhases(Context context, std::stop_source scan) {
     // The first scan has no figures yet: the volume's own come at once, the Trash's size when measured.
     if (auto figures = environment_.phases.queryVolumeFigures; figures && overview().totalBytes < 1) {
         runOff(scan.get_token(), figures, [this, scan](DiskOverview volume) {
@@ -99,104 +99,96 @@ void StorageScanner::runScanPhaseVolume(Context context, std::stop_source scan) 
             setOverview(volume);
         });
     }
-    auto measure = overviewMeasure();
-    runOff(scan.get_token(),
-           [measure, context] {
-               // The ignore list as it is stored now, when the scan starts; the phases after this one use it.
-               context->ignoredSet->get();
-               return measure(context->rootTrashFilesDir);
-           },
-           [this, context, scan](const DiskOverview& overview) {
-               if (scan.stop_requested()) return;
-               setOverview(overview);
-               setScanProgress(progressVolume);
-               setCurrentScanningPath(ScanTexts::afterVolumePath());
-               runScanPhaseCards(context, scan);
-           });
-}
-
-void StorageScanner::runScanPhaseCards(Context context, std::stop_source scan) {
-    auto build = environment_.phases.scanScenarioCards;
-    runOff(
-        scan.get_token(),
-        [build, context] {
-            const DefaultLocale::JobLanguage language(context->languageCode);
-            const PreviewBuilder preview = [](const QUrl& url) { return buildTopContentPreview(url); };
-            return withoutCleanedOrIgnored(build(context->rootURL, context->running->get(), preview), context->cleanedPaths,
-                                           context->ignoredSet->get());
-        },
-        [this, context, scan](const QList<SafeCacheRuleCard>& cards) {
-            if (scan.stop_requested()) return;
-            setRuleCards(cards);
-            setScanProgress(progressCards);
-            setCurrentScanningPath(ScanTexts::afterCardsPath());
-            runScanPhaseBloats(context, scan, cards);
-        });
-}
-
-void StorageScanner::runScanPhaseBloats(Context context, std::stop_source scan, QList<SafeCacheRuleCard> cards) {
-    auto find = environment_.phases.scanDeveloperBloats;
-    runOff(
-        scan.get_token(),
-        [find, context] {
-            const DefaultLocale::JobLanguage language(context->languageCode);
-            return ScanResultFilters::bloatsWithoutCleaned(
-                find(context->rootURL, context->realHomePath, context->ignoredSet->get()), context->cleanedPaths);
-        },
-        [this, context, scan, cards = std::move(cards)](const QList<ProjectBloatItem>& bloats) {
-            if (scan.stop_requested()) return;
-            setProjectBloats(bloats);
-            setScanProgress(progressBloats);
-            setCurrentScanningPath(ScanTexts::afterBloatsPath());
-            runScanPhaseAppsAndFiles(context, scan, cards, bloats);
-        });
-}
-
-void StorageScanner::runScanPhaseAppsAndFiles(Context context, std::stop_source scan,
-                                                 QList<SafeCacheRuleCard> cards, QList<ProjectBloatItem> bloats) {
+    const std::stop_token token = scan.get_token();
     const ScanPhases phases = environment_.phases;
-    runOff(
-        scan.get_token(),
-        [phases, context, cards = std::move(cards), bloats = std::move(bloats)] {
-            const ScanContext& c = *context;
-            const DefaultLocale::JobLanguage language(c.languageCode);
-            AppsAndFilesResult result;
-            // Applications always come from the real home, whatever folder the rest of the scan reads.
-            result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
-                phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet->get());
-            // A cache a card offers is counted and cleaned there; the application only shows it.
-            CardOfferedCaches::handOver(result.installedApps, cards, [](const QUrl& url) {
-                return DirectoryMeasure::directorySize(url, CardOfferedCaches::kRemeasureDepth);
-            });
-            const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
-                c.rootURL, c.realHomePath, cards, bloats, ScanResultFilters::installedAppNames(result.installedApps),
-                c.ignoredSet->get(), c.keepPolicy);
-            result.slices = survey.slices;
-            result.largeFiles = ScanResultFilters::largeFilesWithoutCleaned(survey.largeFiles, c.cleanedPaths);
-            result.duplicateGroups = ScanResultFilters::duplicateGroupsWithoutCleaned(
-                survey.duplicateGroups, c.cleanedPaths, c.keepPolicy, c.realHomePath);
-            result.unreadableFolders = survey.unreadableFolders;
-            return result;
-        },
-        [this, scan](const AppsAndFilesResult& result) {
-            if (scan.stop_requested()) return;
-            std::optional<ResultsBatch> batch(std::in_place, *this);
-            setInstalledApps(result.installedApps);
-            if (environment_.prewarmIcons) {
-                QStringList appPaths;
-                appPaths.reserve(result.installedApps.size());
-                for (const InstalledAppItem& app : result.installedApps) appPaths.append(app.iconLocation());
-                environment_.prewarmIcons(appPaths);
-            }
-            setSunburstSlices(result.slices);
-            setLargeFiles(result.largeFiles);
-            setDuplicateGroups(result.duplicateGroups);
-            batch.reset();
-            setScanUnreadableFolders(result.unreadableFolders);
-            setScanProgress(progressDone);
-            setIsScanning(false);
-            setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));
-            setScanStatusText(ScanTexts::completedStatus());
-            // The finished scan's switch stays in place; only cancel and restart clear it.
+    auto measure = overviewMeasure();
+    QFuture<DiskOverview> volume = ::runOff(token, [measure, context] {
+        // The ignore list as it is stored now, when the scan starts; the phases after this one use it.
+        context->ignoredSet->get();
+        return measure(context->rootTrashFilesDir);
+    });
+    QFuture<QList<SafeCacheRuleCard>> cards = runOffAfter(volume, token, [build = phases.scanScenarioCards, context] {
+        const DefaultLocale::JobLanguage language(context->languageCode);
+        const PreviewBuilder preview = [](const QUrl& url) { return buildTopContentPreview(url); };
+        return withoutCleanedOrIgnored(build(context->rootURL, context->running->get(), preview), context->cleanedPaths,
+                                       context->ignoredSet->get());
+    });
+    QFuture<QList<ProjectBloatItem>> bloats = runOffAfter(cards, token, [find = phases.scanDeveloperBloats, context] {
+        const DefaultLocale::JobLanguage language(context->languageCode);
+        return ScanResultFilters::bloatsWithoutCleaned(
+            find(context->rootURL, context->realHomePath, context->ignoredSet->get()), context->cleanedPaths);
+    });
+    // The file survey takes the cards and build folders as they are published.
+    QFuture<AppsAndFilesResult> appsAndFiles = runOffAfter(bloats, token, [phases, context, cards, bloats] {
+        const ScanContext& c = *context;
+        const DefaultLocale::JobLanguage language(c.languageCode);
+        AppsAndFilesResult result;
+        // Applications always come from the real home, whatever folder the rest of the scan reads.
+        result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
+            phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet->get());
+        // A cache a card offers is counted and cleaned there; the application only shows it.
+        CardOfferedCaches::handOver(result.installedApps, cards.result(), [](const QUrl& url) {
+            return DirectoryMeasure::directorySize(url, CardOfferedCaches::kRemeasureDepth);
         });
+        const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
+            c.rootURL, c.realHomePath, cards.result(), bloats.result(),
+            ScanResultFilters::installedAppNames(result.installedApps), c.ignoredSet->get(), c.keepPolicy);
+        result.slices = survey.slices;
+        result.largeFiles = ScanResultFilters::largeFilesWithoutCleaned(survey.largeFiles, c.cleanedPaths);
+        result.duplicateGroups = ScanResultFilters::duplicateGroupsWithoutCleaned(
+            survey.duplicateGroups, c.cleanedPaths, c.keepPolicy, c.realHomePath);
+        result.unreadableFolders = survey.unreadableFolders;
+        return result;
+    });
+
+    // A phase's result arrives after the one before it: each ends before the next begins.
+    const auto publish = [this, scan](auto future, auto publishPhase) {
+        whenFinished(this, std::move(future), [this, scan, publishPhase](const auto& done) {
+            if (scan.stop_requested()) return;
+            (this->*publishPhase)(done.result());
+        });
+    };
+    publish(volume, &StorageScanner::publishVolumePhase);
+    publish(cards, &StorageScanner::publishCardsPhase);
+    publish(bloats, &StorageScanner::publishBloatsPhase);
+    publish(appsAndFiles, &StorageScanner::publishAppsAndFilesPhase);
+}
+
+void StorageScanner::publishVolumePhase(const DiskOverview& overview) {
+    setOverview(overview);
+    setScanProgress(progressVolume);
+    setCurrentScanningPath(ScanTexts::afterVolumePath());
+}
+
+void StorageScanner::publishCardsPhase(const QList<SafeCacheRuleCard>& cards) {
+    setRuleCards(cards);
+    setScanProgress(progressCards);
+    setCurrentScanningPath(ScanTexts::afterCardsPath());
+}
+
+void StorageScanner::publishBloatsPhase(const QList<ProjectBloatItem>& bloats) {
+    setProjectBloats(bloats);
+    setScanProgress(progressBloats);
+    setCurrentScanningPath(ScanTexts::afterBloatsPath());
+}
+
+void StorageScanner::publishAppsAndFilesPhase(const AppsAndFilesResult& result) {
+    std::optional<ResultsBatch> batch(std::in_place, *this);
+    setInstalledApps(result.installedApps);
+    if (environment_.prewarmIcons) {
+        QStringList appPaths;
+        appPaths.reserve(result.installedApps.size());
+        for (const InstalledAppItem& app : result.installedApps) appPaths.append(app.iconLocation());
+        environment_.prewarmIcons(appPaths);
+    }
+    setSunburstSlices(result.slices);
+    setLargeFiles(result.largeFiles);
+    setDuplicateGroups(result.duplicateGroups);
+    batch.reset();
+    setScanUnreadableFolders(result.unreadableFolders);
+    setScanProgress(progressDone);
+    setIsScanning(false);
+    setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));
+    setScanStatusText(ScanTexts::completedStatus());
+    // The finished scan's switch stays in place; only cancel and restart clear it.
 }

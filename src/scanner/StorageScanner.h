@@ -379,14 +379,16 @@ private:
     ScanContext captureScanContext() const;
     QString trashFilesDirFor(const QUrl& folder) const;
 
-    // The phases of one scan. Each runs its engine on a worker under the scan's stop token and, back on
-    // the main thread, publishes only while that scan has not been stopped; then starts the next phase.
+    // The phases of one scan. Their engines run one after the other on workers under the scan's stop
+    // token, each as soon as the one before has ended, so a busy window never holds the walk up; back
+    // on the main thread each phase's result is published in the phases' order, only while that scan has
+    // not been stopped.
     using Context = std::shared_ptr<const ScanContext>;
-    void runScanPhaseVolume(Context context, std::stop_source scan);
-    void runScanPhaseCards(Context context, std::stop_source scan);
-    void runScanPhaseBloats(Context context, std::stop_source scan, QList<SafeCacheRuleCard> cards);
-    void runScanPhaseAppsAndFiles(Context context, std::stop_source scan, QList<SafeCacheRuleCard> cards,
-                                  QList<ProjectBloatItem> bloats);
+    void runScanPhases(Context context, std::stop_source scan);
+    void publishVolumePhase(const DiskOverview& overview);
+    void publishCardsPhase(const QList<SafeCacheRuleCard>& cards);
+    void publishBloatsPhase(const QList<ProjectBloatItem>& bloats);
+    void publishAppsAndFilesPhase(const AppsAndFilesResult& result);
 
     // Runs `work` on a pool worker under `token` and calls `onResult` with its value on the main thread,
     // unless the scanner is gone by then.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QThreadPool>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "ScannerTestSupport.h"
 #include "ScriptedPhases.h"
@@ -126,6 +128,31 @@ TEST_F(ScanRun, PhasesPublishInOrderWithTheirProgressAndTexts) {
     EXPECT_EQ(scanner->grandTotalDiscoverableBytes(), 11700);
     EXPECT_EQ(scanner->currentScanningPath(), QStringLiteral("Scan complete · 12 KB reclaimable"));
     EXPECT_EQ(scanner->scanStatusText(), QStringLiteral("Checked items move to Trash first with ⌘Z Undo."));
+}
+
+// A window busy building itself or painting must not hold the walk up: each phase's engine starts as
+// soon as the one before it has ended, and the results are published in order once the thread is free.
+TEST_F(ScanRun, ThePhasesRunOnWhileTheMainThreadIsBusy) {
+    fillScript();
+    makeScanner();
+    scanner->startInstantScan();
+    // No event of this thread is handled while the workers run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (script->surveyCalls == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(script->surveyCalls, 1);
+    EXPECT_EQ(script->appsCalls, 1);
+    EXPECT_TRUE(scanner->ruleCards().isEmpty());
+    EXPECT_EQ(scanner->scanProgress(), 0.12);
+
+    ASSERT_TRUE(spinUntil([&] { return !scanner->isScanning(); }));
+    EXPECT_EQ(scanner->overview(), script->overview);
+    EXPECT_EQ(scanner->ruleCards(), script->cards);
+    EXPECT_EQ(scanner->projectBloats(), script->bloats);
+    EXPECT_EQ(scanner->largeFiles(), script->survey.largeFiles);
+    EXPECT_EQ(script->cardsGivenToSurvey, scanner->ruleCards());
+    EXPECT_EQ(script->bloatsGivenToSurvey, scanner->projectBloats());
 }
 
 TEST_F(ScanRun, CompletionTextFollowsTheActiveLanguage) {
