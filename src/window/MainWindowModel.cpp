@@ -95,6 +95,10 @@ std::optional<qint64> MainWindowModel::explorerTotalBytes() const {
     if (!explorer || !explorer->hasMeasured()) return std::nullopt;
     return explorer->currentTotalBytes();
 }
+bool MainWindowModel::explorerTotalIsLowerBound() const {
+    const ExplorerModel* explorer = window_.explorer();
+    return explorer && explorer->hasMeasured() && explorer->currentTotalIsLowerBound();
+}
 
 WindowAccess MainWindowModel::access() const {
     const SandboxAccessManager* manager = window_.access();

@@ -34,6 +34,7 @@ public:
     bool moveToTrashByDefault() const override;
     QList<PurgeHistoryRecord> recentPurgeRecords() const override;
     std::optional<qint64> explorerTotalBytes() const override;
+    bool explorerTotalIsLowerBound() const override;
     WindowAccess access() const override;
     UndoCommandContext undoContext() const override;
 

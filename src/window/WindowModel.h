@@ -91,6 +91,8 @@ public:
     virtual QList<PurgeHistoryRecord> recentPurgeRecords() const = 0;
     // The folder-size explorer's total for its folder; none before its first listing has completed.
     virtual std::optional<qint64> explorerTotalBytes() const = 0;
+    // True when that total is short of the folder's real size (a folder too deep or unreadable).
+    virtual bool explorerTotalIsLowerBound() const = 0;
     virtual WindowAccess access() const = 0;
     // What the Edit menu's Undo shows and does; it changes with the language, the history, a scan and a
     // clean (look, history, scanStatus and cleaning).

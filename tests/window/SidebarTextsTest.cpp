@@ -39,6 +39,8 @@ TEST(WorkspaceBadge, FollowsEachTabsRule) {
     WorkspaceBadgeFigures selected = scanned;
     selected.selectedSafeBytes = 1500 * MB;
     selected.explorerTotalBytes = 7 * GB;
+    WorkspaceBadgeFigures measuredShort = selected;
+    measuredShort.explorerTotalIsLowerBound = true;
     WorkspaceBadgeFigures measuredEmpty = scanned;
     measuredEmpty.explorerTotalBytes = 0;
     const Case cases[] = {
@@ -55,6 +57,7 @@ TEST(WorkspaceBadge, FollowsEachTabsRule) {
         {"the volume's used bytes never stand in", Workspace::explorer, scanned, ""},
         {"the explorer's own total", Workspace::explorer, selected, "7.0 GB"},
         {"a measured empty folder", Workspace::explorer, measuredEmpty, "0 MB"},
+        {"a total cut short says so", Workspace::explorer, measuredShort, "≥ 7.0 GB"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(workspaceBadge(c.workspace, c.figures), c.badge) << c.what << " " << rawValue(c.workspace).toStdString();

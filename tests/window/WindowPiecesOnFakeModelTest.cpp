@@ -89,6 +89,7 @@ public:
     bool moveToTrashByDefault() const override { return trashOn; }
     QList<PurgeHistoryRecord> recentPurgeRecords() const override { return records; }
     std::optional<qint64> explorerTotalBytes() const override { return std::nullopt; }
+    bool explorerTotalIsLowerBound() const override { return false; }
     WindowAccess access() const override { return grants; }
     UndoCommandContext undoContext() const override {
         return {canUndo, false, undoContextMenuTitle(lang), [this] { calls << QStringLiteral("undo last clean"); }};

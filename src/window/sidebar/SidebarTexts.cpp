@@ -19,7 +19,9 @@ QString workspaceBadge(Workspace workspace, const WorkspaceBadgeFigures& figures
         case Workspace::appSlimming:
             return QString::number(figures.installedAppsCount);
         case Workspace::explorer:
-            return figures.explorerTotalBytes ? DiskFormat::shortGB(*figures.explorerTotalBytes) : QString();
+            if (!figures.explorerTotalBytes) return {};
+            return (figures.explorerTotalIsLowerBound ? QStringLiteral("≥ ") : QString()) +
+                   DiskFormat::shortGB(*figures.explorerTotalBytes);
     }
     return {};
 }

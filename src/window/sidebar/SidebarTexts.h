@@ -24,12 +24,14 @@ struct WorkspaceBadgeFigures {
     qsizetype installedAppsCount = 0;
     // None until the explorer has finished its first listing.
     std::optional<qint64> explorerTotalBytes;
+    bool explorerTotalIsLowerBound = false;  // that total is short of the folder's real size
     DiskOverview volume;
     bool operator==(const WorkspaceBadgeFigures&) const = default;
 };
 
 // A tab's badge: a size for every workspace but the apps, which count their entries; the explorer's is
-// empty until it has measured a folder (no other figure stands in for its own).
+// empty until it has measured a folder (no other figure stands in for its own), and marked "≥" when the
+// folder could not be measured whole, as its listing says "at least".
 QString workspaceBadge(Workspace workspace, const WorkspaceBadgeFigures& figures);
 
 // A tab's symbol, glow colour (fixed) and tint (of the palette).

@@ -34,6 +34,7 @@ WorkspaceBadgeFigures badgeFigures(const WindowModel& model) {
     figures.installedAppsCount = model.installedAppsCount();
     figures.volume = model.overview();
     figures.explorerTotalBytes = model.explorerTotalBytes();
+    figures.explorerTotalIsLowerBound = model.explorerTotalIsLowerBound();
     return figures;
 }
 
