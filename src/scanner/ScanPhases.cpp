@@ -20,6 +20,13 @@ QList<SafeCacheRuleCard> withSeenIdentities(QList<SafeCacheRuleCard> cards) {
     return cards;
 }
 
+// The same for the build folders, whose removal for good must not take a folder made at the path since.
+QList<ProjectBloatItem> withSeenIdentities(const std::vector<ProjectBloatItem>& found) {
+    QList<ProjectBloatItem> bloats(found.begin(), found.end());
+    for (ProjectBloatItem& item : bloats) item.seen = SeenIdentity::examine(QFile::encodeName(item.url.toLocalFile()));
+    return bloats;
+}
+
 }  // namespace
 
 ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
@@ -35,9 +42,7 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
                                                                      running, previewBuilder));
     };
     phases.scanDeveloperBloats = [](const QUrl& root, const QString& realHomePath, const QSet<QString>& ignoredSet) {
-        const std::vector<ProjectBloatItem> found =
-            ScanRulesEngine::scanDeveloperBloats(root, realHomePath, ignoredSet);
-        return QList<ProjectBloatItem>(found.begin(), found.end());
+        return withSeenIdentities(ScanRulesEngine::scanDeveloperBloats(root, realHomePath, ignoredSet));
     };
     phases.scanAppsWithOrphans = [applicationRoots](const QUrl& home,
                                                     const RunningAppGuard::RunningAppsSnapshot& running) {

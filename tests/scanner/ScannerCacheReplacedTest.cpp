@@ -1,5 +1,5 @@
-// With the Trash off, a cache place that holds something else than the scan saw is not deleted in the
-// scanned item's name: the same re-check the large files and the duplicates get.
+// With the Trash off, a cache place or a build folder that holds something else than the scan saw is not
+// deleted in the scanned item's name: the same re-check the large files and the duplicates get.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -74,4 +74,39 @@ TEST(ScannerCacheReplaced, APlaceReplacedSinceTheScanIsLeftAndCountedWhileTheOth
         const QString banner = scanner.lastPurgeBanner().value_or(QString());
         EXPECT_TRUE(banner.contains(QStringLiteral("1 items left in place: they changed since the scan"))) << banner.toStdString();
     }
+}
+
+TEST(ScannerCacheReplaced, ABuildFolderMadeAgainSinceTheScanIsLeftWhileTheOthersGo) {
+    HomeFixture home;
+    SettingsScope settings(home);
+    const Date longAgo{100'000'000.0};  // idle projects
+    for (const char* project : {"Projects/web", "Projects/site"}) {
+        const QString p = QString::fromLatin1(project);
+        home.writeFile(p + "/package.json", QByteArray("{}"), longAgo);
+        home.writeFile(p + "/node_modules/big/blob.bin", 16 * MiB, 'n', longAgo);
+        home.setModified(p + "/node_modules", longAgo);
+        home.setModified(p, longAgo);
+    }
+    StorageScanner scanner(fixtureEnvironment(home));
+    scanner.setMoveToTrashByDefault(false);
+    scanner.startInstantScan();
+    ASSERT_TRUE(spinUntil([&] { return !scanner.isScanning(); }, 120000));
+    ASSERT_EQ(scanner.projectBloats().size(), 2);
+    for (const ProjectBloatItem& item : scanner.projectBloats()) {
+        if (!item.isSelected) scanner.toggleProjectBloat(item.id);
+    }
+
+    // Since the scan, the user moved a folder of their own to the first project's build folder's place.
+    const QString replaced = home.path("Projects/web/node_modules");
+    const QString unchanged = home.path("Projects/site/node_modules");
+    home.writeFile("Projects/web/mine/notes.txt", QByteArray("the user's own notes"));
+    ASSERT_EQ(RemoveTree::remove(replaced), 0);
+    ASSERT_TRUE(QDir().rename(home.path("Projects/web/mine"), replaced));
+
+    scanner.purgeSelectedProjectBloats();
+    ASSERT_TRUE(spinUntil([&] { return !scanner.isPurgingAnimation(); }, 60000));
+    EXPECT_EQ(readAll(home.path("Projects/web/node_modules/notes.txt")), QByteArray("the user's own notes"));
+    EXPECT_FALSE(existsNoFollow(unchanged));
+    ASSERT_TRUE(scanner.lastCleaningBanner().has_value());
+    EXPECT_EQ(scanner.lastCleaningBanner()->changedCount, 1);
 }

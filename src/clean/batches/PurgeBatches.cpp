@@ -48,7 +48,7 @@ void appendSafeCaches(QList<PurgeItem>& out, const QList<SafeCacheRuleCard>& car
 
 void appendBloats(QList<PurgeItem>& out, const QList<ProjectBloatItem>& bloats) {
     for (const ProjectBloatItem& item : bloats) {
-        if (item.isSelected) out.append({item.url, item.sizeBytes, bloatName(item)});
+        if (item.isSelected) out.append({item.url, item.sizeBytes, bloatName(item), item.seen});
     }
 }
 

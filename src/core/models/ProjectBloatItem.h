@@ -3,6 +3,9 @@
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
+#include <optional>
+
+#include "core/models/SeenIdentity.h"
 
 // One build or dependency folder of a developer project.
 struct ProjectBloatItem {
@@ -17,6 +20,9 @@ struct ProjectBloatItem {
     QString verificationBadge;
     QString verificationReason;
     bool isSelected = false;
+    // What the scan saw at the folder's path (see SeenIdentity): with the Trash off, a folder replaced
+    // since the scan is left in place. None: nothing is compared.
+    std::optional<SeenIdentity> seen = std::nullopt;
 
     ProjectBloatItem() = default;
     // Stores every field; an empty command, badge or reason (zero characters) gets its English default.
