@@ -20,14 +20,19 @@ QList<SafeCacheRuleCard> withSeenIdentities(QList<SafeCacheRuleCard> cards) {
     return cards;
 }
 
-// The same for the build folders, whose removal for good must not take a folder made at the path since.
-QList<ProjectBloatItem> withSeenIdentities(const std::vector<ProjectBloatItem>& found) {
-    QList<ProjectBloatItem> bloats(found.begin(), found.end());
-    for (ProjectBloatItem& item : bloats) item.seen = SeenIdentity::examine(QFile::encodeName(item.url.toLocalFile()));
+}  // namespace
+
+QList<ProjectBloatItem> buildFoldersAsSeen(const std::vector<ProjectBloatItem>& found) {
+    QList<ProjectBloatItem> bloats;
+    bloats.reserve(qsizetype(found.size()));
+    for (const ProjectBloatItem& item : found) {
+        std::optional<SeenIdentity> seen = SeenIdentity::examine(QFile::encodeName(item.url.toLocalFile()));
+        if (!seen) continue;
+        bloats.append(item);
+        bloats.back().seen = std::move(seen);
+    }
     return bloats;
 }
-
-}  // namespace
 
 ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
     ScanPhases phases;
@@ -42,7 +47,7 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
                                                                      running, previewBuilder));
     };
     phases.scanDeveloperBloats = [](const QUrl& root, const QString& realHomePath, const QSet<QString>& ignoredSet) {
-        return withSeenIdentities(ScanRulesEngine::scanDeveloperBloats(root, realHomePath, ignoredSet));
+        return buildFoldersAsSeen(ScanRulesEngine::scanDeveloperBloats(root, realHomePath, ignoredSet));
     };
     phases.scanAppsWithOrphans = [applicationRoots](const QUrl& home,
                                                     const RunningAppGuard::RunningAppsSnapshot& running) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <vector>
 
 #include "core/guard/RunningAppGuard.h"
 #include "core/models/Models.h"
@@ -59,3 +60,8 @@ struct ScanPhases {
     // folders of its home.
     static ScanPhases standard(const ApplicationRoots& applicationRoots);
 };
+
+// The build folders a walk found, each with what is at its path as the walk ends (see SeenIdentity), so
+// that a removal for good can tell the folder is still the one found. A folder already gone by then is
+// not offered: without an identity nothing could be compared.
+QList<ProjectBloatItem> buildFoldersAsSeen(const std::vector<ProjectBloatItem>& found);

@@ -8,6 +8,7 @@
 #include "ScannerTestSupport.h"
 #include "TestFiles.h"
 #include "platform/files/RemoveTree.h"
+#include "scanner/ScanPhases.h"
 #include "scanner/StorageScanner.h"
 
 namespace {
@@ -109,4 +110,23 @@ TEST(ScannerCacheReplaced, ABuildFolderMadeAgainSinceTheScanIsLeftWhileTheOthers
     EXPECT_FALSE(existsNoFollow(unchanged));
     ASSERT_TRUE(scanner.lastCleaningBanner().has_value());
     EXPECT_EQ(scanner.lastCleaningBanner()->changedCount, 1);
+}
+
+// A build folder gone between the walk and the look at its path is not offered: with no identity, a
+// folder made there afterwards could not be told from it.
+TEST(ScannerCacheReplaced, ABuildFolderGoneBeforeItsIdentityIsTakenIsNotOffered) {
+    HomeFixture home;
+    home.writeFile("Projects/web/node_modules/a/index.js", QByteArray("x"));
+    const auto found = [&](const QString& relative) {
+        ProjectBloatItem item;
+        item.id = home.path(relative);
+        item.url = QUrl::fromLocalFile(home.path(relative));
+        return item;
+    };
+    const QList<ProjectBloatItem> offered =
+        buildFoldersAsSeen({found("Projects/web/node_modules"), found("Projects/gone/node_modules")});
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0].id, home.path("Projects/web/node_modules"));
+    ASSERT_TRUE(offered[0].seen.has_value());
+    EXPECT_EQ(*offered[0].seen, *SeenIdentity::examine(QFile::encodeName(home.path("Projects/web/node_modules"))));
 }
