@@ -55,6 +55,8 @@ bool isSameOrInside(const QString& path, const QString& ancestor) {
     return p.size() > a.size() && p.startsWith(a) && p.at(a.size()) == u'/';
 }
 
+bool overlaps(const QString& a, const QString& b) { return isSameOrInside(a, b) || isSameOrInside(b, a); }
+
 QString abbreviatingHome(const QString& path, const QString& home) {
     if (home.isEmpty() || home == QLatin1String("/")) return path;
     QString h = home;

@@ -25,6 +25,10 @@ QString standardizedPath(const QString& path);
 // Both are compared in standardised form: "/home/al" does not contain "/home/alice".
 bool isSameOrInside(const QString& path, const QString& ancestor);
 
+// True when either path is the same as, lies inside or holds the other (isSameOrInside either way round).
+// False when either is empty.
+bool overlaps(const QString& a, const QString& b);
+
 // The path with a leading home folder shown as "~" ("/home/u/x" -> "~/x", "/home/u" -> "~").
 // Only a leading home path on a "/" boundary is replaced.
 QString abbreviatingHome(const QString& path, const QString& home);

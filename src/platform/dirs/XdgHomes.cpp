@@ -11,7 +11,6 @@
 #include "platform/RealHome.h"
 #include "platform/dirs/UserDirs.h"
 #include "platform/files/OwnedFd.h"
-#include "platform/files/RegularFileRead.h"
 
 namespace {
 
@@ -55,10 +54,6 @@ bool isRealFolderBelow(const QString& home, const QString& path) {
         folder = std::move(next);
     }
     return true;
-}
-
-bool overlaps(const QString& a, const QString& b) {
-    return !a.isEmpty() && !b.isEmpty() && (Paths::isSameOrInside(a, b) || Paths::isSameOrInside(b, a));
 }
 
 // The folder a variable moves its home to, or the refusal; none when the variable makes no move at all
@@ -113,11 +108,9 @@ XdgHomes XdgHomes::defaultsFor(const QString& home) {
 }
 
 QStringList XdgHomes::userFoldersOf(const QString& home, const QString& configHome) {
-    // Read without blocking and only as a regular file: the resolver runs when the window starts, and a
-    // pipe or a device standing at the name must not hold it.
-    const std::optional<QByteArray> text = RegularFileRead::readAll(
-        Paths::appending(configHome, QStringLiteral("user-dirs.dirs")), 64 * 1024, RegularFileRead::Links::followed);
-    const QList<UserDirs::Entry> entries = text ? UserDirs::parse(*text, home) : QList<UserDirs::Entry>{};
+    // Read without blocking and only as a regular file (UserDirs::read sees to it): the resolver runs when
+    // the window starts, and a pipe or a device standing at the name must not hold it.
+    const QList<UserDirs::Entry> entries = UserDirs::read(home, configHome);
     QStringList folders;
     const auto add = [&folders](const QString& path) {
         if (!path.isEmpty() && !folders.contains(path)) folders.append(path);
@@ -145,12 +138,16 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
     }
 
     // The user folders a moved folder must keep clear of: those the default config home names, and
-    // those a moved one names (its own file may call Documents something else).
-    QStringList guarded = userFoldersOf(givenHome, defaultFolder(givenHome, Folder::config));
-    if (homes.configHome != defaultFolder(givenHome, Folder::config)) {
-        for (const QString& folder : userFoldersOf(givenHome, homes.configHome)) {
-            if (!guarded.contains(folder)) guarded.append(folder);
-        }
+    // those a moved one names (its own file may call Documents something else). The config home settled
+    // below is one of these two, so both lists are kept and the result takes its list from them.
+    const QString defaultConfig = defaultFolder(givenHome, Folder::config);
+    const QStringList ofDefaultConfig = userFoldersOf(givenHome, defaultConfig);
+    const QString movedConfig = homes.configHome;
+    const QStringList ofMovedConfig =
+        movedConfig != defaultConfig ? userFoldersOf(givenHome, movedConfig) : QStringList{};
+    QStringList guarded = ofDefaultConfig;
+    for (const QString& folder : ofMovedConfig) {
+        if (!guarded.contains(folder)) guarded.append(folder);
     }
     // A user folder that is a link guards the folder it points at as well.
     for (qsizetype i = 0, count = guarded.size(); i < count; ++i) {
@@ -160,7 +157,7 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
 
     const auto meetsUserFolder = [&guarded](const QString& path) {
         for (const QString& user : guarded) {
-            if (overlaps(path, user)) return true;
+            if (Paths::overlaps(path, user)) return true;
         }
         return false;
     };
@@ -173,7 +170,7 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
     if (const QString data = homes.dataHome; data != defaultFolder(givenHome, Folder::data)) {
         bool meets = meetsUserFolder(data);
         for (Folder other : {Folder::cache, Folder::config, Folder::state}) {
-            meets = meets || overlaps(data, defaultFolder(givenHome, other));
+            meets = meets || Paths::overlaps(data, defaultFolder(givenHome, other));
         }
         if (meets) refuse(Folder::data);
     }
@@ -186,7 +183,9 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
             const QString path = slot(homes, which);
             if (path == defaultFolder(givenHome, which)) continue;
             bool meets = meetsUserFolder(path);
-            for (Folder other : allFolders) meets = meets || (other != which && overlaps(path, slot(homes, other)));
+            for (Folder other : allFolders) {
+                meets = meets || (other != which && Paths::overlaps(path, slot(homes, other)));
+            }
             if (meets) meeting.append(which);
         }
         for (Folder which : meeting) refuse(which);
@@ -196,7 +195,7 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
     for (Folder which : allFolders) {
         if (refusals[size_t(which)]) homes.refused.append({which, *refusals[size_t(which)]});
     }
-    homes.userFolders = userFoldersOf(givenHome, homes.configHome);
+    homes.userFolders = homes.configHome == defaultConfig ? ofDefaultConfig : ofMovedConfig;
     return homes;
 }
 

@@ -25,10 +25,6 @@ bool isProfileDataName(const QString& name) {
     return false;
 }
 
-bool isInOrHolds(const QString& standardized, const QString& place) {
-    return Paths::isSameOrInside(standardized, place) || Paths::isSameOrInside(place, standardized);
-}
-
 // Whether a folder on the way from `base` down to `standardized` has a name no card may touch.
 bool namesProtectedDataBelow(const QString& standardized, const QString& base) {
     if (!Paths::isSameOrInside(standardized, base) || standardized == base) return false;
@@ -45,7 +41,7 @@ bool isNeverOffered(const QString& path, const QString& home) {
     const QString standardized = Paths::standardizedPath(path);
     const QString homePath = Paths::standardizedPath(home);
     for (const char* place : neverOfferedPlaces) {
-        if (isInOrHolds(standardized, Paths::appending(homePath, QString::fromUtf8(place)))) return true;
+        if (Paths::overlaps(standardized, Paths::appending(homePath, QString::fromUtf8(place)))) return true;
     }
     return namesProtectedDataBelow(standardized, homePath);
 }
@@ -55,7 +51,7 @@ bool isNeverOffered(const QString& path, const XdgHomes& homes) {
     const QString standardized = Paths::standardizedPath(path);
     const QString dataHome = Paths::standardizedPath(homes.dataHome);
     for (const char* place : dataHomePlaces) {
-        if (isInOrHolds(standardized, Paths::appending(dataHome, QString::fromUtf8(place)))) return true;
+        if (Paths::overlaps(standardized, Paths::appending(dataHome, QString::fromUtf8(place)))) return true;
     }
     for (const QString* folder : {&homes.cacheHome, &homes.configHome, &homes.dataHome, &homes.stateHome}) {
         if (folder->isEmpty()) continue;

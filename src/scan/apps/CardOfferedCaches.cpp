@@ -63,8 +63,6 @@ struct Place {
 
 QString pathOf(const QUrl& url) { return Paths::standardizedPath(url.toLocalFile()); }
 
-bool overlaps(const QString& a, const QString& b) { return Paths::isSameOrInside(a, b) || Paths::isSameOrInside(b, a); }
-
 QStringList lowerNamesOf(const InstalledAppItem& app) {
     QStringList names;
     auto add = [&names](const QString& name) {
@@ -115,7 +113,7 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
 
         QList<const Place*> mine;
         for (const Place& place : places) {
-            const auto touches = [&](const QString& own) { return overlaps(own, place.path); };
+            const auto touches = [&](const QString& own) { return Paths::overlaps(own, place.path); };
             if (std::any_of(caches.cbegin(), caches.cend(), touches) ||
                 std::any_of(data.cbegin(), data.cend(), touches) || liesInKnownFolder(place.path, known)) {
                 mine.append(&place);
@@ -129,8 +127,9 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
         // figure counts it again there (the data folder had counted its own caches out).
         QList<QUrl> kept;
         for (qsizetype i = 0; i < app.orphanURLs.size(); ++i) {
-            const bool taken = std::any_of(places.cbegin(), places.cend(),
-                                           [&](const Place& place) { return overlaps(caches[i], place.path); });
+            const bool taken = std::any_of(places.cbegin(), places.cend(), [&](const Place& place) {
+                return Paths::overlaps(caches[i], place.path);
+            });
             if (!taken) {
                 kept.append(app.orphanURLs[i]);
             } else if (std::any_of(data.cbegin(), data.cend(),

@@ -26,7 +26,9 @@ inline constexpr int kRemeasureDepth = 8;
 //   for Firefox and Firefox ESR, ~/.cache/chromium and ~/.config/chromium for Chromium, ...);
 // - a cache the same as, inside or holding any card's place leaves its orphanURLs, and the rest is
 //   measured again with `measure`;
-// - a data folder's figure loses the card places inside it that no cache of its own already took off.
+// - a data folder's figure keeps the card places inside it, since removing the application takes the
+//   folder whole; a cache that left orphanURLs from inside a data folder is measured with `measure` and
+//   counted in that figure again.
 // An entry of leftovers only (or a cache folder standing in for an application) left with nothing goes.
 // The list is ordered again by total size, largest first, equal totals in their order.
 void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure);
