@@ -3,7 +3,6 @@
 
 #include "core/access/SandboxAccessManager.h"
 #include "core/history/PurgeHistoryStore.h"
-#include "core/history/PendingHistoryJournal.h"
 #include "core/measure/DirectoryMeasure.h"
 #include "core/text/DefaultLocale.h"
 #include "platform/UserDefaults.h"
@@ -66,7 +65,7 @@ void StorageScanner::loadPurgeHistory() {
     }
     for (const PurgeHistoryRecord& record : recentPurgeRecords_) heldHistoryIds_.insert(record.id);
     // A purge or a restore that never ended left its journal: write what it says into the history file now.
-    if (PendingHistoryJournal::leftBehind(environment_.dataHome)) saveHistory();
+    if (loaded.journalsLeftBehind) saveHistory();
 }
 
 QString StorageScanner::bi(const QString& en, const QString& zhHans, std::optional<QString> zhHant,

@@ -1,6 +1,5 @@
 #include "core/history/PendingHistoryJournal.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +19,8 @@
 #include "platform/Paths.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/BackgroundDataSync.h"
+#include "platform/files/ChildListing.h"
+#include "platform/files/RegularFileRead.h"
 #include "platform/files/SetAside.h"
 
 namespace {
@@ -103,23 +104,6 @@ bool isJournalName(const QString& name) {
     return !QUuid::fromString(QStringView(name).mid(kNamePrefix.size(), kUuidLength)).isNull();
 }
 
-// The whole content of an open journal, up to the cap; none when it cannot be read.
-std::optional<QByteArray> readFd(int fd) {
-    QByteArray content;
-    char buffer[65536];
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, offset);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (got == 0) return content;
-        content.append(buffer, got);
-        offset += got;
-        if (content.size() > kMaxJournalBytes) return std::nullopt;
-    }
-}
-
 // Locks the journal at `path` when nobody else holds it: the open descriptor, else -1 (no regular file
 // there, its writer still holds it, or it went away meanwhile). Opened never through a link and without
 // blocking, so a pipe or a device put in its place cannot hang the start.
@@ -139,14 +123,8 @@ int lockIfLeftBehind(const QString& path) {
 
 // The journal names in the folder, in a fixed order.
 QStringList journalNames(const QString& folder) {
-    QStringList names;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (isJournalName(name)) names.append(name);
-    }
-    ::closedir(dir);
+    QStringList names = listChildNames(folder);
+    names.removeIf([](const QString& name) { return !isJournalName(name); });
     names.sort();
     return names;
 }
@@ -265,7 +243,7 @@ LeftBehindJournals::LeftBehindJournals(const QString& root) {
         const int fd = lockIfLeftBehind(path);
         if (fd < 0) continue;
         Held held{path, fd, true};
-        const auto content = readFd(fd);
+        const auto content = RegularFileRead::readOpened(fd, kMaxJournalBytes);
         held.allRead = content.has_value();
         journalStarts.append(lines.size());
         if (content) {

@@ -139,7 +139,8 @@ LoadedHistory loadHistory(const QString& root) {
     for (const PurgeHistoryRecord& record : stored) {
         if (!journals.restoredIds().contains(record.id)) records.append(record);
     }
-    return {retainCompleteBatches(records, kRetainedBatches), file.state == StoredFile::State::unreadable};
+    return {retainCompleteBatches(records, kRetainedBatches), file.state == StoredFile::State::unreadable,
+            !journals.isEmpty()};
 }
 
 std::optional<QString> historyLockPath(const QString& root) {

@@ -30,6 +30,7 @@ QList<PurgeHistoryRecord> loadRecords(const QString& root);
 struct LoadedHistory {
     QList<PurgeHistoryRecord> records;  // as loadRecords
     bool partlyUnreadable = false;      // the file is there but not all of it could be read
+    bool journalsLeftBehind = false;    // journals no writer holds were there (the next save takes them in)
 };
 LoadedHistory loadHistory(const QString& root);
 

@@ -23,4 +23,9 @@ std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes, Links li
 std::optional<QByteArray> readAllNative(const QByteArray& nativePath, qint64 maxBytes,
                                         Links links = Links::notFollowed);
 
+// The whole content of the file already open on `fd`, from its first byte whatever the descriptor's
+// offset; none when it is not a regular file, holds more than `maxBytes` or cannot be read. For a file
+// the caller had to open in its own way (to lock it, say); the descriptor stays open.
+std::optional<QByteArray> readOpened(int fd, qint64 maxBytes);
+
 }  // namespace RegularFileRead
