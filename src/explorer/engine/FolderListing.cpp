@@ -16,6 +16,7 @@
 
 #include "core/measure/DirectoryMeasure.h"
 #include "core/measure/ListedEntry.h"
+#include "core/measure/SizeWalk.h"
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
 #include "platform/files/DescriptorWait.h"
@@ -35,9 +36,9 @@ constexpr std::size_t kEntriesPerStatShare = 256;
 struct Candidate {
     std::string name;
     bool isDirectory = false;
-    qint64 sizeBytes = 0;
-    qint64 unreadableFolders = 0;  // in a sub-folder's tree, itself included
-    qint64 foldersBeyondDepth = 0;  // in a sub-folder's tree, below the measurement's bound
+    // A file's allocated bytes; a sub-folder's measured tree, with the folders in it (itself included)
+    // that could not be read or lay below the measurement's bound.
+    SizeWalk::Size size;
     struct timespec modified {};
 };
 
@@ -51,8 +52,8 @@ std::optional<Candidate> statEntry(int folderFd, const char* name) {
     if (fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(st.st_mode)) return std::nullopt;
     Candidate candidate;
     candidate.isDirectory = S_ISDIR(st.st_mode);
-    candidate.sizeBytes = candidate.isDirectory ? 0 : static_cast<qint64>(st.st_blocks) * 512;
-    if (!candidate.isDirectory && candidate.sizeBytes < kMinimumEntryBytes) return std::nullopt;
+    candidate.size.bytes = candidate.isDirectory ? 0 : static_cast<qint64>(st.st_blocks) * 512;
+    if (!candidate.isDirectory && candidate.size.bytes < kMinimumEntryBytes) return std::nullopt;
     candidate.name = name;
     candidate.modified = st.st_mtim;
     return candidate;
@@ -110,10 +111,7 @@ void measureFolders(std::vector<Candidate>& candidates, const QByteArray& prefix
     QtConcurrent::blockingMap(folders, [token, &prefix](Candidate* folder) {
         CancellationScope scope(token);
         if (isTaskCancelled()) return;  // left at 0, so it is dropped like an entry never reached
-        const SizeWalk::Size size = DirectoryMeasure::measureAtNativePath(childPath(prefix, *folder), kFolderMeasureDepth);
-        folder->sizeBytes = size.bytes;
-        folder->unreadableFolders = size.unreadableFolders;
-        folder->foldersBeyondDepth = size.foldersBeyondDepth;
+        folder->size = DirectoryMeasure::measureAtNativePath(childPath(prefix, *folder), kFolderMeasureDepth);
     });
 }
 
@@ -136,14 +134,14 @@ DirectoryInspection inspectDirectory(const QUrl& dir, int maxEntries) {
 
     std::vector<Candidate> kept;
     for (Candidate& candidate : candidates) {
-        result.unreadableFolders += candidate.unreadableFolders;
-        result.foldersBeyondDepth += candidate.foldersBeyondDepth;
-        if (candidate.sizeBytes < kMinimumEntryBytes) continue;
-        result.totalBytes += candidate.sizeBytes;
+        result.unreadableFolders += candidate.size.unreadableFolders;
+        result.foldersBeyondDepth += candidate.size.foldersBeyondDepth;
+        if (candidate.size.bytes < kMinimumEntryBytes) continue;
+        result.totalBytes += candidate.size.bytes;
         kept.push_back(std::move(candidate));
     }
     std::stable_sort(kept.begin(), kept.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.sizeBytes > b.sizeBytes; });
+                     [](const Candidate& a, const Candidate& b) { return a.size.bytes > b.size.bytes; });
 
     const qsizetype count = std::min<qsizetype>(static_cast<qsizetype>(kept.size()), std::max(maxEntries, 0));
     const double total = static_cast<double>(std::max<qint64>(result.totalBytes, 1));
@@ -159,13 +157,17 @@ DirectoryInspection inspectDirectory(const QUrl& dir, int maxEntries) {
         node.url = QUrl::fromLocalFile(path);
         node.name = Paths::lastPathComponent(path);
         node.isDirectory = entry.isDirectory;
-        node.sizeBytes = entry.sizeBytes;
-        node.fractionOfParent = std::min(static_cast<double>(entry.sizeBytes) / total, 1.0);
+        node.sizeBytes = entry.size.bytes;
+        node.fractionOfParent = std::min(static_cast<double>(entry.size.bytes) / total, 1.0);
         node.modifiedDate = Date::fromUnix(entry.modified.tv_sec, entry.modified.tv_nsec);
-        node.sizeIsLowerBound = entry.unreadableFolders > 0 || entry.foldersBeyondDepth > 0;
+        node.sizeIsLowerBound = entry.size.isCutShort();
         result.children.append(std::move(node));
     }
     return result;
+}
+
+bool DirectoryInspection::totalIsLowerBound() const {
+    return SizeWalk::Size{totalBytes, unreadableFolders, foldersBeyondDepth}.isCutShort();
 }
 
 }  // namespace ExplorerEngine

@@ -25,7 +25,7 @@ struct DirectoryInspection {
     qint64 foldersBeyondDepth = 0;
 
     // The total is a lower bound: something in the folder was not counted.
-    bool totalIsLowerBound() const { return unreadableFolders > 0 || foldersBeyondDepth > 0; }
+    bool totalIsLowerBound() const;
 
     bool operator==(const DirectoryInspection&) const = default;
 };

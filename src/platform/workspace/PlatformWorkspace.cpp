@@ -40,17 +40,18 @@ void openNow(const QUrl& url) {
     QMetaObject::invokeMethod(app, [url] { QDesktopServices::openUrl(url); }, Qt::QueuedConnection);
 }
 
-void revealNow(const QString& path) {
+// `item` is a location URL (see locationUrl): its path is standardised already.
+void revealNow(const QUrl& item) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
         QDBusMessage call = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-        call << QStringList{locationUrl(path).toString(QUrl::FullyEncoded)} << QString();
+        call << QStringList{item.toString(QUrl::FullyEncoded)} << QString();
         if (bus.call(call, QDBus::Block, 3000).type() != QDBusMessage::ErrorMessage) return;
     }
     // No file manager took it: the folder that holds the item opens instead.
-    openNow(locationUrl(Paths::parentPath(Paths::standardizedPath(path))));
+    openNow(QUrl::fromLocalFile(Paths::parentPath(item.toLocalFile())));
 }
 
 void later(std::function<void()> work) { desktopQueue().start(std::move(work)); }
@@ -63,8 +64,9 @@ QUrl locationUrl(const QString& path) {
 }
 
 void reveal(const QString& path) {
-    if (locationUrl(path).isEmpty()) return;
-    later([path] { revealNow(path); });
+    const QUrl url = locationUrl(path);
+    if (url.isEmpty()) return;
+    later([url] { revealNow(url); });
 }
 
 void open(const QString& path) {
