@@ -30,7 +30,7 @@ TEST(PowerToolboxBody, ResultBannerCardsAndAgentRows) {
     const Palette dark;
 
     // Nothing run yet, no agents: no banner, the empty text, three enabled cards in their order.
-    body.display(std::nullopt, false, {}, QStringLiteral("resolvectl flush-caches"), {}, AppLanguage::en, dark);
+    body.display(std::nullopt, false, {}, {}, AppLanguage::en, dark);
     EXPECT_TRUE(body.resultBanner()->isHidden());
     EXPECT_FALSE(body.emptyText()->isHidden());
     EXPECT_EQ(body.emptyText()->text(), "No autostart entries or user units found.");
@@ -46,7 +46,7 @@ TEST(PowerToolboxBody, ResultBannerCardsAndAgentRows) {
 
     // While a command runs every card is disabled and spins; the previous result stays.
     const MaintenanceResult ok{QStringLiteral("DNS Flushed"), QStringLiteral("ok"), true};
-    body.display(ok, true, {}, QString(), {}, AppLanguage::en, dark);
+    body.display(ok, true, {}, {}, AppLanguage::en, dark);
     for (MaintenanceActionCard* card : body.cards()) {
         EXPECT_FALSE(card->isEnabled());
         EXPECT_TRUE(card->showsSpinner());
@@ -58,7 +58,7 @@ TEST(PowerToolboxBody, ResultBannerCardsAndAgentRows) {
 
     const MaintenanceResult failed{QStringLiteral("Docker"), QStringLiteral("Executable not found"), false};
     const QList<LaunchAgentEntry> agents = {agent("com.example.sync", true), agent("org.idle.helper", false)};
-    body.display(failed, false, agents, QString(), {}, AppLanguage::ja, dark);
+    body.display(failed, false, agents, {}, AppLanguage::ja, dark);
     EXPECT_EQ(body.resultSymbol(), "exclamationmark.triangle.fill");
     EXPECT_EQ(body.resultBanner()->accentColor(), Palette::amberGlow());
     EXPECT_EQ(body.resultDetail(), "Executable not found");  // shown as the model wrote it
@@ -103,7 +103,7 @@ TEST(PowerToolboxBody, SectionTitleAndTrashWordsFollowTheLanguage) {
     };
     const QStringList folders = {"~/.config/autostart", "~/.config/systemd/user"};
     for (const auto& c : cases) {
-        body.display(std::nullopt, false, agents, QString(), folders, c.language, Palette());
+        body.display(std::nullopt, false, agents, folders, c.language, Palette());
         EXPECT_EQ(body.sectionTitle()->text(), QString::fromUtf8(c.section));
         ASSERT_EQ(body.agentRows().size(), 1);
         EXPECT_EQ(body.agentRows()[0]->trashButton()->text(), QString::fromUtf8(c.trash));
@@ -121,16 +121,16 @@ TEST(PowerToolboxBody, ANewResultEasesInAndLandsAtOnceWithAnimationsOff) {
     const MaintenanceResult failed{QStringLiteral("Docker"), QStringLiteral("Executable not found"), false};
 
     Animations::setEnabled(false);
-    body.display(ok, false, {}, QString(), {}, AppLanguage::en, dark);
+    body.display(ok, false, {}, {}, AppLanguage::en, dark);
     EXPECT_TRUE(body.resultBanner()->isVisible());
     EXPECT_FALSE(body.isResultEasing());
 
     Animations::setEnabled(true);
-    body.display(ok, false, {}, QString(), {}, AppLanguage::en, dark);
+    body.display(ok, false, {}, {}, AppLanguage::en, dark);
     EXPECT_FALSE(body.isResultEasing()) << "the same result";
-    body.display(failed, false, {}, QString(), {}, AppLanguage::en, dark);
+    body.display(failed, false, {}, {}, AppLanguage::en, dark);
     EXPECT_TRUE(body.isResultEasing());
-    body.display(std::nullopt, false, {}, QString(), {}, AppLanguage::en, dark);
+    body.display(std::nullopt, false, {}, {}, AppLanguage::en, dark);
     EXPECT_TRUE(body.resultBanner()->isHidden()) << "a cleared result leaves at once";
     Animations::setEnabled(false);
 }
@@ -143,7 +143,7 @@ TEST(PowerToolboxBody, AnEntryNotOfferedForRemovalHasNoTrashButton) {
     LaunchAgentEntry shownOnly = agent("--global.service", false);
     shownOnly.id = shownOnly.id + "-2";
     shownOnly.offersRemoval = false;
-    body.display(std::nullopt, false, {offered, shownOnly}, QString(), {}, AppLanguage::en, Palette());
+    body.display(std::nullopt, false, {offered, shownOnly}, {}, AppLanguage::en, Palette());
     ASSERT_EQ(body.agentRows().size(), 2);
     int asked = 0;
     QObject::connect(&body, &PowerToolboxBody::trashRequested, [&] { ++asked; });

@@ -76,8 +76,7 @@ QString ownDetailLine(const InstalledAppItem& app, AppLanguage language) {
     return app.bundleId + separator + leftovers + QLatin1Char(' ') + DiskFormat::bytes(app.orphanSizeBytes);
 }
 
-}  // namespace
-
+// The caches of `app` that cards offer, one text per card in the order first met, sizes added up.
 QStringList cardOfferedTexts(const InstalledAppItem& app, AppLanguage language) {
     QStringList titles;
     QList<qint64> sizes;
@@ -97,6 +96,8 @@ QStringList cardOfferedTexts(const InstalledAppItem& app, AppLanguage language) 
     }
     return texts;
 }
+
+}  // namespace
 
 QString appDetailLine(const InstalledAppItem& app, AppLanguage language) {
     QString line = ownDetailLine(app, language);

@@ -33,8 +33,6 @@ AppBadge appBadge(const InstalledAppItem& app, bool onlyCache, AppLanguage langu
 // "App 1.2 GB · Cache 300 MB", or for leftovers without a bundle "com.x · Reclaimable cache 300 MB";
 // then, for caches a card offers, their size on each card ("4.5 MB offered on the “…” card").
 QString appDetailLine(const InstalledAppItem& app, AppLanguage language);
-// The caches of `app` that cards offer, one text per card in the order first met, sizes added up.
-QStringList cardOfferedTexts(const InstalledAppItem& app, AppLanguage language);
 
 // Select-all covers the scanner's whole list, not the searched rows: in leftovers-only mode the entries
 // with leftovers, in full mode every entry. Off when there is nothing to tick.

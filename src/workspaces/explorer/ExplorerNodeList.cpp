@@ -20,6 +20,7 @@
 #include "appearance/FocusRing.h"
 #include "language/DisplayText.h"
 #include "workspaces/explorer/ExplorerTexts.h"
+#include "workspaces/shared/ListKeys.h"
 #include "workspaces/shared/WorkspaceTexts.h"
 #include "workspaces/explorer/ExplorerViewLogic.h"
 
@@ -104,6 +105,10 @@ QString buttonName(ExplorerRowPart part, AppLanguage language) {
 
 ExplorerNodeDelegate::ExplorerNodeDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
+bool ExplorerNodeDelegate::offersTrashButton(const ExplorerNode& node) const {
+    return offersTrash(node, look_.homePath, look_.trashRoot, look_.userFolders) && !look_.refused.contains(node.url);
+}
+
 ExplorerRowGeometry ExplorerNodeDelegate::geometry(const QRect& cell, const ExplorerNode& node) const {
     ExplorerRowGeometry g;
     g.body = QRectF(cell).adjusted(kSideInset, 5, -kSideInset, -5);
@@ -111,14 +116,15 @@ ExplorerRowGeometry ExplorerNodeDelegate::geometry(const QRect& cell, const Expl
     const qreal midY = inner.center().y();
 
     qreal right = inner.right();
-    if (offersTrash(node, look_.homePath, look_.trashRoot, look_.userFolders) && !look_.refused.contains(node.url)) {
+    if (offersTrashButton(node)) {
         g.trash = QRectF(right - kButton, midY - kButton / 2, kButton, kButton);
         right = g.trash.left() - kGap;
     }
     g.reveal = QRectF(right - kButton, midY - kButton / 2, kButton, kButton);
     right = g.reveal.left() - kGap;
     const QFontMetricsF sizeMetrics(sizeFont(look_.language));
-    const qreal sizeWidth = std::max<qreal>(74, sizeMetrics.horizontalAdvance(sizeText(node, look_.language)));
+    g.sizeText = sizeText(node, look_.language);
+    const qreal sizeWidth = std::max<qreal>(74, sizeMetrics.horizontalAdvance(g.sizeText));
     g.size = QRectF(right - sizeWidth, inner.top(), sizeWidth, inner.height());
     right = g.size.left() - kGap;
     const QFontMetricsF shareMetrics(shareFont(look_.language));
@@ -188,7 +194,7 @@ void ExplorerNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->drawText(g.share, Qt::AlignRight | Qt::AlignVCenter, sharePercentText(node.fractionOfParent));
     painter->setFont(sizeFont(look_.language));
     painter->setPen(palette.inkPrimary());
-    painter->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, sizeText(node, look_.language));
+    painter->drawText(g.size, Qt::AlignRight | Qt::AlignVCenter, g.sizeText);
 
     paintRoundButton(*painter, g.reveal, QStringLiteral("folder"), palette.cobalt(), Palette::cobaltGlow());
     if (!g.trash.isEmpty()) {
@@ -268,13 +274,9 @@ void ExplorerNodeList::mouseReleaseEvent(QMouseEvent* event) {
     pressedHit_ = Hit::none;
     // A press that moved off its target does nothing.
     if (hit != pressed || row != pressedRow_ || row < 0) return;
+    // A copy: what the press asks for may replace the listing under it.
     const ExplorerNode node = model_->node(row);
-    switch (hit) {
-    case Hit::reveal: emit revealRequested(node); break;
-    case Hit::trash: emit trashRequested(node); break;
-    case Hit::row: emit rowTapped(node); break;
-    case Hit::none: break;
-    }
+    if (const std::optional<ExplorerRowPart> part = partOf(hit)) press(node, *part);
 }
 
 void ExplorerNodeList::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -284,10 +286,19 @@ void ExplorerNodeList::mouseDoubleClickEvent(QMouseEvent* event) {
 
 QList<ExplorerRowPart> ExplorerNodeList::partsOf(int row) const {
     if (row < 0 || row >= model_->rowCount()) return {};
-    const ExplorerRowGeometry g = delegate_->geometry(visualRect(model_->index(row)), model_->node(row));
     QList<ExplorerRowPart> parts{ExplorerRowPart::row, ExplorerRowPart::reveal};
-    if (!g.trash.isEmpty()) parts << ExplorerRowPart::trash;
+    if (delegate_->offersTrashButton(model_->node(row))) parts << ExplorerRowPart::trash;
     return parts;
+}
+
+std::optional<ExplorerRowPart> ExplorerNodeList::partOf(Hit hit) {
+    switch (hit) {
+    case Hit::row: return ExplorerRowPart::row;
+    case Hit::reveal: return ExplorerRowPart::reveal;
+    case Hit::trash: return ExplorerRowPart::trash;
+    case Hit::none: break;
+    }
+    return std::nullopt;
 }
 
 void ExplorerNodeList::setPart(ExplorerRowPart part) {
@@ -340,17 +351,7 @@ void ExplorerNodeList::keyPressEvent(QKeyEvent* event) {
         default: break;
         }
     }
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        FocusRing::showFromKeyboard(*this);
-        break;
-    default: break;
-    }
+    if (isListNavigationKey(event->key())) FocusRing::showFromKeyboard(*this);
     QListView::keyPressEvent(event);
 }
 
@@ -380,11 +381,9 @@ bool ExplorerNodeList::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         // Over a button the tooltip says what it does; elsewhere on a row it shows the entry's place.
         auto* help = static_cast<QHelpEvent*>(event);
-        int row = -1;
-        const Hit hit = hitAt(help->pos(), &row);
-        if (hit == Hit::reveal || hit == Hit::trash) {
-            const ExplorerRowPart part = hit == Hit::reveal ? ExplorerRowPart::reveal : ExplorerRowPart::trash;
-            QToolTip::showText(help->globalPos(), buttonName(part, delegate_->look().language), viewport());
+        const std::optional<ExplorerRowPart> part = partOf(hitAt(help->pos()));
+        if (part && *part != ExplorerRowPart::row) {
+            QToolTip::showText(help->globalPos(), buttonName(*part, delegate_->look().language), viewport());
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 #include <QStyledItemDelegate>
+#include <optional>
 
 #include "appearance/Palette.h"
 #include "explorer/values/ExplorerNode.h"
@@ -53,6 +54,7 @@ struct ExplorerRowGeometry {
     QRectF track;    // the share bar's track
     QRectF share;
     QRectF size;
+    QString sizeText;  // what the size says
     QRectF reveal;
     QRectF trash;    // empty when the entry offers no Trash button
 };
@@ -71,6 +73,8 @@ public:
     const ExplorerRowLook& look() const { return look_; }
     // The layout of `node`'s row in a cell.
     ExplorerRowGeometry geometry(const QRect& cell, const ExplorerNode& node) const;
+    // Whether `node`'s row shows the Trash button: the entry may be offered and the purge would not refuse it.
+    bool offersTrashButton(const ExplorerNode& node) const;
 
     static constexpr int kCellHeight = 58;  // a 48-point card and the 10 points between two cards
 
@@ -128,6 +132,8 @@ protected:
 private:
     // The parts of `row` in the order Right visits them.
     QList<ExplorerRowPart> partsOf(int row) const;
+    // The part of a row a click on `hit` presses; none off the rows.
+    static std::optional<ExplorerRowPart> partOf(Hit hit);
     void setPart(ExplorerRowPart part);
     // Tells the delegate and the model where the ring is now, and repaints.
     void showRing();

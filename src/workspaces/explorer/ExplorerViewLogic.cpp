@@ -14,6 +14,16 @@
 
 namespace ExplorerViewLogic {
 
+namespace {
+
+// A figure of bytes, said as "at least" that many when it falls short of the whole.
+QString bytesText(qint64 bytes, bool lowerBound, AppLanguage language) {
+    const QString figure = DiskFormat::bytes(bytes);
+    return lowerBound ? ExplorerTexts::atLeast(figure, language) : figure;
+}
+
+}  // namespace
+
 Chip projectChip(const QString& home, const std::function<bool(const QString& path)>& exists) {
     static const QList<QPair<QString, QString>> candidates = {
         {QStringLiteral("~/Developer"), QStringLiteral("Developer")},
@@ -56,18 +66,16 @@ bool showUpButton(const QString& currentPath, const QString& homePath) {
 QString upTarget(const QString& currentPath) { return Paths::parentPath(currentPath); }
 
 QString totalsText(const QString& currentPath, qint64 totalBytes) {
-    return Paths::lastPathComponent(currentPath) + QStringLiteral(" · ") + DiskFormat::bytes(totalBytes);
+    // A whole figure says no words, so any language gives the same text.
+    return totalsText(currentPath, totalBytes, false, AppLanguage::en);
 }
 
 QString totalsText(const QString& currentPath, qint64 totalBytes, bool lowerBound, AppLanguage language) {
-    const QString bytes = DiskFormat::bytes(totalBytes);
-    return Paths::lastPathComponent(currentPath) + QStringLiteral(" · ") +
-           (lowerBound ? ExplorerTexts::atLeast(bytes, language) : bytes);
+    return Paths::lastPathComponent(currentPath) + QStringLiteral(" · ") + bytesText(totalBytes, lowerBound, language);
 }
 
 QString sizeText(const ExplorerNode& node, AppLanguage language) {
-    const QString bytes = DiskFormat::bytes(node.sizeBytes);
-    return node.sizeIsLowerBound ? ExplorerTexts::atLeast(bytes, language) : bytes;
+    return bytesText(node.sizeBytes, node.sizeIsLowerBound, language);
 }
 
 QString sharePercentText(double fraction) {
@@ -117,7 +125,10 @@ bool offersTrash(const ExplorerNode& node, const QString& homePath, const QStrin
 }
 
 QStringList userFolderPaths(const QString& homePath) {
-    const XdgHomes homes = XdgHomes::ofRealHome().forHome(homePath);
+    return userFolderPaths(XdgHomes::ofRealHome().forHome(homePath));
+}
+
+QStringList userFolderPaths(const XdgHomes& homes) {
     // The four XDG folders as well, wherever they were moved: one click must not send every
     // application's settings or caches away under a name the protected names do not know.
     return homes.userFolders + QStringList{homes.cacheHome, homes.configHome, homes.dataHome, homes.stateHome};
@@ -140,8 +151,9 @@ ExplorerPlaces readExplorerPlaces(const QString& home) {
     const auto exists = [](const QString& path) { return QFileInfo::exists(path); };
     const auto isFolder = [](const QString& path) { return QFileInfo(path).isDir(); };
     const Chip project = projectChip(home, exists);
-    const QString configHome = XdgHomes::ofRealHome().forHome(home).configHome;
-    return {home, userFolderPaths(home), project, startupFolderTexts(home, configHome),
+    // Resolved once: for any home but the real one, resolving reads its user-dirs.dirs.
+    const XdgHomes homes = XdgHomes::ofRealHome().forHome(home);
+    return {home, userFolderPaths(homes), project, startupFolderTexts(home, homes.configHome),
             chipsShown(chips(home, project), isFolder)};
 }
 

@@ -13,6 +13,8 @@
 #include "explorer/values/ExplorerNode.h"
 #include "language/AppLanguage.h"
 
+struct XdgHomes;
+
 // What the folder explorer shows, worked out from the model's values and a few file-system facts handed
 // in, so the widgets only draw it.
 namespace ExplorerViewLogic {
@@ -68,6 +70,8 @@ bool offersTrash(const ExplorerNode& node, const QString& homePath, const QStrin
 // config home, any other folder's from its own .config; localised ones included; then its four XDG folders
 // (cache, config, data, state), which no row offers to the Trash either.
 QStringList userFolderPaths(const QString& homePath);
+// The same, from folders already resolved for the home (each read of user-dirs.dirs costs a file).
+QStringList userFolderPaths(const XdgHomes& homes);
 
 // What the explorer shows of a home that only the disk can tell: its user folders, its project chip, the
 // folders the startup list reads (the autostart and user units folders of the config home, shown with

@@ -14,7 +14,6 @@
 #include "appearance/AppFonts.h"
 #include "appearance/Opacity.h"
 #include "explorer/model/ExplorerModel.h"
-#include "explorer/model/MaintenanceCommands.h"
 #include "platform/Paths.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
 #include "platform/WhenFinished.h"
@@ -293,7 +292,7 @@ void ExplorerWorkspaceView::refresh() {
     list_->nodeModel()->setNodes(nodes);
 
     toolbox_->display(model ? model->maintenanceResult() : std::nullopt, model && model->isRunningMaintenance(),
-                      model ? model->launchAgents() : QList<LaunchAgentEntry>(), MaintenanceCommands::dnsCommandLine(),
+                      model ? model->launchAgents() : QList<LaunchAgentEntry>(),
                       ExplorerViewLogic::startupHeadingFolders(places ? places->startupFolders : QStringList(),
                                                                model ? model->launchAgents() : QList<LaunchAgentEntry>()),
                       language, palette);

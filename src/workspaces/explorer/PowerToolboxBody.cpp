@@ -243,8 +243,8 @@ QList<LaunchAgentRow*> PowerToolboxBody::agentRows() const {
 }
 
 void PowerToolboxBody::display(const std::optional<MaintenanceResult>& result, bool isRunning,
-                               const QList<LaunchAgentEntry>& agents, const QString& dnsCommandLine,
-                               const QStringList& startupFolders, AppLanguage language, const Palette& palette) {
+                               const QList<LaunchAgentEntry>& agents, const QStringList& startupFolders,
+                               AppLanguage language, const Palette& palette) {
     const QString resultKey = result ? QString::number(result->succeeded) + result->title + QChar(0) + result->detail : QString();
     if (!result) {
         banner_->setVisible(false);
@@ -270,12 +270,12 @@ void PowerToolboxBody::display(const std::optional<MaintenanceResult>& result, b
 
     const QStringList titles = {ExplorerTexts::simulatorCardTitle(language), ExplorerTexts::dockerCardTitle(language),
                                 ExplorerTexts::dnsCardTitle(language)};
-    // What the model runs, as typed; Docker by its name, wherever it is found. The simulator clean-up
-    // needs another desktop, and says so.
+    // What the model runs, as typed; Docker by its name, wherever it is found; the flush whether or not it is
+    // installed here. The simulator clean-up needs another desktop, and says so.
     const QStringList subtitles = {
         ExplorerTexts::notAvailableHere(language),
         MaintenanceCommands::commandLine({QStringLiteral("docker"), MaintenanceCommands::dockerPruneArguments()}),
-        dnsCommandLine};
+        MaintenanceCommands::dnsCommandLine()};
     for (int i = 0; i < cards_.size(); ++i) {
         cards_[i]->setTexts(titles[i], subtitles[i], language, palette);
         cards_[i]->setRunning(isRunning);

@@ -82,8 +82,7 @@ public:
     explicit PowerToolboxBody(QWidget* parent = nullptr);
 
     void display(const std::optional<MaintenanceResult>& result, bool isRunning, const QList<LaunchAgentEntry>& agents,
-              const QString& dnsCommandLine, const QStringList& startupFolders, AppLanguage language,
-              const Palette& palette);
+                 const QStringList& startupFolders, AppLanguage language, const Palette& palette);
 
     GlassCard* resultBanner() const { return banner_; }
     // True while a new result still eases in.

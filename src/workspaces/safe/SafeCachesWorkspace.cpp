@@ -114,7 +114,6 @@ void SafeCachesWorkspace::refresh() {
         inspected && inspected->kind() == InspectedItem::Kind::safeCard ? inspected->id() : QString();
     // The same cards with new ticks repaint only the rows that changed.
     list_->setLook(language, palette);
-    model_->setLanguage(language);
     model_->setItems(cards);
     model_->setInspectedId(inspectedId);
     list_->setVisible(!cards.isEmpty());

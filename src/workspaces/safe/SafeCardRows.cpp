@@ -28,13 +28,7 @@ const SafeCacheRuleCard& cardAt(const QModelIndex& index) {
 
 }  // namespace
 
-void SafeCardRowsModel::setLanguage(AppLanguage language) {
-    if (language == language_) return;
-    language_ = language;
-    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
-}
-
-QString SafeCardRowsModel::rowName(int row) const { return WindowTexts{language_}.localizeCardTitle(item(row).title); }
+QString SafeCardRowsModel::rowName(int row) const { return WindowTexts{language()}.localizeCardTitle(item(row).title); }
 
 SafeCardRowDelegate::SafeCardRowDelegate(QObject* parent) : StandardRowDelegate(parent) { lookChanged(); }
 

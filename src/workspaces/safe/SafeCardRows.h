@@ -12,14 +12,8 @@ class SafeCardRowsModel : public WorkspaceItemsModel<SafeCacheRuleCard> {
 public:
     using WorkspaceItemsModel::WorkspaceItemsModel;
 
-    // A new language renames every row.
-    void setLanguage(AppLanguage language);
-
     QString rowName(int row) const override;
     bool isChecked(int row) const override { return safeCardRowModel(item(row)).ticked; }
-
-private:
-    AppLanguage language_ = AppLanguage::en;
 };
 
 // One rule card as a painted row: checkbox, the card's symbol on a green-to-blue tile, the title with

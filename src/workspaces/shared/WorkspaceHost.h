@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-#include "platform/dirs/XdgHomes.h"
 #include "appearance/WindowLook.h"
 #include "core/models/Models.h"
 #include "language/AppLanguage.h"

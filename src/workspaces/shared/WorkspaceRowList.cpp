@@ -14,6 +14,7 @@
 #include "appearance/EasedValue.h"
 #include "appearance/FocusRing.h"
 #include "core/icons/AppIconCache.h"
+#include "workspaces/shared/ListKeys.h"
 #include "workspaces/shared/RowPainting.h"
 #include "workspaces/shared/WorkspaceRowModel.h"
 
@@ -133,8 +134,9 @@ WorkspaceRowList::WorkspaceRowList(QScrollArea* area, WorkspaceRowModel* model, 
 void WorkspaceRowList::setLook(AppLanguage language, const Palette& palette) {
     if (lookSet_ && delegate_->language() == language && delegate_->palette() == palette) return;
     lookSet_ = true;
-    model_->setLanguage(language);
+    // The delegate first: the rows the model renames are measured again in the new look.
     delegate_->setLook(language, palette);
+    model_->setLanguage(language);
     remeasure();
     viewport()->update();
 }
@@ -329,19 +331,9 @@ void WorkspaceRowList::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        QListView::keyPressEvent(event);
-        return;
-    default:
-        // Everything else (Tab, shortcuts, typing) belongs to the window.
-        event->ignore();
-    }
+    // Everything but moving through the rows (Tab, shortcuts, typing) belongs to the window.
+    if (!isListNavigationKey(event->key())) return event->ignore();
+    QListView::keyPressEvent(event);
 }
 
 void WorkspaceRowList::wheelEvent(QWheelEvent* event) {

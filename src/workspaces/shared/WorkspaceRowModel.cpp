@@ -12,6 +12,12 @@ void WorkspaceRowModel::setInspectedId(const QString& id) {
     }
 }
 
+void WorkspaceRowModel::setLanguage(AppLanguage language) {
+    if (language == language_) return;
+    language_ = language;
+    if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1));
+}
+
 int WorkspaceRowModel::rowOf(const QString& id) const {
     const int count = entryCount();
     for (int row = 0; row < count; ++row) {

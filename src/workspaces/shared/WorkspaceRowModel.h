@@ -26,8 +26,9 @@ public:
     const QString& inspectedId() const { return inspectedId_; }
     bool isInspected(int row) const { return !inspectedId_.isEmpty() && rowId(row) == inspectedId_; }
 
-    // The language of the words the rows say to assistive technology.
-    void setLanguage(AppLanguage language) { language_ = language; }
+    // The language of the words the rows say, on screen and to assistive technology; a new one renames
+    // every row.
+    void setLanguage(AppLanguage language);
 
     virtual QString rowId(int row) const = 0;
     // The accessible name of the row and of its checkbox.
@@ -51,6 +52,7 @@ protected:
     void announceChanged(const QList<int>& rows, const QList<int>& roles = {});
     // The roles of a change of ticks alone.
     static QList<int> tickRoles() { return {Qt::CheckStateRole, Qt::AccessibleDescriptionRole}; }
+    AppLanguage language() const { return language_; }
 
 private:
     QString inspectedId_;
