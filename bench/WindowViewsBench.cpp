@@ -505,14 +505,13 @@ ScanTimes windowScan(BenchHome& home) {
     // The turn of the loop that painted the frame ends before the heartbeat sees it.
     QCoreApplication::processEvents();
     times.firstFrameMs = frame.paintedMs();
-    times.firstShowStallMs = stalls.longestSoFar();
+    times.firstShowStallMs = stalls.stop();
     StallWatch scanStalls;
     scanStalls.start();
     spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 600000);
     times.windowMs = msSince(clock);
     QCoreApplication::processEvents();
     times.scanStallMs = scanStalls.stop();
-    stalls.stop();
     window.reset();
     QThreadPool::globalInstance()->waitForDone();
     return times;

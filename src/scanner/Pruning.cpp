@@ -18,9 +18,7 @@ void StorageScanner::pruneCleaned(const QSet<QString>& cleaned, PrunedLists list
     if (lists.ruleCards) {
         setRuleCards(prunedCopy(ruleCards_, cleaned, ResultPruning::pruneRuleCards));
         // The applications stop showing the cleaned caches as offered on a card.
-        QList<InstalledAppItem> apps = installedApps_;
-        ResultPruning::pruneCardOfferedPlaces(apps, cleaned);
-        if (apps != installedApps_) setInstalledApps(apps);
+        setInstalledApps(prunedCopy(installedApps_, cleaned, ResultPruning::pruneCardOfferedPlaces));
     }
     if (lists.projectBloats) setProjectBloats(prunedCopy(projectBloats_, cleaned, ResultPruning::pruneBloats));
     if (lists.duplicateGroups) {

@@ -94,7 +94,7 @@ void StorageScanner::uninstallSelectedApps(bool cleanOrphansOnly) {
 void StorageScanner::runRemovalCommands(QList<PurgeBatches::RemovalCommand> commands) {
     if (commands.isEmpty()) return;
     const PurgeBatches::RemovalCommand command = commands.takeFirst();
-    const QString line = QStringLiteral("flatpak ") + command.arguments.join(u' ');
+    const QString line = PurgeBatches::commandText(command);
     const auto finished = [self = QPointer<StorageScanner>(this), command, line, rest = commands](bool succeeded) {
         if (!self) return;
         QString note;

@@ -113,10 +113,6 @@ void MainDesktopShell::setWorkspaceFactory(Workspace workspace, WorkspaceFactory
     factories_[size_t(pageIndex(workspace))] = std::move(make);
 }
 
-bool MainDesktopShell::isWorkspaceViewBuilt(Workspace workspace) const {
-    return !factories_[size_t(pageIndex(workspace))];
-}
-
 QWidget* MainDesktopShell::workspaceView(Workspace workspace) {
     const int index = pageIndex(workspace);
     if (auto& make = factories_[size_t(index)]) {

@@ -43,7 +43,6 @@ public:
     void setWorkspaceFactory(Workspace workspace, WorkspaceFactory make);
     // The workspace's view, built now when it was not yet.
     QWidget* workspaceView(Workspace workspace);
-    bool isWorkspaceViewBuilt(Workspace workspace) const;
 
     // Shows the workspace's page; the explorer spans the whole row, without inspector.
     void showWorkspace(Workspace workspace);

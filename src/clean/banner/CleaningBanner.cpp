@@ -208,14 +208,11 @@ QString japaneseBase(const CleaningBanner& b) {
     using Kind = CleaningBanner::Kind;
     switch (b.kind) {
         case Kind::restoreAll: return n + QStringLiteral(" 件（") + bytes + QStringLiteral("）を元のフォルダに復元しました");
-        case Kind::restoreAllNothing: return QStringLiteral("以前の項目はすでにゴミ箱から完全に削除されています。");
         case Kind::restoreSingle: return corner(b.name) + QStringLiteral("を ") + b.folder + QStringLiteral(" に復元しました");
         case Kind::restoreSingleRenamed:
             return corner(b.name) + QStringLiteral("として復元しました（既存のファイルはそのままです）");
-        case Kind::restoreSingleMissing: return corner(b.name) + QStringLiteral("はすでにゴミ箱から消去されています。");
         case Kind::trashEmptied:
             return QStringLiteral("ゴミ箱を完全に空にしました（") + n + QStringLiteral(" 件）· ") + bytes + QStringLiteral(" を解放");
-        case Kind::trashUnreadable: return QStringLiteral("ゴミ箱を読み取れませんでした。フォルダの権限を確認してください。");
         default: break;
     }
     return QString();
@@ -277,12 +274,7 @@ CleaningBanner::Texts CleaningBanner::texts() const {
     const bool batchRestore = kind == Kind::undo || kind == Kind::restoreAll;
     const bool someFailed = failedCount > 0 && batchRestore;
     const bool someRenamed = renamedCount > 0 && batchRestore;
-    Texts own = ownTexts();
-    // A Japanese window reads Japanese: the outcomes that had English only there and that the window has
-    // no Japanese words of its own for (it rebuilds the successful ones) take ours.
-    if (!own.ja && (kind == Kind::restoreAllNothing || kind == Kind::restoreSingleMissing || kind == Kind::trashUnreadable)) {
-        own.ja = japaneseBase(*this);
-    }
+    const Texts own = ownTexts();
     if (!someFailed && !someRenamed && !historyNotSaved) return own;
     Texts t = complete(own, japaneseBase(*this));
     if (someRenamed) t = appended(t, renamedSuffix(renamedCount));
@@ -322,7 +314,8 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     QStringLiteral("已为您原路还原 ") + n + QStringLiteral(" 项文件（共 ") + size.zhHans + QStringLiteral("）")};
         case Kind::restoreAllNothing:
             return {QStringLiteral("Previous items were already permanently removed from System Trash."),
-                    QStringLiteral("历史项目已从系统回收站永久清空，已自动清理失效记录。")};
+                    QStringLiteral("历史项目已从系统回收站永久清空，已自动清理失效记录。"), std::nullopt,
+                    QStringLiteral("以前の項目はすでにゴミ箱から完全に削除されています。")};
         case Kind::restoreAllFailed: {
             const QString f = Decimal::text(failedCount);
             return appended(Texts{QStringLiteral("Could not restore ") + f + QStringLiteral(" items"),
@@ -344,7 +337,8 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     corner(name) + QStringLiteral("はすでにゴミ箱から完全に削除されているため復元できません。")};
         case Kind::restoreSingleMissing:
             return {quoted(name) + QStringLiteral(" was already emptied from Trash."),
-                    corner(name) + QStringLiteral("已从系统回收站清空。")};
+                    corner(name) + QStringLiteral("已从系统回收站清空。"), std::nullopt,
+                    corner(name) + QStringLiteral("はすでにゴミ箱から消去されています。")};
         case Kind::restoreSingleFailed:
             return {QStringLiteral("Could not restore ") + quoted(name) +
                         QStringLiteral(" — check folder permissions or Reveal in Trash."),
@@ -380,7 +374,8 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     QStringLiteral("取り消し記録を読み取れなかったため、ここからは復元できません。ゴミ箱に残っている項目はファイルマネージャーから復元できます。")};
         case Kind::trashUnreadable:
             return {QStringLiteral("Could not read System Trash. Check folder permissions."),
-                    QStringLiteral("无法读取系统回收站，请检查文件夹权限。")};
+                    QStringLiteral("无法读取系统回收站，请检查文件夹权限。"), std::nullopt,
+                    QStringLiteral("ゴミ箱を読み取れませんでした。フォルダの権限を確認してください。")};
     }
     return {QString(), QString()};
 }

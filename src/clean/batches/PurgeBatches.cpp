@@ -123,13 +123,22 @@ Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly, 
     return withoutOverlaps(candidates);
 }
 
+RemovalCommand removalCommandFor(const InstalledAppItem& app) {
+    // The id always after "--", so that Flatpak never reads it as an option.
+    return {app.id, QStringLiteral("/usr/bin/flatpak"),
+            {QStringLiteral("uninstall"), QStringLiteral("--user"), QStringLiteral("--noninteractive"),
+             QStringLiteral("--"), app.packageName}};
+}
+
+QString commandText(const RemovalCommand& command) {
+    return command.program.section(QLatin1Char('/'), -1) + QLatin1Char(' ') + command.arguments.join(QLatin1Char(' '));
+}
+
 QList<RemovalCommand> buildAppRemovalCommands(const QList<InstalledAppItem>& apps) {
     QList<RemovalCommand> commands;
     for (const InstalledAppItem& app : apps) {
         if (!app.isSelected || !app.isRemovedByCommand() || app.packageName.isEmpty()) continue;
-        commands.append({app.id, QStringLiteral("/usr/bin/flatpak"),
-                         {QStringLiteral("uninstall"), QStringLiteral("--user"), QStringLiteral("--noninteractive"),
-                          QStringLiteral("--"), app.packageName}});
+        commands.append(removalCommandFor(app));
     }
     return commands;
 }

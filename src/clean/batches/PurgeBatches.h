@@ -56,8 +56,13 @@ struct RemovalCommand {
 
     bool operator==(const RemovalCommand&) const = default;
 };
-// For each selected Flatpak of this user's: `/usr/bin/flatpak uninstall --user --noninteractive <id>`.
-// The full removal's batch holds its data but not its exported entry, which Flatpak removes.
+// The command that removes `app`, a Flatpak of this user's (InstalledAppItem::isRemovedByCommand):
+// `/usr/bin/flatpak uninstall --user --noninteractive -- <id>`.
+RemovalCommand removalCommandFor(const InstalledAppItem& app);
+// The command as a person would type it: the program's name (not its folder), then its arguments.
+QString commandText(const RemovalCommand& command);
+// For each selected Flatpak of this user's, its removalCommandFor. The full removal's batch holds its
+// data but not its exported entry, which Flatpak removes.
 QList<RemovalCommand> buildAppRemovalCommands(const QList<InstalledAppItem>& apps);
 
 // Cache sub-items, build folders, duplicate copies of intact groups, then large files; locked paths and

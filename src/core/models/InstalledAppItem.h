@@ -57,6 +57,9 @@ struct InstalledAppItem {
 
     qint64 totalSizeBytes() const { return appSizeBytes + orphanSizeBytes + leftoverSizeBytes; }
     QString iconLocation() const { return iconPath.isEmpty() ? appURL.toLocalFile() : iconPath; }
+    // Whether the entry is no application but only the folders it lists (leftovers of an uninstalled
+    // application, or a cache folder standing in for one): with none of them left, nothing remains of it.
+    bool isOnlyLeftovers() const { return isUninstalledOrphan || origin == AppOrigin::cacheFolder; }
     // Whether a full removal may take the entry: a bundle, an AppImage or an install in the home goes to
     // the Trash; leftovers of an uninstalled application too; a Flatpak of this user's is uninstalled by
     // Flatpak after its data went to the Trash. The system's installs, Snaps, Flatpaks of every user and

@@ -107,10 +107,10 @@ QList<SafeCacheRuleCard> scanScenarioCards(const CardRoots& roots, const Running
 
     // Whatever a rule found, these places are never offered, nor anything outside the home, holding a
     // user folder or owned by someone else; a card left empty is dropped.
+    const ExtendedRulesEngine::OfferablePlaces offerable(roots.home, roots.xdg.userFolders);
     removeSubItems(cards, [&](const CacheSubItem& item) {
         const QString path = item.url.toLocalFile();
-        return ExtendedRulesEngine::isNeverOffered(path, roots.xdg) ||
-               !ExtendedRulesEngine::mayOffer(path, roots.home, roots.xdg.userFolders);
+        return ExtendedRulesEngine::isNeverOffered(path, roots.xdg) || !offerable.mayOffer(path);
     });
 
     std::stable_sort(cards.begin(), cards.end(), [](const SafeCacheRuleCard& a, const SafeCacheRuleCard& b) {

@@ -21,18 +21,28 @@ QString realLocation(const QString& path) {
 
 }  // namespace
 
-bool mayOffer(const QString& path, const QString& home, const QStringList& userFolders, uid_t uid) {
-    const QString standardized = Paths::standardizedPath(path);
-    const QString homePath = Paths::standardizedPath(home);
-    if (homePath.isEmpty() || standardized == homePath || !Paths::isSameOrInside(standardized, homePath)) return false;
-    const QString real = realLocation(standardized);
+OfferablePlaces::OfferablePlaces(const QString& home, const QStringList& userFolders, uid_t uid)
+    : home_(Paths::standardizedPath(home)), uid_(uid) {
     for (const QString& folder : userFolders) {
         if (folder.isEmpty()) continue;
-        if (Paths::isSameOrInside(Paths::standardizedPath(folder), standardized)) return false;
-        if (Paths::isSameOrInside(realLocation(folder), real)) return false;
+        userFolders_.append({Paths::standardizedPath(folder), realLocation(folder)});
+    }
+}
+
+bool OfferablePlaces::mayOffer(const QString& path) const {
+    const QString standardized = Paths::standardizedPath(path);
+    if (home_.isEmpty() || standardized == home_ || !Paths::isSameOrInside(standardized, home_)) return false;
+    const QString real = realLocation(standardized);
+    for (const UserFolder& folder : userFolders_) {
+        if (Paths::isSameOrInside(folder.standardized, standardized)) return false;
+        if (Paths::isSameOrInside(folder.real, real)) return false;
     }
     struct stat st {};
-    return ::lstat(QFile::encodeName(standardized).constData(), &st) == 0 && st.st_uid == uid;
+    return ::lstat(QFile::encodeName(standardized).constData(), &st) == 0 && st.st_uid == uid_;
+}
+
+bool mayOffer(const QString& path, const QString& home, const QStringList& userFolders, uid_t uid) {
+    return OfferablePlaces(home, userFolders, uid).mayOffer(path);
 }
 
 }  // namespace ExtendedRulesEngine

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,27 @@ namespace ExtendedRulesEngine {
 // link: not the folder it points at either), and the item itself (a link is not
 // followed) is owned by `uid`. Whatever a setting, a name or a file in the home made a rule believe, a
 // place that fails is not offered. A place that cannot be examined fails.
+//
+// A scan tests thousands of places against the same home and user folders, so those are standardized and
+// their links followed once, when the test is made, rather than for every place.
+class OfferablePlaces {
+public:
+    OfferablePlaces(const QString& home, const QStringList& userFolders, uid_t uid = ::getuid());
+
+    bool mayOffer(const QString& path) const;
+
+private:
+    struct UserFolder {
+        QString standardized;
+        QString real;  // where it really is once its links are followed
+    };
+
+    QString home_;
+    QList<UserFolder> userFolders_;
+    uid_t uid_;
+};
+
+// The same test for one place.
 bool mayOffer(const QString& path, const QString& home, const QStringList& userFolders, uid_t uid = ::getuid());
 
 }  // namespace ExtendedRulesEngine

@@ -78,10 +78,6 @@ QStringList lowerNamesOf(const InstalledAppItem& app) {
     return names;
 }
 
-bool standsAlone(const InstalledAppItem& app) {
-    return app.isUninstalledOrphan || app.origin == AppOrigin::cacheFolder;
-}
-
 }  // namespace
 
 QStringList knownFolderNames(const QStringList& lowerNames) {
@@ -149,7 +145,8 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
 
     apps.erase(std::remove_if(apps.begin(), apps.end(),
                               [](const InstalledAppItem& app) {
-                                  return standsAlone(app) && app.orphanURLs.isEmpty() && app.leftoverURLs.isEmpty();
+                                  return app.isOnlyLeftovers() && app.orphanURLs.isEmpty() &&
+                                         app.leftoverURLs.isEmpty();
                               }),
                apps.end());
     std::stable_sort(apps.begin(), apps.end(), [](const InstalledAppItem& a, const InstalledAppItem& b) {

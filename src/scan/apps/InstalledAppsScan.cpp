@@ -28,9 +28,9 @@ bool isLeftOut(const QString& name) {
 
 // Keeps of `urls` the places that may be offered; what goes leaves `size` too (measured at the deepest
 // depth any of the lists is measured at).
-void keepOfferable(QList<QUrl>& urls, qint64& size, const QString& home, const QStringList& userFolders) {
+void keepOfferable(QList<QUrl>& urls, qint64& size, const ExtendedRulesEngine::OfferablePlaces& offerable) {
     for (qsizetype i = urls.size() - 1; i >= 0; --i) {
-        if (ExtendedRulesEngine::mayOffer(urls[i].toLocalFile(), home, userFolders)) continue;
+        if (offerable.mayOffer(urls[i].toLocalFile())) continue;
         size = std::max<qint64>(0, size - DirectoryMeasure::directorySize(urls[i], 8));
         urls.removeAt(i);
     }
@@ -41,12 +41,13 @@ void keepOfferable(QList<QUrl>& urls, qint64& size, const QString& home, const Q
 // entry that was only its leftovers goes when none is left.
 QList<InstalledAppItem> offerableOnly(QList<InstalledAppItem> items, const QString& home,
                                       const QStringList& userFolders) {
+    const ExtendedRulesEngine::OfferablePlaces offerable(home, userFolders);
     QList<InstalledAppItem> kept;
     kept.reserve(items.size());
     for (InstalledAppItem& item : items) {
-        keepOfferable(item.orphanURLs, item.orphanSizeBytes, home, userFolders);
-        keepOfferable(item.leftoverURLs, item.leftoverSizeBytes, home, userFolders);
-        const bool onlyLeftovers = item.isUninstalledOrphan || item.origin == AppOrigin::cacheFolder;
+        keepOfferable(item.orphanURLs, item.orphanSizeBytes, offerable);
+        keepOfferable(item.leftoverURLs, item.leftoverSizeBytes, offerable);
+        const bool onlyLeftovers = item.isOnlyLeftovers();
         if (onlyLeftovers && item.orphanURLs.isEmpty() && item.leftoverURLs.isEmpty()) continue;
         if (onlyLeftovers && !item.orphanURLs.contains(item.appURL) && !item.leftoverURLs.contains(item.appURL)) {
             item.appURL = item.orphanURLs.isEmpty() ? item.leftoverURLs.first() : item.orphanURLs.first();

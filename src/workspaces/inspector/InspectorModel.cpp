@@ -1,5 +1,6 @@
 #include "workspaces/inspector/InspectorModel.h"
 
+#include "clean/batches/PurgeBatches.h"
 #include "platform/names/CommandOperandNames.h"
 #include "core/text/DiskFormat.h"
 #include "core/text/DefaultLocale.h"
@@ -81,7 +82,8 @@ QString appRemovalCommand(const InstalledAppItem& app) {
     // A command to copy: the name, read from the home or the package database, always after "--", and a
     // Flatpak id only when it is one (a name that is not cannot be trusted to mean one application).
     const QString operand = QStringLiteral(" -- ") + app.packageName;
-    if (app.isRemovedByCommand()) return QStringLiteral("flatpak uninstall --user --noninteractive") + operand;
+    // A Flatpak of this user's: the very command a full removal runs.
+    if (app.isRemovedByCommand()) return PurgeBatches::commandText(PurgeBatches::removalCommandFor(app));
     if (app.isUninstalledOrphan || app.offersRemoval() || app.packageName.isEmpty()) return {};
     const bool flatpakId = CommandOperandNames::isFlatpakAppId(app.packageName);
     switch (app.origin) {
