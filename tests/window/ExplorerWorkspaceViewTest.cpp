@@ -312,8 +312,6 @@ TEST(WorkspaceScreenshots, SavesBothExplorerTabs) {
     w.world.home.writeFile(".config/systemd/user/--global.service", QByteArray("[Service]\nExecStart=/usr/bin/true\n"));
     w.model()->browseFolder(QUrl::fromLocalFile(w.world.home.home()));
     w.model()->refreshLaunchAgents();
-    // The simulator clean-up needs another desktop: the banner says so, and nothing is run.
-    w.model()->runSimctlPrune();
     ASSERT_TRUE(w.waitForListing());
     ASSERT_TRUE(spinUntil([&] { return !w.model()->isRunningMaintenance() && !w.model()->launchAgents().isEmpty(); }));
     const auto shoot = [&](const QString& name) {
@@ -328,6 +326,10 @@ TEST(WorkspaceScreenshots, SavesBothExplorerTabs) {
         AppSettings::shared().setAppearanceRaw(QString::fromLatin1(look.appearance));
         AppSettings::shared().setLanguageRaw(QString::fromLatin1(look.language));
         const QString suffix = QString::fromLatin1(look.appearance) + QLatin1Char('-') + QString::fromLatin1(look.language);
+        // The simulator clean-up needs another desktop: the banner says so, in the language of the click,
+        // and nothing is run.
+        w.model()->runSimctlPrune();
+        ASSERT_TRUE(spinUntil([&] { return !w.model()->isRunningMaintenance(); }));
         w.view()->setSubTab(0);
         shoot(QStringLiteral("workspace-explorer-") + suffix);
         w.view()->setSubTab(1);
