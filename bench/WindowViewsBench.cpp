@@ -474,6 +474,24 @@ struct ScanTimes {
     double scanStallMs = 0;       // the longest stall after the first frame, until the scan's end
 };
 
+// When `scanner` says its scan has ended (the last phase published), in ms on `clock`; taken in that
+// turn of the loop, so the repaint the same turn may go on to is not counted in the window and not in
+// the headless scan. -1 until then.
+std::shared_ptr<double> noteScanEnd(StorageScanner& scanner, const QElapsedTimer& clock) {
+    auto endedMs = std::make_shared<double>(scanner.isScanning() ? -1 : msSince(clock));
+    QObject::connect(&scanner, &StorageScanner::scanStatusChanged, &scanner, [&scanner, &clock, endedMs] {
+        if (*endedMs < 0 && !scanner.isScanning()) *endedMs = msSince(clock);
+    });
+    return endedMs;
+}
+
+// The home's window environment with the first scan started as in the user's own windows: before the
+// window is built.
+MainViewEnvironment asUserWindow(MainViewEnvironment environment) {
+    environment.scanWhileBuilding = true;
+    return environment;
+}
+
 // The same scan without a window: the scanner alone, on this thread's event loop (what bench_ScanDriver
 // does in a process of its own).
 double headlessScan(BenchHome& home) {
@@ -481,8 +499,9 @@ double headlessScan(BenchHome& home) {
     clock.start();
     std::unique_ptr<StorageScanner> scanner = home.environment().makeScanner();
     scanner->startInstantScan();
+    const std::shared_ptr<double> endedMs = noteScanEnd(*scanner, clock);
     spinUntil([&] { return !scanner->isScanning(); }, 600000);
-    const double ms = msSince(clock);
+    const double ms = *endedMs;
     scanner.reset();
     QThreadPool::globalInstance()->waitForDone();
     return ms;
@@ -497,7 +516,7 @@ ScanTimes windowScan(BenchHome& home) {
     stalls.start();
     clock.start();
     FirstFrameWatch frame(clock);
-    auto window = std::make_unique<MainView>(home.environment());
+    auto window = std::make_unique<MainView>(asUserWindow(home.environment()));
     window->resize(1280, 820);
     times.constructedMs = msSince(clock);
     window->show();
@@ -508,8 +527,9 @@ ScanTimes windowScan(BenchHome& home) {
     times.firstShowStallMs = stalls.stop();
     StallWatch scanStalls;
     scanStalls.start();
-    spinUntil([&] { return window->scanner() && !window->scanner()->isScanning(); }, 600000);
-    times.windowMs = msSince(clock);
+    const std::shared_ptr<double> endedMs = noteScanEnd(*window->scanner(), clock);
+    spinUntil([&] { return !window->scanner()->isScanning(); }, 600000);
+    times.windowMs = *endedMs;
     QCoreApplication::processEvents();
     times.scanStallMs = scanStalls.stop();
     window.reset();
@@ -526,7 +546,7 @@ void firstShowOnly(const QString& homePath) {
     clock.start();
     FirstFrameWatch frame(clock);
     CALLGRIND_START_INSTRUMENTATION;
-    auto window = std::make_unique<MainView>(home.environment());
+    auto window = std::make_unique<MainView>(asUserWindow(home.environment()));
     window->resize(1280, 820);
     window->show();
     spinUntil([&] { return frame.painted(); }, 600000);

@@ -93,10 +93,12 @@ void StorageScanner::runScanPhases(Context context, std::stop_source scan) {
     // The first scan has no figures yet: the volume's own come at once, the Trash's size when measured.
     if (auto figures = environment_.phases.queryVolumeFigures; figures && overview().totalBytes < 1) {
         runOff(scan.get_token(), figures, [this, scan](DiskOverview volume) {
-            if (scan.stop_requested() || overview().totalBytes >= 1) return;
-            volume.trashBytes = overview().trashBytes;
-            volume.unreadableFolders = overview().unreadableFolders;
-            setOverview(volume);
+            deliverScanResult([this, scan, volume]() mutable {
+                if (scan.stop_requested() || overview().totalBytes >= 1) return;
+                volume.trashBytes = overview().trashBytes;
+                volume.unreadableFolders = overview().unreadableFolders;
+                setOverview(volume);
+            });
         });
     }
     const std::stop_token token = scan.get_token();
@@ -144,14 +146,35 @@ void StorageScanner::runScanPhases(Context context, std::stop_source scan) {
     // A phase's result arrives after the one before it: each ends before the next begins.
     const auto publish = [this, scan](auto future, auto publishPhase) {
         whenFinished(this, std::move(future), [this, scan, publishPhase](const auto& done) {
-            if (scan.stop_requested()) return;
-            (this->*publishPhase)(done.result());
+            deliverScanResult([this, scan, publishPhase, result = done.result()] {
+                if (scan.stop_requested()) return;
+                (this->*publishPhase)(result);
+            });
         });
     };
     publish(volume, &StorageScanner::publishVolumePhase);
     publish(cards, &StorageScanner::publishCardsPhase);
     publish(bloats, &StorageScanner::publishBloatsPhase);
     publish(appsAndFiles, &StorageScanner::publishAppsAndFilesPhase);
+}
+
+void StorageScanner::holdScanResults() { scanResultsHeld_ = true; }
+
+void StorageScanner::releaseScanResults() {
+    if (!scanResultsHeld_) return;
+    scanResultsHeld_ = false;
+    // All in one turn: the views then rebuild and repaint once for what had waited.
+    std::deque<std::function<void()>> held;
+    held.swap(heldScanResults_);
+    for (const std::function<void()>& publish : held) publish();
+}
+
+void StorageScanner::deliverScanResult(std::function<void()> publish) {
+    if (scanResultsHeld_) {
+        heldScanResults_.push_back(std::move(publish));
+        return;
+    }
+    publish();
 }
 
 void StorageScanner::publishVolumePhase(const DiskOverview& overview) {

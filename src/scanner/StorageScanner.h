@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -126,6 +127,12 @@ public:
     void startInstantScan();
     // Cancels the running scan, if any; isScanning false and the cancel text in the status line.
     void cancelScan();
+    // While held, what a scan finds waits, phase after phase, instead of being published; the engines
+    // go on. Releasing publishes the waiting phases at once, in their order, and lets later ones through
+    // as they come. A window that starts its first scan before it is built
+    // holds the results until its first frame is on screen, so that frame never waits on them.
+    void holdScanResults();
+    void releaseScanResults();
     // Cancels and starts again so every text is rebuilt in the language now active; not during a purge.
     void restartScanForLanguageSwitch();
     // Empties every result list, with the count of folders the scan could not read, and the banner;
@@ -389,6 +396,8 @@ private:
     void publishCardsPhase(const QList<SafeCacheRuleCard>& cards);
     void publishBloatsPhase(const QList<ProjectBloatItem>& bloats);
     void publishAppsAndFilesPhase(const AppsAndFilesResult& result);
+    // Publishes at once, or keeps `publish` in line while results are held.
+    void deliverScanResult(std::function<void()> publish);
 
     // Runs `work` on a pool worker under `token` and calls `onResult` with its value on the main thread,
     // unless the scanner is gone by then.
@@ -436,6 +445,8 @@ private:
     // The stop switch of the last started scan; stopped and replaced by a new scan, stopped and cleared
     // by cancelScan() and restartScanForLanguageSwitch().
     std::optional<std::stop_source> activeScanTask_;
+    bool scanResultsHeld_ = false;
+    std::deque<std::function<void()>> heldScanResults_;
 
     // ---- Cleaning internals (Purge.cpp, CleaningHistory.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp)
     void setCleaningWorkKind(CleaningWorkKind kind);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStackedLayout>
+#include <QTimer>
 
 #include "appearance/AuroraBackdrop.h"
 #include "appearance/Fader.h"
@@ -65,6 +66,7 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     // The shared ignore list first (it reads its stored list), then the shared icon cache.
     IgnoreListManager::shared();
     AppIconCache::shared();
+    if (environment_.scanWhileBuilding) startScanBeforeBuilding();
 
     setWindowTitle(QStringLiteral("Kestrale"));
 
@@ -391,6 +393,25 @@ void MainView::presentEmptyTrashConfirmation() {
 
 // ---- Lifecycle ----------------------------------------------------------------------------------------
 
+// The walk runs on workers while this thread builds the window and paints its first frame; on a small
+// home it is over by then. Its results wait until that frame is on screen.
+void MainView::startScanBeforeBuilding() {
+    SandboxAccessManager* access = environment_.accessManager ? environment_.accessManager() : nullptr;
+    if (!environment_.makeScanner || !access || !access->homeGranted()) return;
+    earlyScanner_ = environment_.makeScanner();
+    earlyScanner_->holdScanResults();
+    earlyScanner_->startInstantScan();
+    releaseScanResultsOnPaint_ = true;
+}
+
+void MainView::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!releaseScanResultsOnPaint_ || !scanner_) return;
+    releaseScanResultsOnPaint_ = false;
+    // After the frame being painted now has been put on screen.
+    QTimer::singleShot(0, scanner_.get(), &StorageScanner::releaseScanResults);
+}
+
 void MainView::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
@@ -399,7 +420,13 @@ void MainView::showEvent(QShowEvent* event) {
 }
 
 void MainView::onFirstShow() {
-    scanner_ = environment_.makeScanner ? environment_.makeScanner() : nullptr;
+    if (earlyScanner_) {
+        scanner_ = std::move(earlyScanner_);
+        // Should this window not be painted soon (shown minimised, say), its results still come.
+        QTimer::singleShot(1000, scanner_.get(), &StorageScanner::releaseScanResults);
+    } else if (environment_.makeScanner) {
+        scanner_ = environment_.makeScanner();
+    }
     access_ = environment_.accessManager ? environment_.accessManager() : nullptr;
     explorer_ = environment_.makeExplorer ? environment_.makeExplorer() : nullptr;
     emit ownedObjectsReady();

@@ -128,8 +128,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void startScanBeforeBuilding();
     void onFirstShow();
     void connectLifecycleHandlers();
     void onAccessChanged();
@@ -144,6 +146,8 @@ private:
     MainViewEnvironment environment_;
     MainViewState state_;
     std::unique_ptr<StorageScanner> scanner_;
+    // Made, and scanning, before the window was built; handed to scanner_ on first show.
+    std::unique_ptr<StorageScanner> earlyScanner_;
     SandboxAccessManager* access_ = nullptr;
     std::unique_ptr<ExplorerModel> explorer_;
     std::unique_ptr<InlineMediaPlayer> avPlayer_;
@@ -167,6 +171,7 @@ private:
     QList<CleanTriggerLogic::NamedSize> pendingItems_;
 
     bool shownOnce_ = false;
+    bool releaseScanResultsOnPaint_ = false;
     bool lastHomeGranted_ = false;
 };
 

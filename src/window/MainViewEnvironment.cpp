@@ -10,5 +10,6 @@ MainViewEnvironment MainViewEnvironment::current() {
     environment.accessManager = [] { return &SandboxAccessManager::shared(); };
     environment.makeExplorer = [] { return std::make_unique<ExplorerModel>(); };
     environment.makePlayer = makeQtInlineMediaPlayer;
+    environment.scanWhileBuilding = true;
     return environment;
 }

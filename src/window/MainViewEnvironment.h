@@ -17,6 +17,9 @@ struct MainViewEnvironment {
     std::function<SandboxAccessManager*()> accessManager;
     std::function<std::unique_ptr<ExplorerModel>()> makeExplorer;
     InlineMediaPlayerFactory makePlayer;
+    // The first scan starts before the window is built, its results held until the first frame is on
+    // screen (the user's own windows); otherwise it starts on first show.
+    bool scanWhileBuilding = false;
 
     static MainViewEnvironment current();
 };

@@ -155,6 +155,48 @@ TEST_F(ScanRun, ThePhasesRunOnWhileTheMainThreadIsBusy) {
     EXPECT_EQ(script->bloatsGivenToSurvey, scanner->projectBloats());
 }
 
+// Held results wait in order while the engines go on; releasing publishes every waiting phase at once
+// and lets the later ones through as they come; a scan stopped while held publishes nothing.
+TEST_F(ScanRun, HeldResultsWaitForTheReleaseAndKeepTheirOrder) {
+    fillScript();
+    script->bloatsGate.close();
+    makeScanner();
+    const DiskOverview before = scanner->overview();
+    scanner->holdScanResults();
+    scanner->startInstantScan();
+    // The volume and the cards have ended on the workers and reached this thread: they wait.
+    ASSERT_TRUE(spinUntil([&] { return script->bloatsCalls == 1; }));
+    spinFor(50);
+    EXPECT_TRUE(scanner->isScanning());
+    EXPECT_EQ(scanner->scanProgress(), 0.12);
+    EXPECT_TRUE(scanner->ruleCards().isEmpty());
+    EXPECT_EQ(scanner->overview(), before);
+
+    scanner->releaseScanResults();
+    EXPECT_EQ(scanner->overview(), script->overview);
+    EXPECT_EQ(scanner->ruleCards(), script->cards);
+    EXPECT_EQ(scanner->scanProgress(), 0.56);
+
+    script->bloatsGate.open();
+    ASSERT_TRUE(spinUntil([&] { return !scanner->isScanning(); }));
+    EXPECT_EQ(scanner->projectBloats(), script->bloats);
+    EXPECT_EQ(scanner->largeFiles(), script->survey.largeFiles);
+    EXPECT_EQ(scanner->scanProgress(), 1.0);
+
+    // A second scan, stopped while its results wait: the release brings nothing of it.
+    script->cards = {cardOf("card-new", {subItemAt(at("Library/Caches/c"), 70)})};
+    scanner->holdScanResults();
+    scanner->startInstantScan();
+    ASSERT_TRUE(spinUntil([&] { return script->surveyCalls == 2; }));
+    settle();
+    scanner->cancelScan();
+    scanner->releaseScanResults();
+    settle();
+    EXPECT_FALSE(scanner->isScanning());
+    EXPECT_NE(scanner->ruleCards(), script->cards);
+    EXPECT_EQ(scanner->projectBloats(), script->bloats);
+}
+
 TEST_F(ScanRun, CompletionTextFollowsTheActiveLanguage) {
     fillScript();
     struct Case {

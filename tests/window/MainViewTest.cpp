@@ -115,6 +115,40 @@ TEST(MainView, FirstShowScansAndCtrlZUndoesAPurge) {
     QThreadPool::globalInstance()->waitForDone();
 }
 
+// The user's windows start their first scan before they are built; what it finds waits until the first
+// frame is painted, so that frame does not wait on it, and comes right after.
+TEST(MainView, AScanStartedBeforeTheWindowIsBuiltShowsAfterTheFirstFrame) {
+    WindowWorld world;
+    world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
+    MainViewEnvironment environment = world.environment();
+    environment.scanWhileBuilding = true;
+    MainView window(environment);
+    EXPECT_EQ(window.scanner(), nullptr);
+    // The whole scan ends on the workers before the window is even shown.
+    QThreadPool::globalInstance()->waitForDone();
+
+    struct FirstPaint : QObject {
+        MainView& window;
+        std::optional<qsizetype> cardsShown;
+        explicit FirstPaint(MainView& w) : window(w) { w.installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !cardsShown && window.scanner()) {
+                cardsShown = window.scanner()->ruleCards().size();
+            }
+            return false;
+        }
+    } firstPaint(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(spinUntil([&] { return firstPaint.cardsShown.has_value(); }, 30000));
+    EXPECT_EQ(*firstPaint.cardsShown, 0);
+    EXPECT_TRUE(window.scanner()->isScanning());
+
+    ASSERT_TRUE(waitForScan(window));
+    EXPECT_FALSE(window.scanner()->ruleCards().isEmpty());
+    EXPECT_TRUE(window.state().inspectedItem);
+}
+
 TEST(MainView, UndoIsOffWhileScanningAndTypingUndoStaysInTheField) {
     WindowWorld world;
     MainView window(world.environment());
