@@ -16,6 +16,8 @@
 //     the real window, from the start of its construction, against the same scan without a window, each
 //     in a fresh process and taken in turn (the rounds are the pairs); and the longest stall of the
 //     window's first show (construction, first show and first frame in the loop's turns that do them).
+//     The window starts its scan before it is built, as the user's windows do (BENCH_SCAN_ON_SHOW set: on
+//     first show); a scan ends when the scanner says so, in the window and headless alike.
 // Every round builds its own home under a temporary folder; settings, Trash and history go there too.
 //
 //   - with "firstshow HOME": only the window's construction, first show and first frame, for an
@@ -486,9 +488,9 @@ std::shared_ptr<double> noteScanEnd(StorageScanner& scanner, const QElapsedTimer
 }
 
 // The home's window environment with the first scan started as in the user's own windows: before the
-// window is built.
+// window is built. With BENCH_SCAN_ON_SHOW set, on first show instead, with nothing held, to compare.
 MainViewEnvironment asUserWindow(MainViewEnvironment environment) {
-    environment.scanWhileBuilding = true;
+    environment.scanWhileBuilding = !qEnvironmentVariableIsSet("BENCH_SCAN_ON_SHOW");
     return environment;
 }
 

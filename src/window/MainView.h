@@ -31,8 +31,9 @@ class OnboardingOverlay;
 // One main window: the backdrop, the three-column shell (sidebar, main column, inspector) and the
 // layers over it, the window's state, and what happens on first show, on grant changes, when the
 // scanner's lists change and when the application becomes active again. The scanner and the explorer
-// model are made on first show and belong to the window; the access manager, the ignore list and the
-// icon cache are shared by every window.
+// model belong to the window and are handed out from its first show on (a user's window makes its
+// scanner, and starts the first scan, before it builds itself); the access manager, the ignore list and
+// the icon cache are shared by every window.
 class MainView : public QMainWindow {
     Q_OBJECT
 

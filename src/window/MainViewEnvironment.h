@@ -9,9 +9,9 @@ class StorageScanner;
 class ExplorerModel;
 class SandboxAccessManager;
 
-// What a window takes from outside: its scanner and explorer model (made on first show), the shared
-// folder-access manager, and its media players. current() is this user
-// on this machine; tests hand a fixture home and stand-ins.
+// What a window takes from outside: its scanner and explorer model (handed out from first show), the
+// shared folder-access manager, and its media players. current() is this user on this machine; tests
+// hand a fixture home and stand-ins.
 struct MainViewEnvironment {
     std::function<std::unique_ptr<StorageScanner>()> makeScanner;
     std::function<SandboxAccessManager*()> accessManager;
