@@ -129,8 +129,8 @@ public:
     void cancelScan();
     // While held, what a scan finds waits, phase after phase, instead of being published; the engines
     // go on. Releasing publishes the waiting phases at once, in their order, and lets later ones through
-    // as they come. A window that starts its first scan before it is built
-    // holds the results until its first frame is on screen, so that frame never waits on them.
+    // as they come. A window that starts its first scan before it is built holds the results until its
+    // first frame is on screen, so that frame never waits on them.
     void holdScanResults();
     void releaseScanResults();
     // Cancels and starts again so every text is rebuilt in the language now active; not during a purge.
