@@ -40,7 +40,7 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
     phases.queryVolumeFigures = [] { return DiskOverviewQuery::overviewFrom(VolumeQuery::figuresFor(QStringLiteral("/")), 0); };
     // The rule cards look in the desktop's folders of the real home, as its environment placed them; a
     // scanned folder other than that home has its folders at their defaults.
-    phases.scanScenarioCards = [xdg = applicationRoots.desktop.xdgHomes()](
+    phases.scanScenarioCards = [xdg = applicationRoots.desktop.xdg](
                                    const QUrl& root, const RunningAppGuard::RunningAppsSnapshot& running,
                                    const PreviewBuilder& previewBuilder) {
         return withSeenIdentities(ScanRulesEngine::scanScenarioCards(CardRoots(root, xdg.forHome(root.toLocalFile())),
@@ -55,7 +55,7 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
     };
     // The user folders are those that user-dirs.dirs of the root's config home names.
     phases.scanSunburstLargeFilesAndDuplicates =
-        [xdg = applicationRoots.desktop.xdgHomes()](
+        [xdg = applicationRoots.desktop.xdg](
             const QUrl& root, const QString& realHomePath, const QList<SafeCacheRuleCard>& cards,
             const QList<ProjectBloatItem>& bloats, const QSet<QString>& installedAppNames,
             const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy) {

@@ -68,7 +68,7 @@ QList<LargeFileItem> MainViewHost::largeFiles() const {
 }
 
 XdgHomes MainViewHost::xdgHomes() const {
-    return window_.scanner() ? window_.scanner()->environment().applicationRoots.desktop.resolved : XdgHomes{};
+    return window_.scanner() ? window_.scanner()->environment().applicationRoots.desktop.xdg : XdgHomes{};
 }
 QList<SafeCacheRuleCard> MainViewHost::ruleCards() const {
     return window_.scanner() ? window_.scanner()->ruleCards() : QList<SafeCacheRuleCard>{};

@@ -39,11 +39,11 @@ void link(const QString& target, const QString& path) {
 
 DesktopAppRoots rootsFor(const HomeFixture& home) {
     DesktopAppRoots roots;
-    roots.home = home.home();
-    roots.dataHome = home.path(QStringLiteral(".local/share"));
-    roots.configHome = home.path(QStringLiteral(".config"));
-    roots.cacheHome = home.path(QStringLiteral(".cache"));
-    roots.stateHome = home.path(QStringLiteral(".local/state"));
+    roots.xdg.home = home.home();
+    roots.xdg.dataHome = home.path(QStringLiteral(".local/share"));
+    roots.xdg.configHome = home.path(QStringLiteral(".config"));
+    roots.xdg.cacheHome = home.path(QStringLiteral(".cache"));
+    roots.xdg.stateHome = home.path(QStringLiteral(".local/state"));
     roots.flatpakUserRoot = home.path(QStringLiteral(".local/share/flatpak"));
     roots.flatpakSystemRoot = at(home, QStringLiteral("flatpak"));
     roots.dataDirs = {at(home, QStringLiteral("usr/share")), roots.flatpakUserRoot + QStringLiteral("/exports/share"),

@@ -62,8 +62,8 @@ struct InspectorWindow {
             scannerEnvironment.accessManager = [manager] { return manager; };
             scannerEnvironment.cleaning.open = [this](const QUrl& url) { opened << url; };
             scannerEnvironment.cleaning.reveal = [this](const QUrl& url) { revealed << url; };
-            scannerEnvironment.applicationRoots.desktop.resolved = XdgHomes::defaultsFor(world.home.home());
-            scannerEnvironment.applicationRoots.desktop.resolved.refused = refused;
+            scannerEnvironment.applicationRoots.desktop.xdg = XdgHomes::defaultsFor(world.home.home());
+            scannerEnvironment.applicationRoots.desktop.xdg.refused = refused;
             return std::make_unique<StorageScanner>(scannerEnvironment);
         };
         window = std::make_unique<MainView>(environment);

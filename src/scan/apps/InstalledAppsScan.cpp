@@ -65,7 +65,7 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
     DesktopApps::Listing desktop = DesktopApps::scan(roots.desktop, languageCode);
     if (entries.isEmpty() && desktop.apps.isEmpty()) {
         return offerableOnly(CacheFolderFallback::scan(home, running, desktop.namesByLowerId), home.toLocalFile(),
-                             roots.desktop.resolved.userFolders);
+                             roots.desktop.xdg.userFolders);
     }
 
     const QString homePath = home.toLocalFile();
@@ -95,7 +95,7 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
     items += desktop.apps;
     items += ExtendedRulesEngine::scanUninstalledAppOrphans(home, running, roots);
     items += DesktopAppOrphans::scan(roots.desktop, running);
-    items = offerableOnly(std::move(items), homePath, roots.desktop.resolved.userFolders);
+    items = offerableOnly(std::move(items), homePath, roots.desktop.xdg.userFolders);
     std::stable_sort(items.begin(), items.end(), [](const InstalledAppItem& a, const InstalledAppItem& b) {
         return a.totalSizeBytes() > b.totalSizeBytes();
     });

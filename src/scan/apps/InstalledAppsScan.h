@@ -19,7 +19,7 @@ namespace AppScan {
 // first, equal totals in that order. When the Applications folder has no entries at all, or cannot be
 // read, and the desktop has no application either, the cache folders stand in instead
 // (CacheFolderFallback). Every leftover and cache folder passes ExtendedRulesEngine::mayOffer for `home`
-// and the user folders of `roots.desktop.resolved`; an entry of leftovers only goes when none passes. A
+// and the user folders of `roots.desktop.xdg`; an entry of leftovers only goes when none passes. A
 // cancelled task ends the application loop early; the leftovers of
 // uninstalled applications are still added.
 QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGuard::RunningAppsSnapshot& running,

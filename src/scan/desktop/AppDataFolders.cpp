@@ -63,10 +63,10 @@ QHash<QString, Claims> claim(const DesktopAppRoots& roots, const QHash<QString, 
         }
     }
     QHash<QString, Claims> claims;
-    const Home homes[] = {{&roots.cacheHome, true, false},
-                          {&roots.configHome, false, true},
-                          {&roots.dataHome, false, false},
-                          {&roots.stateHome, false, false}};
+    const Home homes[] = {{&roots.xdg.cacheHome, true, false},
+                          {&roots.xdg.configHome, false, true},
+                          {&roots.xdg.dataHome, false, false},
+                          {&roots.xdg.stateHome, false, false}};
     QSet<QString> seenHomes;
     for (const Home& home : homes) {
         if (home.path->isEmpty() || seenHomes.contains(*home.path)) continue;

@@ -63,14 +63,14 @@ QList<InstalledAppItem> scan(const DesktopAppRoots& roots, const RunningAppGuard
     const auto appsOf = [](const QString& root) {
         return root.isEmpty() ? QString() : Paths::appending(root, QStringLiteral("app"));
     };
-    collect(items, Paths::appending(roots.home, QStringLiteral(".var/app")),
+    collect(items, Paths::appending(roots.xdg.home, QStringLiteral(".var/app")),
             lowerChildNames({appsOf(roots.flatpakUserRoot), appsOf(roots.flatpakSystemRoot)}), running,
             QStringLiteral("orphan-flatpak-"), AppOrigin::flatpakUser);
     QSet<QString> snaps;
     if (!roots.snapMountDir.isEmpty()) {
         for (const QString& name : listChildNames(roots.snapMountDir)) snaps.insert(name.toLower());
     }
-    collect(items, Paths::appending(roots.home, QStringLiteral("snap")), snaps, running, QStringLiteral("orphan-snap-"),
+    collect(items, Paths::appending(roots.xdg.home, QStringLiteral("snap")), snaps, running, QStringLiteral("orphan-snap-"),
             AppOrigin::snap);
     std::stable_sort(items.begin(), items.end(), [](const InstalledAppItem& a, const InstalledAppItem& b) {
         return a.orphanSizeBytes > b.orphanSizeBytes;

@@ -7,18 +7,13 @@
 DesktopAppRoots DesktopAppRoots::standard(const XdgHomes& homes, const QByteArray& dataDirs) {
     DesktopAppRoots roots;
     const QString& home = homes.home;
-    roots.home = home;
-    roots.resolved = homes;
-    roots.dataHome = homes.dataHome;
-    roots.configHome = homes.configHome;
-    roots.cacheHome = homes.cacheHome;
-    roots.stateHome = homes.stateHome;
+    roots.xdg = homes;
     QStringList dirs;
     for (const QString& dir : QString::fromLocal8Bit(dataDirs).split(u':', Qt::SkipEmptyParts)) {
         if (dir.startsWith(u'/')) dirs << Paths::standardizedPath(dir);
     }
     if (dirs.isEmpty()) dirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
-    roots.flatpakUserRoot = Paths::appending(roots.dataHome, QStringLiteral("flatpak"));
+    roots.flatpakUserRoot = Paths::appending(homes.dataHome, QStringLiteral("flatpak"));
     roots.flatpakSystemRoot = QStringLiteral("/var/lib/flatpak");
     roots.snapMountDir = QStringLiteral("/snap");
     roots.snapBlobDir = QStringLiteral("/var/lib/snapd/snaps");

@@ -8,11 +8,9 @@
 // Where a Linux desktop keeps its applications and their folders. The scan takes every one of these
 // from here, so tests point them at a fixture tree; an empty `home` means none are searched.
 struct DesktopAppRoots {
-    QString home;
-    QString dataHome;    // $XDG_DATA_HOME: its applications/ holds the user's own entries
-    QString configHome;  // $XDG_CONFIG_HOME
-    QString cacheHome;   // $XDG_CACHE_HOME
-    QString stateHome;   // $XDG_STATE_HOME
+    // The home and its four XDG folders as the resolver placed them (the data home's applications/ holds
+    // the user's own entries), the variables it did not follow, and the user folders.
+    XdgHomes xdg;
     QStringList dataDirs;         // $XDG_DATA_DIRS, each with an applications/ folder, in order
     QString dpkgAdminDir;         // the package database: its status file and info/*.list
     QString flatpakUserRoot;      // <dataHome>/flatpak
@@ -22,21 +20,7 @@ struct DesktopAppRoots {
     QString snapDesktopDir;       // /var/lib/snapd/desktop/applications
     QStringList appImageFolders;  // ~/Applications, ~/.local/bin
 
-    // What the resolver said besides the four folders: the variables it did not follow, the user folders.
-    XdgHomes resolved;
-
-    bool isEmpty() const { return home.isEmpty(); }
-
-    // The home and its four XDG folders, with what the resolver said of them.
-    XdgHomes xdgHomes() const {
-        XdgHomes homes = resolved;
-        homes.home = home;
-        homes.cacheHome = cacheHome;
-        homes.configHome = configHome;
-        homes.dataHome = dataHome;
-        homes.stateHome = stateHome;
-        return homes;
-    }
+    bool isEmpty() const { return xdg.home.isEmpty(); }
 
     // This desktop's places for the home of `homes`, with its XDG folders as resolved there; the data
     // folders from `dataDirs` ($XDG_DATA_DIRS: absolute entries only, else the default pair), with the

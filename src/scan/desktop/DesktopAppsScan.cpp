@@ -58,7 +58,7 @@ AppOrigin originOf(const DesktopAppRoots& roots, const DesktopEntry& entry) {
         !entry.value("X-SnapInstanceName").isEmpty()) {
         return AppOrigin::snap;
     }
-    if (Paths::isSameOrInside(entry.path, roots.home)) return AppOrigin::userLocal;
+    if (Paths::isSameOrInside(entry.path, roots.xdg.home)) return AppOrigin::userLocal;
     return AppOrigin::systemPackage;
 }
 
@@ -67,14 +67,14 @@ QString programInHome(const DesktopAppRoots& roots, const DesktopEntry& entry) {
     const QString program = entry.program();
     if (!program.startsWith(u'/')) return {};
     const auto real = resolvedPath(program);
-    const auto realHome = resolvedPath(roots.home);
+    const auto realHome = resolvedPath(roots.xdg.home);
     if (!real || !realHome || !Paths::isSameOrInside(*real, *realHome)) return {};
     return program;
 }
 
 // The desktop entries by id, in precedence order: the data home, then each data folder.
 QList<QList<DesktopEntry>> entriesById(const DesktopAppRoots& roots) {
-    QStringList folders{Paths::appending(roots.dataHome, QStringLiteral("applications"))};
+    QStringList folders{Paths::appending(roots.xdg.dataHome, QStringLiteral("applications"))};
     for (const QString& dir : roots.dataDirs) {
         const QString folder = Paths::appending(dir, QStringLiteral("applications"));
         if (!folders.contains(folder)) folders << folder;
@@ -290,12 +290,12 @@ Listing scan(const DesktopAppRoots& roots, const QString& languageCode) {
         InstalledAppItem& item = c.item;
         switch (c.places) {
         case Places::flatpak: {
-            const QString data = Paths::appending(roots.home, QStringLiteral(".var/app/") + item.packageName);
+            const QString data = Paths::appending(roots.xdg.home, QStringLiteral(".var/app/") + item.packageName);
             if (isRealFolder(data)) attachFolders(item, cacheHome(Paths::appending(data, QStringLiteral("cache"))), {data});
             break;
         }
         case Places::snap: {
-            const QString data = Paths::appending(roots.home, QStringLiteral("snap/") + item.packageName);
+            const QString data = Paths::appending(roots.xdg.home, QStringLiteral("snap/") + item.packageName);
             if (isRealFolder(data)) attachFolders(item, cacheHome(Paths::appending(data, QStringLiteral("common/.cache"))), {data});
             break;
         }
