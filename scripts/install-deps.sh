@@ -15,6 +15,7 @@ PACKAGES=(
   clang libclang-rt-14-dev libfuzzer-14-dev
   dpkg-dev file desktop-file-utils appstream lintian
   ccache mold
+  valgrind
 )
 
 missing=()
