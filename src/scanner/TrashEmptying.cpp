@@ -89,10 +89,10 @@ void StorageScanner::emptySystemTrashNow() {
                     });
                 });
             shared->keptHistory = BatchRestore::withTrashCopies(
-                history, [](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record); });
+                history, &TrashCopy::hasCopy);
             shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
         }
-        // An empty Trash holds nothing of the history. No purge runs beside this, so no journal is open.
+        // An empty Trash holds nothing of the history.
         shared->historyWriteError = writeHistoryFile(shared->keptHistory, dataHome, held);
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));

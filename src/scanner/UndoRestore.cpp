@@ -82,7 +82,7 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
                 journal.intendRestore(record);
                 return TrashCopy::restore(record, trash);
             },
-            [](const PurgeHistoryRecord& record) { return TrashCopy::hasCopy(record); },
+            &TrashCopy::hasCopy,
             [this](const RestoreRun::Progress& p) {
                 postCleaningProgress([this, p] {
                     publishPurgeProgress(p.currentItemName, p.processedCount,

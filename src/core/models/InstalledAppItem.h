@@ -60,6 +60,12 @@ struct InstalledAppItem {
     // Whether the entry is no application but only the folders it lists (leftovers of an uninstalled
     // application, or a cache folder standing in for one): with none of them left, nothing remains of it.
     bool isOnlyLeftovers() const { return isUninstalledOrphan || origin == AppOrigin::cacheFolder; }
+    // Such an entry with none of its folders left: it goes from the list.
+    bool hasNothingLeft() const { return isOnlyLeftovers() && orphanURLs.isEmpty() && leftoverURLs.isEmpty(); }
+    // The list's order: larger total first (a stable sort keeps equal totals in their order).
+    static bool largerTotal(const InstalledAppItem& a, const InstalledAppItem& b) {
+        return a.totalSizeBytes() > b.totalSizeBytes();
+    }
     // Whether a full removal may take the entry: a bundle, an AppImage or an install in the home goes to
     // the Trash; leftovers of an uninstalled application too; a Flatpak of this user's is uninstalled by
     // Flatpak after its data went to the Trash. The system's installs, Snaps, Flatpaks of every user and

@@ -27,9 +27,6 @@ BiText BiText::around(const RuleText& prefix, const QString& middle, const char*
     return text;
 }
 
-QString pick(const RuleText& text) {
-    return DefaultLocale::bi(QString::fromUtf8(text.en), QString::fromUtf8(text.zhHans),
-                                optionalText(text.zhHant), optionalText(text.ja));
-}
+QString pick(const RuleText& text) { return pick(BiText(text)); }
 
 QString pick(const BiText& text) { return DefaultLocale::bi(text.en, text.zhHans, text.zhHant, text.ja); }

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-// Texts of the rule cards. Every engine text exists in English and Simplified Chinese; a few card
-// titles also carry their own Traditional Chinese and Japanese. The choice of language is made when
+// Texts of the rule cards. Every engine text exists in English and Simplified Chinese; where a table
+// gives them, Traditional Chinese and Japanese of its own too. The choice of language is made when
 // an item is built (see pick), so texts built after a language change come out in the new language.
 
 // A text of a static rule table: UTF-8 literals, so whole tables can be constexpr data. zhHant and ja

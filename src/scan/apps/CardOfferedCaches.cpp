@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <functional>
 
 #include "platform/Paths.h"
 
@@ -78,8 +79,8 @@ QStringList lowerNamesOf(const InstalledAppItem& app) {
     return names;
 }
 
-}  // namespace
-
+// The lower-case folder names the browser and Electron rows keep for an application known by
+// `lowerNames` (its id, package, program or shown name); empty for any other application.
 QStringList knownFolderNames(const QStringList& lowerNames) {
     QStringList folders;
     for (const Family& family : families()) {
@@ -89,6 +90,8 @@ QStringList knownFolderNames(const QStringList& lowerNames) {
     }
     return folders;
 }
+
+}  // namespace
 
 void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure) {
     QList<Place> places;
@@ -107,26 +110,29 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
         for (const QUrl& url : app.leftoverURLs) data << pathOf(url);
         const QStringList known = knownFolderNames(lowerNamesOf(app));
 
-        QList<const Place*> mine;
-        for (const Place& place : places) {
-            const auto touches = [&](const QString& own) { return Paths::overlaps(own, place.path); };
-            if (std::any_of(caches.cbegin(), caches.cend(), touches) ||
-                std::any_of(data.cbegin(), data.cend(), touches) || liesInKnownFolder(place.path, known)) {
-                mine.append(&place);
-            }
-        }
+        // The card places that touch one of the application's own folders are shown with it; the caches
+        // they touch are taken.
+        QList<bool> taken(caches.size(), false);
         app.cardOfferedPlaces.clear();
-        for (const Place* place : mine) app.cardOfferedPlaces.append(place->offered);
+        for (const Place& place : places) {
+            bool mine = false;
+            for (qsizetype i = 0; i < caches.size(); ++i) {
+                if (!Paths::overlaps(caches[i], place.path)) continue;
+                taken[i] = true;
+                mine = true;
+            }
+            mine = mine || liesInKnownFolder(place.path, known) ||
+                   std::any_of(data.cbegin(), data.cend(),
+                               [&](const QString& own) { return Paths::overlaps(own, place.path); });
+            if (mine) app.cardOfferedPlaces.append(place.offered);
+        }
 
         // Caches any card holds, in whole or in part, are the card's to count and clean. One that lies in
         // a data folder still goes with that folder when the application is removed, so the removal's
         // figure counts it again there (the data folder had counted its own caches out).
         QList<QUrl> kept;
         for (qsizetype i = 0; i < app.orphanURLs.size(); ++i) {
-            const bool taken = std::any_of(places.cbegin(), places.cend(), [&](const Place& place) {
-                return Paths::overlaps(caches[i], place.path);
-            });
-            if (!taken) {
+            if (!taken[i]) {
                 kept.append(app.orphanURLs[i]);
             } else if (std::any_of(data.cbegin(), data.cend(),
                                    [&](const QString& folder) { return Paths::isSameOrInside(caches[i], folder); })) {
@@ -143,15 +149,8 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
         // this one application counts it), and the card forgets such places once the folder is removed.
     }
 
-    apps.erase(std::remove_if(apps.begin(), apps.end(),
-                              [](const InstalledAppItem& app) {
-                                  return app.isOnlyLeftovers() && app.orphanURLs.isEmpty() &&
-                                         app.leftoverURLs.isEmpty();
-                              }),
-               apps.end());
-    std::stable_sort(apps.begin(), apps.end(), [](const InstalledAppItem& a, const InstalledAppItem& b) {
-        return a.totalSizeBytes() > b.totalSizeBytes();
-    });
+    apps.erase(std::remove_if(apps.begin(), apps.end(), std::mem_fn(&InstalledAppItem::hasNothingLeft)), apps.end());
+    std::stable_sort(apps.begin(), apps.end(), &InstalledAppItem::largerTotal);
 }
 
 }  // namespace CardOfferedCaches

@@ -33,8 +33,4 @@ inline constexpr int kRemeasureDepth = 8;
 // The list is ordered again by total size, largest first, equal totals in their order.
 void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure);
 
-// The lower-case folder names the browser and Electron rows keep for an application known by
-// `lowerNames` (its id, package, program or shown name); empty for any other application.
-QStringList knownFolderNames(const QStringList& lowerNames);
-
 }  // namespace CardOfferedCaches

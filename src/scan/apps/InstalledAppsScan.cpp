@@ -20,18 +20,19 @@ namespace {
 
 constexpr qint64 appKeptAbove = 5'242'880;
 constexpr int measureDepth = 6;
+// The deepest any of the applications' folder lists is measured at.
+constexpr int deepestListDepth = 8;
 
 bool isLeftOut(const QString& name) {
     return name.startsWith(QLatin1String("Safari")) || name == QLatin1String("Xcode") ||
            name == OwnIdentity::applicationName();
 }
 
-// Keeps of `urls` the places that may be offered; what goes leaves `size` too (measured at the deepest
-// depth any of the lists is measured at).
+// Keeps of `urls` the places that may be offered; what goes leaves `size` too.
 void keepOfferable(QList<QUrl>& urls, qint64& size, const ExtendedRulesEngine::OfferablePlaces& offerable) {
     for (qsizetype i = urls.size() - 1; i >= 0; --i) {
         if (offerable.mayOffer(urls[i].toLocalFile())) continue;
-        size = std::max<qint64>(0, size - DirectoryMeasure::directorySize(urls[i], 8));
+        size = std::max<qint64>(0, size - DirectoryMeasure::directorySize(urls[i], deepestListDepth));
         urls.removeAt(i);
     }
     if (urls.isEmpty()) size = 0;
@@ -47,9 +48,8 @@ QList<InstalledAppItem> offerableOnly(QList<InstalledAppItem> items, const QStri
     for (InstalledAppItem& item : items) {
         keepOfferable(item.orphanURLs, item.orphanSizeBytes, offerable);
         keepOfferable(item.leftoverURLs, item.leftoverSizeBytes, offerable);
-        const bool onlyLeftovers = item.isOnlyLeftovers();
-        if (onlyLeftovers && item.orphanURLs.isEmpty() && item.leftoverURLs.isEmpty()) continue;
-        if (onlyLeftovers && !item.orphanURLs.contains(item.appURL) && !item.leftoverURLs.contains(item.appURL)) {
+        if (item.hasNothingLeft()) continue;
+        if (item.isOnlyLeftovers() && !item.orphanURLs.contains(item.appURL) && !item.leftoverURLs.contains(item.appURL)) {
             item.appURL = item.orphanURLs.isEmpty() ? item.leftoverURLs.first() : item.orphanURLs.first();
         }
         kept.append(std::move(item));
@@ -96,9 +96,7 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
     items += ExtendedRulesEngine::scanUninstalledAppOrphans(home, running, roots);
     items += DesktopAppOrphans::scan(roots.desktop, running);
     items = offerableOnly(std::move(items), homePath, roots.desktop.xdg.userFolders);
-    std::stable_sort(items.begin(), items.end(), [](const InstalledAppItem& a, const InstalledAppItem& b) {
-        return a.totalSizeBytes() > b.totalSizeBytes();
-    });
+    std::stable_sort(items.begin(), items.end(), &InstalledAppItem::largerTotal);
     return items;
 }
 
