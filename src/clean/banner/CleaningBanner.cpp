@@ -67,10 +67,10 @@ CleaningBanner::Texts withUnrecorded(const CleaningBanner& b, const CleaningBann
 }
 
 // Items not deleted for good because the place held something else than the scan saw (a file that grew,
-// a folder or another file in its place). `japanese` stands in for Japanese words `t` does not have.
-CleaningBanner::Texts withChanged(const CleaningBanner& b, const CleaningBanner::Texts& t, const QString& japanese) {
+// a folder or another file in its place).
+CleaningBanner::Texts withChanged(const CleaningBanner& b, const CleaningBanner::Texts& t) {
     const QString c = Decimal::text(b.changedCount);
-    return appended(complete(t, japanese),
+    return appended(t,
                     {QStringLiteral(" · ") + c + QStringLiteral(" items left in place: they changed since the scan"),
                      QStringLiteral(" · ") + c + QStringLiteral(" 项未删除：扫描后已有变动"),
                      QStringLiteral(" · ") + c + QStringLiteral(" 項未刪除：掃描後已有變動"),
@@ -131,8 +131,9 @@ Texts deletedPart(const CleaningBanner& b) {
 }
 
 // The space given back; none when nothing was, so a removed item never reads "Freed 0 KB".
-std::optional<Texts> freedPart(const CleaningBanner& b, bool trashOn) {
+std::optional<Texts> freedPart(const CleaningBanner& b) {
     if (b.bytes <= 0) return std::nullopt;
+    const bool trashOn = b.movedToTrash;
     const Texts size = bannerSize(b.bytes);
     return Texts{QStringLiteral("Freed ") + size.en, (trashOn ? QStringLiteral("腾出 ") : QStringLiteral("释放 ")) + size.zhHans,
                  (trashOn ? QStringLiteral("騰出 ") : QStringLiteral("釋放 ")) + *size.zhHant,
@@ -153,7 +154,7 @@ QList<Texts> purgeParts(const CleaningBanner& b) {
     } else {
         parts << removedPart(b, Decimal::text(b.count));
     }
-    if (const std::optional<Texts> freed = freedPart(b, b.movedToTrash)) parts << *freed;
+    if (const std::optional<Texts> freed = freedPart(b)) parts << *freed;
     return parts;
 }
 
@@ -168,17 +169,17 @@ Texts movedTexts(const CleaningBanner& b) {
     return t;
 }
 
-Texts purgeTexts(const CleaningBanner& b) {
-    Texts t = movedTexts(b);
+// `t` followed by what the purge left in place: items it could not record, items that had changed.
+Texts withLeftInPlace(const CleaningBanner& b, Texts t) {
     if (b.unrecordedCount > 0) t = withUnrecorded(b, t);
-    return b.changedCount > 0 ? withChanged(b, t, *t.ja) : t;
+    return b.changedCount > 0 ? withChanged(b, t) : t;
 }
+
+Texts purgeTexts(const CleaningBanner& b) { return withLeftInPlace(b, movedTexts(b)); }
 
 // The purge went through, but the record that Undo and restore rely on is not on the disk.
 CleaningBanner::Texts purgeHistoryNotSavedTexts(const CleaningBanner& b) {
-    CleaningBanner::Texts t = appended(movedTexts(b), historyNotSavedSuffix());
-    if (b.unrecordedCount > 0) t = withUnrecorded(b, t);
-    return b.changedCount > 0 ? withChanged(b, t, *t.ja) : t;
+    return withLeftInPlace(b, appended(movedTexts(b), historyNotSavedSuffix()));
 }
 
 CleaningBanner::Texts restoreFailureReason(CleaningBanner::RestoreFailure reason) {

@@ -137,7 +137,7 @@ QString commandText(const RemovalCommand& command) {
 QList<RemovalCommand> buildAppRemovalCommands(const QList<InstalledAppItem>& apps) {
     QList<RemovalCommand> commands;
     for (const InstalledAppItem& app : apps) {
-        if (!app.isSelected || !app.isRemovedByCommand() || app.packageName.isEmpty()) continue;
+        if (!app.isSelected || !app.isRemovedByCommand()) continue;
         commands.append(removalCommandFor(app));
     }
     return commands;

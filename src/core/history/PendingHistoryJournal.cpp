@@ -68,19 +68,14 @@ bool landed(const PurgeHistoryRecord& record) {
     return ::lstat(QFile::encodeName(record.trashedURL.toLocalFile()).constData(), &st) == 0;
 }
 
-struct Lines {
-    QList<QByteArray> complete;  // every line ended by a newline
-    bool tornTail = false;       // text after the last newline: a write cut short
-};
-
-Lines splitLines(const QByteArray& content) {
-    Lines lines;
+// Every non-empty line ended by a newline; text after the last newline is a write cut short.
+QList<QByteArray> completeLines(const QByteArray& content) {
+    QList<QByteArray> lines;
     QList<QByteArray> parts = content.split('\n');
     // After the last newline split() leaves an empty part; anything else there was never finished.
-    lines.tornTail = !parts.isEmpty() && !parts.last().isEmpty();
     if (!parts.isEmpty()) parts.removeLast();
     for (QByteArray& part : parts) {
-        if (!part.isEmpty()) lines.complete.append(std::move(part));
+        if (!part.isEmpty()) lines.append(std::move(part));
     }
     return lines;
 }
@@ -104,21 +99,19 @@ bool isJournalName(const QString& name) {
     return !QUuid::fromString(QStringView(name).mid(kNamePrefix.size(), kUuidLength)).isNull();
 }
 
-// Locks the journal at `path` when nobody else holds it: the open descriptor, else -1 (no regular file
+// Locks the journal at `path` when nobody else holds it: the open descriptor, else none (no regular file
 // there, its writer still holds it, or it went away meanwhile). Opened never through a link and without
 // blocking, so a pipe or a device put in its place cannot hang the start.
-int lockIfLeftBehind(const QString& path) {
+OwnedFd lockIfLeftBehind(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
+    OwnedFd fd(::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) return {};
     struct stat held {};
     struct stat now {};
-    const bool ours = ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    const bool ours = ::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
                       // Removed by its writer between our open and our lock: nothing there to take in.
                       ::lstat(native.constData(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
-    if (ours) return fd;
-    ::close(fd);
-    return -1;
+    return ours ? std::move(fd) : OwnedFd{};
 }
 
 // The journal names in the folder, in a fixed order.
@@ -130,10 +123,8 @@ QStringList journalNames(const QString& folder) {
 }
 
 void syncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    const OwnedFd fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) ::fsync(fd.get());
 }
 
 }  // namespace
@@ -240,14 +231,14 @@ LeftBehindJournals::LeftBehindJournals(const QString& root) {
     QList<qsizetype> journalStarts;
     for (const QString& name : journalNames(folder)) {
         const QString path = Paths::appending(folder, name);
-        const int fd = lockIfLeftBehind(path);
-        if (fd < 0) continue;
-        Held held{path, fd, true};
-        const auto content = RegularFileRead::readOpened(fd, kMaxJournalBytes);
+        OwnedFd fd = lockIfLeftBehind(path);
+        if (!fd.valid()) continue;
+        Held held{path, std::move(fd), true};
+        const auto content = RegularFileRead::readOpened(held.fd.get(), kMaxJournalBytes);
         held.allRead = content.has_value();
         journalStarts.append(lines.size());
         if (content) {
-            for (const QByteArray& text : splitLines(*content).complete) {
+            for (const QByteArray& text : completeLines(*content)) {
                 auto line = decodeLine(text);
                 if (!line) {
                     held.allRead = false;
@@ -303,10 +294,6 @@ LeftBehindJournals::LeftBehindJournals(const QString& root) {
             if (!restoredIds_.contains(record.id)) records_.append(record);
         }
     }
-}
-
-LeftBehindJournals::~LeftBehindJournals() {
-    for (const Held& held : journals_) ::close(held.fd);
 }
 
 int LeftBehindJournals::discard() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/models/PurgeHistoryRecord.h"
+#include "platform/files/OwnedFd.h"
 
 class BackgroundDataSync;
 
@@ -89,9 +90,6 @@ private:
 class LeftBehindJournals {
 public:
     explicit LeftBehindJournals(const QString& root);
-    ~LeftBehindJournals();
-    LeftBehindJournals(const LeftBehindJournals&) = delete;
-    LeftBehindJournals& operator=(const LeftBehindJournals&) = delete;
 
     bool isEmpty() const { return journals_.empty(); }
     // Their records, the newest batch first and each batch in the order its records were appended. A line
@@ -111,7 +109,7 @@ public:
 private:
     struct Held {
         QString path;
-        int fd = -1;
+        OwnedFd fd;  // locked while held
         bool allRead = true;
     };
     std::vector<Held> journals_;

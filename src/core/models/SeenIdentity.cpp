@@ -8,13 +8,22 @@
 
 #include <QByteArray>
 
-SeenIdentity SeenIdentity::of(const struct stat& info) {
+namespace {
+
+SeenIdentity fromFields(mode_t mode, dev_t device, ino_t inode, off_t size) {
     SeenIdentity identity;
-    identity.kind = S_ISREG(info.st_mode) ? Kind::file : S_ISDIR(info.st_mode) ? Kind::folder : Kind::other;
-    identity.device = static_cast<quint64>(info.st_dev);
-    identity.inode = static_cast<quint64>(info.st_ino);
-    identity.sizeBytes = identity.kind == Kind::file ? static_cast<qint64>(info.st_size) : 0;
+    using Kind = SeenIdentity::Kind;
+    identity.kind = S_ISREG(mode) ? Kind::file : S_ISDIR(mode) ? Kind::folder : Kind::other;
+    identity.device = static_cast<quint64>(device);
+    identity.inode = static_cast<quint64>(inode);
+    identity.sizeBytes = identity.kind == Kind::file ? static_cast<qint64>(size) : 0;
     return identity;
+}
+
+}  // namespace
+
+SeenIdentity SeenIdentity::of(const struct stat& info) {
+    return fromFields(info.st_mode, info.st_dev, info.st_ino, info.st_size);
 }
 
 std::optional<SeenIdentity> SeenIdentity::examine(const QByteArray& nativePath) {
@@ -25,11 +34,8 @@ std::optional<SeenIdentity> SeenIdentity::examine(const QByteArray& nativePath) 
         if (::lstat(nativePath.constData(), &info) != 0) return std::nullopt;
         return of(info);
     }
-    SeenIdentity identity;
-    identity.kind = S_ISREG(x.stx_mode) ? Kind::file : S_ISDIR(x.stx_mode) ? Kind::folder : Kind::other;
-    identity.device = static_cast<quint64>(makedev(x.stx_dev_major, x.stx_dev_minor));
-    identity.inode = static_cast<quint64>(x.stx_ino);
-    identity.sizeBytes = identity.kind == Kind::file ? static_cast<qint64>(x.stx_size) : 0;
+    SeenIdentity identity = fromFields(x.stx_mode, makedev(x.stx_dev_major, x.stx_dev_minor),
+                                       static_cast<ino_t>(x.stx_ino), static_cast<off_t>(x.stx_size));
     if (x.stx_mask & STATX_BTIME) {
         identity.bornNs = static_cast<qint64>(x.stx_btime.tv_sec) * 1'000'000'000 + x.stx_btime.tv_nsec;
     }

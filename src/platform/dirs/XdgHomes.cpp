@@ -31,7 +31,9 @@ constexpr std::array<std::pair<const char*, const char*>, 8> standardUserFolders
     {"VIDEOS", "Videos"},
 }};
 
-QString& slot(XdgHomes& homes, Folder which) {
+// The field of `homes` that holds `which` (const or not, as `homes` is).
+template <typename Homes>
+auto& slot(Homes& homes, Folder which) {
     switch (which) {
     case Folder::cache: return homes.cacheHome;
     case Folder::config: return homes.configHome;
@@ -98,7 +100,7 @@ QString XdgHomes::defaultFolder(const QString& home, Folder which) {
     return Paths::appending(home, QString::fromLatin1(defaultRelative(which)));
 }
 
-QString XdgHomes::folder(Folder which) const { return slot(const_cast<XdgHomes&>(*this), which); }
+QString XdgHomes::folder(Folder which) const { return slot(*this, which); }
 
 XdgHomes XdgHomes::defaultsFor(const QString& home) {
     XdgHomes homes;
