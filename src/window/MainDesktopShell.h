@@ -35,8 +35,6 @@ public:
     QHBoxLayout* headerRow() const { return headerRow_; }
     QVBoxLayout* heroRow() const { return heroRow_; }
     QVBoxLayout* inspectorColumn() const { return inspectorColumn_; }
-    // The workspace page of one workspace; replaced by its view when that view exists.
-    void setWorkspaceView(Workspace workspace, QWidget* view);
     // How to build a workspace's view (under the given parent): it is built the first time it is shown
     // or asked for, so a workspace the user never opens costs the window's first show nothing.
     using WorkspaceFactory = std::function<QWidget*(QWidget* parent)>;
@@ -60,6 +58,9 @@ public:
     void setAppearance(const Palette& palette);
 
 private:
+    // The workspace page of one workspace; replaced by its view when that view exists.
+    void setWorkspaceView(Workspace workspace, QWidget* view);
+
     QVBoxLayout* sidebarColumn_ = nullptr;
     QHBoxLayout* headerRow_ = nullptr;
     QVBoxLayout* heroRow_ = nullptr;

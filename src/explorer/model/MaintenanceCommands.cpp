@@ -9,15 +9,21 @@ namespace MaintenanceCommands {
 
 using DefaultLocale::bi;
 
+namespace {
+
+QStringList dnsFlushArguments() { return {QStringLiteral("flush-caches")}; }
+
+}  // namespace
+
 std::optional<Command> dnsFlush(const std::function<bool(const QString&)>& isExecutable) {
     // This desktop's resolver cache is systemd-resolved's; without its tool there is nothing to run.
     const auto resolvectl =
         firstExecutable({QStringLiteral("/usr/bin/resolvectl"), QStringLiteral("/bin/resolvectl")}, isExecutable);
     if (!resolvectl) return std::nullopt;
-    return Command{*resolvectl, {QStringLiteral("flush-caches")}};
+    return Command{*resolvectl, dnsFlushArguments()};
 }
 
-QString dnsCommandLine() { return QStringLiteral("resolvectl flush-caches"); }
+QString dnsCommandLine() { return commandLine({QStringLiteral("resolvectl"), dnsFlushArguments()}); }
 
 QString commandLine(const Command& command) {
     return (QStringList{QFileInfo(command.executable).fileName()} + command.arguments).join(QLatin1Char(' '));

@@ -150,11 +150,6 @@ void SidebarTab::fitTexts() {
     subtitle_->setToolTip(fullSubtitle_);
 }
 
-void SidebarTab::resizeEvent(QResizeEvent* event) {
-    GlassCard::resizeEvent(event);
-    fitTexts();
-}
-
 bool SidebarTab::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == title_ || watched == subtitle_) && event->type() == QEvent::Resize) {
         const auto* resize = static_cast<QResizeEvent*>(event);

@@ -34,7 +34,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Reached with Tab; Return or Enter opens the workspace.
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -200,8 +200,10 @@ void ExplorerNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     if (!g.trash.isEmpty()) {
         paintRoundButton(*painter, g.trash, QStringLiteral("trash"), palette.crimson(), Palette::crimsonGlow());
     }
-    if (index.row() == ringRow_) {
-        switch (ringPart_) {
+    // The keyboard's ring, on the list's current row and the part the list has ringed there.
+    const auto* list = qobject_cast<const ExplorerNodeList*>(option.widget);
+    if (list && FocusRing::shows(*list) && list->currentIndex().row() == index.row()) {
+        switch (list->ringedPart()) {
         case ExplorerRowPart::row: FocusRing::paint(*painter, g.body, 14); break;
         case ExplorerRowPart::reveal: FocusRing::paint(*painter, g.reveal.adjusted(-3, -3, 3, 3), 16); break;
         case ExplorerRowPart::trash:
@@ -309,7 +311,6 @@ void ExplorerNodeList::setPart(ExplorerRowPart part) {
 void ExplorerNodeList::showRing() {
     const int row = currentIndex().isValid() ? currentIndex().row() : -1;
     if (!partsOf(row).contains(part_)) part_ = ExplorerRowPart::row;
-    delegate_->setRing(FocusRing::shows(*this) ? row : -1, part_);
     model_->setRingedButton(row, buttonName(part_, delegate_->look().language));
     viewport()->update();
 }

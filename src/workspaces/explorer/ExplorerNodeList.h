@@ -78,19 +78,11 @@ public:
 
     static constexpr int kCellHeight = 58;  // a 48-point card and the 10 points between two cards
 
-    // The row and part that show the keyboard's focus ring; a row of -1 shows none.
-    void setRing(int row, ExplorerRowPart part) {
-        ringRow_ = row;
-        ringPart_ = part;
-    }
-
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     ExplorerRowLook look_;
-    int ringRow_ = -1;
-    ExplorerRowPart ringPart_ = ExplorerRowPart::row;
 };
 
 // The folder listing: painted rows in a scrolling list. A press on a row's reveal or Trash button asks

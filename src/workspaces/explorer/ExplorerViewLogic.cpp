@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/text/DiskFormat.h"
-#include "explorer/model/MaintenanceCommands.h"
 #include "language/Texts4.h"
 #include "platform/Paths.h"
 #include "platform/dirs/XdgHomes.h"
@@ -64,11 +63,6 @@ bool showUpButton(const QString& currentPath, const QString& homePath) {
 }
 
 QString upTarget(const QString& currentPath) { return Paths::parentPath(currentPath); }
-
-QString totalsText(const QString& currentPath, qint64 totalBytes) {
-    // A whole figure says no words, so any language gives the same text.
-    return totalsText(currentPath, totalBytes, false, AppLanguage::en);
-}
 
 QString totalsText(const QString& currentPath, qint64 totalBytes, bool lowerBound, AppLanguage language) {
     return Paths::lastPathComponent(currentPath) + QStringLiteral(" · ") + bytesText(totalBytes, lowerBound, language);

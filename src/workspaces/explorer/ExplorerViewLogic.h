@@ -44,9 +44,9 @@ bool showUpButton(const QString& currentPath, const QString& homePath);
 QString upTarget(const QString& currentPath);
 
 // "<last component of the folder> · <bytes>"; at "/" the component is "/". A total short of the
-// folder's whole says "at least" in the language.
-QString totalsText(const QString& currentPath, qint64 totalBytes);
-QString totalsText(const QString& currentPath, qint64 totalBytes, bool lowerBound, AppLanguage language);
+// folder's whole says "at least" in the language (a whole figure says no words, in any language).
+QString totalsText(const QString& currentPath, qint64 totalBytes, bool lowerBound = false,
+                   AppLanguage language = AppLanguage::en);
 // An entry's size as its row shows it: "at least" when its figure is short of the whole.
 QString sizeText(const ExplorerNode& node, AppLanguage language);
 
