@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "TestFiles.h"
 #include "ChildRun.h"
 #include "HomeFixture.h"
 #include "platform/Cancellation.h"
@@ -115,14 +116,11 @@ TEST(HomeFixture, BuildsMacShapedHomeWithRealBytes) {
 // The settings file lies in the config home, where anything may stand. A pipe, or a link to one or to an
 // endless device, reads as no settings without holding the reader, and a write leaves it as it is.
 TEST(UserDefaults, ASettingsFileThatIsNoFileReadsAsNoSettings) {
-    for (const char* kind : {"pipe", "link to pipe", "link to /dev/zero"}) {
+    for (const StandIn kind : kStandIns) {
+        SCOPED_TRACE(standInName(kind));
         QTemporaryDir dir;
         const QString path = dir.filePath("Kestrale.ini");
-        const QString pipe = dir.filePath("pipe");
-        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        if (QByteArray(kind) == "pipe") ASSERT_TRUE(QFile::rename(pipe, path));
-        if (QByteArray(kind) == "link to pipe") ASSERT_TRUE(QFile::link(pipe, path));
-        if (QByteArray(kind) == "link to /dev/zero") ASSERT_TRUE(QFile::link("/dev/zero", path));
+        ASSERT_TRUE(placeStandIn(path, kind));
         EXPECT_TRUE(runsToEndInChild(
             [&path] {
                 UserDefaults::setFilePath(path);
@@ -132,7 +130,6 @@ TEST(UserDefaults, ASettingsFileThatIsNoFileReadsAsNoSettings) {
                 return emptyBefore && !UserDefaults::string("Language").has_value() &&
                        ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
             },
-            20))
-            << kind;
+            20));
     }
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <optional>
 
 #include "ChildRun.h"
 #include "DesktopHomeFixture.h"
 #include "HomeFixture.h"
+#include "TestFiles.h"
 #include "platform/dirs/UserDirs.h"
 #include "scan/desktop/DesktopAppsScan.h"
 #include "scan/desktop/DpkgDatabase.h"
@@ -12,26 +14,23 @@
 
 namespace {
 
-// What may stand where a small text file of the home is expected. Each is read as no file at all; none
-// may hold the reader (a pipe without a writer blocks a plain open for good, a device never ends).
-enum class Hostile { pipe, linkToPipe, linkToEndlessDevice, oversize };
-
+// What may stand where a small text file of the home is expected: each stand-in, and a file far larger
+// than any such file (no stand-in). Each is read as no file at all; none may hold the reader.
 const struct {
-    Hostile kind;
+    std::optional<StandIn> standIn;
     const char* name;
 } kHostile[] = {
-    {Hostile::pipe, "a named pipe"},
-    {Hostile::linkToPipe, "a link to a named pipe"},
-    {Hostile::linkToEndlessDevice, "a link to /dev/zero"},
-    {Hostile::oversize, "a file of 8 MiB"},
+    {StandIn::pipe, standInName(StandIn::pipe)},
+    {StandIn::linkToPipe, standInName(StandIn::linkToPipe)},
+    {StandIn::linkToEndlessDevice, standInName(StandIn::linkToEndlessDevice)},
+    {std::nullopt, "a file of 8 MiB"},
 };
 
-void place(HomeFixture& home, const QString& relative, Hostile kind) {
-    switch (kind) {
-    case Hostile::pipe: home.fifo(relative); break;
-    case Hostile::linkToPipe: home.symlink(home.fifo(relative + ".pipe"), relative); break;
-    case Hostile::linkToEndlessDevice: home.symlink("/dev/zero", relative); break;
-    case Hostile::oversize: home.writeFile(relative, qint64(8) << 20, '#'); break;
+void place(HomeFixture& home, const QString& relative, const std::optional<StandIn>& standIn) {
+    if (standIn) {
+        ASSERT_TRUE(placeStandIn(home.path(relative), *standIn));
+    } else {
+        home.writeFile(relative, qint64(8) << 20, '#');
     }
 }
 
@@ -45,7 +44,7 @@ TEST(HostileHomeFiles, UserDirsStandInsCountAsMissing) {
         HomeFixture home;
         home.mkdir("Bilder");
         const QList<SurveyRoots::Root> defaults = SurveyRoots::surveyRoots(home.home());
-        place(home, ".config/user-dirs.dirs", c.kind);
+        place(home, ".config/user-dirs.dirs", c.standIn);
         EXPECT_TRUE(runsToEndInChild(
             [&] {
                 return UserDirs::read(home.home()).isEmpty() &&
@@ -66,23 +65,16 @@ TEST(HostileHomeFiles, DesktopEntriesAndThePackageDatabaseThatAreNoFilesAreSkipp
         DesktopTest::userEntry(home, "mytool.desktop", {"Name=My Tool", "Exec=" + home.path(".local/opt/mytool/mytool")});
         DesktopTest::fillAt(home.path(".local/opt/mytool/mytool"), 1);
         DesktopTest::fillAt(home.path(".local/share/mytool/a"), 100);
-        place(home, ".local/share/applications/evil.desktop", c.kind);
+        place(home, ".local/share/applications/evil.desktop", c.standIn);
         QDir().mkpath(roots.dpkgAdminDir);
         const QString status = roots.dpkgAdminDir + "/status";
-        switch (c.kind) {
-        case Hostile::pipe: ::mkfifo(QFile::encodeName(status).constData(), 0600); break;
-        case Hostile::linkToPipe:
-            ::mkfifo(QFile::encodeName(status + ".pipe").constData(), 0600);
-            QFile::link(status + ".pipe", status);
-            break;
-        case Hostile::linkToEndlessDevice: QFile::link("/dev/zero", status); break;
-        case Hostile::oversize: {
+        if (c.standIn) {
+            ASSERT_TRUE(placeStandIn(status, *c.standIn));
+        } else {
             // Sparse: a size above any real database without writing it.
             QFile big(status);
-            big.open(QIODevice::WriteOnly);
-            big.resize(qint64(300) << 20);
-            break;
-        }
+            ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(big.resize(qint64(300) << 20));
         }
         EXPECT_TRUE(runsToEndInChild(
             [&] {

@@ -11,6 +11,7 @@
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
 #include "ScannerTestAccess.h"
+#include "ScriptedPhases.h"
 
 namespace {
 
@@ -292,11 +293,7 @@ TEST(ScannerPurge, AWorkspacesBatchIsNamedInTheActiveLanguage) {
         LanguageScope scope(QString::fromLatin1(c.language));
         QList<LargeFileItem> files;
         for (const char* name : {"Videos/a.mkv", "Videos/b.mkv"}) {
-            LargeFileItem file;
-            file.url = QUrl::fromLocalFile(h.home.writeFile(QString::fromLatin1(name), 100));
-            file.id = file.url.toLocalFile();
-            file.name = Paths::lastPathComponent(file.id);
-            file.sizeBytes = 4096;
+            LargeFileItem file = ScannerTest::largeFileAt(h.home.writeFile(QString::fromLatin1(name), 100), 4096);
             file.isSelected = true;
             files << file;
         }

@@ -41,6 +41,14 @@ using namespace WindowTest;
 constexpr qint64 MiB = 1'048'576;
 
 // A shown, scanned window whose scanner records what it was asked to open and reveal.
+// A selectable location of a rule card, ticked.
+CacheSubItem selectedItem(const QString& name, const QString& path, qint64 bytes) {
+    CacheSubItem item(name, QStringLiteral("safe"), QUrl::fromLocalFile(path), bytes, QStringLiteral("safe"), {}, {}, {},
+                      true, false);
+    item.isSelected = true;
+    return item;
+}
+
 struct InspectorWindow {
     WindowWorld world;
     std::unique_ptr<MainView> window;
@@ -296,9 +304,7 @@ TEST(RuleCardInspectorView, CheckboxTogglesAndCopyPutsTheCommandOnTheClipboard) 
     SafeCacheRuleCard card;
     card.id = QStringLiteral("card-test");
     card.title = QStringLiteral("Test Caches");
-    CacheSubItem selectable(QStringLiteral("Temp"), QStringLiteral("safe"), QUrl::fromLocalFile(w.path("tmp")), 100,
-                            QStringLiteral("safe"), {}, {}, {}, true, false);
-    selectable.isSelected = true;
+    const CacheSubItem selectable = selectedItem(QStringLiteral("Temp"), w.path("tmp"), 100);
     CacheSubItem guidance(QStringLiteral("Brew"), QStringLiteral("run it yourself"),
                           QUrl::fromLocalFile(w.path("brew")), 50, QStringLiteral("info"), {}, {}, {}, false, true,
                           QStringLiteral("brew cleanup"));
@@ -365,11 +371,8 @@ TEST(RuleCardInspectorView, ABigCardBuildsTheBlocksNearTheViewAndTabReachesEvery
     // Several screenfuls of blocks.
     const int count = SafeCardInspector::firstBlocks + 8 * SafeCardInspector::batchBlocks + 1;
     for (int i = 0; i < count; ++i) {
-        CacheSubItem item(QStringLiteral("entry-%1").arg(i), QStringLiteral("safe"),
-                          QUrl::fromLocalFile(w.path("cache") + QStringLiteral("/entry-%1").arg(i)), 4096,
-                          QStringLiteral("safe"), {}, {}, {}, true, false);
-        item.isSelected = true;
-        card.subItems << item;
+        card.subItems << selectedItem(QStringLiteral("entry-%1").arg(i), w.path("cache") + QStringLiteral("/entry-%1").arg(i),
+                                      4096);
     }
     ScannerTestAccess(*w.scanner()).setRuleCards({card});
     w.inspect({card});
@@ -479,12 +482,7 @@ TEST(RuleCardInspectorView, AlikeLocationNamesKeepTheEndThatTellsThemApart) {
     card.title = QStringLiteral("Browser Caches");
     const QStringList names = {QStringLiteral("Chromium [Profile 1] Service Worker Cache Storage (Code Cache)"),
                                QStringLiteral("Chromium [Profile 1] Service Worker Cache Storage (GPUCache)")};
-    for (const QString& name : names) {
-        CacheSubItem item(name, QStringLiteral("safe"), QUrl::fromLocalFile(w.path("cache") + u'/' + name), 4096,
-                          QStringLiteral("safe"), {}, {}, {}, true, false);
-        item.isSelected = true;
-        card.subItems << item;
-    }
+    for (const QString& name : names) card.subItems << selectedItem(name, w.path("cache") + u'/' + name, 4096);
     ScannerTestAccess(*w.scanner()).setRuleCards({card});
     w.inspect({card});
     auto* inspector = w.inspector<SafeCardInspector>();

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "TestFiles.h"
 #include "ChildRun.h"
 #include "HomeFixture.h"
 #include "QStringPrinting.h"
@@ -179,16 +180,14 @@ TEST(ExplorerViewLogic, UserFoldersComeFromTheHomesUserDirsFile) {
 // The explorer's places read user-dirs.dirs on a worker: a pipe or an endless device standing there (or
 // linked from there) reads as no file, and the worker is free again.
 TEST(ExplorerViewLogic, UserFoldersFromAFileThatIsNoFileAreTheDefaults) {
-    for (const char* kind : {"pipe", "link to pipe", "link to /dev/zero"}) {
+    for (const StandIn kind : kStandIns) {
         HomeFixture home;
-        const QString file = ".config/user-dirs.dirs";
         // A file that is no file reads as a missing one: the default folders, and the four XDG folders.
         const QStringList withoutFile = readExplorerPlaces(home.home()).userFolders;
-        if (QByteArray(kind) == "pipe") home.fifo(file);
-        if (QByteArray(kind) == "link to pipe") home.symlink(home.fifo(".config/pipe"), file);
-        if (QByteArray(kind) == "link to /dev/zero") home.symlink("/dev/zero", file);
+        ASSERT_TRUE(placeStandIn(home.path(".config/user-dirs.dirs"), kind));
         const QString path = home.home();
-        EXPECT_TRUE(runsToEndInChild([&] { return readExplorerPlaces(path).userFolders == withoutFile; }, 20)) << kind;
+        EXPECT_TRUE(runsToEndInChild([&] { return readExplorerPlaces(path).userFolders == withoutFile; }, 20))
+            << standInName(kind);
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include "TestFiles.h"
 #include "ChildRun.h"
 #include "EventLoopWait.h"
 #include "QStringPrinting.h"
@@ -193,15 +194,14 @@ TEST(Thumbnails, DesktopCacheIsUsedOnlyWhileCurrent) {
 // The desktop's thumbnail cache is a folder of the home: a pipe or a link to an endless device where a
 // thumbnail would be is no thumbnail, and the worker asking is not held.
 TEST(Thumbnails, ACachedThumbnailThatIsNoFileIsNone) {
-    for (const char* kind : {"pipe", "link to /dev/zero"}) {
+    for (const StandIn kind : {StandIn::pipe, StandIn::linkToEndlessDevice}) {
         PreviewFiles files;
         const QString cacheHome = files.path(QStringLiteral("cache"));
         const QString document = files.bytes(QStringLiteral("letter.odt"), "not a picture");
         const QString cached = Thumbnails::desktopCachePath(cacheHome, QStringLiteral("normal"), document);
-        QDir().mkpath(QFileInfo(cached).path());
-        if (QByteArray(kind) == "pipe") ASSERT_EQ(::mkfifo(QFile::encodeName(cached).constData(), 0600), 0);
-        else ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), cached));
-        EXPECT_TRUE(runsToEndInChild([&] { return !Thumbnails::makeThumbnail(cacheHome, document); }, 20)) << kind;
+        ASSERT_TRUE(placeStandIn(cached, kind));
+        EXPECT_TRUE(runsToEndInChild([&] { return !Thumbnails::makeThumbnail(cacheHome, document); }, 20))
+            << standInName(kind);
     }
 }
 
