@@ -4,11 +4,9 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QHash>
-#include <QThread>
 
 #include "ScannerTestSupport.h"
+#include "KilledPurges.h"
 #include "TestFiles.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
@@ -29,12 +27,7 @@ TEST(ScannerPurgeKilled, ItemsMovedBeforeTheKillAreInTheStoredHistory) {
     HomeFixture home;
     SettingsScope settings(home);
     constexpr int kItems = 400;
-    QList<PurgeItem> items;
-    for (int i = 0; i < kItems; ++i) {
-        const QString relative = QStringLiteral("Downloads/item-%1").arg(i, 3, 10, QLatin1Char('0'));
-        home.writeFile(relative, 10);
-        items.append(PurgeItem{QUrl::fromLocalFile(home.path(relative)), 4096, Paths::lastPathComponent(relative)});
-    }
+    const QList<PurgeItem> items = KilledPurges::filesToPurge(home, QStringLiteral("item"), kItems);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -47,9 +40,7 @@ TEST(ScannerPurgeKilled, ItemsMovedBeforeTheKillAreInTheStoredHistory) {
         for (;;) ::pause();
     }
 
-    QElapsedTimer waited;
-    waited.start();
-    while (trashedCount(home) < 60 && waited.elapsed() < 20'000) QThread::usleep(200);
+    KilledPurges::pollUntil([&] { return trashedCount(home) >= 60; }, 20'000);
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -59,18 +50,10 @@ TEST(ScannerPurgeKilled, ItemsMovedBeforeTheKillAreInTheStoredHistory) {
     ASSERT_LT(trashed, kItems) << "the purge ended before the kill; nothing was tested";
 
     const QList<PurgeHistoryRecord> records = PurgeHistoryStore::loadRecords(home.dataHome());
-    QHash<QString, QString> trashedByOriginal;
     for (const PurgeHistoryRecord& record : records) {
         EXPECT_TRUE(existsNoFollow(record.trashedURL.path())) << record.name.toStdString();
-        trashedByOriginal.insert(record.originalURL.path(), record.trashedURL.path());
     }
-    int unrecorded = 0;
-    for (const PurgeItem& item : items) {
-        const QString inTrash = home.trashFiles() + u'/' + item.name;
-        if (existsNoFollow(item.url.path()) || !existsNoFollow(inTrash)) continue;
-        if (trashedByOriginal.value(item.url.path()) != inTrash) ++unrecorded;
-    }
-    EXPECT_LE(unrecorded, 1) << trashed << " items in the Trash, " << records.size() << " records";
+    EXPECT_LE(KilledPurges::unrecorded(home, items, records), 1) << trashed << " items in the Trash, " << records.size() << " records";
 
     // The next start writes the journalled records into the history file.
     StorageScanner restarted(fixtureEnvironment(home));

@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSet>
-#include <QThread>
 
 #include "ScannerTestSupport.h"
+#include "KilledPurges.h"
 #include "TestFiles.h"
 #include "core/history/PendingHistoryJournal.h"
 #include "core/history/PurgeHistoryStore.h"
@@ -57,9 +56,7 @@ TEST(ScannerRestoreKilled, RecordsOfItemsPutBackBeforeTheKillLeaveTheHistoryAtTh
         scanner->restoreAllRecentPurges();
         for (;;) ::pause();
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (backInPlace(home) < 100 && waited.elapsed() < 20'000) QThread::usleep(100);
+    KilledPurges::pollUntil([&] { return backInPlace(home) >= 100; }, 20'000);
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -7,11 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QHash>
-#include <QThread>
 
 #include "ScannerTestSupport.h"
+#include "KilledPurges.h"
 #include "TestFiles.h"
 #include "core/history/PendingHistoryJournal.h"
 #include "core/history/PurgeHistoryStore.h"
@@ -21,16 +19,7 @@
 namespace {
 
 using namespace ScannerTest;
-
-QList<PurgeItem> filesToPurge(HomeFixture& home, const QString& prefix, int count) {
-    QList<PurgeItem> items;
-    for (int i = 0; i < count; ++i) {
-        const QString relative = QStringLiteral("Downloads/%1-%2").arg(prefix).arg(i, 3, 10, QLatin1Char('0'));
-        home.writeFile(relative, 10);
-        items.append(PurgeItem{QUrl::fromLocalFile(home.path(relative)), 4096, Paths::lastPathComponent(relative)});
-    }
-    return items;
-}
+using namespace KilledPurges;
 
 enum class AtEnd { exit, waitForKill };
 
@@ -58,41 +47,7 @@ int movedCount(const HomeFixture& home, const QString& prefix) {
 }
 
 bool waitForMoved(const HomeFixture& home, const QString& prefix, int count) {
-    QElapsedTimer waited;
-    waited.start();
-    while (movedCount(home, prefix) < count) {
-        if (waited.elapsed() > 30'000) return false;
-        QThread::usleep(200);
-    }
-    return true;
-}
-
-::testing::AssertionResult killed(pid_t child) {
-    ::kill(child, SIGKILL);
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) return ::testing::AssertionFailure() << "no such child";
-    if (!WIFSIGNALED(status)) return ::testing::AssertionFailure() << "it ended before the kill";
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult exited(pid_t child) {
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) return ::testing::AssertionFailure() << "no such child";
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "it did not end well";
-    return ::testing::AssertionSuccess();
-}
-
-// Items that left their place for the Trash and have no record that names their place there.
-int unrecorded(const HomeFixture& home, const QList<PurgeItem>& items, const QList<PurgeHistoryRecord>& records) {
-    QHash<QString, QString> trashedByOriginal;
-    for (const PurgeHistoryRecord& record : records) trashedByOriginal.insert(record.originalURL.path(), record.trashedURL.path());
-    int count = 0;
-    for (const PurgeItem& item : items) {
-        const QString inTrash = home.trashFiles() + u'/' + item.name;
-        if (existsNoFollow(item.url.path()) || !existsNoFollow(inTrash)) continue;
-        if (trashedByOriginal.value(item.url.path()) != inTrash) ++count;
-    }
-    return count;
+    return pollUntil([&] { return movedCount(home, prefix) >= count; }, 30'000);
 }
 
 }  // namespace
