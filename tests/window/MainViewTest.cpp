@@ -152,9 +152,7 @@ TEST(MainView, AScanStartedBeforeTheWindowIsBuiltShowsAfterTheFirstFrame) {
 TEST(MainView, UndoIsOffWhileScanningAndTypingUndoStaysInTheField) {
     WindowWorld world;
     MainView window(world.environment());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(waitForScan(window));
+    ASSERT_NO_FATAL_FAILURE(showAndScan(window));
     StorageScanner& scanner = *window.scanner();
 
     PurgeHistoryRecord record;
@@ -247,9 +245,7 @@ TEST(MainView, TheQuestionCountsWhatIsDeletedForGoodApartFromWhatGoesToTheTrash)
     const QString scratch = world.home.writeFile("Movies/scratch/render.mov", 31 * MiB, 'r');
     world.temporaryPrefixes = {world.home.path("Movies/scratch") + "/"};
     MainView window(world.environment());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(waitForScan(window));
+    ASSERT_NO_FATAL_FAILURE(showAndScan(window));
     ASSERT_TRUE(window.scanner()->moveToTrashByDefault());
     window.showWorkspace(Workspace::largeMedia);
     window.scanner()->setAllLargeFiles(true, LargeFileCategory::all);
@@ -296,9 +292,7 @@ TEST(MainView, ExplorerDeleteWithTheTrashOffAsksFirst) {
     WindowWorld world;
     const QString doomed = world.home.writeFile("Downloads/old.iso", 64 * 1024, 'o');
     MainView window(world.environment());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(waitForScan(window));
+    ASSERT_NO_FATAL_FAILURE(showAndScan(window));
     window.scanner()->setMoveToTrashByDefault(false);
 
     window.trashFromExplorer(QUrl::fromLocalFile(doomed), 64 * 1024, QStringLiteral("old.iso"));
@@ -316,9 +310,7 @@ TEST(MainView, ExplorerDeleteWithTheTrashOffAsksFirst) {
 TEST(MainView, LeftoversOnlyModeDeselectsAppsWithoutLeftovers) {
     WindowWorld world;
     MainView window(world.environment());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(waitForScan(window));
+    ASSERT_NO_FATAL_FAILURE(showAndScan(window));
     InstalledAppItem withLeftovers;
     withLeftovers.id = "a";
     withLeftovers.orphanSizeBytes = 10;
@@ -341,9 +333,7 @@ TEST(MainView, RegainedFullDiskAccessRescansOnce) {
     world.fullDiskAccess = false;
     world.access->refreshFullDiskAccessStatus();
     MainView window(world.environment());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(waitForScan(window));
+    ASSERT_NO_FATAL_FAILURE(showAndScan(window));
     int scansStarted = 0;
     QObject::connect(window.scanner(), &StorageScanner::scanStatusChanged, [&, was = false]() mutable {
         if (window.scanner()->isScanning() && !was) ++scansStarted;
@@ -432,9 +422,7 @@ TEST(MainView, ACleanThatDeletesTemporaryItemsForGoodAsksTheDestructiveQuestionF
     const QString cache = world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
     world.temporaryPrefixes = {world.home.path("Library/Caches") + "/"};
     MainView window(world.environment());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(waitForScan(window));
+    ASSERT_NO_FATAL_FAILURE(showAndScan(window));
     ASSERT_TRUE(window.scanner()->moveToTrashByDefault());
     ASSERT_GT(window.currentTabSelectedCount(), 0);
 

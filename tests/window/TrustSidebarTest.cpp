@@ -32,12 +32,6 @@ constexpr qint64 MiB = 1'048'576;
 
 TrustSidebar* sidebarOf(MainView& window) { return window.findChild<TrustSidebar*>(); }
 
-void showAndScan(MainView& window) {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(spinUntil([&] { return window.scanner() && !window.scanner()->isScanning(); }, 120000));
-}
-
 // Leaves the shared ignore list empty for the next test.
 struct IgnoreListScope {
     IgnoreListManager& list = IgnoreListManager::shared();

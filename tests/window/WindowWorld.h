@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -90,5 +92,12 @@ struct WindowWorld {
         return environment;
     }
 };
+
+// Shows the window and waits until it is on screen and its first scan has ended.
+inline void showAndScan(MainView& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(spinUntil([&] { return window.scanner() && !window.scanner()->isScanning(); }, 120000));
+}
 
 }  // namespace WindowTest
