@@ -11,19 +11,19 @@ namespace {
 
 DesktopAppRoots rootsIn(const QString& root) {
     DesktopAppRoots roots;
-    roots.home = root + QStringLiteral("/home");
-    roots.dataHome = roots.home + QStringLiteral("/.local/share");
-    roots.configHome = roots.home + QStringLiteral("/.config");
-    roots.cacheHome = roots.home + QStringLiteral("/.cache");
-    roots.stateHome = roots.home + QStringLiteral("/.local/state");
-    roots.flatpakUserRoot = roots.dataHome + QStringLiteral("/flatpak");
+    roots.xdg.home = root + QStringLiteral("/home");
+    roots.xdg.dataHome = roots.xdg.home + QStringLiteral("/.local/share");
+    roots.xdg.configHome = roots.xdg.home + QStringLiteral("/.config");
+    roots.xdg.cacheHome = roots.xdg.home + QStringLiteral("/.cache");
+    roots.xdg.stateHome = roots.xdg.home + QStringLiteral("/.local/state");
+    roots.flatpakUserRoot = roots.xdg.dataHome + QStringLiteral("/flatpak");
     roots.flatpakSystemRoot = root + QStringLiteral("/system/flatpak");
     roots.dataDirs = {root + QStringLiteral("/system/share"), roots.flatpakUserRoot + QStringLiteral("/exports/share")};
     roots.dpkgAdminDir = root + QStringLiteral("/system/dpkg");
     roots.snapMountDir = root + QStringLiteral("/system/snap");
     roots.snapBlobDir = root + QStringLiteral("/system/snaps");
     roots.snapDesktopDir = root + QStringLiteral("/system/snap-desktop");
-    roots.appImageFolders = {roots.home + QStringLiteral("/Applications")};
+    roots.appImageFolders = {roots.xdg.home + QStringLiteral("/Applications")};
     return roots;
 }
 
@@ -48,14 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const InstalledAppItem& app : listing.apps) {
         for (const QUrl& url : app.orphanURLs + app.leftoverURLs) {
             const QString path = url.toLocalFile();
-            FUZZ_CHECK(path != roots.home && Paths::isSameOrInside(path, roots.home));
+            FUZZ_CHECK(path != roots.xdg.home && Paths::isSameOrInside(path, roots.xdg.home));
         }
         if (app.isRemovedByCommand()) {
             FUZZ_CHECK(CommandOperandNames::isFlatpakAppId(app.packageName));
             FUZZ_CHECK(!app.packageName.startsWith(u'-'));
         } else if (app.offersRemoval()) {
             // What goes to the Trash itself: an entry, an AppImage or a program of the home.
-            FUZZ_CHECK(Paths::isSameOrInside(app.appURL.toLocalFile(), roots.home));
+            FUZZ_CHECK(Paths::isSameOrInside(app.appURL.toLocalFile(), roots.xdg.home));
         }
     }
     return 0;
