@@ -47,7 +47,7 @@ PreparedBadgePill::PreparedBadgePill(const BadgePill& pill, const QSizeF& size)
     const qreal rowWidth = iconExtent + spacing + metrics.horizontalAdvance(text_.shown());
     const qreal left = content.left() + std::max<qreal>(0, (content.width() - rowWidth) / 2);
     symbolBox_ = QRectF(left, content.center().y() - iconExtent / 2, iconExtent, iconExtent);
-    symbol_ = TextLine(SymbolIcon::glyphText(pill.icon), SymbolIcon::font(iconSize));
+    symbol_ = SymbolGlyph(pill.icon, iconSize);
     textBox_ = QRectF(left + iconExtent + spacing, content.top(), textRoom, content.height());
 }
 
@@ -63,7 +63,7 @@ void PreparedBadgePill::paint(QPainter& painter, const QPointF& topLeft) const {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(colours_.border, borderWidth));
     painter.drawRoundedRect(capsule.adjusted(half, half, -half, -half), radius - half, radius - half);
-    symbol_.paint(painter, symbolBox_.translated(topLeft), colours_.foreground, Qt::AlignCenter);
+    symbol_.paint(painter, symbolBox_.translated(topLeft), colours_.foreground);
     text_.paint(painter, textBox_.translated(topLeft), colours_.foreground);
     painter.restore();
 }

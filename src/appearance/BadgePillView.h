@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "appearance/AccessibleTint.h"
+#include "appearance/SymbolIcon.h"
 #include "appearance/TextLine.h"
 #include "language/AppLanguage.h"
 
@@ -39,7 +40,7 @@ private:
     BadgePillColours colours_;
     QRectF capsule_;  // all from the rectangle's top-left corner
     QRectF symbolBox_;
-    TextLine symbol_;
+    SymbolGlyph symbol_;
     QRectF textBox_;
     TextLine text_;
 };

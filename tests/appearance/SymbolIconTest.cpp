@@ -2,9 +2,13 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
+#include <cmath>
 
 #include "appearance/SymbolIcon.h"
 #include "appearance/SymbolTable.h"
@@ -34,6 +38,19 @@ const char* const usedSymbolNames[] = {
     "square.on.square.intersection.dashed", "square.stack.3d.up.fill", "sun.max.fill", "terminal.fill", "trash",
     "trash.circle.fill", "trash.fill", "trash.slash.fill", "viewfinder.circle.fill", "waveform", "xmark.circle.fill",
 };
+
+QImage blankCanvas() {
+    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    return image;
+}
+
+QImage drawnSymbol(const QString& name, qreal size) {
+    QImage image = blankCanvas();
+    QPainter painter(&image);
+    SymbolIcon::paint(painter, QRectF(4, 4, SymbolIcon::extent(size), SymbolIcon::extent(size)), name, Qt::white, size);
+    return image;
+}
 
 }  // namespace
 
@@ -84,9 +101,51 @@ TEST(SymbolIcon, EveryNameInTheSourcesHasAGlyph) {
 }
 
 TEST(SymbolIcon, UnknownNamesGetThePlaceholder) {
-    for (const char* name : {"", "trash.FILL", "no.such.symbol", "trash.fill "}) {
+    const QImage placeholder = drawnSymbol(QStringLiteral("no.such.symbol"), 12);
+    EXPECT_NE(placeholder, blankCanvas());
+    for (const char* name : {"", "trash.FILL", "trash.fill "}) {
         EXPECT_FALSE(symbolGlyph(QString::fromLatin1(name))) << name;
-        EXPECT_EQ(SymbolIcon::glyphText(QLatin1String(name)), QString(QChar(fallbackSymbolGlyph))) << name;
+        EXPECT_EQ(drawnSymbol(QString::fromLatin1(name), 12), placeholder) << name;
+    }
+    EXPECT_NE(drawnSymbol(QStringLiteral("trash.fill"), 12), placeholder);
+    EXPECT_NE(drawnSymbol(QStringLiteral("trash.fill"), 12), drawnSymbol(QStringLiteral("play.fill"), 12));
+}
+
+// A symbol lands pixel for pixel where QPainter::drawText puts its character of the built-in font,
+// centred in the same box: on and off whole pixels, at the sizes the views use.
+TEST(SymbolIcon, LandsWhereCentredTextOfTheBuiltInFontLands) {
+    QFile file(QStringLiteral(":/kestrale/fonts/MaterialIcons-Regular.ttf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(file.readAll()));
+    ASSERT_FALSE(families.isEmpty());
+    for (const QString& name : {QStringLiteral("play.fill"), QStringLiteral("checkmark.seal.fill"), QStringLiteral("trash.fill")}) {
+        for (qreal size : {9.5, 11.5, 12.0, 17.0, 28.0}) {
+            for (const QPointF& at : {QPointF(0, 0), QPointF(5.3, 3.4)}) {
+                const QRectF box(at, QSizeF(SymbolIcon::extent(size), SymbolIcon::extent(size)));
+                QImage expected = blankCanvas();
+                {
+                    QPainter painter(&expected);
+                    QFont font(families.first());
+                    font.setStyleStrategy(QFont::NoFontMerging);
+                    font.setPixelSize(int(std::lround(SymbolIcon::extent(size))));
+                    painter.setFont(font);
+                    painter.setPen(Qt::white);
+                    painter.drawText(box, Qt::AlignCenter, QString(QChar(*symbolGlyph(name))));
+                }
+                QImage painted = blankCanvas();
+                {
+                    QPainter painter(&painted);
+                    SymbolIcon::paint(painter, box, name, Qt::white, size);
+                }
+                EXPECT_EQ(painted, expected) << name.toStdString() << " " << size << " at " << at.x();
+                QImage prepared = blankCanvas();
+                {
+                    QPainter painter(&prepared);
+                    SymbolGlyph(name, size).paint(painter, box, Qt::white);
+                }
+                EXPECT_EQ(prepared, expected) << name.toStdString() << " " << size << " at " << at.x();
+            }
+        }
     }
 }
 
@@ -100,7 +159,6 @@ TEST(SymbolIcon, TheBuiltInFontHasEveryGlyph) {
         names.insert(name);
         EXPECT_TRUE(font.supportsCharacter(QChar(*symbolGlyph(name)))) << name.toStdString();
     }
-    EXPECT_EQ(SymbolIcon::font(10).family(), font.familyName());
 }
 
 TEST(SymbolIcon, IconHasPixelsInTheColour) {

@@ -8,7 +8,6 @@
 
 #include "QStringPrinting.h"
 #include "appearance/AppFonts.h"
-#include "appearance/SymbolIcon.h"
 #include "appearance/TextLine.h"
 
 namespace {
@@ -96,24 +95,4 @@ TEST(TextLine, CutsAsTheMetricsCutAndSaysSo) {
         TextLine(QString(), font).paint(painter, QRectF(0, 0, 100, 20), Qt::white);
     }
     EXPECT_EQ(blank, canvas());
-}
-
-TEST(TextLine, SymbolsCentreAsTheSymbolPainterCentresThem) {
-    for (const QString& name : {QStringLiteral("play.fill"), QStringLiteral("checkmark.seal.fill")}) {
-        for (qreal size : {9.5, 17.0}) {
-            const qreal extent = SymbolIcon::extent(size);
-            const QRectF box(5.3, 3.4, extent, extent);
-            QImage expected = canvas();
-            {
-                QPainter painter(&expected);
-                SymbolIcon::paint(painter, box, name, Qt::white, size);
-            }
-            QImage painted = canvas();
-            {
-                QPainter painter(&painted);
-                TextLine(SymbolIcon::glyphText(name), SymbolIcon::font(size)).paint(painter, box, Qt::white, Qt::AlignCenter);
-            }
-            EXPECT_EQ(painted, expected) << name.toStdString() << " " << size;
-        }
-    }
 }

@@ -15,7 +15,6 @@
 #include "appearance/GlassCard.h"
 #include "appearance/GlassCardLook.h"
 #include "appearance/SymbolIcon.h"
-#include "appearance/TextLine.h"
 
 namespace RowPainting {
 
@@ -37,14 +36,18 @@ QCheckBox& probe() {
     return *box;
 }
 
-// The tiles' symbols, shaped once each (main thread only, as all painting).
-const TextLine& tileSymbol(const QString& symbol) {
-    static QHash<QString, TextLine> lines;
-    auto line = lines.constFind(symbol);
-    if (line == lines.constEnd()) {
-        line = lines.insert(symbol, TextLine(SymbolIcon::glyphText(symbol), SymbolIcon::font(17)));
-    }
-    return *line;
+// The tiles' symbols, looked up once each (main thread only, as all painting).
+const SymbolGlyph& tileSymbol(const QString& symbol) {
+    static QHash<QString, SymbolGlyph> glyphs;
+    // Gone with the application, before the font they draw with.
+    static const bool clearedAtExit = [] {
+        qAddPostRoutine([] { glyphs.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit);
+    auto glyph = glyphs.constFind(symbol);
+    if (glyph == glyphs.constEnd()) glyph = glyphs.insert(symbol, SymbolGlyph(symbol, 17));
+    return *glyph;
 }
 
 // Cards by look, size and device pixel ratio. The cost is in KiB.
@@ -238,7 +241,7 @@ void paintGlowTile(QPainter& painter, const QRectF& rect, const QString& symbol,
     tileSymbol(symbol).paint(painter,
                              QRectF(rect.left() + (rect.width() - extent) / 2, rect.top() + (rect.height() - extent) / 2,
                                     extent, extent),
-                             symbolColour, Qt::AlignCenter);
+                             symbolColour);
     painter.restore();
 }
 
