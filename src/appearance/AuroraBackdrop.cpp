@@ -49,6 +49,15 @@ void paintAuroraBackdrop(QPainter& painter, const QRectF& area, const Palette& p
     painter.restore();
 }
 
+QImage renderAuroraBackdrop(const QSize& pixels, qreal dpr, const Palette& palette) {
+    QImage picture(pixels, QImage::Format_RGB32);
+    if (picture.isNull()) return picture;
+    picture.setDevicePixelRatio(dpr);
+    QPainter painter(&picture);
+    paintAuroraBackdrop(painter, QRectF(QPointF(0, 0), QSizeF(pixels) / dpr), palette);
+    return picture;
+}
+
 AuroraBackdrop::AuroraBackdrop(const Palette& palette, QWidget* parent) : QWidget(parent), palette_(palette) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -59,16 +68,35 @@ void AuroraBackdrop::setAppearancePalette(const Palette& palette) {
     update();
 }
 
+void AuroraBackdrop::renderAhead(const QSize& size) {
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * dpr).toSize();
+    if (pixels.isEmpty()) return;
+    aheadMode_ = palette_.mode;
+    ahead_ = std::async(std::launch::async,
+                        [pixels, dpr, palette = palette_] { return renderAuroraBackdrop(pixels, dpr, palette); });
+}
+
 void AuroraBackdrop::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (cache_.size() != pixels || cache_.devicePixelRatio() != dpr || cachedMode_ != palette_.mode) {
-        cache_ = QPixmap(pixels);
-        cache_.setDevicePixelRatio(dpr);
-        QPainter render(&cache_);
-        paintAuroraBackdrop(render, QRectF(QPointF(0, 0), QSizeF(size())), palette_);
-        cachedMode_ = palette_.mode;
+    if (ahead_.valid()) {
+        // Started well before the first paint; should it not be done yet, waiting beats rendering again.
+        QImage rendered = ahead_.get();
+        if (aheadMode_ == palette_.mode) {
+            picture_ = std::move(rendered);
+            pictureMode_ = aheadMode_;
+        }
     }
+    const bool covers = pictureMode_ == palette_.mode && picture_.devicePixelRatio() == dpr &&
+                        picture_.width() >= pixels.width() && picture_.height() >= pixels.height();
+    if (!covers) {
+        picture_ = renderAuroraBackdrop(pixels, dpr, palette_);
+        pictureMode_ = palette_.mode;
+    }
+    if (picture_.isNull()) return;
+    const QRect middle((picture_.width() - pixels.width()) / 2, (picture_.height() - pixels.height()) / 2,
+                       pixels.width(), pixels.height());
     QPainter painter(this);
-    painter.drawPixmap(0, 0, cache_);
+    painter.drawImage(QPointF(0, 0), picture_, middle);
 }

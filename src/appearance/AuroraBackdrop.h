@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QGradientStops>
+#include <QImage>
 #include <QList>
-#include <QPixmap>
 #include <QPointF>
 #include <QWidget>
+#include <future>
 
 #include "appearance/Palette.h"
 
@@ -29,8 +30,13 @@ QGradientStops blurredDiscStops(const AuroraDisc& disc);
 // Paints the backdrop over `area`: the canvas colour, then the discs around the area's centre.
 void paintAuroraBackdrop(QPainter& painter, const QRectF& area, const Palette& palette);
 
-// The window's backdrop behind all content. It keeps one rendered picture and renders again only when
-// its size or appearance changes.
+// The backdrop on a picture of `pixels` device pixels at `dpr`, around the picture's middle. Safe on
+// any thread.
+QImage renderAuroraBackdrop(const QSize& pixels, qreal dpr, const Palette& palette);
+
+// The window's backdrop behind all content. It keeps one rendered picture, centred on its middle, and
+// shows the middle part of it: it renders again only when it grows past the picture or its appearance
+// changes.
 class AuroraBackdrop : public QWidget {
     Q_OBJECT
 public:
@@ -39,11 +45,18 @@ public:
     void setAppearancePalette(const Palette& palette);
     const Palette& appearancePalette() const { return palette_; }
 
+    // Starts rendering the picture for `size` (logical pixels) on a thread of its own, so the first
+    // paint only copies it: a window calls this once it knows its size and appearance, before it is
+    // shown. A picture rendered for an appearance changed since is not shown.
+    void renderAhead(const QSize& size);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Palette palette_;
-    QPixmap cache_;
-    AppearanceMode cachedMode_ = AppearanceMode::obsidianAurora;
+    QImage picture_;
+    AppearanceMode pictureMode_ = AppearanceMode::obsidianAurora;
+    std::future<QImage> ahead_;
+    AppearanceMode aheadMode_ = AppearanceMode::obsidianAurora;
 };

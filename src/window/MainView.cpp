@@ -132,6 +132,8 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     scrollBars_ = new ScrollBarStyler(this);
     applyAppearance();
     applyLanguage();
+    // The backdrop fills the window under its menu bar: a picture of the window's size covers it.
+    backdrop_->renderAhead(size());
 }
 
 MainView::~MainView() {

@@ -57,6 +57,21 @@ bool differsSomewhere(const QImage& image, const QColor& colour) {
     return false;
 }
 
+// The largest difference of one colour channel between two pictures of one size (256 for other sizes).
+int largestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
 }  // namespace
 
 void PrintTo(AppearanceMode mode, std::ostream* out) { *out << rawValue(mode).toStdString(); }
@@ -69,6 +84,32 @@ TEST_P(Painting, BackdropIsTheCanvasWithGlows) {
     EXPECT_EQ(corner.rgb(), palette().canvasBase().rgb());
     // The emerald disc sits up and left of the centre.
     EXPECT_NE(image.pixelColor(600 - 310, 400 - 210).rgb(), palette().canvasBase().rgb());
+}
+
+// A picture rendered ahead for a larger window shows its middle, as the backdrop painted afresh at the
+// smaller size (a gradient's rounding may differ by one level at another place on the picture); one
+// rendered for the other appearance is not shown.
+TEST_P(Painting, BackdropRenderedAheadLooksAsOnePaintedAfresh) {
+    AuroraBackdrop fresh(palette());
+    fresh.resize(1200, 800);
+    const QImage expected = render(fresh);
+
+    AuroraBackdrop ahead(palette());
+    ahead.renderAhead(QSize(1400, 880));
+    ahead.resize(1200, 800);
+    EXPECT_LE(largestDifference(render(ahead), expected), 1);
+    // Smaller again: the same picture, its middle.
+    ahead.resize(1000, 700);
+    fresh.resize(1000, 700);
+    EXPECT_LE(largestDifference(render(ahead), render(fresh)), 1);
+
+    const Palette other{GetParam() == AppearanceMode::dawnQuartz ? AppearanceMode::obsidianAurora
+                                                                  : AppearanceMode::dawnQuartz};
+    AuroraBackdrop switched(other);
+    switched.renderAhead(QSize(1400, 880));
+    switched.setAppearancePalette(palette());
+    switched.resize(1200, 800);
+    EXPECT_LE(largestDifference(render(switched), expected), 1);
 }
 
 TEST_P(Painting, GlassCardFollowsThePointer) {
