@@ -518,8 +518,8 @@ ScanTimes windowScan(BenchHome& home) {
     stalls.start();
     clock.start();
     FirstFrameWatch frame(clock);
+    // At the size it opens at, as a user first sees it.
     auto window = std::make_unique<MainView>(asUserWindow(home.environment()));
-    window->resize(1280, 820);
     times.constructedMs = msSince(clock);
     window->show();
     spinUntil([&] { return frame.painted(); }, 600000);
@@ -549,7 +549,6 @@ void firstShowOnly(const QString& homePath) {
     FirstFrameWatch frame(clock);
     CALLGRIND_START_INSTRUMENTATION;
     auto window = std::make_unique<MainView>(asUserWindow(home.environment()));
-    window->resize(1280, 820);
     window->show();
     spinUntil([&] { return frame.painted(); }, 600000);
     QCoreApplication::processEvents();
@@ -801,8 +800,24 @@ void manyToggles(int rows, int times) {
 
 }  // namespace
 
+// Offscreen, on a screen of a common desktop's size (the offscreen platform's own is 800 by 800, smaller
+// than the window opens at). The children that take one scan each share the parent's screen file.
+void useOffscreenDesktopScreen(QTemporaryDir& dir) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qgetenv("QT_QPA_PLATFORM") != "offscreen") return;
+    const QString path = dir.filePath(QStringLiteral("screen.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920, "height": 1080, )"
+                   R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+}
+
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir screen;
+    useOffscreenDesktopScreen(screen);
     QTemporaryDir stored;
     StoredRoots::redirectTo(stored.path());
     QApplication app(argc, argv);

@@ -69,11 +69,26 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     if (environment_.scanWhileBuilding) startScanBeforeBuilding();
 
     setWindowTitle(QStringLiteral("Kestrale"));
+    // The window never opens larger than the screen it is on.
+    QSize minimum(kMinimumWidth, kMinimumHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        minimum = minimum.boundedTo(screen->availableGeometry().size());
+    }
+    setMinimumSize(minimum);
+    // Opens wide enough for the hero's clean buttons to show their whole titles, where the screen allows.
+    const QSize preferred(1400, 880);
+    resize(minimum.expandedTo(preferred).boundedTo(
+        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().size() : preferred));
+
+    windowModel_ = new MainWindowModel(*this);
 
     auto* central = new QWidget(this);
     layers_ = new QStackedLayout(central);
     layers_->setStackingMode(QStackedLayout::StackAll);
-    backdrop_ = new AuroraBackdrop(Palette{}, central);
+    backdrop_ = new AuroraBackdrop(windowModel_->palette(), central);
+    // While the rest of the window is built. It fills the window under its menu bar: a picture of the
+    // window's size covers it.
+    backdrop_->renderAhead(size());
     shell_ = new MainDesktopShell(central);
     purgeOverlayLayer_ = new QWidget(central);
     onboardingLayer_ = new QWidget(central);
@@ -88,7 +103,6 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     onboardingLayer_->hide();
     setCentralWidget(central);
 
-    windowModel_ = new MainWindowModel(*this);
     sidebar_ = new TrustSidebar(*windowModel_, IgnoreListManager::shared(), shell_);
     shell_->sidebarColumn()->addWidget(sidebar_);
     onboardingOverlay_ = new OnboardingOverlay(*windowModel_, onboardingLayer_);
@@ -102,17 +116,6 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
 
     connect(&AppSettings::shared(), &AppSettings::languageRawChanged, this, &MainView::applyLanguage);
     connect(&AppSettings::shared(), &AppSettings::appearanceRawChanged, this, &MainView::applyAppearance);
-
-    // The window never opens larger than the screen it is on.
-    QSize minimum(kMinimumWidth, kMinimumHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        minimum = minimum.boundedTo(screen->availableGeometry().size());
-    }
-    setMinimumSize(minimum);
-    // Opens wide enough for the hero's clean buttons to show their whole titles, where the screen allows.
-    const QSize preferred(1400, 880);
-    resize(minimum.expandedTo(preferred).boundedTo(
-        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().size() : preferred));
 
     installWorkspaceViews(*this, purgeOverlayLayer_);
     // The overlays fade in and out (at once with the animations switch off).
@@ -132,8 +135,6 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     scrollBars_ = new ScrollBarStyler(this);
     applyAppearance();
     applyLanguage();
-    // The backdrop fills the window under its menu bar: a picture of the window's size covers it.
-    backdrop_->renderAhead(size());
 }
 
 MainView::~MainView() {
