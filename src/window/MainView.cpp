@@ -52,6 +52,8 @@ namespace {
 qreal onboardingScale(qreal opacity) { return 0.98 + 0.02 * opacity; }
 
 constexpr int kMinimumWidth = 1140;
+// How long a first scan's results may wait after the first frame for the scan to end.
+constexpr int kWholeScanWaitMs = 100;
 constexpr int kMinimumHeight = 760;
 
 QString cancelTitle(AppLanguage language) {
@@ -411,8 +413,12 @@ void MainView::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     if (!releaseScanResultsOnPaint_ || !scanner_) return;
     releaseScanResultsOnPaint_ = false;
-    // After the frame being painted now has been put on screen.
-    QTimer::singleShot(0, scanner_.get(), &StorageScanner::releaseScanResults);
+    // After the frame being painted now has been put on screen. A scan about to end is then published
+    // whole, in one go: its last phase would otherwise wait for the views to take and paint the earlier
+    // ones. A longer scan shows its first phases a moment later.
+    QTimer::singleShot(0, scanner_.get(), [scanner = scanner_.get()] {
+        scanner->releaseScanResultsAtScanEnd(kWholeScanWaitMs);
+    });
 }
 
 void MainView::showEvent(QShowEvent* event) {
