@@ -52,9 +52,9 @@ namespace {
 qreal onboardingScale(qreal opacity) { return 0.98 + 0.02 * opacity; }
 
 constexpr int kMinimumWidth = 1140;
+constexpr int kMinimumHeight = 760;
 // How long a first scan's results may wait after the first frame for the scan to end.
 constexpr int kWholeScanWaitMs = 100;
-constexpr int kMinimumHeight = 760;
 
 QString cancelTitle(AppLanguage language) {
     return Texts4{QStringLiteral("Cancel"), QStringLiteral("取消"), QStringLiteral("取消"), QStringLiteral("キャンセル")}

@@ -59,7 +59,9 @@ PieceCapsuleButton::PieceCapsuleButton(QWidget* parent) : QAbstractButton(parent
 }
 
 void PieceCapsuleButton::setPieces(const QList<CapsulePiece>& pieces) {
+    if (pieces == pieces_) return;
     pieces_ = pieces;
+    measured_.clear();
     QStringList words;
     for (const CapsulePiece& piece : pieces_) {
         if (piece.kind == CapsulePiece::Kind::text || piece.kind == CapsulePiece::Kind::tag) words << piece.text;
@@ -105,34 +107,41 @@ void PieceCapsuleButton::setCornerRadius(qreal radius) {
     update();
 }
 
-qreal PieceCapsuleButton::pieceWidth(const CapsulePiece& piece) const {
+namespace {
+
+QSizeF measure(const CapsulePiece& piece) {
     switch (piece.kind) {
-    case CapsulePiece::Kind::symbol: return SymbolIcon::extent(piece.size);
-    case CapsulePiece::Kind::text: return QFontMetricsF(piece.font).horizontalAdvance(piece.text);
-    case CapsulePiece::Kind::tag: return QFontMetricsF(piece.font).horizontalAdvance(piece.text) + 2 * piece.tagPadH;
-    case CapsulePiece::Kind::dot: return piece.size;
-    case CapsulePiece::Kind::gap: return piece.size;
+    case CapsulePiece::Kind::symbol: return {SymbolIcon::extent(piece.size), SymbolIcon::extent(piece.size)};
+    case CapsulePiece::Kind::text: {
+        const QFontMetricsF metrics(piece.font);
+        return {metrics.horizontalAdvance(piece.text), metrics.height()};
     }
-    return 0;
+    case CapsulePiece::Kind::tag: {
+        const QFontMetricsF metrics(piece.font);
+        return {metrics.horizontalAdvance(piece.text) + 2 * piece.tagPadH, metrics.height() + 2 * piece.tagPadV};
+    }
+    case CapsulePiece::Kind::dot: return {piece.size, piece.size};
+    case CapsulePiece::Kind::gap: return {piece.size, 0};
+    }
+    return {};
 }
 
-qreal PieceCapsuleButton::pieceHeight(const CapsulePiece& piece) const {
-    switch (piece.kind) {
-    case CapsulePiece::Kind::symbol: return SymbolIcon::extent(piece.size);
-    case CapsulePiece::Kind::text: return QFontMetricsF(piece.font).height();
-    case CapsulePiece::Kind::tag: return QFontMetricsF(piece.font).height() + 2 * piece.tagPadV;
-    case CapsulePiece::Kind::dot: return piece.size;
-    case CapsulePiece::Kind::gap: return 0;
+}  // namespace
+
+const QList<QSizeF>& PieceCapsuleButton::measuredPieces() const {
+    if (measured_.size() != pieces_.size()) {
+        measured_.clear();
+        for (const CapsulePiece& piece : pieces_) measured_.append(measure(piece));
     }
-    return 0;
+    return measured_;
 }
 
 QSize PieceCapsuleButton::sizeHint() const {
     qreal width = 0;
     qreal height = 0;
-    for (const CapsulePiece& piece : pieces_) {
-        width += pieceWidth(piece);
-        height = std::max(height, pieceHeight(piece));
+    for (const QSizeF& piece : measuredPieces()) {
+        width += piece.width();
+        height = std::max(height, piece.height());
     }
     if (!pieces_.isEmpty()) width += spacing_ * qreal(pieces_.size() - 1);
     return QSize(int(std::ceil(width + 2 * padH_)), int(std::ceil(height + 2 * padV_)));
@@ -177,11 +186,12 @@ void PieceCapsuleButton::paintEvent(QPaintEvent*) {
     }
 
     // Room beyond the pieces goes to the gaps, else the pieces sit from the left padding.
+    const QList<QSizeF>& measured = measuredPieces();
     qreal natural = 0;
     int gaps = 0;
-    for (const CapsulePiece& piece : pieces_) {
-        natural += pieceWidth(piece);
-        if (piece.kind == CapsulePiece::Kind::gap) ++gaps;
+    for (qsizetype i = 0; i < pieces_.size(); ++i) {
+        natural += measured[i].width();
+        if (pieces_[i].kind == CapsulePiece::Kind::gap) ++gaps;
     }
     if (!pieces_.isEmpty()) natural += spacing_ * qreal(pieces_.size() - 1);
     const qreal spare = std::max(0.0, body.width() - 2 * padH_ - natural);
@@ -190,10 +200,11 @@ void PieceCapsuleButton::paintEvent(QPaintEvent*) {
     qreal x = padH_;
     const qreal midY = body.height() / 2;
     const qreal rightEdge = body.width() - padH_;
-    for (const CapsulePiece& piece : pieces_) {
-        qreal width = pieceWidth(piece);
+    for (qsizetype i = 0; i < pieces_.size(); ++i) {
+        const CapsulePiece& piece = pieces_[i];
+        qreal width = measured[i].width();
         if (piece.kind == CapsulePiece::Kind::gap) width += gapExtra;
-        const qreal height = pieceHeight(piece);
+        const qreal height = measured[i].height();
         const QRectF box(x, midY - height / 2, std::min(width, std::max(0.0, rightEdge - x)), height);
         switch (piece.kind) {
         case CapsulePiece::Kind::symbol: SymbolIcon::paint(painter, box, piece.text, piece.colour, piece.size); break;

@@ -25,6 +25,8 @@ struct CapsulePiece {
     static CapsulePiece dot(const QColor& colour, qreal diameter);
     // Takes whatever width the button has beyond its pieces.
     static CapsulePiece gap();
+
+    friend bool operator==(const CapsulePiece&, const CapsulePiece&) = default;
 };
 
 // A plain button drawn as a rounded shape (a capsule unless given a corner radius) with a fill, a
@@ -55,10 +57,12 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    qreal pieceWidth(const CapsulePiece& piece) const;
-    qreal pieceHeight(const CapsulePiece& piece) const;
+    // Each piece's natural width and height, measured once for the pieces set: layouts ask for the size
+    // hint many times a pass, and shaping a text each time showed when every capsule was refreshed.
+    const QList<QSizeF>& measuredPieces() const;
 
     QList<CapsulePiece> pieces_;
+    mutable QList<QSizeF> measured_;
     QColor fill_ = Qt::transparent;
     QColor gradientTo_;
     bool gradient_ = false;
