@@ -50,8 +50,14 @@ void StorageScanner::loadStoredSettings() {
     if (const auto stored = UserDefaults::string(dupKeepPolicyKey)) {
         if (const auto policy = dupKeepPolicyFromRawValue(*stored)) setDupKeepPolicy(*policy);
     }
-    // Written back in every case, so the key exists after the first start.
-    setMoveToTrashByDefault(UserDefaults::boolean(useTrashByDefaultKey).value_or(true));
+    // Written back so the key exists after the first start, in the form it is written in. Already stored
+    // so, the file is left alone: writing it syncs it to disk, on every start, before the window shows.
+    const bool value = UserDefaults::boolean(useTrashByDefaultKey).value_or(true);
+    if (UserDefaults::string(useTrashByDefaultKey) == (value ? QStringLiteral("true") : QStringLiteral("false"))) {
+        if (assign(moveToTrashByDefault_, value)) emit settingsChanged();
+        return;
+    }
+    setMoveToTrashByDefault(value);
 }
 
 void StorageScanner::loadPurgeHistory() {

@@ -100,6 +100,12 @@ TEST(ScannerState, StoredTrashSettingReadsLikeUserDefaultsAndIsWrittenBack) {
         StorageScanner scanner(fixtureEnvironment(home));
         EXPECT_EQ(scanner.moveToTrashByDefault(), c.expected);
         EXPECT_EQ(UserDefaults::boolean(trashKey), std::optional<bool>(c.expected));
+        EXPECT_EQ(UserDefaults::string(trashKey), std::optional<QString>(c.expected ? "true" : "false"));
+        // Stored in the written form now: the next start reads it and writes nothing.
+        const quint64 written = UserDefaults::writeGeneration(trashKey);
+        StorageScanner next(fixtureEnvironment(home));
+        EXPECT_EQ(next.moveToTrashByDefault(), c.expected);
+        EXPECT_EQ(UserDefaults::writeGeneration(trashKey), written);
     }
 }
 
