@@ -5,14 +5,14 @@
 
 namespace {
 
-struct SymbolGlyph {
+struct NamedGlyph {
     std::u16string_view name;
     char16_t glyph;
 };
 
 // Symbol names used by the window and the models, with the Material Icons glyph drawn for each (the
 // glyph's own name in the comment). Kept sorted by name for the lookup.
-constexpr auto symbolGlyphs = std::to_array<SymbolGlyph>({
+constexpr auto symbolGlyphs = std::to_array<NamedGlyph>({
     {u"app.badge.checkmark", 0xE9B7},                         // library_add_check
     {u"app.fill", 0xE5C3},                                    // apps
     {u"archivebox.fill", 0xE149},                             // archive
@@ -106,14 +106,14 @@ constexpr auto symbolGlyphs = std::to_array<SymbolGlyph>({
 });
 
 static_assert(std::is_sorted(symbolGlyphs.begin(), symbolGlyphs.end(),
-                             [](const SymbolGlyph& a, const SymbolGlyph& b) { return a.name < b.name; }));
+                             [](const NamedGlyph& a, const NamedGlyph& b) { return a.name < b.name; }));
 
 }  // namespace
 
 std::optional<char16_t> symbolGlyph(QStringView name) {
     const std::u16string_view key(reinterpret_cast<const char16_t*>(name.utf16()), name.size());
     const auto it = std::lower_bound(symbolGlyphs.begin(), symbolGlyphs.end(), key,
-                                     [](const SymbolGlyph& entry, std::u16string_view k) { return entry.name < k; });
+                                     [](const NamedGlyph& entry, std::u16string_view k) { return entry.name < k; });
     if (it == symbolGlyphs.end() || it->name != key) return std::nullopt;
     return it->glyph;
 }
@@ -121,7 +121,7 @@ std::optional<char16_t> symbolGlyph(QStringView name) {
 QStringList knownSymbolNames() {
     QStringList names;
     names.reserve(static_cast<qsizetype>(symbolGlyphs.size()));
-    for (const SymbolGlyph& entry : symbolGlyphs) {
+    for (const NamedGlyph& entry : symbolGlyphs) {
         names.append(QString::fromUtf16(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
     }
     return names;

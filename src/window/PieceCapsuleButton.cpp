@@ -109,7 +109,7 @@ void PieceCapsuleButton::setCornerRadius(qreal radius) {
 
 namespace {
 
-QSizeF measure(const CapsulePiece& piece) {
+QSizeF measurePiece(const CapsulePiece& piece) {
     switch (piece.kind) {
     case CapsulePiece::Kind::symbol: return {SymbolIcon::extent(piece.size), SymbolIcon::extent(piece.size)};
     case CapsulePiece::Kind::text: {
@@ -131,7 +131,7 @@ QSizeF measure(const CapsulePiece& piece) {
 const QList<QSizeF>& PieceCapsuleButton::measuredPieces() const {
     if (measured_.size() != pieces_.size()) {
         measured_.clear();
-        for (const CapsulePiece& piece : pieces_) measured_.append(measure(piece));
+        for (const CapsulePiece& piece : pieces_) measured_.append(measurePiece(piece));
     }
     return measured_;
 }
