@@ -1,7 +1,5 @@
 #include "scanner/StorageScanner.h"
 
-#include <QTimer>
-
 #include "core/access/SandboxAccessManager.h"
 #include "core/measure/DirectoryMeasure.h"
 #include "core/ignore/IgnoreListManager.h"
@@ -146,59 +144,34 @@ void StorageScanner::runScanPhases(Context context, std::stop_source scan) {
     });
 
     // A phase's result arrives after the one before it: each ends before the next begins.
-    const auto publish = [this, scan](auto future, auto publishPhase, bool endsScan) {
-        whenFinished(this, std::move(future), [this, scan, publishPhase, endsScan](const auto& done) {
-            deliverScanResult(
-                [this, scan, publishPhase, result = done.result()] {
-                    if (scan.stop_requested()) return;
-                    (this->*publishPhase)(result);
-                },
-                endsScan);
+    const auto publish = [this, scan](auto future, auto publishPhase) {
+        whenFinished(this, std::move(future), [this, scan, publishPhase](const auto& done) {
+            deliverScanResult([this, scan, publishPhase, result = done.result()] {
+                if (scan.stop_requested()) return;
+                (this->*publishPhase)(result);
+            });
         });
     };
-    publish(volume, &StorageScanner::publishVolumePhase, false);
-    publish(cards, &StorageScanner::publishCardsPhase, false);
-    publish(bloats, &StorageScanner::publishBloatsPhase, false);
-    publish(appsAndFiles, &StorageScanner::publishAppsAndFilesPhase, true);
+    publish(volume, &StorageScanner::publishVolumePhase);
+    publish(cards, &StorageScanner::publishCardsPhase);
+    publish(bloats, &StorageScanner::publishBloatsPhase);
+    publish(appsAndFiles, &StorageScanner::publishAppsAndFilesPhase);
 }
 
-void StorageScanner::holdScanResults() {
-    if (scanResultsHeld_) return;
-    scanResultsHeld_ = true;
-    releaseAtScanEnd_ = false;
-    scanEndHeld_ = false;
-    ++scanResultsHold_;
-}
+void StorageScanner::holdScanResults() { scanResultsHeld_ = true; }
 
 void StorageScanner::releaseScanResults() {
     if (!scanResultsHeld_) return;
     scanResultsHeld_ = false;
-    releaseAtScanEnd_ = false;
-    scanEndHeld_ = false;
     // All in one turn: the views then rebuild and repaint once for what had waited.
     std::deque<std::function<void()>> held;
     held.swap(heldScanResults_);
     for (const std::function<void()>& publish : held) publish();
 }
 
-void StorageScanner::releaseScanResultsAtScanEnd(int atMostMs) {
-    if (!scanResultsHeld_) return;
-    // isScanning only turns false when the last phase is published: one that waits has ended too.
-    if (scanEndHeld_ || !isScanning_ || !activeScanTask_ || activeScanTask_->stop_requested()) {
-        releaseScanResults();
-        return;
-    }
-    releaseAtScanEnd_ = true;
-    QTimer::singleShot(atMostMs, this, [this, hold = scanResultsHold_] {
-        if (hold == scanResultsHold_) releaseScanResults();
-    });
-}
-
-void StorageScanner::deliverScanResult(std::function<void()> publish, bool endsScan) {
+void StorageScanner::deliverScanResult(std::function<void()> publish) {
     if (scanResultsHeld_) {
         heldScanResults_.push_back(std::move(publish));
-        scanEndHeld_ = scanEndHeld_ || endsScan;
-        if (endsScan && releaseAtScanEnd_) releaseScanResults();
         return;
     }
     publish();

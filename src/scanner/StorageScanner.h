@@ -133,9 +133,6 @@ public:
     // first frame is on screen, so that frame never waits on them.
     void holdScanResults();
     void releaseScanResults();
-    // Releases when the running scan has ended on the workers (its last phase waiting too), so all of it
-    // is published in one go, but no later than `atMostMs` from now; at once when no scan runs.
-    void releaseScanResultsAtScanEnd(int atMostMs);
     // Cancels and starts again so every text is rebuilt in the language now active; not during a purge.
     void restartScanForLanguageSwitch();
     // Empties every result list, with the count of folders the scan could not read, and the banner;
@@ -399,9 +396,8 @@ private:
     void publishCardsPhase(const QList<SafeCacheRuleCard>& cards);
     void publishBloatsPhase(const QList<ProjectBloatItem>& bloats);
     void publishAppsAndFilesPhase(const AppsAndFilesResult& result);
-    // Publishes at once, or keeps `publish` in line while results are held. `endsScan`: the scan's last
-    // phase.
-    void deliverScanResult(std::function<void()> publish, bool endsScan = false);
+    // Publishes at once, or keeps `publish` in line while results are held.
+    void deliverScanResult(std::function<void()> publish);
 
     // Runs `work` on a pool worker under `token` and calls `onResult` with its value on the main thread,
     // unless the scanner is gone by then.
@@ -451,10 +447,6 @@ private:
     std::optional<std::stop_source> activeScanTask_;
     bool scanResultsHeld_ = false;
     std::deque<std::function<void()>> heldScanResults_;
-    bool releaseAtScanEnd_ = false;
-    bool scanEndHeld_ = false;  // the last phase is among the waiting
-    // Counts holds, so a release timed for one hold never ends a later one.
-    int scanResultsHold_ = 0;
 
     // ---- Cleaning internals (Purge.cpp, CleaningHistory.cpp, ItemActions.cpp, UndoRestore.cpp, TrashEmptying.cpp)
     void setCleaningWorkKind(CleaningWorkKind kind);

@@ -53,8 +53,6 @@ qreal onboardingScale(qreal opacity) { return 0.98 + 0.02 * opacity; }
 
 constexpr int kMinimumWidth = 1140;
 constexpr int kMinimumHeight = 760;
-// How long a first scan's results may wait after the first frame for the scan to end.
-constexpr int kWholeScanWaitMs = 100;
 
 QString cancelTitle(AppLanguage language) {
     return Texts4{QStringLiteral("Cancel"), QStringLiteral("取消"), QStringLiteral("取消"), QStringLiteral("キャンセル")}
@@ -413,12 +411,32 @@ void MainView::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     if (!releaseScanResultsOnPaint_ || !scanner_) return;
     releaseScanResultsOnPaint_ = false;
-    // After the frame being painted now has been put on screen. A scan about to end is then published
-    // whole, in one go: its last phase would otherwise wait for the views to take and paint the earlier
-    // ones. A longer scan shows its first phases a moment later.
-    QTimer::singleShot(0, scanner_.get(), [scanner = scanner_.get()] {
-        scanner->releaseScanResultsAtScanEnd(kWholeScanWaitMs);
+    // After the frame being painted now has been put on screen.
+    QTimer::singleShot(0, this, &MainView::showFirstScanResults);
+}
+
+// The phases that ended while the first frame was built go to the views now, while the walk goes on.
+// Painting them waits for the scan's end, or a moment at most: the whole scan then shows at once, and
+// its last phase does not wait for the window to paint the first ones (on a small home that painting
+// took longer than the rest of the walk).
+void MainView::showFirstScanResults() {
+    if (!scanner_) return;
+    scanner_->releaseScanResults();
+    if (!scanner_->isScanning() || paintsHeldForFirstScan_) return;
+    paintsHeldForFirstScan_ = true;
+    centralWidget()->setUpdatesEnabled(false);
+    firstScanEnd_ = connect(scanner_.get(), &StorageScanner::scanStatusChanged, this, [this] {
+        if (!scanner_->isScanning()) resumePaintsAfterFirstScan();
     });
+    QTimer::singleShot(environment_.wholeFirstScanWaitMs, this, &MainView::resumePaintsAfterFirstScan);
+}
+
+void MainView::resumePaintsAfterFirstScan() {
+    if (!paintsHeldForFirstScan_) return;
+    paintsHeldForFirstScan_ = false;
+    disconnect(firstScanEnd_);
+    // Repaints all of the content.
+    centralWidget()->setUpdatesEnabled(true);
 }
 
 void MainView::showEvent(QShowEvent* event) {

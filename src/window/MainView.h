@@ -133,6 +133,8 @@ protected:
 
 private:
     void startScanBeforeBuilding();
+    void showFirstScanResults();
+    void resumePaintsAfterFirstScan();
     void onFirstShow();
     void connectLifecycleHandlers();
     void onAccessChanged();
@@ -173,6 +175,9 @@ private:
 
     bool shownOnce_ = false;
     bool releaseScanResultsOnPaint_ = false;
+    // While the first scan's last phase is awaited, the window's content is not repainted.
+    bool paintsHeldForFirstScan_ = false;
+    QMetaObject::Connection firstScanEnd_;
     bool lastHomeGranted_ = false;
 };
 

@@ -20,6 +20,9 @@ struct MainViewEnvironment {
     // The first scan starts before the window is built, its results held until the first frame is on
     // screen (the user's own windows); otherwise it starts on first show.
     bool scanWhileBuilding = false;
+    // How long after that frame the window may wait, not painting, for such a scan to end, so it shows
+    // the whole scan at once.
+    int wholeFirstScanWaitMs = 100;
 
     static MainViewEnvironment current();
 };

@@ -197,66 +197,6 @@ TEST_F(ScanRun, HeldResultsWaitForTheReleaseAndKeepTheirOrder) {
     EXPECT_EQ(scanner->projectBloats(), script->bloats);
 }
 
-// Released "at the scan's end", held results wait for the last phase and are then published in one go;
-// no longer than the time given, and a release timed for one hold never ends a later one.
-TEST_F(ScanRun, HeldResultsReleasedAtTheScanEndComeInOneGo) {
-    fillScript();
-    script->appsGate.close();
-    makeScanner();
-    scanner->holdScanResults();
-    scanner->startInstantScan();
-    ASSERT_TRUE(spinUntil([&] { return script->bloatsCalls == 1; }));
-    spinFor(30);
-    scanner->releaseScanResultsAtScanEnd(60'000);
-    spinFor(50);
-    EXPECT_TRUE(scanner->ruleCards().isEmpty()) << "published before the scan ended";
-    script->appsGate.open();
-    ASSERT_TRUE(spinUntil([&] { return !scanner->isScanning(); }));
-    EXPECT_EQ(scanner->ruleCards(), script->cards);
-    EXPECT_EQ(scanner->projectBloats(), script->bloats);
-    EXPECT_EQ(scanner->largeFiles(), script->survey.largeFiles);
-
-    // A scan that has ended on the workers, its last phase waiting: released at once.
-    scanner->holdScanResults();
-    scanner->startInstantScan();
-    ASSERT_TRUE(spinUntil([&] { return script->surveyCalls == 2; }));
-    settle();
-    EXPECT_TRUE(scanner->isScanning());
-    scanner->releaseScanResultsAtScanEnd(60'000);
-    EXPECT_FALSE(scanner->isScanning());
-
-    // A scan that goes on: its first phases come after the time given, the rest as they end.
-    script->appsGate.close();
-    script->cards = {cardOf("card-later", {subItemAt(at("Library/Caches/c"), 70)})};
-    scanner->holdScanResults();
-    scanner->startInstantScan();
-    ASSERT_TRUE(spinUntil([&] { return script->bloatsCalls == 3; }));
-    spinFor(30);
-    scanner->releaseScanResultsAtScanEnd(100);
-    ASSERT_TRUE(spinUntil([&] { return scanner->ruleCards() == script->cards; }));
-    EXPECT_TRUE(scanner->isScanning());
-    script->appsGate.open();
-    ASSERT_TRUE(spinUntil([&] { return !scanner->isScanning(); }));
-
-    // The time given for the last hold runs out during the next one: that one still waits.
-    script->cards = {cardOf("card-held", {subItemAt(at("Library/Caches/c"), 80)})};
-    script->appsGate.close();
-    scanner->holdScanResults();
-    scanner->startInstantScan();
-    scanner->releaseScanResultsAtScanEnd(100);
-    script->appsGate.open();
-    ASSERT_TRUE(spinUntil([&] { return !scanner->isScanning(); }));
-    script->cards = {cardOf("card-still-held", {subItemAt(at("Library/Caches/c"), 90)})};
-    scanner->holdScanResults();
-    scanner->startInstantScan();
-    ASSERT_TRUE(spinUntil([&] { return script->surveyCalls == 5; }));
-    spinFor(250);
-    EXPECT_NE(scanner->ruleCards(), script->cards);
-    EXPECT_TRUE(scanner->isScanning());
-    scanner->releaseScanResults();
-    EXPECT_EQ(scanner->ruleCards(), script->cards);
-}
-
 TEST_F(ScanRun, CompletionTextFollowsTheActiveLanguage) {
     fillScript();
     struct Case {

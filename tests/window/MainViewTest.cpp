@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "EventLoopWait.h"
 #include "HomeFixture.h"
@@ -147,6 +150,84 @@ TEST(MainView, AScanStartedBeforeTheWindowIsBuiltShowsAfterTheFirstFrame) {
     ASSERT_TRUE(waitForScan(window));
     EXPECT_FALSE(window.scanner()->ruleCards().isEmpty());
     EXPECT_TRUE(window.state().inspectedItem);
+}
+
+namespace {
+
+// Counts the paints of the widgets inside `area`.
+struct PaintCount : QObject {
+    QWidget& area;
+    int paints = 0;
+    explicit PaintCount(QWidget& a) : area(a) { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            (watched == &area || area.isAncestorOf(static_cast<QWidget*>(watched)))) {
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// A user's window whose first scan's last phase waits until `go` is set.
+struct WindowWithAwaitedSurvey {
+    WindowWorld world;
+    std::shared_ptr<std::atomic<bool>> go = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<MainView> window;
+
+    explicit WindowWithAwaitedSurvey(int waitMs) {
+        world.home.writeFile("Library/Caches/Google/Chrome/Default/Cache/data_1", 2 * MiB, 'c');
+        world.adjustScanner = [go = go](StorageScannerEnvironment& environment) {
+            environment.phases.scanSunburstLargeFilesAndDuplicates =
+                [go, survey = environment.phases.scanSunburstLargeFilesAndDuplicates](auto&&... arguments) {
+                    while (!*go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    return survey(arguments...);
+                };
+        };
+        MainViewEnvironment environment = world.environment();
+        environment.scanWhileBuilding = true;
+        environment.wholeFirstScanWaitMs = waitMs;
+        window = std::make_unique<MainView>(environment);
+    }
+    ~WindowWithAwaitedSurvey() {
+        *go = true;
+        window.reset();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+};
+
+}  // namespace
+
+// After the first frame the scan's first phases go to the views at once, but the window paints them
+// with the last one: when the scan has ended, or once the time given has passed.
+TEST(MainView, AFirstScanAboutToEndIsPaintedWhole) {
+    {
+        WindowWithAwaitedSurvey w(600'000);
+        PaintCount count(*w.window->centralWidget());
+        w.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+        ASSERT_TRUE(spinUntil([&] { return w.window->scanner() && !w.window->scanner()->ruleCards().isEmpty(); }, 30000));
+        EXPECT_TRUE(w.window->scanner()->isScanning());
+        EXPECT_TRUE(w.window->state().inspectedItem);
+        const int painted = count.paints;
+        EXPECT_GT(painted, 0) << "the first frame";
+        spinFor(100);
+        EXPECT_EQ(count.paints, painted) << "the first phases were painted before the scan's end";
+        *w.go = true;
+        ASSERT_TRUE(waitForScan(*w.window));
+        EXPECT_TRUE(spinUntil([&] { return count.paints > painted; }, 5000)) << "not painted after the scan's end";
+    }
+    {
+        // A scan that goes on: the window paints again when the time given has passed.
+        WindowWithAwaitedSurvey w(50);
+        PaintCount count(*w.window->centralWidget());
+        w.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+        ASSERT_TRUE(spinUntil([&] { return w.window->scanner() && !w.window->scanner()->ruleCards().isEmpty(); }, 30000));
+        const int painted = count.paints;
+        EXPECT_TRUE(spinUntil([&] { return count.paints > painted; }, 5000));
+        EXPECT_TRUE(w.window->scanner()->isScanning());
+    }
 }
 
 TEST(MainView, UndoIsOffWhileScanningAndTypingUndoStaysInTheField) {
