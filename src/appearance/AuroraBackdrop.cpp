@@ -1,6 +1,9 @@
 #include "appearance/AuroraBackdrop.h"
 
 #include <QPainter>
+#include <QThreadPool>
+#include <QtConcurrent>
+#include <utility>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -72,19 +75,29 @@ void AuroraBackdrop::renderAhead(const QSize& size) {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size) * dpr).toSize();
     if (pixels.isEmpty()) return;
+    // A thread of the backdrop's own: the shared pool is busy with the scan the window starts meanwhile.
+    static QThreadPool* const renderer = [] {
+        auto* pool = new QThreadPool;  // lives until the process ends, like the walk helpers
+        pool->setMaxThreadCount(1);
+        return pool;
+    }();
     aheadMode_ = palette_.mode;
-    ahead_ = std::async(std::launch::async,
-                        [pixels, dpr, palette = palette_] { return renderAuroraBackdrop(pixels, dpr, palette); });
+    aheadPixels_ = pixels;
+    aheadDpr_ = dpr;
+    ahead_ = QtConcurrent::run(renderer, [pixels, dpr, palette = palette_] {
+        return renderAuroraBackdrop(pixels, dpr, palette);
+    });
 }
 
 void AuroraBackdrop::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
-    if (ahead_.valid()) {
+    if (ahead_.isValid()) {
+        const QFuture<QImage> ahead = std::exchange(ahead_, {});
         // Started well before the first paint; should it not be done yet, waiting beats rendering again.
-        QImage rendered = ahead_.get();
-        if (aheadMode_ == palette_.mode) {
-            picture_ = std::move(rendered);
+        if (aheadMode_ == palette_.mode && aheadDpr_ == dpr && aheadPixels_.width() >= pixels.width() &&
+            aheadPixels_.height() >= pixels.height()) {
+            picture_ = ahead.result();
             pictureMode_ = aheadMode_;
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QFuture>
 #include <QGradientStops>
 #include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QWidget>
-#include <future>
 
 #include "appearance/Palette.h"
 
@@ -34,9 +34,9 @@ void paintAuroraBackdrop(QPainter& painter, const QRectF& area, const Palette& p
 // any thread.
 QImage renderAuroraBackdrop(const QSize& pixels, qreal dpr, const Palette& palette);
 
-// The window's backdrop behind all content. It keeps one rendered picture, centred on its middle, and
-// shows the middle part of it: it renders again only when it grows past the picture or its appearance
-// changes.
+// The window's backdrop behind all content. Its glows sit around the middle of the area, so the middle
+// part of a larger picture is what a picture of the smaller size would be: it keeps one picture and
+// renders again only when it grows past it or its appearance changes.
 class AuroraBackdrop : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +47,8 @@ public:
 
     // Starts rendering the picture for `size` (logical pixels) on a thread of its own, so the first
     // paint only copies it: a window calls this once it knows its size and appearance, before it is
-    // shown. A picture rendered for an appearance changed since is not shown.
+    // shown. A picture that cannot serve the first paint (another appearance, another pixel ratio, too
+    // small) is not waited for.
     void renderAhead(const QSize& size);
 
 protected:
@@ -57,6 +58,8 @@ private:
     Palette palette_;
     QImage picture_;
     AppearanceMode pictureMode_ = AppearanceMode::obsidianAurora;
-    std::future<QImage> ahead_;
+    QFuture<QImage> ahead_;
     AppearanceMode aheadMode_ = AppearanceMode::obsidianAurora;
+    QSize aheadPixels_;
+    qreal aheadDpr_ = 1;
 };

@@ -15,7 +15,8 @@
 //
 // The glyphs come straight from the built-in font's data, never through the desktop's font matching:
 // a "Material Icons" font installed on the desktop (another version, or a compressed copy that costs
-// milliseconds to open) is never drawn in its place. Main thread only, as all painting.
+// milliseconds to open) is never drawn in its place. Main thread only: the fonts made for each size
+// are kept without a lock.
 namespace SymbolIcon {
 
 // The side of the square a symbol of `size` occupies.

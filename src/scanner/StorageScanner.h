@@ -133,6 +133,7 @@ public:
     // first frame is on screen, so that frame never waits on them.
     void holdScanResults();
     void releaseScanResults();
+    bool scanResultsHeld() const { return scanResultsHeld_; }
     // Cancels and starts again so every text is rebuilt in the language now active; not during a purge.
     void restartScanForLanguageSwitch();
     // Empties every result list, with the count of folders the scan could not read, and the banner;

@@ -420,7 +420,7 @@ void MainView::paintEvent(QPaintEvent* event) {
 // its last phase does not wait for the window to paint the first ones (on a small home that painting
 // took longer than the rest of the walk).
 void MainView::showFirstScanResults() {
-    if (!scanner_) return;
+    if (!scanner_ || !scanner_->scanResultsHeld()) return;
     scanner_->releaseScanResults();
     if (!scanner_->isScanning() || paintsHeldForFirstScan_) return;
     paintsHeldForFirstScan_ = true;
@@ -428,6 +428,7 @@ void MainView::showFirstScanResults() {
     firstScanEnd_ = connect(scanner_.get(), &StorageScanner::scanStatusChanged, this, [this] {
         if (!scanner_->isScanning()) resumePaintsAfterFirstScan();
     });
+    qApp->installEventFilter(this);
     QTimer::singleShot(environment_.wholeFirstScanWaitMs, this, &MainView::resumePaintsAfterFirstScan);
 }
 
@@ -435,8 +436,26 @@ void MainView::resumePaintsAfterFirstScan() {
     if (!paintsHeldForFirstScan_) return;
     paintsHeldForFirstScan_ = false;
     disconnect(firstScanEnd_);
+    qApp->removeEventFilter(this);
     // Repaints all of the content.
     centralWidget()->setUpdatesEnabled(true);
+}
+
+bool MainView::eventFilter(QObject* watched, QEvent* event) {
+    if (paintsHeldForFirstScan_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        switch (event->type()) {
+        // The window's own size and state only: its views lay themselves out anew meanwhile.
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            if (watched == this) resumePaintsAfterFirstScan();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::Wheel: resumePaintsAfterFirstScan(); break;
+        default: break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainView::showEvent(QShowEvent* event) {
@@ -449,8 +468,12 @@ void MainView::showEvent(QShowEvent* event) {
 void MainView::onFirstShow() {
     if (earlyScanner_) {
         scanner_ = std::move(earlyScanner_);
-        // Should this window not be painted soon (shown minimised, say), its results still come.
-        QTimer::singleShot(1000, scanner_.get(), &StorageScanner::releaseScanResults);
+        // Should this window not be painted soon (shown minimised, say), its results still come, and
+        // its first paint later holds nothing.
+        QTimer::singleShot(1000, this, [this] {
+            releaseScanResultsOnPaint_ = false;
+            scanner_->releaseScanResults();
+        });
     } else if (environment_.makeScanner) {
         scanner_ = environment_.makeScanner();
     }

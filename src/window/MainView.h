@@ -131,6 +131,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+    // While paints wait for the first scan: a resize of the window or the user's hand on it paints at once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void startScanBeforeBuilding();
     void showFirstScanResults();

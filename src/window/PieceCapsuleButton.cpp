@@ -1,5 +1,6 @@
 #include "window/PieceCapsuleButton.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -134,6 +135,20 @@ const QList<QSizeF>& PieceCapsuleButton::measuredPieces() const {
         for (const CapsulePiece& piece : pieces_) measured_.append(measurePiece(piece));
     }
     return measured_;
+}
+
+bool PieceCapsuleButton::event(QEvent* event) {
+    switch (event->type()) {
+    // The pieces' fonts measure anew when the fonts on offer or the screen's resolution change.
+    case QEvent::ApplicationFontChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::StyleChange:
+        measured_.clear();
+        updateGeometry();
+        break;
+    default: break;
+    }
+    return QAbstractButton::event(event);
 }
 
 QSize PieceCapsuleButton::sizeHint() const {

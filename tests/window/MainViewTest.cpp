@@ -199,7 +199,8 @@ struct WindowWithAwaitedSurvey {
 }  // namespace
 
 // After the first frame the scan's first phases go to the views at once, but the window paints them
-// with the last one: when the scan has ended, or once the time given has passed.
+// with the last one: when the scan has ended, once the time given has passed, or at once when the
+// window is resized.
 TEST(MainView, AFirstScanAboutToEndIsPaintedWhole) {
     {
         WindowWithAwaitedSurvey w(600'000);
@@ -216,6 +217,18 @@ TEST(MainView, AFirstScanAboutToEndIsPaintedWhole) {
         *w.go = true;
         ASSERT_TRUE(waitForScan(*w.window));
         EXPECT_TRUE(spinUntil([&] { return count.paints > painted; }, 5000)) << "not painted after the scan's end";
+    }
+    {
+        // A window resized meanwhile is painted at once.
+        WindowWithAwaitedSurvey w(600'000);
+        PaintCount count(*w.window->centralWidget());
+        w.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+        ASSERT_TRUE(spinUntil([&] { return w.window->scanner() && !w.window->scanner()->ruleCards().isEmpty(); }, 30000));
+        const int painted = count.paints;
+        w.window->resize(w.window->size() + QSize(40, 20));
+        EXPECT_TRUE(spinUntil([&] { return count.paints > painted; }, 5000));
+        EXPECT_TRUE(w.window->scanner()->isScanning());
     }
     {
         // A scan that goes on: the window paints again when the time given has passed.

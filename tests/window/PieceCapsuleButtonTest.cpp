@@ -22,9 +22,11 @@ TEST(PieceCapsuleButton, ItsSizeFollowsItsPieces) {
     EXPECT_EQ(button.sizeHint(), longer);
     button.setPieces(pieces(QStringLiteral("Clean (4.5 MB)")));
     EXPECT_EQ(button.sizeHint(), shorter);
-    // A larger font is measured again, text unchanged.
-    button.setPieces({CapsulePiece::words(QStringLiteral("Clean (4.5 MB)"), Qt::white,
+    // A larger font is measured again, text and number of pieces unchanged.
+    button.setPieces({CapsulePiece::symbol(QStringLiteral("trash.fill"), Qt::white, 12),
+                      CapsulePiece::words(QStringLiteral("Clean (4.5 MB)"), Qt::white,
                                           AppFonts::font(20, QFont::Bold, AppLanguage::en))});
     EXPECT_GT(button.sizeHint().height(), shorter.height());
+    EXPECT_GT(button.sizeHint().width(), shorter.width());
     EXPECT_EQ(button.text(), QStringLiteral("Clean (4.5 MB)"));
 }

@@ -36,10 +36,10 @@ QCheckBox& probe() {
     return *box;
 }
 
-// The tiles' symbols, looked up once each (main thread only, as all painting).
+// The tiles' symbols, looked up once each (main thread only, as the symbols are).
 const SymbolGlyph& tileSymbol(const QString& symbol) {
     static QHash<QString, SymbolGlyph> glyphs;
-    // Gone with the application, before the font they draw with.
+    // Gone with the application, while its font engines still are.
     static const bool clearedAtExit = [] {
         qAddPostRoutine([] { glyphs.clear(); });
         return true;
