@@ -92,18 +92,20 @@ void AuroraBackdrop::renderAhead(const QSize& size) {
 void AuroraBackdrop::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * dpr).toSize();
+    // Whether a picture of `mode`, `pictureDpr` and `picturePixels` can show this backdrop now.
+    const auto serves = [&](AppearanceMode mode, qreal pictureDpr, const QSize& picturePixels) {
+        return mode == palette_.mode && pictureDpr == dpr && picturePixels.width() >= pixels.width() &&
+               picturePixels.height() >= pixels.height();
+    };
     if (ahead_.isValid()) {
         const QFuture<QImage> ahead = std::exchange(ahead_, {});
         // Started well before the first paint; should it not be done yet, waiting beats rendering again.
-        if (aheadMode_ == palette_.mode && aheadDpr_ == dpr && aheadPixels_.width() >= pixels.width() &&
-            aheadPixels_.height() >= pixels.height()) {
+        if (serves(aheadMode_, aheadDpr_, aheadPixels_)) {
             picture_ = ahead.result();
             pictureMode_ = aheadMode_;
         }
     }
-    const bool covers = pictureMode_ == palette_.mode && picture_.devicePixelRatio() == dpr &&
-                        picture_.width() >= pixels.width() && picture_.height() >= pixels.height();
-    if (!covers) {
+    if (!serves(pictureMode_, picture_.devicePixelRatio(), picture_.size())) {
         picture_ = renderAuroraBackdrop(pixels, dpr, palette_);
         pictureMode_ = palette_.mode;
     }

@@ -52,12 +52,12 @@ void StorageScanner::loadStoredSettings() {
     }
     // Written back so the key exists after the first start, in the form it is written in. Already stored
     // so, the file is left alone: writing it syncs it to disk, on every start, before the window shows.
-    const bool value = UserDefaults::boolean(useTrashByDefaultKey).value_or(true);
-    if (UserDefaults::string(useTrashByDefaultKey) == (value ? QStringLiteral("true") : QStringLiteral("false"))) {
-        if (assign(moveToTrashByDefault_, value)) emit settingsChanged();
+    const std::optional<QString> stored = UserDefaults::string(useTrashByDefaultKey);
+    if (stored == QStringLiteral("true") || stored == QStringLiteral("false")) {
+        if (assign(moveToTrashByDefault_, *stored == QStringLiteral("true"))) emit settingsChanged();
         return;
     }
-    setMoveToTrashByDefault(value);
+    setMoveToTrashByDefault(UserDefaults::boolean(useTrashByDefaultKey).value_or(true));
 }
 
 void StorageScanner::loadPurgeHistory() {

@@ -404,14 +404,12 @@ void MainView::startScanBeforeBuilding() {
     earlyScanner_ = environment_.makeScanner();
     earlyScanner_->holdScanResults();
     earlyScanner_->startInstantScan();
-    releaseScanResultsOnPaint_ = true;
 }
 
 void MainView::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
-    if (!releaseScanResultsOnPaint_ || !scanner_) return;
-    releaseScanResultsOnPaint_ = false;
-    // After the frame being painted now has been put on screen.
+    // Results still held wait for this first frame; they come after it has been put on screen.
+    if (!scanner_ || !scanner_->scanResultsHeld()) return;
     QTimer::singleShot(0, this, &MainView::showFirstScanResults);
 }
 
@@ -470,10 +468,7 @@ void MainView::onFirstShow() {
         scanner_ = std::move(earlyScanner_);
         // Should this window not be painted soon (shown minimised, say), its results still come, and
         // its first paint later holds nothing.
-        QTimer::singleShot(1000, this, [this] {
-            releaseScanResultsOnPaint_ = false;
-            scanner_->releaseScanResults();
-        });
+        QTimer::singleShot(1000, scanner_.get(), &StorageScanner::releaseScanResults);
     } else if (environment_.makeScanner) {
         scanner_ = environment_.makeScanner();
     }

@@ -177,7 +177,6 @@ private:
     QList<CleanTriggerLogic::NamedSize> pendingItems_;
 
     bool shownOnce_ = false;
-    bool releaseScanResultsOnPaint_ = false;
     // While the first scan's last phase is awaited, the window's content is not repainted.
     bool paintsHeldForFirstScan_ = false;
     QMetaObject::Connection firstScanEnd_;

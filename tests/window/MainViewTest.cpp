@@ -189,6 +189,12 @@ struct WindowWithAwaitedSurvey {
         environment.wholeFirstScanWaitMs = waitMs;
         window = std::make_unique<MainView>(environment);
     }
+    // Shown, with the phases before the awaited one handed to the views.
+    bool shownWithFirstPhases() {
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get()) &&
+               spinUntil([&] { return window->scanner() && !window->scanner()->ruleCards().isEmpty(); }, 30000);
+    }
     ~WindowWithAwaitedSurvey() {
         *go = true;
         window.reset();
@@ -205,9 +211,7 @@ TEST(MainView, AFirstScanAboutToEndIsPaintedWhole) {
     {
         WindowWithAwaitedSurvey w(600'000);
         PaintCount count(*w.window->centralWidget());
-        w.window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
-        ASSERT_TRUE(spinUntil([&] { return w.window->scanner() && !w.window->scanner()->ruleCards().isEmpty(); }, 30000));
+        ASSERT_TRUE(w.shownWithFirstPhases());
         EXPECT_TRUE(w.window->scanner()->isScanning());
         EXPECT_TRUE(w.window->state().inspectedItem);
         const int painted = count.paints;
@@ -222,9 +226,7 @@ TEST(MainView, AFirstScanAboutToEndIsPaintedWhole) {
         // A window resized meanwhile is painted at once.
         WindowWithAwaitedSurvey w(600'000);
         PaintCount count(*w.window->centralWidget());
-        w.window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
-        ASSERT_TRUE(spinUntil([&] { return w.window->scanner() && !w.window->scanner()->ruleCards().isEmpty(); }, 30000));
+        ASSERT_TRUE(w.shownWithFirstPhases());
         const int painted = count.paints;
         w.window->resize(w.window->size() + QSize(40, 20));
         EXPECT_TRUE(spinUntil([&] { return count.paints > painted; }, 5000));
@@ -234,9 +236,7 @@ TEST(MainView, AFirstScanAboutToEndIsPaintedWhole) {
         // A scan that goes on: the window paints again when the time given has passed.
         WindowWithAwaitedSurvey w(50);
         PaintCount count(*w.window->centralWidget());
-        w.window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
-        ASSERT_TRUE(spinUntil([&] { return w.window->scanner() && !w.window->scanner()->ruleCards().isEmpty(); }, 30000));
+        ASSERT_TRUE(w.shownWithFirstPhases());
         const int painted = count.paints;
         EXPECT_TRUE(spinUntil([&] { return count.paints > painted; }, 5000));
         EXPECT_TRUE(w.window->scanner()->isScanning());

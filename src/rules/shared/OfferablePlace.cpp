@@ -41,8 +41,4 @@ bool OfferablePlaces::mayOffer(const QString& path) const {
     return ::lstat(QFile::encodeName(standardized).constData(), &st) == 0 && st.st_uid == uid_;
 }
 
-bool mayOffer(const QString& path, const QString& home, const QStringList& userFolders, uid_t uid) {
-    return OfferablePlaces(home, userFolders, uid).mayOffer(path);
-}
-
 }  // namespace ExtendedRulesEngine

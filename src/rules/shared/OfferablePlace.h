@@ -35,7 +35,4 @@ private:
     uid_t uid_;
 };
 
-// The same test for one place.
-bool mayOffer(const QString& path, const QString& home, const QStringList& userFolders, uid_t uid = ::getuid());
-
 }  // namespace ExtendedRulesEngine

@@ -36,20 +36,6 @@ QCheckBox& probe() {
     return *box;
 }
 
-// The tiles' symbols, looked up once each (main thread only, as the symbols are).
-const SymbolGlyph& tileSymbol(const QString& symbol) {
-    static QHash<QString, SymbolGlyph> glyphs;
-    // Gone with the application, while its font engines still are.
-    static const bool clearedAtExit = [] {
-        qAddPostRoutine([] { glyphs.clear(); });
-        return true;
-    }();
-    Q_UNUSED(clearedAtExit);
-    auto glyph = glyphs.constFind(symbol);
-    if (glyph == glyphs.constEnd()) glyph = glyphs.insert(symbol, SymbolGlyph(symbol, 17));
-    return *glyph;
-}
-
 // Cards by look, size and device pixel ratio. The cost is in KiB.
 QCache<QString, QImage>& cardImages() {
     static QCache<QString, QImage> cache(4 * 1024);
@@ -238,10 +224,10 @@ void paintGlowTile(QPainter& painter, const QRectF& rect, const QString& symbol,
     // A gradient in object coordinates spans the tile wherever it lies.
     painter.fillPath(tile, brush);
     const qreal extent = SymbolIcon::extent(17);
-    tileSymbol(symbol).paint(painter,
-                             QRectF(rect.left() + (rect.width() - extent) / 2, rect.top() + (rect.height() - extent) / 2,
-                                    extent, extent),
-                             symbolColour);
+    SymbolIcon::paint(painter,
+                      QRectF(rect.left() + (rect.width() - extent) / 2, rect.top() + (rect.height() - extent) / 2,
+                             extent, extent),
+                      symbol, symbolColour, 17);
     painter.restore();
 }
 

@@ -7,7 +7,13 @@
 #include "HomeFixture.h"
 #include "rules/shared/OfferablePlace.h"
 
-using ExtendedRulesEngine::mayOffer;
+namespace {
+
+bool mayOffer(const QString& path, const QString& home, const QStringList& userFolders, uid_t uid) {
+    return ExtendedRulesEngine::OfferablePlaces(home, userFolders, uid).mayOffer(path);
+}
+
+}  // namespace
 
 TEST(OfferablePlace, OnlyPlacesInsideTheHomeHoldingNoUserFolderAndOwnedByTheUserAreOffered) {
     HomeFixture fx;
