@@ -89,7 +89,10 @@ TEST(RestorePopoverRows, ALeavingRowStaysInPlaceAcrossRedrawsUntilItsMotionEnds)
 TEST(RestorePopoverRows, NamesTakeTheRowsWidthAndAreCutOnlyWhenTheyDoNotFit) {
     ShownWindow w;
     w.show();
-    const QString fits = QStringLiteral("Quarterly review call.mov");
+    // The shortest of these names that the old fixed width cut, whichever sans the desktop has.
+    const QFontMetrics nameMetrics(AppFonts::font(11.5, QFont::DemiBold, AppLanguage::en));
+    QString fits = QStringLiteral("Quarterly review call.mov");
+    if (nameMetrics.horizontalAdvance(fits) <= 170) fits = QStringLiteral("Quarterly review call, take 2.mov");
     const QString tooLong = QStringLiteral("A very long name of a screen recording made at the quarterly review.mov");
     for (const char* language : {"en", "ja", "zh-Hant"}) {
         AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
@@ -105,7 +108,7 @@ TEST(RestorePopoverRows, NamesTakeTheRowsWidthAndAreCutOnlyWhenTheyDoNotFit) {
         };
         ElidedLabel* whole = nameOf("fits");
         ASSERT_NE(whole, nullptr);
-        ASSERT_GT(QFontMetrics(AppFonts::font(11.5, QFont::DemiBold, AppLanguage::en)).horizontalAdvance(fits), 170)
+        ASSERT_GT(nameMetrics.horizontalAdvance(fits), 170)
             << "a name the old fixed width cut";
         EXPECT_GT(whole->width(), 170) << language;
         EXPECT_EQ(whole->shownText(), fits) << language;

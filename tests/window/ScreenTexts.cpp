@@ -28,10 +28,21 @@ public:
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    // One line of text drawn in several fonts (a symbol the first font lacks falls back to another) comes
+    // as several items, each starting where the one before it ended: they are one text on screen.
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        const bool continuesLast = !texts.isEmpty() && qAbs(at.y() - lastEnd.y()) < 0.01 && qAbs(at.x() - lastEnd.x()) < 0.5;
+        if (continuesLast) {
+            texts.last() += item.text();
+        } else {
+            texts << item.text();
+        }
+        lastEnd = at + QPointF(item.width(), 0);
+    }
     Type type() const override { return QPaintEngine::User; }
 
     QStringList texts;
+    QPointF lastEnd;
 };
 
 class TextRecordingDevice : public QPaintDevice {
