@@ -182,7 +182,8 @@ int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root,
     const QByteArray json = encodeHistory(retainCompleteBatches(merged, kRetainedBatches));
     if (const int error = AtomicFile::write(*path, json)) return error;  // the previous file stays as it was
     journals.discard();  // a journal that stays is taken in again by the next write
-    return 0;
+    // A journal that could not be looked at is still to be taken in: the save is not whole.
+    return journals.error();
 }
 
 QList<PurgeHistoryRecord> retainCompleteBatches(const QList<PurgeHistoryRecord>& records, int maxBatches) {

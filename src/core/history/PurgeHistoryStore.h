@@ -30,7 +30,9 @@ QList<PurgeHistoryRecord> loadRecords(const QString& root);
 struct LoadedHistory {
     QList<PurgeHistoryRecord> records;  // as loadRecords
     bool partlyUnreadable = false;      // the file is there but not all of it could be read
-    bool journalsLeftBehind = false;    // journals no writer holds were there (the next save takes them in)
+    // Journals no writer holds were there, or one could not be looked at (the next save takes them in, or
+    // says why it could not).
+    bool journalsLeftBehind = false;
 };
 LoadedHistory loadHistory(const QString& root);
 
@@ -47,9 +49,11 @@ LoadedHistory loadHistory(const QString& root);
 // journals below.
 //
 // The journals left behind by purges and restores whose process is gone (see LeftBehindJournals) are taken
-// in by every write: their records that are not in `records` (nor removed here, per `known`) are kept as
-// another writer's, the records of items a killed restore had put back leave, and the journals are removed
-// once the file is written. A journal its writer still holds is left alone.
+// in by every write, one at a time: their records that are not in `records` (nor removed here, per `known`)
+// are kept as another writer's, the records of items a killed restore had put back leave, and the journals
+// are removed once the file is written. A journal its writer still holds is left alone. One that cannot be
+// opened for another reason stays for the next save; the file is written all the same, and the journal's
+// errno is returned.
 int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root,
                 const std::optional<QSet<QString>>& known = std::nullopt);
 
