@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         timer.start();
         PurgeHistoryStore::LoadedHistory loaded = PurgeHistoryStore::loadHistory(root.path());
         const double loadMs = msSince(timer);
-        const int error = PurgeHistoryStore::saveRecords(loaded.records, root.path());
+        const int error = PurgeHistoryStore::saveRecords(loaded.records, root.path(), &loaded.base);
         const double startMs = msSince(timer);
         best = std::min(best, startMs);
 

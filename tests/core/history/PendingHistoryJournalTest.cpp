@@ -129,7 +129,8 @@ TEST(PendingHistoryJournal, ASaveTakesInOnlyJournalsNoWriterHolds) {
     ASSERT_EQ(running.append(record("2b")), 0);
 
     // Its writer saved its records and removed it: nothing of it is left to take in.
-    ASSERT_EQ(PurgeHistoryStore::saveRecords({record("2a"), record("2b")}, root.path(), QSet<QString>{"2a", "2b"}), 0);
+    PurgeHistoryStore::HistoryBase writer;
+    ASSERT_EQ(PurgeHistoryStore::saveRecords({record("2a"), record("2b")}, root.path(), &writer), 0);
     ASSERT_EQ(running.discard(), 0);
     EXPECT_FALSE(existsNoFollow(runningPath));
     EXPECT_FALSE(PendingHistoryJournal::leftBehind(root.path()));
@@ -258,7 +259,7 @@ TEST(PendingHistoryJournal, AJournalThatCannotBeOpenedIsReportedNotTakenForALive
     ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0), 0);
     const auto answer = ForkedChild::runAsUnprivileged([&]() -> QByteArray {
         PurgeHistoryStore::LoadedHistory loaded = PurgeHistoryStore::loadHistory(root.path());
-        const int saved = PurgeHistoryStore::saveRecords(loaded.records, root.path());
+        const int saved = PurgeHistoryStore::saveRecords(loaded.records, root.path(), &loaded.base);
         return ids(loaded.records).join(' ').toUtf8() + " | " + (loaded.journalsLeftBehind ? "left" : "none") + " | " +
                QByteArray::number(saved) + " | " + ids(PurgeHistoryStore::loadRecords(root.path())).join(' ').toUtf8();
     });
