@@ -3,23 +3,30 @@
 #include "core/history/PurgeHistoryStore.h"
 
 bool StorageScanner::saveHistory() {
-    return acceptHistoryWrite(writeHistoryFile(recentPurgeRecords_, environment_.dataHome, heldHistoryIds_));
+    return acceptHistoryWrite(writeHistoryFile(recentPurgeRecords_, environment_.dataHome, historyBase_));
 }
 
-int StorageScanner::writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
-                                     QSet<QString> held) {
-    for (const PurgeHistoryRecord& record : records) held.insert(record.id);
-    return PurgeHistoryStore::saveRecords(records, dataHome, held);
+HistoryFileWrite StorageScanner::writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
+                                                  PurgeHistoryStore::HistoryBase base) {
+    HistoryFileWrite write;
+    write.error = PurgeHistoryStore::saveRecords(records, dataHome, &base);
+    write.base = std::move(base);
+    return write;
 }
 
-bool StorageScanner::acceptHistoryWrite(int error) {
-    for (const PurgeHistoryRecord& record : recentPurgeRecords_) heldHistoryIds_.insert(record.id);
-    historyUnsaved_ = error != 0;
+bool StorageScanner::acceptHistoryWrite(const HistoryFileWrite& write) {
+    // The write was made from what our list had of the history (a worker's copy of it): what it learnt of
+    // the file is ours now. A failed write learnt nothing but the ids it was handed.
+    historyBase_.held.unite(write.base.held);
+    historyBase_.stored = write.base.stored;
+    for (const PurgeHistoryRecord& record : recentPurgeRecords_) historyBase_.held.insert(record.id);
+    historyUnsaved_ = write.error != 0;
     return !historyUnsaved_;
 }
 
 bool StorageScanner::publishJobHistory(const QList<PurgeHistoryRecord>& history,
-                                       const QList<PurgeHistoryRecord>& startedFrom, std::optional<int> workerWrite) {
+                                       const QList<PurgeHistoryRecord>& startedFrom,
+                                       const std::optional<HistoryFileWrite>& workerWrite) {
     // The worker wrote the file from the list of the job's start: it holds `history` only if nothing
     // changed the list meanwhile.
     const bool written = workerWrite && recentPurgeRecords_ == startedFrom;
@@ -27,8 +34,13 @@ bool StorageScanner::publishJobHistory(const QList<PurgeHistoryRecord>& history,
     return written ? acceptHistoryWrite(*workerWrite) : saveHistory();
 }
 
-void StorageScanner::keepJobHistory(const QList<PurgeHistoryRecord>& history, std::optional<int> workerWrite) {
+void StorageScanner::keepJobHistory(const QList<PurgeHistoryRecord>& history,
+                                    const std::optional<HistoryFileWrite>& workerWrite) {
     recentPurgeRecords_ = history;
-    if (workerWrite == 0) return;  // the worker wrote it already
+    // The worker wrote it already.
+    if (workerWrite && workerWrite->error == 0) {
+        acceptHistoryWrite(*workerWrite);
+        return;
+    }
     saveHistory();
 }

@@ -23,7 +23,7 @@ struct PurgeShared {
     PurgeWorker::Outcome outcome;
     DiskOverview overview;
     // The history file as the worker wrote it at the end (none: not written, nothing was recorded).
-    std::optional<int> historyWriteError;
+    std::optional<HistoryFileWrite> historyWrite;
     // Some record lies in a volume's Trash, which the measurement at the end did not cover.
     bool volumeTrashTouched = false;
 };
@@ -95,7 +95,7 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
         const bool historySaved =
             outcome.records.isEmpty() ||
-            publishJobHistory(outcome.records + recentPurgeRecords_, historyAtStart, shared->historyWriteError);
+            publishJobHistory(outcome.records + recentPurgeRecords_, historyAtStart, shared->historyWrite);
         // What went to a volume's Trash was not yet known to the measurement that just ended.
         if (shared->volumeTrashTouched) refreshDiskOverviewAsync();
         CleaningBanner banner;
@@ -119,14 +119,14 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
     // The scanner is going away before the finish could run: keep the records of what was moved.
     auto teardown = [this, shared] {
         if (shared->outcome.records.isEmpty()) return;
-        keepJobHistory(shared->outcome.records + recentPurgeRecords_, shared->historyWriteError);
+        keepJobHistory(shared->outcome.records + recentPurgeRecords_, shared->historyWrite);
     };
 
     // Until the purge ends, each record is stored in its own journal as soon as its item is in the Trash.
     auto work = [this, job = std::move(job), shared, trashFilesDir = environment_.trashFilesDir(),
                  dataHome = environment_.dataHome, measure = overviewMeasure(), pause = environment_.cleaning.pause,
                  captureRunning = environment_.captureRunningApps, history = recentPurgeRecords_,
-                 held = heldHistoryIds_, lookup = environment_.trashTopDirLookup](int) mutable {
+                 base = historyBase_, lookup = environment_.trashTopDirLookup](int) mutable {
         // The running applications are read from /proc here, not on the main thread.
         if (captureRunning) job.rules.running = captureRunning();
         // The Trash with the volume Trash folders of the history, found here: that examines the disk.
@@ -157,10 +157,10 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         });
         // The history is written here, off the main thread; the purge is over, so its journal goes too.
         if (!shared->outcome.records.isEmpty()) {
-            shared->historyWriteError = writeHistoryFile(updated, dataHome, held);
+            shared->historyWrite = writeHistoryFile(updated, dataHome, base);
             // The file holds every record now: the journal's last lines need not reach the disk. Failed, the
             // journal stays (closed, so the next save takes it in).
-            if (shared->historyWriteError == 0) journal.discard();
+            if (shared->historyWrite->error == 0) journal.discard();
         }
         beside.waitForFinished();
     };

@@ -19,6 +19,7 @@
 #include "clean/purge/PurgeSkipRules.h"
 #include "clean/restore/RestoreRun.h"
 #include "core/guard/RunningAppGuard.h"
+#include "core/history/PurgeHistoryStore.h"
 #include "core/history/SafeRestoreOutcome.h"
 #include "core/models/Models.h"
 #include "core/models/ResultLists.h"
@@ -50,6 +51,13 @@ namespace PurgeBatches {
 struct RemovalCommand;
 struct Batch;
 }
+
+// One write of the history file by the scanner or a cleaning job's worker: its error (0: written) and
+// what the written list has of the history afterwards.
+struct HistoryFileWrite {
+    int error = 0;
+    PurgeHistoryStore::HistoryBase base;
+};
 
 class StorageScanner : public QObject {
     Q_OBJECT
@@ -454,26 +462,27 @@ private:
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
     // Writes the history file; false when that failed (the list keeps every record for the next save).
-    // The write takes in the journals that purges and restores of gone processes left behind.
+    // The write merges with the file as it is now and takes in the journals that purges and restores of
+    // gone processes left behind.
     bool saveHistory();
-    // The same for a worker: writes `records` as the history file, holding their ids besides `held`; gives
-    // the write's error (0: written).
-    static int writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome, QSet<QString> held);
-    // Takes the published history as written by a worker with `error`, as saveHistory() would have; false
-    // when that failed.
-    bool acceptHistoryWrite(int error);
+    // The same for a worker: writes `records` as the history file, `base` being what the scanner's list had
+    // of the history when the job started.
+    static HistoryFileWrite writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
+                                             PurgeHistoryStore::HistoryBase base);
+    // Takes the published history as written by `write`, as saveHistory() would have; false when that failed.
+    bool acceptHistoryWrite(const HistoryFileWrite& write);
     // The end of a cleaning job whose worker wrote the history file from the list the job `startedFrom`
-    // (`workerWrite`: that write's error; none when it wrote nothing): publishes `history` and takes the
-    // worker's file when the list is still the one the job started from, else saves it here. False when
-    // the history is not saved.
+    // (`workerWrite`; none when it wrote nothing): publishes `history` and takes the worker's file when the
+    // list is still the one the job started from, else saves it here. False when the history is not saved.
     bool publishJobHistory(const QList<PurgeHistoryRecord>& history, const QList<PurgeHistoryRecord>& startedFrom,
-                           std::optional<int> workerWrite);
+                           const std::optional<HistoryFileWrite>& workerWrite);
     // The same when the scanner goes away before the job's end was published: the list becomes `history`
     // without a signal and is saved unless the worker wrote it.
-    void keepJobHistory(const QList<PurgeHistoryRecord>& history, std::optional<int> workerWrite);
-    // The id of every record this scanner has held: a record of the history file outside it was written by
-    // another process and is kept by our saves; one inside it that we no longer hold was removed here.
-    QSet<QString> heldHistoryIds_;
+    void keepJobHistory(const QList<PurgeHistoryRecord>& history, const std::optional<HistoryFileWrite>& workerWrite);
+    // What our list has of the history file that every process shares: the ids it has held (one it no
+    // longer holds was removed here) and those the file had when we last read or wrote it (whether they
+    // are still there is the file's to say). Every save merges through it.
+    PurgeHistoryStore::HistoryBase historyBase_;
     // The last save of the history failed: every banner says so until a save succeeds.
     bool historyUnsaved_ = false;
     // The overview measurement, the home Trash's size including the volume Trash folders of the history.

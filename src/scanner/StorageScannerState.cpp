@@ -69,7 +69,7 @@ void StorageScanner::loadPurgeHistory() {
         setCleaningBanner(CleaningBanner::of(loaded.records.isEmpty() ? CleaningBanner::Kind::historyUnreadable
                                                                       : CleaningBanner::Kind::historyPartlyUnreadable));
     }
-    for (const PurgeHistoryRecord& record : recentPurgeRecords_) heldHistoryIds_.insert(record.id);
+    historyBase_ = loaded.base;
     // A purge or a restore that never ended left its journal: write what it says into the history file now.
     if (loaded.journalsLeftBehind) saveHistory();
 }

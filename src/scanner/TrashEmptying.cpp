@@ -16,7 +16,7 @@ struct EmptyingShared {
     // The history's records whose items are still in the Trash afterwards.
     QList<PurgeHistoryRecord> keptHistory;
     // The history file as the worker wrote it (none: not written).
-    std::optional<int> historyWriteError;
+    std::optional<HistoryFileWrite> historyWrite;
 };
 
 }  // namespace
@@ -39,7 +39,7 @@ void StorageScanner::emptySystemTrashNow() {
     auto finish = [this, shared, startedFrom = recentPurgeRecords_] {
         const TrashEmptyingRun::Listing& listing = shared->listing;
         const auto publishKeptHistory = [&] {
-            publishJobHistory(shared->keptHistory, startedFrom, shared->historyWriteError);
+            publishJobHistory(shared->keptHistory, startedFrom, shared->historyWrite);
         };
         if (listing.state == State::unreadable) {
             // Nothing is known about what the Trash holds: the history stays, and no success is reported.
@@ -71,11 +71,11 @@ void StorageScanner::emptySystemTrashNow() {
 
     // The scanner is going away before the finish could run: the history must still say what is gone.
     auto teardown = [this, shared] {
-        if (shared->listing.state != State::unreadable) keepJobHistory(shared->keptHistory, shared->historyWriteError);
+        if (shared->listing.state != State::unreadable) keepJobHistory(shared->keptHistory, shared->historyWrite);
     };
 
     auto work = [this, trash, shared, trashFilesDir = environment_.trashFilesDir(), measure = overviewMeasure(),
-                 history = recentPurgeRecords_, dataHome = environment_.dataHome, held = heldHistoryIds_](int generation) {
+                 history = recentPurgeRecords_, dataHome = environment_.dataHome, base = historyBase_](int generation) {
         shared->listing = TrashEmptyingRun::list(trash);
         if (shared->listing.state == State::unreadable) return;
         if (!shared->listing.isEmpty()) {
@@ -93,7 +93,7 @@ void StorageScanner::emptySystemTrashNow() {
             shared->overview = measure ? measure(trashFilesDir) : DiskOverview{};
         }
         // An empty Trash holds nothing of the history.
-        shared->historyWriteError = writeHistoryFile(shared->keptHistory, dataHome, held);
+        shared->historyWrite = writeHistoryFile(shared->keptHistory, dataHome, base);
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }

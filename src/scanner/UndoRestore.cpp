@@ -15,7 +15,7 @@ namespace {
 struct RestoreShared {
     RestoreRun::Outcome outcome;
     // The history file as the worker wrote it (none: not written, the history did not change).
-    std::optional<int> historyWriteError;
+    std::optional<HistoryFileWrite> historyWrite;
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
         const RestoreRun::Outcome& outcome = shared->outcome;
         for (const QString& path : outcome.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
         setIsPurgingAnimation(false);
-        if (outcome.historyChanged) publishJobHistory(outcome.history, startedFrom, shared->historyWriteError);
+        if (outcome.historyChanged) publishJobHistory(outcome.history, startedFrom, shared->historyWrite);
         setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, outcome.restoredBytes));
         if (outcome.banner) setCleaningBanner(*outcome.banner);
         // Quitting: the figures and the results are not shown again.
@@ -66,11 +66,11 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
 
     // The scanner is going away before the finish could run: the history must still say what came back.
     auto teardown = [this, shared] {
-        if (shared->outcome.historyChanged) keepJobHistory(shared->outcome.history, shared->historyWriteError);
+        if (shared->outcome.historyChanged) keepJobHistory(shared->outcome.history, shared->historyWrite);
     };
 
     auto work = [this, job = std::move(job), shared, dataHome = environment_.dataHome,
-                 lookup = environment_.trashTopDirLookup, held = heldHistoryIds_](int) {
+                 lookup = environment_.trashTopDirLookup, base = historyBase_](int) {
         // The Trash folders are found from the whole history once, not again for every record restored.
         const PlatformTrash trash = historyTrash(dataHome, lookup, job.history);
         // Each item about to come back is noted first: killed half-way, the next start drops the records of
@@ -91,10 +91,10 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
                 });
             });
         if (shared->outcome.historyChanged) {
-            shared->historyWriteError = writeHistoryFile(shared->outcome.history, dataHome, held);
+            shared->historyWrite = writeHistoryFile(shared->outcome.history, dataHome, base);
         }
         // Nothing came back, or the file says what did: the notes are no longer needed.
-        if (!shared->outcome.historyChanged || shared->historyWriteError == 0) journal.discard();
+        if (!shared->outcome.historyChanged || shared->historyWrite->error == 0) journal.discard();
     };
     startCleaningWork(std::move(work), std::move(finish), std::move(teardown));
 }

@@ -1,15 +1,19 @@
-// Two processes that purge into one history at once (the single-instance guard could not be taken), and
-// one of them killed: no item either moved to the Trash is left without its record.
+// Two processes that work on one history at once (the single-instance guard could not be taken): one of
+// them killed, or one changing the history the other loaded earlier. The history keeps naming what lies in
+// the Trash.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include "ScannerTestSupport.h"
 #include "KilledPurges.h"
+#include "QStringPrinting.h"
 #include "TestFiles.h"
 #include "core/history/PendingHistoryJournal.h"
 #include "core/history/PurgeHistoryStore.h"
@@ -99,5 +103,103 @@ TEST(ScannerTwoProcesses, AKillOfEitherPurgeLosesNoRecordOfTheOther) {
         EXPECT_EQ(restarted.recentPurgeRecords().size(), records.size());
         EXPECT_FALSE(PendingHistoryJournal::leftBehind(home.dataHome()));
         EXPECT_EQ(PurgeHistoryStore::loadRecords(home.dataHome()).size(), records.size());
+    }
+}
+
+namespace {
+
+// One byte through a pipe: a child tells the test where it is, or the test tells a child to go on.
+void signalThrough(int fd) {
+    const char byte = 'x';
+    ASSERT_EQ(::write(fd, &byte, 1), 1);
+}
+
+bool awaitSignal(int fd) {
+    char byte = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    return got == 1;
+}
+
+void waitWhileCleaning(const StorageScanner& scanner) {
+    while (scanner.isPurgingAnimation()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ::usleep(1000);
+    }
+}
+
+}  // namespace
+
+// One process changes the history (its items come back, or leave the Trash for good) while another that
+// loaded it before then purges something else: the other's save must not bring the records back.
+TEST(ScannerTwoProcesses, ARecordAnotherProcessRemovedStaysRemovedWhenThisOneSaves) {
+    enum class Change { undo, restoreAll, emptyTrash };
+    const struct {
+        Change change;
+        const char* name;
+    } cases[] = {{Change::undo, "undo"}, {Change::restoreAll, "restore all"}, {Change::emptyTrash, "empty the Trash"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HomeFixture home;
+        SettingsScope settings(home);
+        const QList<PurgeItem> earlier = filesToPurge(home, QStringLiteral("earlier"), 3);
+        const QList<PurgeItem> later = filesToPurge(home, QStringLiteral("later"), 2);
+        ASSERT_TRUE(exited(purgeInChild(home, earlier, AtEnd::exit)));
+        ASSERT_EQ(PurgeHistoryStore::loadRecords(home.dataHome()).size(), 3);
+
+        int loaded[2];
+        int go[2];
+        ASSERT_EQ(::pipe(loaded), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        // The one that purges later: it loads the history now and purges when told.
+        const pid_t purging = ::fork();
+        ASSERT_GE(purging, 0);
+        if (purging == 0) {
+            auto* scanner = new StorageScanner(fixtureEnvironment(home));
+            const bool holdsTheBatch = scanner->recentPurgeRecords().size() == 3;
+            signalThrough(loaded[1]);
+            if (!awaitSignal(go[0])) ::_exit(2);
+            scanner->executeAnimatedPurge(later, QStringLiteral("files"), {});
+            waitWhileCleaning(*scanner);
+            ::_exit(holdsTheBatch ? 0 : 1);
+        }
+        ASSERT_TRUE(awaitSignal(loaded[0]));
+
+        // Meanwhile the other changes the history.
+        const pid_t changing = ::fork();
+        ASSERT_GE(changing, 0);
+        if (changing == 0) {
+            auto* scanner = new StorageScanner(fixtureEnvironment(home));
+            switch (c.change) {
+                case Change::undo: scanner->undoLastPurgeCommand(); break;
+                case Change::restoreAll: scanner->restoreAllRecentPurges(); break;
+                case Change::emptyTrash: scanner->emptySystemTrashNow(); break;
+            }
+            waitWhileCleaning(*scanner);
+            ::_exit(scanner->recentPurgeRecords().isEmpty() ? 0 : 1);
+        }
+        ASSERT_TRUE(exited(changing));
+        ASSERT_TRUE(PurgeHistoryStore::loadRecords(home.dataHome()).isEmpty());
+        signalThrough(go[1]);
+        ASSERT_TRUE(exited(purging));
+        for (const int fd : {loaded[0], loaded[1], go[0], go[1]}) ::close(fd);
+
+        // The history names exactly what lies in the Trash: the later purge's items, nothing else.
+        const QList<PurgeHistoryRecord> records = PurgeHistoryStore::loadRecords(home.dataHome());
+        QStringList recorded;
+        for (const PurgeHistoryRecord& record : records) {
+            EXPECT_TRUE(existsNoFollow(record.trashedURL.path())) << "a record of nothing: " << record.name.toStdString();
+            recorded.append(record.trashedURL.path());
+        }
+        QStringList inTrash;
+        for (const QString& name : QDir(home.trashFiles()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            inTrash.append(home.trashFiles() + u'/' + name);
+        }
+        recorded.sort();
+        inTrash.sort();
+        EXPECT_EQ(recorded, inTrash);
+        EXPECT_EQ(records.size(), later.size());
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/BackgroundDataSync.h"
 #include "platform/files/ChildListing.h"
+#include "platform/files/OwnedFd.h"
 #include "platform/files/RegularFileRead.h"
 #include "platform/files/SetAside.h"
 
@@ -99,19 +100,53 @@ bool isJournalName(const QString& name) {
     return !QUuid::fromString(QStringView(name).mid(kNamePrefix.size(), kUuidLength)).isNull();
 }
 
-// Locks the journal at `path` when nobody else holds it: the open descriptor, else none (no regular file
-// there, its writer still holds it, or it went away meanwhile). Opened never through a link and without
-// blocking, so a pipe or a device put in its place cannot hang the start.
-OwnedFd lockIfLeftBehind(const QString& path) {
+// What looking at one journal found: locked by us (and open on `fd`), nothing to take in, held by its
+// writer, or a failure that may hide records (`error`).
+struct JournalLook {
+    enum class Kind { locked, nothing, held, failed };
+    Kind kind = Kind::nothing;
+    OwnedFd fd;
+    struct stat st {};
+    int error = 0;
+};
+
+JournalLook failedLook(int error) {
+    JournalLook look;
+    look.kind = JournalLook::Kind::failed;
+    look.error = error;
+    return look;
+}
+
+// Locks the journal at `path` when nobody else holds it. Opened never through a link and without blocking,
+// so a pipe or a device put in its place cannot hang the start; read-only, so a data home that cannot be
+// written still shows its records.
+JournalLook lockIfLeftBehind(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
-    OwnedFd fd(::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!fd.valid()) return {};
-    struct stat held {};
+    JournalLook look;
+    look.fd = OwnedFd(::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!look.fd.valid()) {
+        // Removed by its writer since the listing, or nothing any writer makes (a link, a folder, a socket):
+        // nothing to take in. Any other failure (too many open files, no permission) may hide records.
+        const int error = errno;
+        if (error == ENOENT || error == ELOOP || error == EISDIR || error == ENXIO || error == ENODEV) return look;
+        return failedLook(error);
+    }
+    if (::fstat(look.fd.get(), &look.st) != 0) return failedLook(errno);
+    if (!S_ISREG(look.st.st_mode)) return {};
+    while (::flock(look.fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) {
+            look.kind = JournalLook::Kind::held;
+            look.fd.reset();
+            return look;
+        }
+        return failedLook(errno);
+    }
+    // Removed by its writer between our open and our lock: nothing there to take in.
     struct stat now {};
-    const bool ours = ::fstat(fd.get(), &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 &&
-                      // Removed by its writer between our open and our lock: nothing there to take in.
-                      ::lstat(native.constData(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
-    return ours ? std::move(fd) : OwnedFd{};
+    if (::lstat(native.constData(), &now) != 0 || now.st_dev != look.st.st_dev || now.st_ino != look.st.st_ino) return {};
+    look.kind = JournalLook::Kind::locked;
+    return look;
 }
 
 // The journal names in the folder, in a fixed order.
@@ -226,29 +261,33 @@ int PendingHistoryJournal::writeLine(const QByteArray& line, bool syncNow) {
 LeftBehindJournals::LeftBehindJournals(const QString& root) {
     if (root.isEmpty()) return;
     const QString folder = folderOf(root);
-    // Each journal's lines in order, the journals one after another.
+    // Each journal's lines in order, the journals one after another. One journal is open at a time.
     QList<Line> lines;
     QList<qsizetype> journalStarts;
     for (const QString& name : journalNames(folder)) {
         const QString path = Paths::appending(folder, name);
-        OwnedFd fd = lockIfLeftBehind(path);
-        if (!fd.valid()) continue;
-        Held held{path, std::move(fd), true};
-        const auto content = RegularFileRead::readOpened(held.fd.get(), kMaxJournalBytes);
-        held.allRead = content.has_value();
+        const JournalLook look = lockIfLeftBehind(path);
+        if (look.kind == JournalLook::Kind::failed) {
+            if (error_ == 0) error_ = look.error;
+            continue;
+        }
+        if (look.kind != JournalLook::Kind::locked) continue;
+        const auto content = RegularFileRead::readOpened(look.fd.get(), kMaxJournalBytes);
+        Taken taken{path, quint64(look.st.st_dev), quint64(look.st.st_ino), content ? content->size() : look.st.st_size,
+                    content.has_value()};
         journalStarts.append(lines.size());
         if (content) {
             for (const QByteArray& text : completeLines(*content)) {
                 auto line = decodeLine(text);
                 if (!line) {
-                    held.allRead = false;
+                    taken.allRead = false;
                     continue;
                 }
                 lines.append(std::move(*line));
             }
         }
-        journals_.push_back(std::move(held));
-    }
+        journals_.push_back(std::move(taken));
+    }  // each journal's lock goes with its descriptor, before the next is opened
     journalStarts.append(lines.size());
 
     QSet<QString> confirmed;
@@ -298,15 +337,23 @@ LeftBehindJournals::LeftBehindJournals(const QString& root) {
 
 int LeftBehindJournals::discard() {
     int firstError = 0;
-    for (const Held& held : journals_) {
+    for (const Taken& taken : journals_) {
+        const JournalLook look = lockIfLeftBehind(taken.path);
         int error = 0;
-        if (held.allRead) {
-            if (::unlink(QFile::encodeName(held.path).constData()) != 0 && errno != ENOENT) error = errno;
-        } else {
-            int asideError = 0;
-            // On failure it stays where it is, and the next save reads it again.
-            if (!SetAside::moveAside(held.path, QDateTime::currentDateTime(), &asideError)) error = asideError;
+        if (look.kind == JournalLook::Kind::failed) {
+            error = look.error;
+        } else if (look.kind == JournalLook::Kind::locked && quint64(look.st.st_dev) == taken.device &&
+                   quint64(look.st.st_ino) == taken.inode) {
+            // Removed while locked, so no one reads it half-way.
+            if (!taken.allRead) {
+                int asideError = 0;
+                // On failure it stays where it is, and the next save reads it again.
+                if (!SetAside::moveAside(taken.path, QDateTime::currentDateTime(), &asideError)) error = asideError;
+            } else if (look.st.st_size == taken.size) {
+                if (::unlink(QFile::encodeName(taken.path).constData()) != 0 && errno != ENOENT) error = errno;
+            }
         }
+        // Otherwise it is gone already, someone holds it now, or it is not the file that was read: it stays.
         if (firstError == 0) firstError = error;
     }
     return firstError;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/models/PurgeHistoryRecord.h"
-#include "platform/files/OwnedFd.h"
 
 class BackgroundDataSync;
 
@@ -83,15 +82,16 @@ private:
     std::unique_ptr<BackgroundDataSync> syncer_;
 };
 
-// The journals under a root that no writer holds, each locked for as long as this lives, so that a history
-// write can take in every line they hold and then remove them, without a writer appending meanwhile. Made
-// under the history file's lock (see PurgeHistoryStore::saveRecords); a writer that still holds its journal
-// is left alone.
+// The journals under a root that no writer holds, taken in one at a time: each is opened, locked, read and
+// released before the next, so any number of them is taken in within the open-file limit. Made under the
+// history file's lock (see PurgeHistoryStore::saveRecords), so no other save takes them in meanwhile, and at
+// the start. A journal its writer still holds is left alone.
 class LeftBehindJournals {
 public:
     explicit LeftBehindJournals(const QString& root);
 
-    bool isEmpty() const { return journals_.empty(); }
+    // Nothing to take in: no journal was read, and none failed to open.
+    bool isEmpty() const { return journals_.empty() && error_ == 0; }
     // Their records, the newest batch first and each batch in the order its records were appended. A line
     // that does not decode is left out: the last one may have been cut short by the kill that left the
     // journal behind. An intent with no confirmation (a kill between the two) becomes a record when its
@@ -100,19 +100,29 @@ public:
     const QList<PurgeHistoryRecord>& records() const { return records_; }
     // The ids of records a restore was putting back whose item is no longer in the Trash.
     const QSet<QString>& restoredIds() const { return restoredIds_; }
+    // 0, or the errno of the first journal that could not be opened, locked or read for a reason other than
+    // a writer holding it (too many open files, no permission): that journal is not taken in, its records
+    // may be missing from records(), and it stays for the next save. Never mistaken for a live writer.
+    int error() const { return error_; }
 
-    // Removes every journal, once the history file holds what they say. A journal holding a complete line
-    // that does not decode is moved aside instead (see SetAside), so nothing unread is destroyed. 0 on
-    // success, else the errno of the first failure.
+    // Removes every journal read, once the history file holds what they say; each is locked again while it
+    // goes. One that grew since it was read, or that someone holds now, stays: the next save takes it in
+    // again, and its records count once. A journal holding a complete line that does not decode is moved
+    // aside instead (see SetAside), so nothing unread is destroyed. 0 on success, else the errno of the first
+    // failure.
     int discard();
 
 private:
-    struct Held {
+    struct Taken {
         QString path;
-        OwnedFd fd;  // locked while held
+        // The file as it was read: one found changed at the removal is not removed.
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
         bool allRead = true;
     };
-    std::vector<Held> journals_;
+    std::vector<Taken> journals_;
     QList<PurgeHistoryRecord> records_;
     QSet<QString> restoredIds_;
+    int error_ = 0;
 };

@@ -139,8 +139,14 @@ LoadedHistory loadHistory(const QString& root) {
     for (const PurgeHistoryRecord& record : stored) {
         if (!journals.restoredIds().contains(record.id)) records.append(record);
     }
-    return {retainCompleteBatches(records, kRetainedBatches), file.state == StoredFile::State::unreadable,
-            !journals.isEmpty()};
+    LoadedHistory loaded;
+    loaded.records = retainCompleteBatches(records, kRetainedBatches);
+    loaded.partlyUnreadable = file.state == StoredFile::State::unreadable;
+    loaded.journalsLeftBehind = !journals.isEmpty();
+    // Each loaded record was in the file or a journal: from now on, whether it stays is theirs to say.
+    for (const PurgeHistoryRecord& record : loaded.records) loaded.base.held.insert(record.id);
+    loaded.base.stored = loaded.base.held;
+    return loaded;
 }
 
 std::optional<QString> historyLockPath(const QString& root) {
@@ -148,8 +154,7 @@ std::optional<QString> historyLockPath(const QString& root) {
     return Paths::appending(Paths::appending(root, QStringLiteral("Kestrale")), QStringLiteral("purge-history.lock"));
 }
 
-int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root,
-                const std::optional<QSet<QString>>& known) {
+int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root, HistoryBase* base) {
     const auto path = historyFilePath(root);
     if (!path) return 0;
     const HistoryLock lock(*historyLockPath(root));
@@ -164,25 +169,51 @@ int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root,
     LeftBehindJournals journals(root);
     QSet<QString> ours;
     for (const PurgeHistoryRecord& record : records) ours.insert(record.id);
+    if (base) base->held.unite(ours);
+    const QSet<QString>& held = base ? base->held : ours;
+
+    // What the history holds now: the file and the journals nobody holds. Only when all of it could be read
+    // does a record missing there mean that another writer removed it.
+    QSet<QString> now;
+    for (const PurgeHistoryRecord& record : stored.records) now.insert(record.id);
+    for (const PurgeHistoryRecord& record : journals.records()) now.insert(record.id);
+    const bool readWhole = stored.state == StoredFile::State::read && journals.error() == 0;
+    QList<PurgeHistoryRecord> kept;
+    for (const PurgeHistoryRecord& record : records) {
+        if (base && readWhole && base->stored.contains(record.id) && !now.contains(record.id)) continue;
+        kept.append(record);
+    }
+
     QList<PurgeHistoryRecord> foreign;
-    auto isForeign = [&](const PurgeHistoryRecord& record) {
-        return !ours.contains(record.id) && !(known && known->contains(record.id));
-    };
     QSet<QString> taken;
     for (const PurgeHistoryRecord& record : journals.records()) {
-        if (isForeign(record)) foreign.append(record), taken.insert(record.id);
+        if (!held.contains(record.id)) foreign.append(record), taken.insert(record.id);
     }
-    if (known) {
+    if (base) {
         for (const PurgeHistoryRecord& record : stored.records) {
-            if (isForeign(record) && !taken.contains(record.id)) foreign.append(record);
+            if (!held.contains(record.id) && !taken.contains(record.id)) foreign.append(record);
         }
     }
-    QList<PurgeHistoryRecord> merged = mergedByDate(records, foreign);
+    QList<PurgeHistoryRecord> merged = mergedByDate(kept, foreign);
     merged.removeIf([&](const PurgeHistoryRecord& record) { return journals.restoredIds().contains(record.id); });
-    const QByteArray json = encodeHistory(retainCompleteBatches(merged, kRetainedBatches));
+    const QList<PurgeHistoryRecord> written = retainCompleteBatches(merged, kRetainedBatches);
+    const QByteArray json = encodeHistory(written);
     if (const int error = AtomicFile::write(*path, json)) return error;  // the previous file stays as it was
     journals.discard();  // a journal that stays is taken in again by the next write
-    return 0;
+    if (base) {
+        // The file now says whether each of our records is there, but for those the batch limit left out:
+        // they are ours to write again should the list shrink, as a single writer would.
+        base->stored = ours;
+        if (written.size() != merged.size()) {
+            QSet<QString> inFile;
+            for (const PurgeHistoryRecord& record : written) inFile.insert(record.id);
+            for (const PurgeHistoryRecord& record : merged) {
+                if (!inFile.contains(record.id)) base->stored.remove(record.id);
+            }
+        }
+    }
+    // A journal that could not be looked at is still to be taken in: the save is not whole.
+    return journals.error();
 }
 
 QList<PurgeHistoryRecord> retainCompleteBatches(const QList<PurgeHistoryRecord>& records, int maxBatches) {

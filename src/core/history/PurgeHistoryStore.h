@@ -27,10 +27,25 @@ std::optional<QString> historyFilePath(const QString& root);
 // file that can be read is loaded, also when others cannot (the next save sets such a file aside whole).
 QList<PurgeHistoryRecord> loadRecords(const QString& root);
 
+// What one writer's list has of the history file that every process shares, so that its saves change only
+// what it changed itself.
+struct HistoryBase {
+    // Every record id the writer's list has held: one no longer in the list was removed by this writer (put
+    // back, or gone with the Trash) and stays removed.
+    QSet<QString> held;
+    // The ids of its records that the file (or a journal left behind) held when the writer last read or
+    // wrote it: whether they are there still is the file's to say, since another writer may have removed
+    // them. A record of the list outside this set was added by this writer.
+    QSet<QString> stored;
+};
+
 struct LoadedHistory {
     QList<PurgeHistoryRecord> records;  // as loadRecords
     bool partlyUnreadable = false;      // the file is there but not all of it could be read
-    bool journalsLeftBehind = false;    // journals no writer holds were there (the next save takes them in)
+    // Journals no writer holds were there, or one could not be looked at (the next save takes them in, or
+    // says why it could not).
+    bool journalsLeftBehind = false;
+    HistoryBase base;  // what the loaded records are of the history, for the loader's saves
 };
 LoadedHistory loadHistory(const QString& root);
 
@@ -40,18 +55,23 @@ LoadedHistory loadHistory(const QString& root);
 // SetAside), and when that fails nothing is written. Returns 0 on success, else the errno of the failed step.
 //
 // Every write reads the file again and writes under an exclusive lock on the lock file beside it
-// (historyLockPath), so two processes never lose each other's records. With `known` (the ids of every
-// record this writer has held), a record of the file that is neither in `records` nor in `known` was
-// written by another process and is kept, its batch in date order among ours; one in `known` but no longer
-// in `records` was removed here and stays removed. Without it the file holds `records` alone, but for the
-// journals below.
+// (historyLockPath), merging with the history as it is at that moment, so that no process loses, or brings
+// back, what another one changed. With `base` (what this writer's list has of the history; the save brings
+// it up to date): a record of `records` outside base->stored was added here and is written; one of
+// base->held that is no longer in `records` was removed here and stays removed; every other record is
+// taken as the file and the journals left behind hold it, so a record another process removed stays
+// removed, and another process's records are kept, their batches in date order among ours. Our records are
+// taken as they are, though, when the file is missing or could not be read whole, or a journal could not be
+// looked at: a record is never dropped on a partial view.
+// Without `base` the file holds `records` alone, but for the journals below.
 //
 // The journals left behind by purges and restores whose process is gone (see LeftBehindJournals) are taken
-// in by every write: their records that are not in `records` (nor removed here, per `known`) are kept as
-// another writer's, the records of items a killed restore had put back leave, and the journals are removed
-// once the file is written. A journal its writer still holds is left alone.
-int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root,
-                const std::optional<QSet<QString>>& known = std::nullopt);
+// in by every write, one at a time: their records that are not in `records` (nor removed here, per `base`)
+// are kept as another writer's, the records of items a killed restore had put back leave, and the journals
+// are removed once the file is written. A journal its writer still holds is left alone. One that cannot be
+// opened for another reason stays for the next save; the file is written all the same, and the journal's
+// errno is returned.
+int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root, HistoryBase* base = nullptr);
 
 // <root>/Kestrale/purge-history.lock: the file whose lock every history write holds; none without a root.
 std::optional<QString> historyLockPath(const QString& root);

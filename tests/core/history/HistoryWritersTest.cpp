@@ -1,8 +1,9 @@
-// Two writers of one history file: neither ever drops a record of the other.
+// Writers of one history file: none drops a record of another, nor brings back one another removed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "HistoryRecords.h"
@@ -11,33 +12,59 @@
 
 using namespace PurgeHistoryStore;
 
-namespace {
-
-QSet<QString> idSet(const QList<PurgeHistoryRecord>& list) {
-    QSet<QString> set;
-    for (const PurgeHistoryRecord& r : list) set.insert(r.id);
-    return set;
+TEST(HistoryWriters, EachSaveKeepsTheOtherWritersChangesAndItsOwn) {
+    // Two processes load the same history; the second changes it and saves; then the first changes it
+    // and saves. Records are "<batch><letter>": a later batch is newer.
+    const struct {
+        const char* what;
+        QStringList second;  // the second's list when it saves
+        QStringList first;   // the first's list when it saves
+        QStringList file;    // the history afterwards
+    } cases[] = {
+        {"the second undoes a batch, the first purges", {"1a", "1b"}, {"3a", "2a", "1a", "1b"}, {"3a", "1a", "1b"}},
+        {"the second purges, the first restores a batch", {"4a", "2a", "1a", "1b"}, {"2a"}, {"4a", "2a"}},
+        {"each restores one record, the first then purges", {"2a", "1a"}, {"3a", "2a", "1b"}, {"3a", "2a"}},
+        {"the second empties the Trash, the first saves what it has", {}, {"2a", "1a", "1b"}, {}},
+        {"the second restores what the first restores too", {"2a"}, {"2a"}, {"2a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        ASSERT_EQ(saveRecords(historyRecords({"2a", "1a", "1b"}), root.path()), 0);
+        LoadedHistory first = loadHistory(root.path());
+        LoadedHistory second = loadHistory(root.path());
+        ASSERT_EQ(saveRecords(historyRecords(c.second), root.path(), &second.base), 0);
+        ASSERT_EQ(saveRecords(historyRecords(c.first), root.path(), &first.base), 0);
+        EXPECT_EQ(ids(loadRecords(root.path())), c.file);
+        // Saved again, the first writes the same: what it learnt of the file stays learnt.
+        ASSERT_EQ(saveRecords(historyRecords(c.first), root.path(), &first.base), 0);
+        EXPECT_EQ(ids(loadRecords(root.path())), c.file);
+    }
 }
 
-}  // namespace
-
-TEST(HistoryWriters, EachSaveKeepsTheOtherWritersRecordsAndItsOwnRemovals) {
+TEST(HistoryWriters, ARecordLeftOutForTheBatchLimitComesBackWhenTheListShrinks) {
+    // One writer alone: the file is the newest 25 batches of its list, whatever was left out before.
     QTemporaryDir root;
-    ASSERT_EQ(saveRecords(historyRecords({"1a", "1b"}), root.path()), 0);
-    // Two processes start from the same file.
-    QList<PurgeHistoryRecord> first = loadRecords(root.path());
-    QList<PurgeHistoryRecord> second = loadRecords(root.path());
-    QSet<QString> firstHeld = idSet(first);
-    QSet<QString> secondHeld = idSet(second);
+    LoadedHistory writer = loadHistory(root.path());
+    QStringList list;
+    for (int k = 1; k <= 26; ++k) list.prepend(QString::number(k) + "a");
+    ASSERT_EQ(saveRecords(historyRecords(list), root.path(), &writer.base), 0);
+    EXPECT_FALSE(ids(loadRecords(root.path())).contains("1a"));
+    list.removeFirst();  // the newest batch is put back
+    ASSERT_EQ(saveRecords(historyRecords(list), root.path(), &writer.base), 0);
+    EXPECT_EQ(ids(loadRecords(root.path())), list);
+}
 
-    first = historyRecords({"2a"}) + first;  // the first purges
-    firstHeld += idSet(first);
-    ASSERT_EQ(saveRecords(first, root.path(), firstHeld), 0);
-
-    second = historyRecords({"3a", "1b"});  // the second purges, and restores 1a
-    secondHeld += idSet(second);
-    ASSERT_EQ(saveRecords(second, root.path(), secondHeld), 0);
-    EXPECT_EQ(ids(loadRecords(root.path())), (QStringList{"3a", "2a", "1b"}));
+TEST(HistoryWriters, AFileThatCannotBeReadWholeTakesNothingAwayFromTheWriter) {
+    QTemporaryDir root;
+    ASSERT_EQ(saveRecords(historyRecords({"2a", "1a"}), root.path()), 0);
+    LoadedHistory writer = loadHistory(root.path());
+    QFile file(*historyFilePath(root.path()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[{\"id\": 7}]");
+    file.close();
+    ASSERT_EQ(saveRecords(historyRecords({"3a", "2a", "1a"}), root.path(), &writer.base), 0);
+    EXPECT_EQ(ids(loadRecords(root.path())), (QStringList{"3a", "2a", "1a"}));
 }
 
 TEST(HistoryWriters, ProcessesSavingAtOnceLoseNoRecord) {
@@ -50,15 +77,12 @@ TEST(HistoryWriters, ProcessesSavingAtOnceLoseNoRecord) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             // Each save adds one record of this writer's own batch to what it last read.
-            QSet<QString> held;
             for (int n = 0; n < kSaves; ++n) {
-                QList<PurgeHistoryRecord> list = loadRecords(root.path());
-                held += idSet(list);
+                LoadedHistory loaded = loadHistory(root.path());
                 PurgeHistoryRecord mine = historyRecord(QString::number(w) + "x");
                 mine.id = QString::number(w) + "-" + QString::number(n);
-                list.prepend(mine);
-                held.insert(mine.id);
-                if (saveRecords(list, root.path(), held) != 0) ::_exit(1);
+                loaded.records.prepend(mine);
+                if (saveRecords(loaded.records, root.path(), &loaded.base) != 0) ::_exit(1);
             }
             ::_exit(0);
         }

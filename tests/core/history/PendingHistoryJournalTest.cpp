@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <memory>
 #include <QTemporaryDir>
+#include <QUuid>
+#include <algorithm>
+#include <cerrno>
+#include <string>
 
 #include "HomeFixture.h"
 #include "Ids.h"
 #include "ChildRun.h"
+#include "ForkedChild.h"
 #include "TestFiles.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
@@ -36,6 +43,16 @@ void append(const QString& root, const QStringList& idList) {
 }
 
 QByteArray line(const QString& id) { return QJsonDocument(record(id).toJson()).toJson(QJsonDocument::Compact) + '\n'; }
+
+// The journal of a writer that is gone, as it left it: one line per record.
+QString leftBehindJournal(const QString& root, const QList<PurgeHistoryRecord>& records) {
+    QByteArray lines;
+    for (const PurgeHistoryRecord& r : records) lines += QJsonDocument(r.toJson()).toJson(QJsonDocument::Compact) + '\n';
+    const QString path =
+        root + "/Kestrale/purge-history." + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".pending";
+    HomeFixture::writeBytes(path, lines);
+    return path;
+}
 
 void appendRaw(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -112,7 +129,8 @@ TEST(PendingHistoryJournal, ASaveTakesInOnlyJournalsNoWriterHolds) {
     ASSERT_EQ(running.append(record("2b")), 0);
 
     // Its writer saved its records and removed it: nothing of it is left to take in.
-    ASSERT_EQ(PurgeHistoryStore::saveRecords({record("2a"), record("2b")}, root.path(), QSet<QString>{"2a", "2b"}), 0);
+    PurgeHistoryStore::HistoryBase writer;
+    ASSERT_EQ(PurgeHistoryStore::saveRecords({record("2a"), record("2b")}, root.path(), &writer), 0);
     ASSERT_EQ(running.discard(), 0);
     EXPECT_FALSE(existsNoFollow(runningPath));
     EXPECT_FALSE(PendingHistoryJournal::leftBehind(root.path()));
@@ -194,4 +212,61 @@ TEST(PendingHistoryJournal, APipeAtTheJournalsPlaceNeitherHangsTheStartNorTakesR
             return nothingRead && written && PurgeHistoryStore::saveRecords({}, home.dataHome()) == 0;
         },
         10));
+}
+
+TEST(PendingHistoryJournal, AnyNumberOfJournalsIsTakenInWithinTheOpenFileLimit) {
+    QTemporaryDir root;
+    // Far more journals than a process may have files open; one record each, all of one batch, so that
+    // the history keeps every one.
+    constexpr int kJournals = 1500;
+    for (int n = 0; n < kJournals; ++n) {
+        PurgeHistoryRecord r = record("1a");
+        r.id = "1-" + QString::number(n);
+        leftBehindJournal(root.path(), {r});
+    }
+    // The usual limit of a desktop session, in a child: the test program keeps its own.
+    const auto answer = ForkedChild::run([&]() -> QByteArray {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return "no limit";
+        limit.rlim_cur = std::min<rlim_t>(1024, limit.rlim_max);
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) return "no limit";
+        const qsizetype loaded = PurgeHistoryStore::loadRecords(root.path()).size();
+        const int saved = PurgeHistoryStore::saveRecords({}, root.path());
+        return QByteArray::number(loaded) + " " + QByteArray::number(saved);
+    });
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->toStdString(), std::to_string(kJournals) + " 0") << "records seen at the start, the save's error";
+    EXPECT_EQ(PurgeHistoryStore::loadRecords(root.path()).size(), kJournals);
+    EXPECT_FALSE(PendingHistoryJournal::leftBehind(root.path()));
+}
+
+TEST(PendingHistoryJournal, AJournalThatCannotBeOpenedIsReportedNotTakenForALiveWriter) {
+    QTemporaryDir root(QDir::tempPath() + "/kestrale-journal-XXXXXX");
+    ASSERT_TRUE(root.isValid());
+    leftBehindJournal(root.path(), {record("1a")});
+    const QString closed = leftBehindJournal(root.path(), {record("2a")});
+    // A journal this user may not read. As root: the tree becomes an ordinary user's, this journal stays root's.
+    if (::geteuid() == 0) {
+        QStringList paths{root.path(), root.path() + "/Kestrale"};
+        for (const QString& name : QDir(root.path() + "/Kestrale").entryList(QDir::Files)) {
+            if (root.path() + "/Kestrale/" + name != closed) paths.append(root.path() + "/Kestrale/" + name);
+        }
+        for (const QString& path : paths) {
+            const uid_t user = ForkedChild::kUnprivilegedUid;
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), user, user), 0) << path.toStdString();
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0), 0);
+    const auto answer = ForkedChild::runAsUnprivileged([&]() -> QByteArray {
+        PurgeHistoryStore::LoadedHistory loaded = PurgeHistoryStore::loadHistory(root.path());
+        const int saved = PurgeHistoryStore::saveRecords(loaded.records, root.path(), &loaded.base);
+        return ids(loaded.records).join(' ').toUtf8() + " | " + (loaded.journalsLeftBehind ? "left" : "none") + " | " +
+               QByteArray::number(saved) + " | " + ids(PurgeHistoryStore::loadRecords(root.path())).join(' ').toUtf8();
+    });
+    ::chmod(QFile::encodeName(closed).constData(), 0600);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->toStdString(), "1a | left | " + std::to_string(EACCES) + " | 1a")
+        << "loaded, whether a save must follow, the save's error, the history afterwards";
+    EXPECT_TRUE(existsNoFollow(closed)) << "kept for a save that can read it";
+    EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "1a"}));
 }
