@@ -31,6 +31,10 @@ desktop-file-validate "$entry"
 appstreamcli validate --no-net "$metainfo"
 # Debian's own checks of the package: any error fails; the warnings are printed for the reader.
 lintian --fail-on error --info "$deb"
+# The program carries the Material Icons symbol font built in: the copyright file names it and its licence.
+copyright="$root/usr/share/doc/kestrale/copyright"
+grep -q "Material Icons" "$copyright" && grep -qx "License: Apache-2.0" "$copyright" \
+  || fail "the copyright file does not name the built-in Material Icons font and its licence"
 grep -qx "Icon=$id" "$entry" || fail "the entry's icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "the metadata does not launch $id.desktop"

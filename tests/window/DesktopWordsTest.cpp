@@ -25,7 +25,7 @@ const QStringList kLanguages = {"en", "zh-Hans", "zh-Hant", "ja"};
 
 void expectThisDesktopsWords(const QStringList& texts, const QString& where) {
     for (const QString& text : texts) {
-        const QString word = originalPlatformWord(text);
+        const QString word = otherDesktopWord(text);
         EXPECT_TRUE(word.isEmpty()) << where.toStdString() << ": \"" << word.toStdString() << "\" in \""
                                     << text.toStdString() << '"';
     }
@@ -46,7 +46,7 @@ std::optional<InspectedItem> first(const QList<T>& items) {
 
 }  // namespace
 
-TEST(DesktopWords, NoScreenOfTheWindowNamesTheOriginalDesktop) {
+TEST(DesktopWords, NoScreenOfTheWindowNamesAnotherDesktop) {
     Journey j;
     j.show();
     for (const QString& language : kLanguages) {
@@ -107,7 +107,7 @@ TEST(DesktopWords, NoScreenOfTheWindowNamesTheOriginalDesktop) {
 
 // A sandboxed run first shows the folder-access onboarding, and once the home folder is granted in part,
 // the access row with its menu.
-TEST(DesktopWords, TheSandboxScreensNameNoOriginalDesktop) {
+TEST(DesktopWords, TheSandboxScreensNameNoOtherDesktop) {
     Animations::setEnabled(false);
     for (const QString& language : kLanguages) {
         for (bool partlyGranted : {false, true}) {
@@ -204,10 +204,10 @@ TEST(DesktopWords, ScreenTextsHoldWhatWidgetsPaint) {
     EXPECT_TRUE(texts.contains(QStringLiteral("Painted at a point"))) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("Painted in a box ⌘"))) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.contains(QStringLiteral("A tip")));
-    EXPECT_EQ(originalPlatformWord(QStringLiteral("Painted in a box ⌘")), QStringLiteral("⌘"));
+    EXPECT_EQ(otherDesktopWord(QStringLiteral("Painted in a box ⌘")), QStringLiteral("⌘"));
 }
 
-TEST(DesktopWords, TheOriginalDesktopsWordsAreFound) {
+TEST(DesktopWords, AnotherDesktopsWordsAreFound) {
     const struct {
         const char* text;
         const char* word;
@@ -221,5 +221,5 @@ TEST(DesktopWords, TheOriginalDesktopsWordsAreFound) {
         {"Rerud Ozad & Tools", "Rerud"}, {"Kestrale Marrowin", "Marrowin"}, {"Space Explorer & Tools", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(originalPlatformWord(QString::fromUtf8(c.text)), QString::fromUtf8(c.word)) << c.text;
+        EXPECT_EQ(otherDesktopWord(QString::fromUtf8(c.text)), QString::fromUtf8(c.word)) << c.text;
 }

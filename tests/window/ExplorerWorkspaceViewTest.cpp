@@ -16,7 +16,6 @@
 #include "language/AppSettings.h"
 #include "window/MainDesktopShell.h"
 #include "workspaces/explorer/ExplorerWorkspaceView.h"
-#include "workspaces/explorer/PowerToolboxBody.h"
 #include "workspaces/explorer/ExplorerNodeList.h"
 #include "workspaces/explorer/SegmentedTabs.h"
 #include "workspaces/shared/CapsuleButton.h"
@@ -291,52 +290,6 @@ TEST(ExplorerWorkspaceView, TemporaryItemsAskEvenWithTheTrashOn) {
     w.window->setPendingConfirmation(std::nullopt);
     spinFor(50);
     EXPECT_TRUE(QFileInfo::exists(scratch));
-}
-
-// With KESTRALE_SHOT_DIR set, saves both explorer tabs dark in English and light in Japanese and
-// Simplified Chinese, for a look by eye; otherwise skipped.
-TEST(WorkspaceScreenshots, SavesBothExplorerTabs) {
-    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
-    ExplorerWindow w;
-    const QByteArray plist =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>Label</key>"
-        "<string>com.example.cloud-sync</string><key>ProgramArguments</key><array>"
-        "<string>/opt/example/bin/cloud-sync-agent</string></array></dict></plist>\n";
-    w.world.home.writeFile("Library/LaunchAgents/com.example.cloud-sync.plist", plist);
-    w.world.home.writeFile("Downloads/installer.iso", 40 * MiB, 'i');
-    w.world.home.writeFile(".config/autostart/notes.desktop",
-                           QByteArray("[Desktop Entry]\nType=Application\nName=Notes Sync\nExec=/usr/bin/notes-sync\n"));
-    w.world.home.writeFile(".config/systemd/user/backup.service", QByteArray("[Service]\nExecStart=/usr/bin/restic\n"));
-    // A unit whose name would read as an option: listed, without a Trash button.
-    w.world.home.writeFile(".config/systemd/user/--global.service", QByteArray("[Service]\nExecStart=/usr/bin/true\n"));
-    w.model()->browseFolder(QUrl::fromLocalFile(w.world.home.home()));
-    w.model()->refreshLaunchAgents();
-    ASSERT_TRUE(w.waitForListing());
-    ASSERT_TRUE(spinUntil([&] { return !w.model()->isRunningMaintenance() && !w.model()->launchAgents().isEmpty(); }));
-    const auto shoot = [&](const QString& name) {
-        spinFor(50);
-        w.window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    };
-    const struct {
-        const char* appearance;
-        const char* language;
-    } looks[] = {{"obsidian", "en"}, {"dawn", "ja"}, {"dawn", "zh-Hans"}};
-    for (const auto& look : looks) {
-        AppSettings::shared().setAppearanceRaw(QString::fromLatin1(look.appearance));
-        AppSettings::shared().setLanguageRaw(QString::fromLatin1(look.language));
-        const QString suffix = QString::fromLatin1(look.appearance) + QLatin1Char('-') + QString::fromLatin1(look.language);
-        // The simulator clean-up needs another desktop: the banner says so, in the language of the click,
-        // and nothing is run.
-        w.model()->runSimctlPrune();
-        ASSERT_TRUE(spinUntil([&] { return !w.model()->isRunningMaintenance(); }));
-        w.view()->setSubTab(0);
-        shoot(QStringLiteral("workspace-explorer-") + suffix);
-        w.view()->setSubTab(1);
-        shoot(QStringLiteral("workspace-tools-") + suffix);
-    }
-    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
-    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
 }
 
 // The purge never moves the kept copy of a duplicate group, nor a folder holding it: such rows offer no

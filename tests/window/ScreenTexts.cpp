@@ -132,9 +132,9 @@ QStringList screenTexts() {
     return out;
 }
 
-QString originalPlatformWord(const QString& text) {
-    // The other desktop's preview and its Chinese word for the Trash, and the made-up names that once stood
-    // for the explorer and the product: none of them means anything to a user of this desktop.
+QString otherDesktopWord(const QString& text) {
+    // Another desktop's file manager, preview, system and Command key, its Chinese words for the Trash, and
+    // names that are neither this program's nor its explorer's: none of them means anything to a user here.
     for (const char* word : {"Finder", "macOS", "\u2318", "Quick Look", "QuickLook", "废纸篓", "廢紙簍", "Rerud", "Ozad",
                              "Marrowin"}) {
         if (text.contains(QString::fromUtf8(word))) return QString::fromUtf8(word);

@@ -13,9 +13,10 @@ namespace WindowTest {
 // rendering each window into a recording device).
 QStringList screenTexts();
 
-// The words of macOS that must never reach this desktop's screen: "Finder", "macOS", "Quick Look", the
-// Chinese word for its Trash, the word "Mac" and the Command-key glyph, and the made-up names "Rerud Ozad"
-// and "Marrowin". Names the first one found, or none.
-QString originalPlatformWord(const QString& text);
+// The first word of another desktop found in `text`, or none: macOS's "Finder", "macOS", "Quick Look",
+// its Chinese word for the Trash, the word "Mac" and the Command-key glyph; and "Rerud Ozad" and
+// "Marrowin", names that nothing on this desktop or in this program answers to (its explorer is the
+// Space Explorer, the program Kestrale).
+QString otherDesktopWord(const QString& text);
 
 }  // namespace WindowTest

@@ -4,12 +4,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QTest>
 #include <QToolButton>
 
 #include "appearance/Animations.h"
-#include "DevAndAppSamples.h"
 #include "EventLoopWait.h"
 #include "QStringPrinting.h"
 #include "WindowWorld.h"
@@ -265,130 +263,6 @@ TEST(PurgeOverlayView, CoversTheWindowWhileAPurgeRuns) {
     ScannerTestAccess(scanner).setIsPurgingAnimation(false);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(w.window->shell()->isEnabled());
-}
-
-// With KESTRALE_SHOT_DIR set, saves the two workspaces in both appearances (English and Japanese) for
-// a look by eye; otherwise skipped.
-TEST(WorkspaceScreenshots, SavesBothWorkspaces) {
-    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
-    ScannedWindow w;
-    ScannerTestAccess(*w.scanner()).setLastPurgeBanner(QStringLiteral("Cleaned 2 items, freed 5.24 MB"));
-    const auto shoot = [&](const QString& name) {
-        QCoreApplication::processEvents();
-        w.window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    };
-    for (const char* appearance : {"obsidian", "dawn"}) {
-        AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
-        AppSettings::shared().setLanguageRaw(QString::fromLatin1(appearance) == QLatin1String("dawn")
-                                                 ? QStringLiteral("ja")
-                                                 : QStringLiteral("en"));
-        w.window->setState(&MainViewState::selectedWorkspace, Workspace::oneClickSafe);
-        shoot(QStringLiteral("workspace-safe-") + QString::fromLatin1(appearance));
-        w.window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
-        shoot(QStringLiteral("workspace-media-") + QString::fromLatin1(appearance));
-    }
-    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
-    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
-}
-
-// With KESTRALE_SHOT_DIR set, saves the developer (both sub-tabs) and app workspaces on sample lists in
-// both appearances, in English and in Simplified Chinese; otherwise skipped.
-TEST(WorkspaceScreenshots, SavesDeveloperAndAppWorkspaces) {
-    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
-    SampleWindow w;
-    const auto shoot = [&](const QString& name) {
-        QCoreApplication::processEvents();
-        w.window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    };
-    for (const char* appearance : {"obsidian", "dawn"}) {
-        for (const char* language : {"en", "zh-Hans"}) {
-            AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
-            AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
-            const QString suffix = QString::fromLatin1(appearance) + QLatin1Char('-') + QString::fromLatin1(language);
-            w.show(Workspace::devAndDuplicates);
-            w.window->setState(&MainViewState::devSubTab, 0);
-            w.window->setState(&MainViewState::inspectedItem,
-                               std::optional<InspectedItem>(InspectedItem{w.scanner()->projectBloats()[1]}));
-            shoot(QStringLiteral("workspace-dev-build-") + suffix);
-            w.window->setState(&MainViewState::devSubTab, 1);
-            shoot(QStringLiteral("workspace-dev-clones-") + suffix);
-            w.show(Workspace::appSlimming);
-            shoot(QStringLiteral("workspace-apps-") + suffix);
-        }
-    }
-    ScannerTestAccess(*w.scanner()).setInstalledApps({});
-    shoot(QStringLiteral("workspace-apps-empty"));
-    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
-    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
-}
-
-// With KESTRALE_SHOT_DIR set, saves the inspector for a large file (with its thumbnail) and for a
-// duplicate group, a rule card and nothing, dark in English and light in Japanese; otherwise skipped.
-TEST(WorkspaceScreenshots, SavesTheInspector) {
-    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
-    ScannedWindow w;
-    w.world.home.mkdir("Pictures");
-    QImage picture(900, 600, QImage::Format_RGB32);
-    {
-        QPainter painter(&picture);
-        QLinearGradient sky(0, 0, 900, 600);
-        sky.setColorAt(0, QColor(40, 90, 160));
-        sky.setColorAt(1, QColor(240, 170, 90));
-        painter.fillRect(picture.rect(), sky);
-        painter.setBrush(QColor(255, 240, 200));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPoint(620, 220), 90, 90);
-    }
-    const QString photo = w.world.home.path("Pictures/sunset-over-the-bay.png");
-    picture.save(photo, "PNG");
-    LargeFileItem file;
-    file.id = photo;
-    file.url = QUrl::fromLocalFile(photo);
-    file.name = QStringLiteral("sunset-over-the-bay.png");
-    file.verificationBadge = QStringLiteral("Verified: user media");
-    file.verificationReason = QStringLiteral("Not touched in 200 days; not inside an app or system folder.");
-    file.isSelected = true;
-    file.isCloneCandidate = true;
-
-    DuplicateFileGroup group;
-    group.id = QStringLiteral("dup-0a1b2c3d4e");
-    group.title = QStringLiteral("sunset-over-the-bay.png");
-    for (const char* relative : {"Pictures/sunset-over-the-bay.png", "Downloads/sunset-over-the-bay.png",
-                                 "Desktop/Old Photos/sunset-over-the-bay.png"}) {
-        DuplicateFileMember member;
-        member.id = w.world.home.path(QString::fromUtf8(relative));
-        member.url = QUrl::fromLocalFile(member.id);
-        member.sizeBytes = QFileInfo(photo).size();
-        member.isLockedOriginal = group.members.isEmpty();
-        member.isSelectedForDelete = !member.isLockedOriginal;
-        group.members << member;
-    }
-    ScannerTestAccess(*w.scanner()).setDuplicateGroups({group});
-    w.window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
-
-    const auto shoot = [&](const QString& name) {
-        spinUntil([&] { return w.window->state().thumbnails.contains(photo); });
-        QCoreApplication::processEvents();
-        w.window->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-    };
-    for (const char* appearance : {"obsidian", "dawn"}) {
-        const bool dawn = QString::fromLatin1(appearance) == QLatin1String("dawn");
-        AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
-        AppSettings::shared().setLanguageRaw(dawn ? QStringLiteral("ja") : QStringLiteral("en"));
-        w.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{file}));
-        shoot(QStringLiteral("inspector-file-") + QString::fromLatin1(appearance));
-        w.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{group}));
-        shoot(QStringLiteral("inspector-duplicates-") + QString::fromLatin1(appearance));
-        w.window->selectDefaultInspectedItem(Workspace::oneClickSafe);
-        shoot(QStringLiteral("inspector-card-") + QString::fromLatin1(appearance));
-        w.window->setState(&MainViewState::inspectedItem, std::optional<InspectedItem>());
-        shoot(QStringLiteral("inspector-empty-") + QString::fromLatin1(appearance));
-    }
-    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
-    AppSettings::shared().setAppearanceRaw(QStringLiteral("obsidian"));
 }
 
 // A workspace change eases the new page in; with the animations switch off the page stands at once,

@@ -1,45 +1,31 @@
-// The screenshot gallery (scripts/screenshots.sh): with KESTRALE_SHOT_DIR set, saves the whole window
-// on the journey home — every workspace, the inspector for a large file and a duplicate group, the
-// clean question and the restore popover — dark and light in English, and every workspace once in each
-// other language; then the lines about unreadable folders. Skipped otherwise.
-#include <gtest/gtest.h>
-
+// The whole window on the journey home, as docs/screenshots shows it: every workspace, the inspector
+// for a large file and a duplicate group, the clean question and the restore popover, dark and light in
+// English and every workspace once in each other language; the app workspace and the startup entries of
+// a Linux desktop home; the lines about unreadable folders; the words a user of this desktop reads most.
 #include <QApplication>
-#include <QPainter>
 
 #include "DesktopJourney.h"
-#include "workspaces/explorer/PowerToolboxBody.h"
+#include "JourneyWindow.h"
+#include "UnreadableCounts.h"
+#include "WindowShots.h"
 #include "appearance/ApplicationIcon.h"
 #include "core/icons/AppIconCache.h"
 #include "explorer/model/ExplorerModel.h"
-#include "JourneyWindow.h"
-#include "UnreadableCounts.h"
+#include "workspaces/explorer/PowerToolboxBody.h"
+
+namespace WindowGallery {
 
 namespace {
 
 using namespace ScannerTest;
 using namespace WindowTest;
 
-// The window with whatever floats over it (a question, a popover) painted where it stands.
-QImage composed(QWidget& window) {
-    QCoreApplication::processEvents();
-    QImage image = window.grab().toImage();
-    QPainter painter(&image);
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top == &window || !top->isVisible() || top->window() != top) continue;
-        const QPoint at = top->mapToGlobal(QPoint()) - window.mapToGlobal(QPoint());
-        const bool inside = QRect(QPoint(), window.size()).intersects(QRect(at, top->size()));
-        if (qobject_cast<QMessageBox*>(top)) {
-            // A window-modal question stands in the middle of its window.
-            painter.drawPixmap((window.width() - top->width()) / 2, (window.height() - top->height()) / 3, top->grab());
-        } else if (inside) {
-            painter.drawPixmap(at, top->grab());
-        }
-    }
-    return image;
+QString lookSuffix(const char* appearance, const char* language) {
+    return QString::fromLatin1(appearance) + QLatin1Char('-') + QString::fromLatin1(language);
 }
 
-struct Gallery {
+// Takes the journey window's pictures once what they show has settled.
+struct Camera {
     Journey& j;
     QString dir;
 
@@ -47,11 +33,12 @@ struct Gallery {
     // machine takes the same pictures as a quiet one.
     void shoot(const QString& name) {
         QCoreApplication::processEvents();  // the pending paint asks for the icons it shows
-        spinUntil([&] {
-            ExplorerModel* explorer = j.window->explorer();
-            return !AppIconCache::shared().isDrawing() && (!explorer || !explorer->isScanningFolder());
-        });
-        composed(*j.window).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+        need(spinUntil([&] {
+                 ExplorerModel* explorer = j.window->explorer();
+                 return !AppIconCache::shared().isDrawing() && (!explorer || !explorer->isScanningFolder());
+             }),
+             name + QStringLiteral(": the icons or the explorer's folder were never ready"));
+        save(composed(*j.window), dir, name);
     }
 
     void setLook(const QString& appearance, const QString& language) {
@@ -61,7 +48,15 @@ struct Gallery {
             AppSettings::shared().setLanguageRaw(language);
             j.scanner().restartScanForLanguageSwitch();
         }
-        ASSERT_TRUE(j.waitIdle());
+        need(j.waitIdle(), QStringLiteral("the scan in ") + language + QStringLiteral(" never ended"));
+    }
+
+    void waitForExplorerListing() {
+        need(spinUntil([&] {
+                 return j.window->explorer() && !j.window->explorer()->isScanningFolder() &&
+                        !j.window->explorer()->nodes().isEmpty();
+             }),
+             QStringLiteral("the explorer never listed the home"));
     }
 
     // Every workspace, each with its first item inspected (a duplicate group on the clones tab).
@@ -70,6 +65,7 @@ struct Gallery {
         shoot(QStringLiteral("safe-") + suffix);
         j.open(Workspace::devAndDuplicates);
         j.workspace<DevAndDuplicatesWorkspace>(Workspace::devAndDuplicates)->clonesPill()->click();
+        need(!j.scanner().duplicateGroups().isEmpty(), QStringLiteral("the scan found no duplicate group"));
         j.window->setState(&MainViewState::inspectedItem,
                            std::optional(InspectedItem{j.scanner().duplicateGroups().first()}));
         shoot(QStringLiteral("duplicates-") + suffix);
@@ -78,19 +74,14 @@ struct Gallery {
         j.open(Workspace::appSlimming);
         shoot(QStringLiteral("apps-") + suffix);
         j.open(Workspace::explorer);
-        spinUntil([&] {
-            return j.window->explorer() && !j.window->explorer()->isScanningFolder() &&
-                   !j.window->explorer()->nodes().isEmpty();
-        });
+        waitForExplorerListing();
         shoot(QStringLiteral("explorer-") + suffix);
     }
 };
 
 }  // namespace
 
-TEST(Gallery, SavesTheWholeWindow) {
-    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
+void drawWholeWindow(const QString& dir) {
     // The program's sidebar shows the application icon that the application sets.
     QApplication::setWindowIcon(ApplicationIcon::icon());
     Journey j;
@@ -107,17 +98,18 @@ TEST(Gallery, SavesTheWholeWindow) {
     }
     j.world.home.writeFile("Videos/talk.mp4", 27 * journeyMiB, 'v');
     j.show();
-    Gallery g{j, dir};
+    Camera camera{j, dir};
 
     for (const char* appearance : {"obsidian", "dawn"}) {
         const QString look = QString::fromLatin1(appearance);
-        g.setLook(look, QStringLiteral("en"));
-        g.workspaces(look + QStringLiteral("-en"));
+        camera.setLook(look, QStringLiteral("en"));
+        camera.workspaces(look + QStringLiteral("-en"));
         // The question before a clean of the large files.
         j.open(Workspace::largeMedia);
         j.scanner().setAllLargeFiles(true, LargeFileCategory::all);
         j.hero().primaryButton()->click();
-        g.shoot(QStringLiteral("confirm-") + look + QStringLiteral("-en"));
+        need(j.dialog() != nullptr, QStringLiteral("no question before the clean of the large files"));
+        camera.shoot(QStringLiteral("confirm-") + look + QStringLiteral("-en"));
         j.answer(false);
         j.scanner().setAllLargeFiles(false, LargeFileCategory::all);
     }
@@ -126,32 +118,33 @@ TEST(Gallery, SavesTheWholeWindow) {
         const char* appearance;
     } others[] = {{"zh-Hans", "obsidian"}, {"zh-Hant", "dawn"}, {"ja", "obsidian"}};
     for (const auto& other : others) {
-        g.setLook(QString::fromLatin1(other.appearance), QString::fromLatin1(other.language));
-        g.workspaces(QString::fromLatin1(other.appearance) + QLatin1Char('-') + QString::fromLatin1(other.language));
+        camera.setLook(QString::fromLatin1(other.appearance), QString::fromLatin1(other.language));
+        camera.workspaces(lookSuffix(other.appearance, other.language));
     }
 
     // The restore popover after a clean of the caches.
-    g.setLook(QStringLiteral("obsidian"), QStringLiteral("en"));
+    camera.setLook(QStringLiteral("obsidian"), QStringLiteral("en"));
     j.open(Workspace::oneClickSafe);
     j.hero().primaryButton()->click();
-    ASSERT_TRUE(j.waitIdle());
+    need(j.waitIdle(), QStringLiteral("the clean of the caches never ended"));
     for (const char* appearance : {"obsidian", "dawn"}) {
-        g.setLook(QString::fromLatin1(appearance), QStringLiteral("en"));
+        camera.setLook(QString::fromLatin1(appearance), QStringLiteral("en"));
         auto* history = j.header().findChild<PieceCapsuleButton*>(QStringLiteral("restoreHistoryButton"));
+        need(history != nullptr, QStringLiteral("the header has no restore button"));
         if (!j.header().restorePopover()) history->click();
+        RestoreHistoryPopover* popover = j.header().restorePopover();
+        need(popover != nullptr && popover->isVisible(), QStringLiteral("the restore popover did not open"));
         // The offscreen screen is smaller than the window: stand the popover under its button as on a desktop.
-        if (RestoreHistoryPopover* popover = j.header().restorePopover()) popover->placeBelow(history);
-        g.shoot(QStringLiteral("restore-") + QString::fromLatin1(appearance) + QStringLiteral("-en"));
-        if (j.header().restorePopover()) j.header().restorePopover()->hide();
+        popover->placeBelow(history);
+        camera.shoot(QStringLiteral("restore-") + QString::fromLatin1(appearance) + QStringLiteral("-en"));
+        popover->hide();
     }
 }
 
 // The app workspace on a Linux desktop home, with a system application in the inspector (full-removal
 // mode, so its lock shows), and the power tools with the home's startup entries, in both appearances
 // and a Chinese and a Japanese window.
-TEST(Gallery, SavesTheLinuxDesktopApps) {
-    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
+void drawLinuxDesktopApps(const QString& dir) {
     DesktopJourney j;
     // Chromium, whose disk and GPU caches the browser card offers: its row and inspector show them there.
     const QString chromium = DesktopTest::systemEntry(j.world.home, "chromium.desktop",
@@ -161,58 +154,99 @@ TEST(Gallery, SavesTheLinuxDesktopApps) {
     DesktopTest::fillAt(j.world.home.path(".config/chromium/Default/GPUCache/data_1"), 1000);
     DesktopTest::fillAt(j.world.home.path(".config/chromium/Default/Preferences"), 100);
     j.show();
-    Gallery g{j, dir};
+    Camera camera{j, dir};
     const struct {
         const char* language;
         const char* appearance;
     } looks[] = {{"en", "obsidian"}, {"en", "dawn"}, {"zh-Hans", "dawn"}, {"ja", "obsidian"}, {"ja", "dawn"}};
     for (const auto& look : looks) {
-        g.setLook(QString::fromLatin1(look.appearance), QString::fromLatin1(look.language));
+        camera.setLook(QString::fromLatin1(look.appearance), QString::fromLatin1(look.language));
         j.open(Workspace::appSlimming);
         j.window->setState(&MainViewState::appSlimmingOnlyCache, false);
+        bool inspected = false;
         for (const InstalledAppItem& app : j.scanner().installedApps()) {
             if (app.name == QLatin1String("Chromium")) {
                 j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{app}));
+                inspected = true;
             }
         }
-        const QString suffix = QString::fromLatin1(look.appearance) + QLatin1Char('-') + QString::fromLatin1(look.language);
-        g.shoot(QStringLiteral("apps-linux-") + suffix);
+        need(inspected, QStringLiteral("Chromium is not among the applications"));
+        const QString suffix = lookSuffix(look.appearance, look.language);
+        camera.shoot(QStringLiteral("apps-linux-") + suffix);
         j.window->setState(&MainViewState::appSlimmingOnlyCache, true);
         // The power tools with the autostart entry and the user unit.
         j.open(Workspace::explorer);
         auto* view = j.workspace<ExplorerWorkspaceView>(Workspace::explorer);
         view->setSubTab(1);
-        spinUntil([&] { return view->toolbox()->agentRows().size() == 2; });
-        g.shoot(QStringLiteral("startup-linux-") + suffix);
+        need(spinUntil([&] { return view->toolbox()->agentRows().size() == 2; }),
+             QStringLiteral("the power tools never listed the two startup entries"));
+        camera.shoot(QStringLiteral("startup-linux-") + suffix);
         view->setSubTab(0);
     }
 }
 
 // The lines under results that missed unreadable folders: the hero and the volume card over the cache
 // list, and the explorer's header, in both appearances and a Japanese window.
-TEST(Gallery, SavesTheLinesAboutUnreadableFolders) {
-    const QString dir = qEnvironmentVariable("KESTRALE_SHOT_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "KESTRALE_SHOT_DIR not set";
+void drawLinesAboutUnreadableFolders(const QString& dir) {
     Journey j;
     UnreadableCounts counts;
     counts.set(3, 1, 12);
     counts.applyTo(j.world);
     j.show();
-    Gallery g{j, dir};
+    Camera camera{j, dir};
     const struct {
         const char* language;
         const char* appearance;
     } looks[] = {{"en", "obsidian"}, {"en", "dawn"}, {"ja", "obsidian"}, {"ja", "dawn"}};
     for (const auto& look : looks) {
-        g.setLook(QString::fromLatin1(look.appearance), QString::fromLatin1(look.language));
-        const QString suffix = QString::fromLatin1(look.appearance) + QLatin1Char('-') + QString::fromLatin1(look.language);
+        camera.setLook(QString::fromLatin1(look.appearance), QString::fromLatin1(look.language));
+        const QString suffix = lookSuffix(look.appearance, look.language);
         j.open(Workspace::oneClickSafe);
-        g.shoot(QStringLiteral("unreadable-safe-") + suffix);
+        camera.shoot(QStringLiteral("unreadable-safe-") + suffix);
         j.open(Workspace::explorer);
-        spinUntil([&] {
-            return j.window->explorer() && !j.window->explorer()->isScanningFolder() &&
-                   !j.window->explorer()->nodes().isEmpty();
-        });
-        g.shoot(QStringLiteral("unreadable-explorer-") + suffix);
+        camera.waitForExplorerListing();
+        camera.shoot(QStringLiteral("unreadable-explorer-") + suffix);
     }
 }
+
+// The large-file inspector with its preview button, the banner of a one-item clean, the sidebar with the
+// explorer's tab and the explorer itself, in English, Simplified Chinese and Japanese, dark and light.
+void drawWordsOfThisDesktop(const QString& dir) {
+    QApplication::setWindowIcon(ApplicationIcon::icon());
+    Journey j;
+    j.world.home.writeFile("Videos/talk.mp4", 27 * journeyMiB, 'v');
+    j.show();
+
+    // One large file cleaned: its banner names it.
+    j.open(Workspace::largeMedia);
+    need(!j.scanner().largeFiles().isEmpty(), QStringLiteral("the scan found no large file"));
+    const LargeFileItem talk = j.scanner().largeFiles().first();
+    j.scanner().toggleLargeFile(talk.id);
+    j.hero().primaryButton()->click();
+    need(j.dialog() != nullptr, QStringLiteral("no question before the clean of a large file"));
+    j.answer(true);
+    need(j.waitIdle(), QStringLiteral("the clean of a large file never ended"));
+    need(!j.bannerText().isEmpty(), QStringLiteral("the clean of a large file left no banner"));
+
+    for (const char* language : {"en", "zh-Hans", "ja"}) {
+        for (const char* appearance : {"obsidian", "dawn"}) {
+            AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
+            AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
+            need(j.waitIdle(), QStringLiteral("the window never settled in ") + QString::fromLatin1(language));
+            j.open(Workspace::largeMedia);
+            need(!j.scanner().largeFiles().isEmpty(), QStringLiteral("no large file left to inspect"));
+            j.window->setState(&MainViewState::inspectedItem,
+                               std::optional(InspectedItem{j.scanner().largeFiles().first()}));
+            QCoreApplication::processEvents();
+            save(j.window->grab().toImage(), dir, QStringLiteral("words-") + lookSuffix(appearance, language));
+            // The explorer, named by what it is.
+            j.open(Workspace::explorer);
+            need(spinUntil([&] { return j.window->explorer() && !j.window->explorer()->isScanningFolder(); }),
+                 QStringLiteral("the explorer never measured its folder"));
+            QCoreApplication::processEvents();
+            save(j.window->grab().toImage(), dir, QStringLiteral("explorer-") + lookSuffix(appearance, language));
+        }
+    }
+}
+
+}  // namespace WindowGallery
