@@ -24,9 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     check(UserDirs::parse(text, home));
     // The same text read from its file: the reader and the parser agree, up to the reader's size cap
-    // (a larger file counts as missing).
+    // (a larger file is unreadable and names nothing).
     scratch.write(QStringLiteral("home/.config/user-dirs.dirs"), text);
-    const QList<UserDirs::Entry> read = UserDirs::read(home);
-    FUZZ_CHECK(read == (text.size() <= 64 * 1024 ? UserDirs::parse(text, home) : QList<UserDirs::Entry>()));
+    const UserDirs::File read = UserDirs::read(home);
+    const bool whole = text.size() <= UserDirs::kMaxFileBytes;
+    FUZZ_CHECK(read.unreadable == !whole);
+    FUZZ_CHECK(read.entries == (whole ? UserDirs::parse(text, home) : QList<UserDirs::Entry>()));
     return 0;
 }

@@ -7,8 +7,9 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QStandardPaths>
 #include <algorithm>
+
+#include "platform/Paths.h"
 
 namespace UserDefaults {
 namespace {
@@ -49,11 +50,17 @@ quint64 writeGeneration(const QString& key) {
     return std::max(g.store, g.keys.value(key, 0));
 }
 
+QString filePathFor(const XdgHomes& homes) {
+    return Paths::appending(homes.configHome, QStringLiteral("Kestrale/Kestrale.ini"));
+}
+
 QString filePath() {
-    QMutexLocker lock(&pathMutex());
-    if (!overridePath().isEmpty()) return overridePath();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Kestrale/Kestrale.ini");
+    {
+        QMutexLocker lock(&pathMutex());
+        if (!overridePath().isEmpty()) return overridePath();
+    }
+    // Where the one resolver put the config home, never $XDG_CONFIG_HOME as it stands.
+    return filePathFor(XdgHomes::ofRealHome());
 }
 
 void setFilePath(const QString& path) {

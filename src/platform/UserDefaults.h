@@ -7,14 +7,19 @@
 #include <memory>
 #include <optional>
 
+#include "platform/dirs/XdgHomes.h"
+
 // The program's stored settings: one INI file under the organisation and application "Kestrale".
 // Every call opens a fresh QSettings, so workers may read settings while the main thread writes them.
 // Tests point the store at a temporary file with setFilePath before anything reads it.
 namespace UserDefaults {
 
-// The settings file in use. Defaults to <config home>/Kestrale/Kestrale.ini.
+// The settings file in use. Defaults to filePathFor(XdgHomes::ofRealHome()).
 QString filePath();
 void setFilePath(const QString& path);
+// The settings file of a user whose desktop folders are `homes`: <config home>/Kestrale/Kestrale.ini, the
+// config home being the one the resolver settled (a moved one only when it was followed).
+QString filePathFor(const XdgHomes& homes);
 
 std::unique_ptr<QSettings> open();
 

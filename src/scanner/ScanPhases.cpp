@@ -53,7 +53,7 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
                                                     const RunningAppGuard::RunningAppsSnapshot& running) {
         return AppScan::scanAppsWithOrphans(home, running, applicationRoots, DefaultLocale::activeLanguageCode());
     };
-    // The user folders are those that user-dirs.dirs of the root's config home names.
+    // The user folders are those the resolver read for the root.
     phases.scanSunburstLargeFilesAndDuplicates =
         [xdg = applicationRoots.desktop.xdg](
             const QUrl& root, const QString& realHomePath, const QList<SafeCacheRuleCard>& cards,
@@ -61,7 +61,7 @@ ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {
             const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy) {
             return HomeFileSurvey::scanSunburstLargeFilesAndDuplicates(
                 root, realHomePath, cards, bloats, installedAppNames, ignoredSet, keepPolicy,
-                HashThreads::defaultCount(), xdg.forHome(root.toLocalFile()).configHome);
+                HashThreads::defaultCount(), xdg.forHome(root.toLocalFile()));
         };
     return phases;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -49,6 +50,47 @@ TEST(UserDefaults, UsesTheFileTestsSet) {
     EXPECT_EQ(UserDefaults::string("Kestrale.Key"), QString("value"));
     UserDefaults::setFilePath(previous);
     EXPECT_FALSE(UserDefaults::string("Kestrale.Key").has_value());
+}
+
+// The settings file lies in the config home the one resolver settled, so a hostile $XDG_CONFIG_HOME (outside
+// the home, the home itself, a user folder, a link) leaves it in ~/.config.
+TEST(UserDefaults, TheSettingsFileFollowsAConfigHomeOnlyWhereTheResolverDoes) {
+    QTemporaryDir root;
+    const QString home = root.path() + "/home/al";
+    for (const char* folder : {".config", "Documents", "dotfiles/config"}) ASSERT_TRUE(QDir().mkpath(home + "/" + folder));
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/elsewhere"));
+    ASSERT_TRUE(QFile::link(home + "/dotfiles/config", home + "/linked"));
+    const QString inDefault = home + "/.config/Kestrale/Kestrale.ini";
+    const struct {
+        const char* what;
+        QString value;
+        QString settings;
+    } cases[] = {
+        {"unset", {}, inDefault},
+        {"outside the home", root.path() + "/elsewhere", inDefault},
+        {"the home itself", home, inDefault},
+        {"a user folder", home + "/Documents", inDefault},
+        {"through a link", home + "/linked", inDefault},
+        {"a real folder inside the home", home + "/dotfiles/config", home + "/dotfiles/config/Kestrale/Kestrale.ini"},
+    };
+    for (const auto& c : cases) {
+        const XdgHomes homes = XdgHomes::resolve(home, [&](const char* name) {
+            return QByteArray(name) == "XDG_CONFIG_HOME" ? c.value.toUtf8() : QByteArray();
+        });
+        EXPECT_EQ(UserDefaults::filePathFor(homes).toStdString(), c.settings.toStdString()) << c.what;
+    }
+
+    // The program's own settings file is placed so, whatever the variable says. (In a child: the variable
+    // and the store's path stay its own.)
+    const QString hostile = root.path() + "/elsewhere";
+    EXPECT_TRUE(runsToEndInChild(
+        [&] {
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(hostile));
+            UserDefaults::setFilePath(QString());
+            const QString path = UserDefaults::filePath();
+            return path == UserDefaults::filePathFor(XdgHomes::ofRealHome()) && !path.startsWith(hostile);
+        },
+        20));
 }
 
 TEST(Cancellation, ScopeInstallsTokenForThisThreadOnly) {

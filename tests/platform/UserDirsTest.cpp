@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "QStringPrinting.h"
 #include "platform/dirs/UserDirs.h"
 
 namespace {
 const QString kHome = QStringLiteral("/home/al");
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(content);
+}
 }  // namespace
 
 TEST(UserDirs, OnlyHomeRelativeOrAbsoluteFoldersInsideTheHomeAreTaken) {
@@ -58,13 +66,60 @@ TEST(UserDirs, CommentsAndOtherLinesAreSkippedAndTheLastLineOfAKeyWins) {
 TEST(UserDirs, ReadsTheFileOfTheHomeHandedIn) {
     QTemporaryDir dir;
     const QString home = dir.path();
-    EXPECT_TRUE(UserDirs::read(home).isEmpty());  // no file
+    EXPECT_EQ(UserDirs::read(home), UserDirs::File{});  // no file
     QDir().mkpath(home + "/.config");
     QFile file(home + "/.config/user-dirs.dirs");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     file.close();
-    EXPECT_EQ(UserDirs::read(home), (QList<UserDirs::Entry>{{"PICTURES", home + "/Bilder"}}));
+    EXPECT_EQ(UserDirs::read(home), (UserDirs::File{{{"PICTURES", home + "/Bilder"}}, false}));
+}
+
+// The desktop's own tools read the file to its end, however long: a long honest file is read whole, and
+// only a file that is not there at all is the desktop's "no file". Anything else at the name that cannot
+// be read whole says so, since the folders it would name are unknown.
+TEST(UserDirs, AFileThatIsThereButCannotBeReadWholeIsUnreadableNotMissing) {
+    const QByteArray comments = "# " + QByteArray(78, 'c') + "\n";
+    const QByteArray documents = "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    const struct {
+        const char* what;
+        std::function<void(const QString& file)> place;
+        bool unreadable;
+        bool documentsRead;
+    } cases[] = {
+        {"a long file of comments", [&](const QString& file) { writeFile(file, comments.repeated(900) + documents); },
+         false, true},
+        {"a file at the size limit",
+         [&](const QString& file) {
+             QByteArray text = documents;
+             text += QByteArray(UserDirs::kMaxFileBytes - text.size() - 1, '#') + "\n";
+             writeFile(file, text);
+         },
+         false, true},
+        {"a file over the size limit",
+         [&](const QString& file) { writeFile(file, documents + QByteArray(UserDirs::kMaxFileBytes, '#')); }, true, false},
+        {"a pipe", [](const QString& file) { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); }, true,
+         false},
+        {"a link to nothing", [](const QString& file) { ASSERT_TRUE(QFile::link(file + ".gone", file)); }, true, false},
+        {"a folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString home = dir.path();
+        QDir().mkpath(home + "/.config");
+        c.place(home + "/.config/user-dirs.dirs");
+        const UserDirs::File read = UserDirs::read(home);
+        EXPECT_EQ(read.unreadable, c.unreadable);
+        EXPECT_EQ(UserDirs::folderFor(read.entries, "DOCUMENTS", home, "Documents"),
+                  home + (c.documentsRead ? "/Dokumente" : "/Documents"));
+    }
+    // No config folder at all is no file.
+    QTemporaryDir dir;
+    EXPECT_EQ(UserDirs::read(dir.path(), dir.path() + "/missing/config"), UserDirs::File{});
+    QFile plain(dir.path() + "/plain");
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    EXPECT_EQ(UserDirs::read(dir.path(), dir.path() + "/plain"), UserDirs::File{}) << "a file where the folder is";
 }
 
 // A NUL byte ends the path the system calls see: "$HOME/\0Downloads" would mean the home itself. Such a

@@ -202,6 +202,66 @@ TEST(XdgHomes, APipeAtTheUserDirsFileIsNotRead) {
     EXPECT_TRUE(homes.userFolders.contains(fx.home + "/Documents"));
 }
 
+// Which folders are the user's comes from user-dirs.dirs. A long but honest file (comments, say) is read,
+// so a cache home moved onto its localised Documents is refused; a file that is there but cannot be read
+// whole could name any folder, so no moved folder is followed, and each variable set says why.
+TEST(XdgHomes, AUserDirsFileThatCannotBeReadWholeFollowsNoMovedFolder) {
+    const QByteArray longComments = ("# " + QByteArray(78, 'c') + "\n").repeated(900);  // 72 KiB
+    const QByteArray documents = "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    enum class Placed { longFile, oversized, pipe };
+    const struct {
+        const char* what;
+        Placed placed;
+        const char* configFile;  // where the file is placed, under the home
+        QMap<QByteArray, QString> variables;  // the values under the home
+        QMap<Folder, QString> followed;       // the folders that end up moved, under the home
+        QList<XdgHomes::Refused> refused;
+    } cases[] = {
+        {"a long file: its localised Documents is guarded", Placed::longFile, ".config",
+         {{"XDG_CACHE_HOME", "Dokumente"}, {"XDG_DATA_HOME", "mydata"}},
+         {{Folder::data, "mydata"}},
+         {{Folder::cache, Refusal::overlaps}}},
+        {"a file over the size limit", Placed::oversized, ".config",
+         {{"XDG_CACHE_HOME", "mycache"}, {"XDG_DATA_HOME", "mydata"}},
+         {},
+         {{Folder::cache, Refusal::userDirsUnreadable}, {Folder::data, Refusal::userDirsUnreadable}}},
+        {"a pipe", Placed::pipe, ".config", {{"XDG_CACHE_HOME", "Dokumente"}}, {},
+         {{Folder::cache, Refusal::userDirsUnreadable}}},
+        {"a pipe in the moved config home", Placed::pipe, "myconfig",
+         {{"XDG_CONFIG_HOME", "myconfig"}, {"XDG_CACHE_HOME", "mycache"}},
+         {},
+         {{Folder::cache, Refusal::userDirsUnreadable}, {Folder::config, Refusal::userDirsUnreadable}}},
+        {"a variable refused already keeps its reason", Placed::pipe, ".config",
+         {{"XDG_CACHE_HOME", "../bob/.cache"}, {"XDG_STATE_HOME", "mycache"}},
+         {},
+         {{Folder::cache, Refusal::outsideHome}, {Folder::state, Refusal::userDirsUnreadable}}},
+        {"nothing moved: nothing to refuse", Placed::pipe, ".config", {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        XdgFixture fx;
+        const QString& home = fx.home;
+        makeFolder(home + "/Dokumente");
+        const QString file = home + "/" + c.configFile + "/user-dirs.dirs";
+        switch (c.placed) {
+        case Placed::longFile: writeText(file, longComments + documents); break;
+        case Placed::oversized: writeText(file, longComments.repeated(60) + documents); break;
+        case Placed::pipe: ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); break;
+        }
+        const XdgHomes homes = XdgHomes::resolve(home, [&](const char* name) {
+            return c.variables.contains(name) ? (home + "/" + c.variables.value(name)).toUtf8() : QByteArray();
+        });
+        for (const Folder which : {Folder::cache, Folder::config, Folder::data, Folder::state}) {
+            const QString expected = c.followed.contains(which) ? home + "/" + c.followed.value(which)
+                                                                : XdgHomes::defaultFolder(home, which);
+            EXPECT_EQ(homes.folder(which).toStdString(), expected.toStdString()) << XdgHomes::variableName(which);
+        }
+        EXPECT_EQ(homes.refused, c.refused);
+        EXPECT_EQ(homes.userFolders.contains(home + "/Dokumente"), c.placed == Placed::longFile);
+        EXPECT_TRUE(homes.userFolders.contains(home + "/Desktop"));
+    }
+}
+
 TEST(XdgHomes, TheProcessEnvironmentMovesTheDataHomeOnlyWithAnAbsoluteValueInsideTheHome) {
     XdgFixture fx;
     const QByteArray saved = qgetenv("XDG_DATA_HOME");

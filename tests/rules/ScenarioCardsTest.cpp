@@ -239,3 +239,28 @@ TEST(ScenarioCards, CancelledDuringABuilderReturnsTheCardsSoFarUnsorted) {
         EXPECT_EQ(asked->size(), stopAt + 1) << "nothing is measured after the cancellation";
     }
 }
+
+// The offering check holds for every list that leaves the assembly, also one a stopped job cuts short:
+// here each card's one place but the browsers' holds a user folder, so whichever builder the job is
+// stopped after, only the browser card comes back.
+TEST(ScenarioCards, AStoppedAssemblyOffersOnlyWhatMayBeOffered) {
+    for (int stopAt = 0; stopAt < 8; ++stopAt) {
+        HomeFixture home;
+        XdgHomes xdg = XdgHomes::defaultsFor(home.home());
+        for (const auto& entry : oneItemPerCard) {
+            if (entry.location == &browserCache) {
+                fill(home, *entry.location + "/blob", 3 * MiB);
+                continue;
+            }
+            fill(home, *entry.location + "/Mine/letter", 3 * MiB);
+            xdg.userFolders << home.path(*entry.location + "/Mine");
+        }
+        std::stop_source source;
+        CancellationScope scope(source.get_token());
+        auto asked = std::make_shared<QStringList>();
+        const QString stopPath = home.path(*oneItemPerCard[stopAt].location);
+        const QList<SafeCacheRuleCard> cards =
+            scanScenarioCards(CardRoots(homeUrl(home), xdg), {}, stoppingAt(source, stopPath, asked));
+        EXPECT_EQ(ids(cards), QStringList{"card-browsers"}) << stopPath.toStdString();
+    }
+}

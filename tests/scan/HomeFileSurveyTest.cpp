@@ -221,19 +221,34 @@ TEST(HomeFileSurvey, TheDesktopsUserFoldersAreWalkedToo) {
                                     home.path("Pictures/copies/photo.jpg"), home.path("Vidéos/clip.mp4")}));
 }
 
-TEST(HomeFileSurvey, UserFoldersComeFromTheConfigHomeWhereverItIs) {
+TEST(HomeFileSurvey, UserFoldersComeFromTheConfigHomeTheResolverSettled) {
     HomeFixture home;
     const QString h = home.home();
-    const QString config = home.root() + QStringLiteral("/elsewhere/config");
+    const QString config = h + QStringLiteral("/.dotfiles/config");
     HomeFixture::writeBytes(config + QStringLiteral("/user-dirs.dirs"),
                             QStringLiteral("XDG_DOWNLOAD_DIR=\"$HOME/T\u00e9l\u00e9chargements\"\n").toUtf8());
     // A file left in the default place is not the desktop's once the config home moved.
     home.writeFile(".config/user-dirs.dirs", QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/Stale\"\n"));
     home.mkdir(QStringLiteral("T\u00e9l\u00e9chargements"));
-    QStringList paths;
-    for (const auto& root : SurveyRoots::surveyRoots(h, config)) paths.append(root.path);
-    EXPECT_TRUE(paths.contains(h + QStringLiteral("/T\u00e9l\u00e9chargements")));
-    EXPECT_FALSE(paths.contains(h + "/Stale"));
+    const auto rootsWith = [&](const QString& configHome) {
+        const XdgHomes homes = XdgHomes::resolve(h, [&](const char* name) {
+            return QByteArray(name) == "XDG_CONFIG_HOME" ? configHome.toUtf8() : QByteArray();
+        });
+        QStringList paths;
+        for (const auto& root : SurveyRoots::surveyRoots(homes)) paths.append(root.path);
+        return paths;
+    };
+    const QStringList moved = rootsWith(config);
+    EXPECT_TRUE(moved.contains(h + QStringLiteral("/T\u00e9l\u00e9chargements")));
+    EXPECT_FALSE(moved.contains(h + "/Stale"));
+    // A config home the resolver does not follow (outside the home) names no folder: the default one does.
+    const QString outside = home.root() + QStringLiteral("/elsewhere/config");
+    HomeFixture::writeBytes(outside + QStringLiteral("/user-dirs.dirs"),
+                            QStringLiteral("XDG_DOWNLOAD_DIR=\"$HOME/T\u00e9l\u00e9chargements\"\n").toUtf8());
+    home.mkdir(QStringLiteral("Stale"));
+    const QStringList refused = rootsWith(outside);
+    EXPECT_TRUE(refused.contains(h + "/Stale"));
+    EXPECT_FALSE(refused.contains(h + QStringLiteral("/T\u00e9l\u00e9chargements")));
 }
 
 TEST(HomeFileSurvey, EachUserFolderIsWalkedOnceEvenWhenNested) {
@@ -243,7 +258,7 @@ TEST(HomeFileSurvey, EachUserFolderIsWalkedOnceEvenWhenNested) {
                                                         "XDG_MUSIC_DIR=\"$HOME/\"\n"));
     const QString h = home.home();
     QStringList paths;
-    for (const auto& root : SurveyRoots::surveyRoots(h)) paths.append(root.path);
+    for (const auto& root : SurveyRoots::surveyRoots(XdgHomes::unmovedFor(h))) paths.append(root.path);
     // Desktop lies inside Documents, Pictures repeats it, Music is turned off.
     EXPECT_EQ(paths, (QStringList{h + "/Downloads", h + "/Movies", h + "/Documents", h + "/Videos"}));
 }

@@ -36,20 +36,22 @@ void place(HomeFixture& home, const QString& relative, const std::optional<Stand
 
 }  // namespace
 
-// user-dirs.dirs is read by every survey and by the explorer's places: what stands there instead of a
-// file is read as a missing file (the default folders), and the survey's start ends.
-TEST(HostileHomeFiles, UserDirsStandInsCountAsMissing) {
+// user-dirs.dirs is read by the resolver, for every survey and the explorer's places: what stands there
+// instead of a file is never read and says it could not be (the resolver then follows no moved folder),
+// the survey walks the default folders, and the survey's start ends.
+TEST(HostileHomeFiles, UserDirsStandInsAreNeverRead) {
     for (const auto& c : kHostile) {
         SCOPED_TRACE(c.name);
         HomeFixture home;
         home.mkdir("Bilder");
-        const QList<SurveyRoots::Root> defaults = SurveyRoots::surveyRoots(home.home());
+        const QList<SurveyRoots::Root> defaults = SurveyRoots::surveyRoots(XdgHomes::unmovedFor(home.home()));
         place(home, ".config/user-dirs.dirs", c.standIn);
+        const UserDirs::File unreadable{{}, true};
         EXPECT_TRUE(runsToEndInChild(
             [&] {
-                return UserDirs::read(home.home()).isEmpty() &&
-                       UserDirs::read(home.home(), home.path(".config")).isEmpty() &&
-                       SurveyRoots::surveyRoots(home.home()) == defaults;
+                return UserDirs::read(home.home()) == unreadable &&
+                       UserDirs::read(home.home(), home.path(".config")) == unreadable &&
+                       SurveyRoots::surveyRoots(XdgHomes::unmovedFor(home.home())) == defaults;
             },
             20));
     }

@@ -154,6 +154,28 @@ TEST(QuickLookPreviewContent, ReadOnAWorkerAndReadyToShow) {
     }
 }
 
+// The preview and the inspector's thumbnail read a file the scan found some time ago. A pipe or a link to
+// an endless device put at its path since is never opened: it shows as an icon, with no text and no
+// thumbnail, and the worker reading it is free again at once.
+TEST(QuickLookPreviewContent, APipeOrDeviceAtAPreviewedFilesPathIsNeverRead) {
+    for (const StandIn kind : kStandIns) {
+        for (const char* name : {"film.mkv", "notes.txt", "photo.png", "doc.pdf"}) {
+            SCOPED_TRACE(std::string(standInName(kind)) + " at " + name);
+            PreviewFiles files;
+            const QString path = files.path(QString::fromLatin1(name));
+            ASSERT_TRUE(placeStandIn(path, kind));
+            EXPECT_TRUE(runsToEndInChild(
+                [&] {
+                    const QuickLookPreviewContent content = loadQuickLookPreviewContent(path);
+                    return quickLookPreviewKind(path) == QuickLookPreviewKind::icon &&
+                           textPreviewHead(path).isEmpty() && content.kind == QuickLookPreviewKind::icon &&
+                           content.text.isEmpty() && !Thumbnails::decodedThumbnail(path);
+                },
+                20));
+        }
+    }
+}
+
 TEST(Thumbnails, DecodedPicturesFitTheLimitAndOtherFilesGiveNone) {
     PreviewFiles files;
     const std::optional<QImage> wide = Thumbnails::decodedThumbnail(files.png(QStringLiteral("w.png"), {2000, 1000}));

@@ -51,7 +51,8 @@ TEST(XdgFallbackNote, EveryLineInFourLanguages) {
     EXPECT_EQ(XdgFallbackNote::line(cache, AppLanguage::zhHant), "XDG_CACHE_HOME 指向個人資料夾之外；已改用 ~/.cache");
     EXPECT_EQ(XdgFallbackNote::line(cache, AppLanguage::ja),
               "XDG_CACHE_HOME がホームフォルダの外を指しているため、代わりに ~/.cache を使用しています");
-    for (const Refusal why : {Refusal::outsideHome, Refusal::notRealFolder, Refusal::overlaps}) {
+    for (const Refusal why :
+         {Refusal::outsideHome, Refusal::notRealFolder, Refusal::overlaps, Refusal::userDirsUnreadable}) {
         QStringList seen;
         for (const AppLanguage language : {AppLanguage::en, AppLanguage::zhHans, AppLanguage::zhHant, AppLanguage::ja}) {
             const QString text = XdgFallbackNote::line({Folder::state, why}, language);

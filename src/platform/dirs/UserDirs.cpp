@@ -1,6 +1,9 @@
 #include "platform/dirs/UserDirs.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
+#include <cerrno>
 #include <QHash>
 
 #include "platform/Paths.h"
@@ -9,8 +12,6 @@
 namespace UserDirs {
 
 namespace {
-
-constexpr qint64 kMaxFileBytes = 64 * 1024;
 
 // The text between the double quotes of `value`, backslash escapes resolved; none when the value is not
 // one double-quoted text followed by nothing but blanks or a comment.
@@ -85,14 +86,19 @@ QList<Entry> parse(const QByteArray& text, const QString& homePath) {
     return entries;
 }
 
-QList<Entry> read(const QString& homePath, const QString& configHome) {
+File read(const QString& homePath, const QString& configHome) {
     const QString folder = configHome.isEmpty() ? Paths::appending(homePath, QStringLiteral(".config")) : configHome;
+    const QString path = Paths::appending(folder, QStringLiteral("user-dirs.dirs"));
     // A link (dotfile managers make them) is followed, but only to a regular file: a pipe or a device
-    // there, or a file too large to be one, counts as no file, and the default folders apply.
-    const std::optional<QByteArray> content = RegularFileRead::readAll(
-        Paths::appending(folder, QStringLiteral("user-dirs.dirs")), kMaxFileBytes, RegularFileRead::Links::followed);
-    if (!content) return {};
-    return parse(*content, homePath);
+    // there is never read.
+    const std::optional<QByteArray> content =
+        RegularFileRead::readAll(path, kMaxFileBytes, RegularFileRead::Links::followed);
+    if (content) return {parse(*content, homePath), false};
+    // Only a file that is not there at all is the desktop's "no file": anything else at the name may name
+    // folders this program cannot know of.
+    struct stat info {};
+    const bool missing = ::lstat(QFile::encodeName(path).constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    return {{}, !missing};
 }
 
 QString folderFor(const QList<Entry>& entries, const QString& key, const QString& homePath,

@@ -22,9 +22,22 @@ struct Entry {
 // a folder the user turned off is not replaced by a guess. A line holding a NUL byte is passed over.
 QList<Entry> parse(const QByteArray& text, const QString& homePath);
 
-// parse() of user-dirs.dirs in `configHome` (the XDG config home; empty: <home>/.config), its first
-// 64 KiB; empty when the file is missing or unreadable.
-QList<Entry> read(const QString& homePath, const QString& configHome = {});
+// user-dirs.dirs is read whole up to this size. The desktop's own tools read it to its end, whatever its
+// length; a long but honest file (comments, say) is far smaller.
+inline constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+// What user-dirs.dirs of a config home says.
+struct File {
+    QList<Entry> entries;     // parse() of its text; empty when the file is missing or unreadable
+    bool unreadable = false;  // something stands at its name that could not be read whole: a pipe, a
+                              // device, a link to nothing, a file over kMaxFileBytes or one the user may
+                              // not read. The user's folders are then unknown, not the defaults.
+    bool operator==(const File&) const = default;
+};
+
+// user-dirs.dirs in `configHome` (the XDG config home; empty: <home>/.config), read without blocking and
+// only as a regular file (a link is followed to one).
+File read(const QString& homePath, const QString& configHome = {});
 
 // The folder for `key`: the file's entry when it has one (empty when its value was left out), else
 // <home>/<englishDefault>.

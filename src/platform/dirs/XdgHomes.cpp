@@ -109,20 +109,43 @@ XdgHomes XdgHomes::defaultsFor(const QString& home) {
     return homes;
 }
 
-QStringList XdgHomes::userFoldersOf(const QString& home, const QString& configHome) {
+namespace {
+
+// The user folders of one config home: the file's entries, and the folders they make, the standard ones
+// at their English names under the home when the file leaves them out (a folder it turned off is none).
+struct UserFolders {
+    UserDirs::File file;
+    QStringList folders;
+};
+
+UserFolders userFoldersOf(const QString& home, const QString& configHome) {
     // Read without blocking and only as a regular file (UserDirs::read sees to it): the resolver runs when
     // the window starts, and a pipe or a device standing at the name must not hold it.
-    const QList<UserDirs::Entry> entries = UserDirs::read(home, configHome);
-    QStringList folders;
+    UserFolders result{UserDirs::read(home, configHome), {}};
+    QStringList& folders = result.folders;
     const auto add = [&folders](const QString& path) {
         if (!path.isEmpty() && !folders.contains(path)) folders.append(path);
     };
     for (const auto& [key, english] : standardUserFolders) {
         add(Paths::standardizedPath(
-            UserDirs::folderFor(entries, QString::fromLatin1(key), home, QString::fromLatin1(english))));
+            UserDirs::folderFor(result.file.entries, QString::fromLatin1(key), home, QString::fromLatin1(english))));
     }
-    for (const UserDirs::Entry& entry : entries) add(entry.path);
-    return folders;
+    for (const UserDirs::Entry& entry : result.file.entries) add(entry.path);
+    return result;
+}
+
+}  // namespace
+
+XdgHomes XdgHomes::unmovedFor(const QString& home) {
+    XdgHomes homes = defaultsFor(home);
+    UserFolders user = userFoldersOf(home, homes.configHome);
+    homes.userFolders = std::move(user.folders);
+    homes.userDirs = std::move(user.file.entries);
+    return homes;
+}
+
+QString XdgHomes::userFolder(const QString& key, const QString& englishName) const {
+    return UserDirs::folderFor(userDirs, key, home, englishName);
 }
 
 XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteArray(const char*)>& getenv) {
@@ -143,12 +166,31 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
     // those a moved one names (its own file may call Documents something else). The config home settled
     // below is one of these two, so both lists are kept and the result takes its list from them.
     const QString defaultConfig = defaultFolder(givenHome, Folder::config);
-    const QStringList ofDefaultConfig = userFoldersOf(givenHome, defaultConfig);
+    const UserFolders ofDefaultConfig = userFoldersOf(givenHome, defaultConfig);
     const QString movedConfig = homes.configHome;
-    const QStringList ofMovedConfig =
-        movedConfig != defaultConfig ? userFoldersOf(givenHome, movedConfig) : QStringList{};
-    QStringList guarded = ofDefaultConfig;
-    for (const QString& folder : ofMovedConfig) {
+    const UserFolders ofMovedConfig =
+        movedConfig != defaultConfig ? userFoldersOf(givenHome, movedConfig) : UserFolders{};
+    const auto settle = [&](const UserFolders& of) {
+        homes.userFolders = of.folders;
+        homes.userDirs = of.file.entries;
+        for (Folder which : allFolders) {
+            if (refusals[size_t(which)]) homes.refused.append({which, *refusals[size_t(which)]});
+        }
+        return homes;
+    };
+    // A file that is there but cannot be read whole may name any folder as Documents: which folders are
+    // the user's is not known, so no moved folder is followed (a variable refused already keeps its
+    // reason).
+    if (ofDefaultConfig.file.unreadable || ofMovedConfig.file.unreadable) {
+        for (Folder which : allFolders) {
+            if (slot(homes, which) == defaultFolder(givenHome, which)) continue;
+            slot(homes, which) = defaultFolder(givenHome, which);
+            refusals[size_t(which)] = Refusal::userDirsUnreadable;
+        }
+        return settle(ofDefaultConfig);
+    }
+    QStringList guarded = ofDefaultConfig.folders;
+    for (const QString& folder : ofMovedConfig.folders) {
         if (!guarded.contains(folder)) guarded.append(folder);
     }
     // A user folder that is a link guards the folder it points at as well.
@@ -194,11 +236,7 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
         changed = !meeting.isEmpty();
     }
 
-    for (Folder which : allFolders) {
-        if (refusals[size_t(which)]) homes.refused.append({which, *refusals[size_t(which)]});
-    }
-    homes.userFolders = homes.configHome == defaultConfig ? ofDefaultConfig : ofMovedConfig;
-    return homes;
+    return settle(homes.configHome == defaultConfig ? ofDefaultConfig : ofMovedConfig);
 }
 
 XdgHomes XdgHomes::fromEnvironment(const QString& home) {
@@ -213,7 +251,5 @@ const XdgHomes& XdgHomes::ofRealHome() {
 
 XdgHomes XdgHomes::forHome(const QString& otherHome) const {
     if (Paths::standardizedPath(otherHome) == Paths::standardizedPath(home)) return *this;
-    XdgHomes homes = defaultsFor(otherHome);
-    homes.userFolders = userFoldersOf(otherHome, homes.configHome);
-    return homes;
+    return unmovedFor(otherHome);
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/dirs/UserDirs.h"
+
 // Where a Linux desktop keeps a user's caches, settings, data and state: the XDG base directories of
 // one home, and the user folders its config home names. The program resolves them once, here, and every
 // card, survey, leftover list, explorer place, icon lookup and thumbnail asks this resolver; no engine
@@ -15,13 +17,16 @@
 // when it cannot make the user's own files look like them: an absolute path to a real folder (no link on
 // its way below the home) strictly inside the home, not the home, that neither is, holds nor lies inside
 // a user folder, the home Trash, the data home (which holds the purge history) or another of the four.
-// Anything else keeps the default, and the refusal is kept so the window can say so.
+// Anything else keeps the default, and the refusal is kept so the window can say so. When a user-dirs.dirs
+// the resolver reads is there but cannot be read whole, the user folders are unknown and no moved folder
+// is followed at all.
 struct XdgHomes {
     enum class Folder { cache, config, data, state };
     enum class Refusal {
         outsideHome,    // not strictly inside the home: the home itself, above it, or elsewhere
         notRealFolder,  // missing, not a folder, or reached through a symbolic link
         overlaps,       // is, holds or lies inside a user folder, the Trash, the data home or another XDG folder
+        userDirsUnreadable,  // user-dirs.dirs is there but could not be read whole (UserDirs::File::unreadable)
     };
     struct Refused {
         Folder folder;
@@ -36,10 +41,14 @@ struct XdgHomes {
     QString stateHome;   // $XDG_STATE_HOME when followed, else <home>/.local/state
     QList<Refused> refused;   // the variables that were set and not followed, in Folder order
     QStringList userFolders;  // the user folders (Desktop, Downloads, ...) of the config home, standardised
+    QList<UserDirs::Entry> userDirs;  // what user-dirs.dirs of the config home names, key by key
 
     // The four folders at their defaults under `home` (a folder scanned as home has no variables of its
     // own); no user folders, nothing read from disk.
     static XdgHomes defaultsFor(const QString& home);
+
+    // The four folders at their defaults under `home`, with the user folders its own user-dirs.dirs names.
+    static XdgHomes unmovedFor(const QString& home);
 
     // The four folders for `home` as `getenv` sets them, each checked as above (reads the disk: the
     // folders and user-dirs.dirs), with the user folders of the config home. An unset, empty or relative
@@ -53,13 +62,12 @@ struct XdgHomes {
     // environment does not change while the program runs.
     static const XdgHomes& ofRealHome();
 
-    // These folders when they were resolved for `otherHome`, else the defaults under `otherHome` with the
-    // user folders its own user-dirs.dirs names.
+    // These folders when they were resolved for `otherHome`, else unmovedFor(otherHome).
     XdgHomes forHome(const QString& otherHome) const;
 
-    // The user folders that user-dirs.dirs in `configHome` names for `home`, the standard ones at their
-    // English names under the home when the file leaves them out; a folder the file turned off is none.
-    static QStringList userFoldersOf(const QString& home, const QString& configHome);
+    // The user folder `key` ("DESKTOP", "DOWNLOAD", ...): what user-dirs.dirs names (empty when it turned
+    // the folder off), else <home>/<englishName>.
+    QString userFolder(const QString& key, const QString& englishName) const;
 
     QString folder(Folder which) const;
     static QString defaultFolder(const QString& home, Folder which);

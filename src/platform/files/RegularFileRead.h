@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/files/OwnedFd.h"
+
 // Reading a small input file that someone else controls (an application's Info.plist, a launch agent,
 // an icon) without ever blocking on it: a pipe, a socket or a device standing where a file is expected
 // is never read, and neither is anything larger than the caller's limit.
@@ -22,6 +24,12 @@ std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes, Links li
 // The same for a path kept as the file system's bytes (a name that need not be valid UTF-8).
 std::optional<QByteArray> readAllNative(const QByteArray& nativePath, qint64 maxBytes,
                                         Links links = Links::notFollowed);
+
+// The regular file at `path` opened for reading, checked as readAll checks it: a pipe, a socket or a
+// device is never opened, nor one swapped in between the look and the open. An invalid descriptor when
+// there is no such file. For a file the caller reads in part or streams (the head of a text, a picture
+// decoded at reduced size, a document's first pages) rather than whole.
+OwnedFd openRegular(const QString& path, Links links = Links::notFollowed);
 
 // The whole content of the file already open on `fd`, from its first byte whatever the descriptor's
 // offset; none when it is not a regular file, holds more than `maxBytes` or cannot be read. For a file

@@ -73,46 +73,57 @@ void appendIfPresent(QList<SafeCacheRuleCard>& cards, std::optional<SafeCacheRul
     if (card) cards.append(std::move(*card));
 }
 
+// Runs the card builders in order into `cards`; false when the job was stopped before the last one ran
+// (checked on entry and after each builder but the last).
+bool buildCards(QList<SafeCacheRuleCard>& cards, const CardRoots& roots,
+                const RunningAppGuard::RunningAppsSnapshot& running, const PreviewBuilder& previewBuilder) {
+    const QUrl& home = roots.homeUrl;
+    if (isTaskCancelled()) return false;
+
+    appendIfPresent(cards, makeCard(browsersCard, ExtendedRulesEngine::scanBrowserItems(roots, previewBuilder)));
+    if (isTaskCancelled()) return false;
+
+    appendIfPresent(cards, makeCard(aiDevCard, ExtendedRulesEngine::scanPackageAndAIItems(roots, previewBuilder)));
+    if (isTaskCancelled()) return false;
+
+    appendIfPresent(cards,
+                    makeCard(xcodeDockerCard, ExtendedRulesEngine::scanXcodeAndDockerItems(roots, previewBuilder)));
+    if (isTaskCancelled()) return false;
+
+    appendIfPresent(cards, PowerRulesEngine::scanUpdaterLeftoversCard(home, previewBuilder));
+    if (isTaskCancelled()) return false;
+
+    cards.append(PowerRulesEngine::scanProductivityAndDevExtras(roots, running, previewBuilder));
+    if (isTaskCancelled()) return false;
+
+    appendIfPresent(cards, ExtendedRulesEngine::scanCreatorContainersCard(roots, running, previewBuilder));
+    if (isTaskCancelled()) return false;
+
+    // The catch-all comes last and leaves alone what the cards before it cover.
+    appendIfPresent(cards, ExtendedRulesEngine::scanPerAppUserCachesCard(roots, running, previewBuilder));
+    return true;
+}
+
 }  // namespace
 
 namespace ScanRulesEngine {
 
 QList<SafeCacheRuleCard> scanScenarioCards(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,
                                            const PreviewBuilder& previewBuilder) {
-    const QUrl& home = roots.homeUrl;
     QList<SafeCacheRuleCard> cards;
-    if (isTaskCancelled()) return cards;
-
-    appendIfPresent(cards, makeCard(browsersCard, ExtendedRulesEngine::scanBrowserItems(roots, previewBuilder)));
-    if (isTaskCancelled()) return cards;
-
-    appendIfPresent(cards, makeCard(aiDevCard, ExtendedRulesEngine::scanPackageAndAIItems(roots, previewBuilder)));
-    if (isTaskCancelled()) return cards;
-
-    appendIfPresent(cards,
-                    makeCard(xcodeDockerCard, ExtendedRulesEngine::scanXcodeAndDockerItems(roots, previewBuilder)));
-    if (isTaskCancelled()) return cards;
-
-    appendIfPresent(cards, PowerRulesEngine::scanUpdaterLeftoversCard(home, previewBuilder));
-    if (isTaskCancelled()) return cards;
-
-    cards.append(PowerRulesEngine::scanProductivityAndDevExtras(roots, running, previewBuilder));
-    if (isTaskCancelled()) return cards;
-
-    appendIfPresent(cards, ExtendedRulesEngine::scanCreatorContainersCard(roots, running, previewBuilder));
-    if (isTaskCancelled()) return cards;
-
-    // The catch-all comes last and leaves alone what the cards before it cover.
-    appendIfPresent(cards, ExtendedRulesEngine::scanPerAppUserCachesCard(roots, running, previewBuilder));
+    const bool whole = buildCards(cards, roots, running, previewBuilder);
+    if (cards.isEmpty()) return cards;  // cancelled on entry: no folder is read
 
     // Whatever a rule found, these places are never offered, nor anything outside the home, holding a
-    // user folder or owned by someone else; a card left empty is dropped.
+    // user folder or owned by someone else; a card left empty is dropped. This holds for the cards of a
+    // stopped assembly too: every list that leaves here has passed it.
     const ExtendedRulesEngine::OfferablePlaces offerable(roots.home, roots.xdg.userFolders);
     removeSubItems(cards, [&](const CacheSubItem& item) {
         const QString path = item.url.toLocalFile();
         return ExtendedRulesEngine::isNeverOffered(path, roots.xdg) || !offerable.mayOffer(path);
     });
 
+    if (!whole) return cards;  // a stopped assembly's cards stay in build order
     std::stable_sort(cards.begin(), cards.end(), [](const SafeCacheRuleCard& a, const SafeCacheRuleCard& b) {
         return a.displayCardBytes() > b.displayCardBytes();
     });

@@ -118,15 +118,34 @@ InstalledAppItem baseItem(const QString& appPath, const QString& name, const QSt
     return item;
 }
 
+bool isFlatpak(AppOrigin origin) { return origin == AppOrigin::flatpakUser || origin == AppOrigin::flatpakSystem; }
+
+// The Flatpak an exported entry belongs to. Flatpak exports only files whose names begin with the
+// application's id, so the id an entry claims (X-Flatpak) is taken only when its file name is that id
+// followed by ".desktop", "." or "-"; an entry that claims no id is the application of its own name.
+// None for an entry that claims another application's id: anyone may have put it there, and its
+// removal would be that application's.
+std::optional<QString> exportedFlatpakId(const DesktopEntry& entry) {
+    const QString claimed = entry.value("X-Flatpak");
+    const QString& name = entry.fileId;  // the file name without ".desktop"
+    if (claimed.isEmpty() || name == claimed) return name;
+    if (name.size() > claimed.size() && name.startsWith(claimed) &&
+        (name[claimed.size()] == u'.' || name[claimed.size()] == u'-')) {
+        return claimed;
+    }
+    return std::nullopt;
+}
+
+// `flatpakId`: the Flatpak an entry of Flatpak's exports belongs to (exportedFlatpakId).
 std::optional<Candidate> entryCandidate(const DesktopAppRoots& roots, const DesktopEntry& entry, AppOrigin origin,
-                                        const DpkgDatabase& dpkg, const QString& languageCode) {
+                                        const DpkgDatabase& dpkg, const QString& languageCode,
+                                        const QString& flatpakId) {
     const QString name = entry.localizedName(languageCode);
     Candidate c;
     switch (origin) {
     case AppOrigin::flatpakUser:
     case AppOrigin::flatpakSystem: {
-        QString id = entry.value("X-Flatpak");
-        if (id.isEmpty()) id = entry.fileId;
+        const QString& id = flatpakId;
         // The id names folders that may be removed: it must be one name, not a path.
         if (!LeftoverPath::isSafeComponent(id)) return std::nullopt;
         const QString root = origin == AppOrigin::flatpakUser ? roots.flatpakUserRoot : roots.flatpakSystemRoot;
@@ -234,7 +253,7 @@ Listing scan(const DesktopAppRoots& roots, const QString& languageCode) {
         candidates << c;
     }
 
-    QSet<QString> taken;
+    QHash<QString, qsizetype> rowOfKey;
     for (const QList<DesktopEntry>& locations : entriesById(roots)) {
         if (isTaskCancelled()) break;
         const DesktopEntry* chosen = &locations.first();
@@ -264,19 +283,34 @@ Listing scan(const DesktopAppRoots& roots, const QString& languageCode) {
             }
         }
         if (!chosen->isShownApplication()) continue;
+        // An exported entry that claims another application's id is no application's: it is not listed,
+        // and it names nothing.
+        QString flatpakId;
+        if (isFlatpak(origin)) {
+            const std::optional<QString> owner = exportedFlatpakId(*chosen);
+            if (!owner) continue;
+            flatpakId = *owner;
+        }
+        // The entry named after its application's id speaks for it (LibreOffice exports one entry per
+        // program, "org.libreoffice.LibreOffice-writer" before "org.libreoffice.LibreOffice").
+        const bool isMainEntry = !flatpakId.isEmpty() && chosen->fileId == flatpakId;
         const QString shownName = chosen->localizedName(languageCode);
         listing.namesByLowerId.insert(chosen->fileId.toLower(), shownName);
-        if (const QString flatpakId = chosen->value("X-Flatpak"); !flatpakId.isEmpty()) {
+        if (!flatpakId.isEmpty() && (isMainEntry || !listing.namesByLowerId.contains(flatpakId.toLower()))) {
             listing.namesByLowerId.insert(flatpakId.toLower(), shownName);
         }
-        std::optional<Candidate> c = entryCandidate(roots, *chosen, origin, dpkg, languageCode);
+        std::optional<Candidate> c = entryCandidate(roots, *chosen, origin, dpkg, languageCode, flatpakId);
         if (!c) continue;
-        // One row per package, Flatpak or Snap, however many entries it brings.
+        // One row per package, Flatpak or Snap, however many entries it brings: the first found, or the
+        // Flatpak's main entry when it has one.
         const QString key = QString::number(int(c->item.origin)) + u':' +
                             (c->item.packageName.isEmpty() ? c->item.appURL.toLocalFile() : c->item.packageName);
-        if (taken.contains(key)) continue;
-        taken.insert(key);
-        candidates << *c;
+        if (const auto row = rowOfKey.constFind(key); row != rowOfKey.cend()) {
+            if (isMainEntry) candidates[*row] = std::move(*c);
+            continue;
+        }
+        rowOfKey.insert(key, candidates.size());
+        candidates << std::move(*c);
     }
 
     QHash<QString, QSet<QString>> namesByApp;

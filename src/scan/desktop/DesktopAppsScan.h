@@ -10,6 +10,8 @@
 // The applications of a Linux desktop: desktop entries the menus show (the data home's first, then each
 // data folder's, the first entry of an id winning), Flatpaks, Snaps and AppImages, each with its origin,
 // its own size, its caches (the slimming part) and its data folders (taken only by a full removal).
+// An entry of a Flatpak exports folder belongs to the id its file name begins with, never to another
+// id its X-Flatpak names (such an entry is not listed); a Flatpak's row is named by its <id>.desktop.
 namespace DesktopApps {
 
 struct Listing {

@@ -50,7 +50,7 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
                                                  const QList<ProjectBloatItem>& bloats,
                                                  const QSet<QString>& installedAppNames,
                                                  const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy,
-                                                 unsigned hashThreads, const QString& configHome) {
+                                                 unsigned hashThreads, const std::optional<XdgHomes>& desktopFolders) {
     const Date cutoff{Date::now().secondsSince2001 - LargeFileRules::kInstallerAgeSeconds};
 
     SurveyWalk::Options options;
@@ -70,7 +70,8 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
     // The native path of each large file, by id, for asking the file system about shared storage.
     QHash<QString, std::string> largeNativePaths;
     qint64 unreadableFolders = 0;
-    for (const SurveyRoots::Root& root : SurveyRoots::surveyRoots(home.toLocalFile(), configHome)) {
+    const XdgHomes folders = desktopFolders ? *desktopFolders : XdgHomes::unmovedFor(home.toLocalFile());
+    for (const SurveyRoots::Root& root : SurveyRoots::surveyRoots(folders)) {
         const bool finished = SurveyWalk::walkRoot(
             QFile::encodeName(root.path).toStdString(), options, [&](const SurveyWalk::WalkedFile& file) {
                 const std::string extension = DuplicateCollector::lowerExtension(file.name);

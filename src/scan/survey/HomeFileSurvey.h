@@ -6,12 +6,14 @@
 #include "core/models/ProjectBloatItem.h"
 #include "core/models/SafeCacheRuleCard.h"
 #include "core/models/SunburstSlice.h"
+#include "platform/dirs/XdgHomes.h"
 #include "scan/duplicates/HashThreads.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 // One walk of the personal folders (Desktop, Downloads, Movies, Documents) that yields the large files,
 // the exact-duplicate groups and the composition chart of a scan.
@@ -35,14 +37,14 @@ struct SurveyResult {
 //   installedAppNames: lower-cased names of the installed applications (installer matches);
 //   ignoredSet:        the ignore list's paths;
 //   keepPolicy:        which copy of a duplicate group stays;
-//   configHome:        the XDG config home whose user-dirs.dirs names the user folders (empty:
-//                      <home>/.config).
+//   desktopFolders:    the resolved desktop folders of `home`, whose user folders are walked (none:
+//                      XdgHomes::unmovedFor(home)).
 SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString& realHomePath,
                                                  const QList<SafeCacheRuleCard>& cards,
                                                  const QList<ProjectBloatItem>& bloats,
                                                  const QSet<QString>& installedAppNames,
                                                  const QSet<QString>& ignoredSet, DupKeepPolicy keepPolicy,
                                                  unsigned hashThreads = HashThreads::defaultCount(),
-                                                 const QString& configHome = {});
+                                                 const std::optional<XdgHomes>& desktopFolders = std::nullopt);
 
 }  // namespace HomeFileSurvey

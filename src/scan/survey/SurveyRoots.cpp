@@ -2,7 +2,6 @@
 
 #include "core/text/DefaultLocale.h"
 #include "platform/Paths.h"
-#include "platform/dirs/UserDirs.h"
 
 #include <sys/stat.h>
 
@@ -32,11 +31,11 @@ QList<Root> withoutNested(const QList<Root>& roots) {
 
 }  // namespace
 
-QList<Root> surveyRoots(const QString& homePath, const QString& configHome) {
+QList<Root> surveyRoots(const XdgHomes& homes) {
     using DefaultLocale::bi;
-    const QList<UserDirs::Entry> dirs = UserDirs::read(homePath, configHome);
+    const QString& homePath = homes.home;
     auto folder = [&](const char* key, const char* english) {
-        return UserDirs::folderFor(dirs, QString::fromLatin1(key), homePath, QString::fromLatin1(english));
+        return homes.userFolder(QString::fromLatin1(key), QString::fromLatin1(english));
     };
     const QString downloads = folder("DOWNLOAD", "Downloads");
     // Each folder is labelled by what it is, in the active language, whatever the folder is called.

@@ -25,6 +25,12 @@ QString line(const XdgHomes::Refused& refused, AppLanguage language) {
                 QStringLiteral("%1 與使用者資料夾、垃圾桶或其他 XDG 資料夾重疊；已改用 %2"),
                 QStringLiteral("%1 がユーザーフォルダ・ゴミ箱・他の XDG フォルダと重なるため、代わりに %2 を使用しています")};
         break;
+    case XdgHomes::Refusal::userDirsUnreadable:
+        text = {QStringLiteral("%1 is not followed because user-dirs.dirs could not be read whole; %2 is used instead"),
+                QStringLiteral("无法完整读取 user-dirs.dirs，因此不采用 %1；已改用 %2"),
+                QStringLiteral("無法完整讀取 user-dirs.dirs，因此不採用 %1；已改用 %2"),
+                QStringLiteral("user-dirs.dirs を最後まで読み取れないため %1 は使わず、代わりに %2 を使用しています")};
+        break;
     }
     const QString folder = QStringLiteral("~/") + QString::fromLatin1(XdgHomes::defaultRelative(refused.folder));
     return text.pick(language).arg(QString::fromLatin1(XdgHomes::variableName(refused.folder)), folder);

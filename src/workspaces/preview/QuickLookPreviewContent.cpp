@@ -1,13 +1,15 @@
 #include "workspaces/preview/QuickLookPreviewContent.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPdfDocument>
 
 namespace {
 
-QImage decodedPicture(const QString& path) {
-    QImageReader reader(path);
+QImage decodedPicture(QFile& file) {
+    if (!file.seek(0)) return {};
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     QSize size = reader.size();
     const QSize max = QuickLookPreviewContent::kMaxPicturePixels;
@@ -18,10 +20,13 @@ QImage decodedPicture(const QString& path) {
     return reader.read();
 }
 
-QList<QImage> renderedPdfPages(const QString& path) {
+QList<QImage> renderedPdfPages(QFile& file) {
     QList<QImage> pages;
+    if (!file.seek(0)) return pages;
     QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None) return pages;
+    // A file that can be read from any place is loaded at once.
+    document.load(&file);
+    if (document.status() != QPdfDocument::Status::Ready) return pages;
     const int count = qMin(document.pageCount(), QuickLookPreviewContent::kMaxPdfPages);
     for (int page = 0; page < count; ++page) {
         const QSizeF points = document.pagePointSize(page);
@@ -39,15 +44,17 @@ QList<QImage> renderedPdfPages(const QString& path) {
 
 QuickLookPreviewContent loadQuickLookPreviewContent(const QString& path) {
     QuickLookPreviewContent content;
-    content.kind = quickLookPreviewKind(path);
+    // Opened once, as a regular file without blocking: what the kind was told from is what is shown.
+    QFile file;
+    content.kind = openPreviewedFile(file, path) ? quickLookPreviewKind(file, path) : QuickLookPreviewKind::icon;
     switch (content.kind) {
         case QuickLookPreviewKind::picture:
-            content.picture = decodedPicture(path);
+            content.picture = decodedPicture(file);
             if (content.picture.isNull()) content.kind = QuickLookPreviewKind::icon;
             break;
-        case QuickLookPreviewKind::text: content.text = textPreviewHead(path); break;
+        case QuickLookPreviewKind::text: content.text = textPreviewHead(file); break;
         case QuickLookPreviewKind::pdf:
-            content.pdfPages = renderedPdfPages(path);
+            content.pdfPages = renderedPdfPages(file);
             if (content.pdfPages.isEmpty()) content.kind = QuickLookPreviewKind::icon;
             break;
         case QuickLookPreviewKind::media:

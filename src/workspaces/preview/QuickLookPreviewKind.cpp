@@ -1,18 +1,30 @@
 #include "workspaces/preview/QuickLookPreviewKind.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
 #include <QStringDecoder>
 
+#include "platform/files/RegularFileRead.h"
+
+bool openPreviewedFile(QFile& file, const QString& path) {
+    // A link (the explorer lists them) is followed, but only to a regular file.
+    OwnedFd fd = RegularFileRead::openRegular(path, RegularFileRead::Links::followed);
+    if (!fd.valid() || !file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return false;
+    fd.release();  // the QFile closes it now
+    return true;
+}
+
 QuickLookPreviewKind quickLookPreviewKind(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) return QuickLookPreviewKind::icon;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QuickLookPreviewKind::icon;
+    QFile file;
+    if (!openPreviewedFile(file, path)) return QuickLookPreviewKind::icon;
+    return quickLookPreviewKind(file, path);
+}
+
+QuickLookPreviewKind quickLookPreviewKind(QFile& file, const QString& path) {
     // The content decides, the name only where the content says nothing.
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchDefault);
+    if (!file.seek(0)) return QuickLookPreviewKind::icon;
+    const QMimeType mime = QMimeDatabase().mimeTypeForFileNameAndData(path, &file);
+    if (!file.seek(0)) return QuickLookPreviewKind::icon;
     if (mime.inherits(QStringLiteral("application/pdf"))) {
         return file.peek(5) == "%PDF-" ? QuickLookPreviewKind::pdf : QuickLookPreviewKind::icon;
     }
@@ -29,8 +41,13 @@ QuickLookPreviewKind quickLookPreviewKind(const QString& path) {
 }
 
 QString textPreviewHead(const QString& path, qint64 maxBytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    if (!openPreviewedFile(file, path)) return {};
+    return textPreviewHead(file, maxBytes);
+}
+
+QString textPreviewHead(QFile& file, qint64 maxBytes) {
+    if (!file.seek(0)) return {};
     const QByteArray head = file.read(maxBytes);
     // A stateful decoder keeps an incomplete last character back instead of showing a replacement mark.
     QStringDecoder decoder(QStringDecoder::Utf8);

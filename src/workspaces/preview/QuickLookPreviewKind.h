@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,9 +13,19 @@ enum class QuickLookPreviewKind {
     icon,     // anything else, a folder, a missing or unreadable file: its icon, name and size
 };
 
+// Opens the file at `path` for its preview: only a regular file, without blocking, so a pipe or a
+// device put at the path of a file the scan found is never opened (it would hold the reader). False
+// when there is no such file or it cannot be read.
+bool openPreviewedFile(QFile& file, const QString& path);
+
 QuickLookPreviewKind quickLookPreviewKind(const QString& path);
+// The same for the file open in `file` (openPreviewedFile), `path` giving its name.
+QuickLookPreviewKind quickLookPreviewKind(QFile& file, const QString& path);
 
 // At most this much of a text file is read for its preview.
 inline constexpr qint64 kTextPreviewBytes = 256 * 1024;
-// The first `maxBytes` of the file as UTF-8 text; a character cut at the end is left out.
+// The first `maxBytes` of the file as UTF-8 text; a character cut at the end is left out. Empty when it
+// is no regular file that can be read.
 QString textPreviewHead(const QString& path, qint64 maxBytes = kTextPreviewBytes);
+// The same from the start of the file open in `file`.
+QString textPreviewHead(QFile& file, qint64 maxBytes = kTextPreviewBytes);

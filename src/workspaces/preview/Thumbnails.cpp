@@ -15,6 +15,7 @@
 
 #include "platform/dirs/XdgHomes.h"
 #include "platform/files/RegularFileRead.h"
+#include "workspaces/preview/QuickLookPreviewKind.h"
 
 namespace Thumbnails {
 
@@ -78,8 +79,11 @@ std::optional<QImage> cachedDesktopThumbnail(const QString& cacheHome, const QSt
 }
 
 std::optional<QImage> decodedThumbnail(const QString& filePath, QSize maxPixels) {
-    if (!QFileInfo(filePath).isFile()) return std::nullopt;
-    QImageReader reader(filePath);
+    // The file a scan found may have been replaced by a pipe or a device since: only a regular file is
+    // opened, without blocking, and the picture is decoded from that open file.
+    QFile file;
+    if (!openPreviewedFile(file, filePath)) return std::nullopt;
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     if (!reader.canRead()) return std::nullopt;
     QSize size = reader.size();

@@ -214,13 +214,101 @@ TEST(DesktopApps, NamesApplicationsInTheWindowsLanguage) {
 }
 
 TEST(DesktopApps, AnIdThatIsAPathNamesNoFolder) {
-    HomeFixture home;
-    const DesktopAppRoots roots = DesktopTest::rootsFor(home);
-    fillAt(home.path(".var/app/a"), 100);
-    const QString entry = home.path(".local/share/flatpak/exports/share/applications/evil.desktop");
-    fillAt(entry, 0);
-    HomeFixture::writeBytes(entry, "[Desktop Entry]\nType=Application\nName=Evil\nX-Flatpak=..\n");
-    EXPECT_TRUE(DesktopApps::scan(roots, "en").apps.isEmpty());
+    // The second file name is the id followed by ".desktop", so the entry is the id's own.
+    for (const char* fileName : {"evil.desktop", "...desktop"}) {
+        HomeFixture home;
+        const DesktopAppRoots roots = DesktopTest::rootsFor(home);
+        fillAt(home.path(".var/app/a"), 100);
+        const QString entry = home.path(QStringLiteral(".local/share/flatpak/exports/share/applications/") + fileName);
+        fillAt(entry, 0);
+        HomeFixture::writeBytes(entry, "[Desktop Entry]\nType=Application\nName=Evil\nX-Flatpak=..\n");
+        EXPECT_TRUE(DesktopApps::scan(roots, "en").apps.isEmpty()) << fileName;
+    }
+}
+
+// Flatpak exports only entries whose file names begin with the application's id. An entry in an exports
+// folder belongs to the id its file name begins with (followed by ".desktop", "." or "-"), whatever its
+// X-Flatpak claims: one that claims another application's id is not listed and names nothing, so that
+// application's row, and what its Uninstall removes, stay its own. The entry named after the id names
+// the row of an application that exports several.
+TEST(DesktopApps, AnExportedEntryBelongsToTheIdItsFileNameBeginsWith) {
+    struct Exported {
+        QString fileName;
+        QString claim;  // X-Flatpak; empty: none
+        QString name;
+    };
+    const QString firefox = QStringLiteral("org.mozilla.firefox");
+    const QString office = QStringLiteral("org.libreoffice.LibreOffice");
+    const struct {
+        const char* what;
+        QStringList installed;  // deployed Flatpaks, each exporting <id>.desktop named after its last part
+        QList<Exported> extra;
+        QMap<QString, QString> rows;  // the Flatpak rows: id -> name
+    } cases[] = {
+        {"a planted entry claims an installed application", {firefox},
+         {{"old-helper.desktop", firefox, "Planted Helper"}}, {{firefox, "firefox"}}},
+        {"a planted entry claims an application that is not installed", {},
+         {{"old-helper.desktop", firefox, "Planted Helper"}}, {}},
+        {"an id that only begins the file name", {firefox},
+         {{"org.mozilla.firefoxhelper.desktop", firefox, "Planted Longer"}}, {{firefox, "firefox"}}},
+        {"a shorter file name", {firefox}, {{"org.mozilla.desktop", firefox, "Planted Shorter"}}, {{firefox, "firefox"}}},
+        {"ids differ in letter case", {firefox},
+         {{"org.mozilla.Firefox.desktop", firefox, "Planted Case"}}, {{firefox, "firefox"}}},
+        {"the id inside the file name", {firefox},
+         {{"x-org.mozilla.firefox.desktop", firefox, "Planted Prefix"}}, {{firefox, "firefox"}}},
+        {"an extra entry after a dot", {firefox},
+         {{"org.mozilla.firefox.Private.desktop", firefox, "Firefox Private"}}, {{firefox, "firefox"}}},
+        {"an extra entry after a dash, before the main one", {firefox},
+         {{"org.mozilla.firefox-beta.desktop", firefox, "Firefox Beta"}}, {{firefox, "firefox"}}},
+        {"several entries of one application", {office},
+         {{"org.libreoffice.LibreOffice-writer.desktop", office, "Writer"},
+          {"org.libreoffice.LibreOffice.calc.desktop", office, "Calc"}},
+         {{office, "LibreOffice"}}},
+        {"several entries, none named after the id: the first names the row", {},
+         {{"org.libreoffice.LibreOffice-writer.desktop", office, "Writer"},
+          {"org.libreoffice.LibreOffice.calc.desktop", office, "Calc"}},
+         {{office, "Writer"}}},
+        {"an entry that claims nothing is its own file name's", {},
+         {{"org.example.Tool.desktop", "", "Tool"}}, {{"org.example.Tool", "Tool"}}},
+    };
+    const QString exports = QStringLiteral(".local/share/flatpak/exports/share/applications/");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HomeFixture home;
+        const DesktopAppRoots roots = DesktopTest::rootsFor(home);
+        QMap<QString, QString> mainEntries;
+        for (const QString& id : c.installed) {
+            mainEntries.insert(id, DesktopTest::installFlatpak(home, true, id, id.section(u'.', -1), 2000));
+        }
+        // Each application has data, so a row shows whether or not it is installed.
+        for (const QString& id : {firefox, office, QStringLiteral("org.example.Tool")}) {
+            fillAt(home.path(".var/app/" + id + "/data/a"), 100);
+        }
+        for (const Exported& entry : c.extra) {
+            QByteArray text = "[Desktop Entry]\nType=Application\nName=" + entry.name.toUtf8() + "\nExec=flatpak run x\n";
+            if (!entry.claim.isEmpty()) text += "X-Flatpak=" + entry.claim.toUtf8() + "\n";
+            fillAt(home.path(exports + entry.fileName), 0);
+            HomeFixture::writeBytes(home.path(exports + entry.fileName), text);
+        }
+
+        const DesktopApps::Listing listing = DesktopApps::scan(roots, "en");
+        QMap<QString, QString> rows;
+        for (const InstalledAppItem& app : listing.apps) {
+            EXPECT_EQ(app.origin, AppOrigin::flatpakUser) << app.name.toStdString();
+            EXPECT_FALSE(rows.contains(app.packageName)) << "two rows for " << app.packageName.toStdString();
+            rows.insert(app.packageName, app.name);
+            // The row's entry, whose icon it shows, is the one that named it.
+            if (mainEntries.contains(app.packageName)) {
+                EXPECT_EQ(app.id.toStdString(), mainEntries.value(app.packageName).toStdString());
+                EXPECT_EQ(app.iconPath.toStdString(), mainEntries.value(app.packageName).toStdString());
+            }
+        }
+        EXPECT_EQ(rows, c.rows);
+        for (auto row = c.rows.cbegin(); row != c.rows.cend(); ++row) {
+            EXPECT_EQ(listing.namesByLowerId.value(row.key().toLower()), row.value()) << row.key().toStdString();
+        }
+        for (const QString& name : listing.namesByLowerId) EXPECT_FALSE(name.startsWith("Planted")) << name.toStdString();
+    }
 }
 
 // A Flatpak's id is named to Flatpak by a full removal. An entry whose X-Flatpak (or file name) Flatpak
@@ -230,7 +318,8 @@ TEST(DesktopApps, AFlatpakIdThatReadsAsAnOptionIsShownButNotOffered) {
         HomeFixture home;
         const DesktopAppRoots roots = DesktopTest::rootsFor(home);
         fillAt(home.path(QStringLiteral(".var/app/") + id + "/data/a"), 100);
-        const QString entry = home.path(".local/share/flatpak/exports/share/applications/evil.desktop");
+        const QString entry =
+            home.path(QStringLiteral(".local/share/flatpak/exports/share/applications/") + id + ".desktop");
         fillAt(entry, 0);
         HomeFixture::writeBytes(entry, QByteArray("[Desktop Entry]\nType=Application\nName=Evil\nX-Flatpak=") + id + "\n");
         const QList<InstalledAppItem> apps = DesktopApps::scan(roots, "en").apps;
