@@ -134,6 +134,8 @@ checkWord() {
         checkProgram "${word%%(*}"
         return
     fi
+    # A bare file ending (".desktop") names a kind of file, not one of ours.
+    [[ "$word" =~ ^\.[A-Za-z0-9]+$ ]] && return
     if [[ "$word" == */* || "$word" =~ \.(cpp|h|sh|txt|png|desktop|xml|cmake)$ ]]; then
         checkPath "$word"
         return
