@@ -13,6 +13,7 @@
 #include "QStringPrinting.h"
 #include "WindowWorld.h"
 #include "appearance/Animations.h"
+#include "appearance/FocusRing.h"
 #include "language/AppSettings.h"
 #include "window/MainDesktopShell.h"
 #include "workspaces/explorer/ExplorerWorkspaceView.h"
@@ -278,6 +279,96 @@ TEST(ExplorerWorkspaceView, TheKeyboardReachesAndPressesARowsRevealAndTrashButto
         const QModelIndex index = list->nodeModel()->index(row);
         EXPECT_EQ(index.data(Qt::AccessibleTextRole), index.data(Qt::DisplayRole));
     }
+}
+
+// Keyboard only: Return opens a folder and the focus stays in the listing, on the new folder's first
+// entry once its rows arrive (the progress row holds it meanwhile, with its ring); Backspace and Alt+Up go
+// back up, landing on the folder they came from; Up pressed from the keyboard where the folder above
+// offers no Up hands the focus to the listing too.
+TEST(ExplorerWorkspaceView, TheKeyboardWalksDownThreeLevelsAndBackWithoutLeavingTheList) {
+    ExplorerWindow w({}, [](HomeFixture& home) {
+        // Each level's first row is a file, so landing on the first row and landing on the folder differ.
+        home.writeFile("Tree/first.bin", 30 * MiB, 'a');
+        home.writeFile("Tree/Alpha/first.bin", 12 * MiB, 'b');
+        home.writeFile("Tree/Alpha/Beta/first.bin", 5 * MiB, 'c');
+        home.writeFile("Tree/Alpha/Beta/Gamma/leaf.bin", 2 * MiB, 'd');
+    });
+    ExplorerNodeList* list = w.list();
+    QWidget* progress = w.view()->progressRow();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    for (int step = 0; step < 120 && QApplication::focusWidget() != list; ++step) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.window.get(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), list);
+
+    // Every moment of a listing, the focus is the list's or the progress row's that stands in for it.
+    QStringList strayed;
+    const auto waitForRows = [&](const QString& folder) {
+        return spinUntil([&] {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus != list && focus != progress) strayed << (focus ? focus->metaObject()->className() : "nothing");
+            if (focus == progress && !FocusRing::shows(*progress)) strayed << "the progress row without its ring";
+            return !w.model()->isScanningFolder() && w.model()->currentRootURL().toLocalFile() == QDir::cleanPath(w.world.home.path(folder));
+        });
+    };
+    const auto current = [&] { return list->currentIndex().data().toString(); };
+    const auto moveTo = [&](const QString& name) {
+        for (int step = 0; step < 20 && current() != name; ++step) QTest::keyClick(list, Qt::Key_Down);
+        return current() == name;
+    };
+
+    const char* levels[] = {"Tree", "Alpha", "Beta"};
+    QString folder = ".";
+    for (const char* level : levels) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(moveTo(level));
+        QTest::keyClick(list, Qt::Key_Return);
+        folder += QLatin1Char('/') + QLatin1String(level);
+        ASSERT_TRUE(waitForRows(folder));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_TRUE(FocusRing::shows(*list));
+        EXPECT_EQ(list->currentIndex().row(), 0);
+        EXPECT_EQ(current(), "first.bin");
+    }
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        const char* folder;
+        const char* landing;
+    } ups[] = {
+        {Qt::NoModifier, Qt::Key_Backspace, "Tree/Alpha", "Beta"},
+        {Qt::AltModifier, Qt::Key_Up, "Tree", "Alpha"},
+        {Qt::NoModifier, Qt::Key_Backspace, ".", "Tree"},
+    };
+    for (const auto& up : ups) {
+        SCOPED_TRACE(up.folder);
+        QTest::keyClick(list, up.key, up.modifiers);
+        ASSERT_TRUE(waitForRows(up.folder));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_TRUE(FocusRing::shows(*list));
+        EXPECT_EQ(current(), up.landing);
+    }
+    EXPECT_TRUE(strayed.isEmpty()) << strayed.join(", ").toStdString();
+    // At the home folder there is nothing above: Backspace stays where it is.
+    QTest::keyClick(list, Qt::Key_Backspace);
+    EXPECT_FALSE(w.model()->isScanningFolder());
+    EXPECT_EQ(current(), "Tree");
+
+    // Up pressed from the keyboard in a folder whose parent offers no Up: the listing takes the focus.
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(waitForRows("Tree"));
+    CapsuleButton* upButton = w.view()->upButton();
+    for (int step = 0; step < 20 && QApplication::focusWidget() != upButton; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), upButton);
+    QTest::keyClick(upButton, Qt::Key_Space);
+    ASSERT_TRUE(waitForRows("."));
+    EXPECT_FALSE(upButton->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(FocusRing::shows(*list));
+    EXPECT_EQ(current(), "Tree");
 }
 
 TEST(ExplorerWorkspaceView, TemporaryItemsAskEvenWithTheTrashOn) {
