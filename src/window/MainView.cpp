@@ -14,6 +14,7 @@
 
 #include "appearance/AuroraBackdrop.h"
 #include "appearance/Fader.h"
+#include "appearance/FocusRing.h"
 #include "appearance/Spring.h"
 #include "appearance/Palette.h"
 #include "appearance/ScrollBarStyle.h"
@@ -529,8 +530,25 @@ void MainView::onApplicationActivated() {
 void MainView::refreshLayers() {
     const bool purging = scanner_ && scanner_->isPurgingAnimation();
     const bool onboarding = access_ && access_->isSandboxed() && !access_->homeGranted();
-    // Nothing under an overlay takes keys or clicks.
-    shell_->setEnabled(!purging && !onboarding);
+    // Nothing under an overlay takes keys or clicks. A disabled shell lets go of the focus, so the control
+    // that had it takes it back afterwards: the keyboard keeps its place through a clean or a restore.
+    const bool enabled = !purging && !onboarding;
+    if (!enabled && shell_->isEnabled()) {
+        QWidget* focus = focusWidget();
+        focusBeforeOverlay_ = focus && shell_->isAncestorOf(focus) ? focus : nullptr;
+        ringBeforeOverlay_ = focus && FocusRing::shows(*focus);
+    }
+    shell_->setEnabled(enabled);
+    if (enabled && focusBeforeOverlay_) {
+        QWidget* focus = std::exchange(focusBeforeOverlay_, nullptr);
+        // A control hidden meanwhile may have named a stand-in (a list being listed again, its progress row).
+        QWidget* taker = focus;
+        while (taker->focusProxy()) taker = taker->focusProxy();
+        if (!focusWidget() && taker->isVisible() && taker->isEnabled()) {
+            taker->setFocus(Qt::OtherFocusReason);
+            if (ringBeforeOverlay_) FocusRing::showFromKeyboard(*taker);
+        }
+    }
     if (purgeFader_) purgeFader_->setShown(purging && !purgeOverlayLayer_->children().isEmpty());
     if (onboardingFader_) onboardingFader_->setShown(onboarding && !onboardingLayer_->children().isEmpty());
     purgeOverlayLayer_->raise();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 #include <memory>
 #include <optional>
@@ -181,6 +182,10 @@ private:
     bool paintsHeldForFirstScan_ = false;
     QMetaObject::Connection firstScanEnd_;
     bool lastHomeGranted_ = false;
+    // The control that had the focus when an overlay disabled the shell, and whether it showed its ring:
+    // it takes the focus back when the overlay goes.
+    QPointer<QWidget> focusBeforeOverlay_;
+    bool ringBeforeOverlay_ = false;
 };
 
 template <typename T>

@@ -272,9 +272,13 @@ TEST(ExplorerWorkspaceView, TheKeyboardReachesAndPressesARowsRevealAndTrashButto
     EXPECT_FALSE(w.window->state().pendingConfirmation);
     ASSERT_TRUE(spinUntil([&] { return !QFileInfo::exists(junk); }));
     EXPECT_TRUE(QFileInfo::exists(w.world.home.trashFiles() + "/junk.bin"));
-    // The listing that follows starts with no button ringed.
+    // The listing that follows starts with no button ringed, and the keyboard is still in it (the purge's
+    // overlay took the focus away meanwhile), on the row that took the removed one's place.
     ASSERT_TRUE(spinUntil([&] { return !w.model()->isScanningFolder() && w.rowOf("junk.bin") < 0; }));
     EXPECT_EQ(list->ringedPart(), ExplorerRowPart::row);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(FocusRing::shows(*list));
+    EXPECT_TRUE(list->currentIndex().isValid());
     for (int row = 0; row < list->nodeModel()->rowCount(); ++row) {
         const QModelIndex index = list->nodeModel()->index(row);
         EXPECT_EQ(index.data(Qt::AccessibleTextRole), index.data(Qt::DisplayRole));
