@@ -28,6 +28,7 @@
 #include "language/DisplayText.h"
 #include "language/Texts4.h"
 #include "language/WindowTexts.h"
+#include "platform/Paths.h"
 #include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/CleanConfirmationTexts.h"
@@ -45,6 +46,7 @@
 #include "window/sidebar/TrustSidebar.h"
 #include "window/MainWindowModel.h"
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -319,6 +321,20 @@ void MainView::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QStrin
     setPendingConfirmation(PendingConfirmation(texts.title, texts.message, texts.confirmButtonTitle, true, trash));
 }
 
+void MainView::followRestoredItems(const QStringList& paths) {
+    if (!explorer_) return;
+    // The startup list reads a few small folders on a worker: reading them again is cheap, and catches an
+    // autostart entry or a user unit that came back.
+    explorer_->refreshLaunchAgents();
+    // A folder listing shows what lies at any depth below it (in its sizes); one not yet begun waits for
+    // the workspace to come on screen.
+    if (!explorer_->hasMeasured() && !explorer_->isScanningFolder()) return;
+    const QString shown = explorer_->currentRootURL().toLocalFile();
+    const bool listed = std::any_of(paths.cbegin(), paths.cend(),
+                                    [&shown](const QString& path) { return Paths::overlaps(path, shown); });
+    if (listed) explorer_->browseFolder(explorer_->currentRootURL());
+}
+
 // ---- Dialogs ------------------------------------------------------------------------------------------
 
 void MainView::presentCleanConfirmation() {
@@ -495,6 +511,8 @@ void MainView::connectLifecycleHandlers() {
                           this, [this] { syncInspectedItemWithLatestModel(); });
         // The purge overlay and the banner.
         followScanner(scanner, ScannerConcern::cleaning | ScannerConcern::banner, this, [this] { refreshLayers(); });
+        // What came back from the Trash shows in the explorer as it shows in the results.
+        connect(&scanner, &StorageScanner::itemsRestored, this, &MainView::followRestoredItems);
     }
     if (access_) {
         lastHomeGranted_ = access_->homeGranted();

@@ -149,6 +149,8 @@ private:
     void presentCleanConfirmation();
     void presentEmptyTrashConfirmation();
     void refreshLayers();
+    // After a restore or an undo: the explorer's startup list, and its folder when it shows one of `paths`.
+    void followRestoredItems(const QStringList& paths);
 
     MainViewEnvironment environment_;
     MainViewState state_;

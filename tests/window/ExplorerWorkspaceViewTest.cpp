@@ -16,6 +16,7 @@
 #include "appearance/FocusRing.h"
 #include "language/AppSettings.h"
 #include "window/MainDesktopShell.h"
+#include "window/WindowModel.h"
 #include "workspaces/explorer/ExplorerWorkspaceView.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
 #include "workspaces/explorer/ExplorerNodeList.h"
@@ -155,6 +156,59 @@ TEST(ExplorerWorkspaceView, TrashWithTheTrashOnMovesTheEntryAndRefreshes) {
         return !w.window->scanner()->isPurgingAnimation() && !w.model()->isScanningFolder() && w.rowOf("junk.bin") < 0;
     }));
     EXPECT_GE(w.rowOf("Projects"), 0);
+}
+
+// Whatever brings a trashed entry back (Ctrl+Z, the history's Restore All, one record's Restore) brings its
+// row back into the folder listing that shows it, with no listing asked for; a listing of another folder
+// is left alone.
+TEST(ExplorerWorkspaceView, AnEntryARestoreBringsBackReturnsToTheListing) {
+    QStringList listed;  // the folders listed, in order
+    ExplorerWindow w({}, {}, [&](WindowWorld& world) {
+        world.adjustExplorer = [&](ExplorerServices& services) {
+            services.inspectDirectory = [&listed, inspect = services.inspectDirectory](const QUrl& folder, int most) {
+                QMetaObject::invokeMethod(qApp, [&listed, folder] { listed << folder.toLocalFile(); });
+                return inspect(folder, most);
+            };
+        };
+    });
+    const QString junk = w.world.home.path("junk.bin");
+    const auto trashJunk = [&] {
+        w.window->trashFromExplorer(QUrl::fromLocalFile(junk), 2 * MiB, QStringLiteral("junk.bin"));
+        return spinUntil([&] {
+            return !QFileInfo::exists(junk) && !w.window->scanner()->isPurgingAnimation() &&
+                   !w.model()->isScanningFolder();
+        });
+    };
+    const struct {
+        const char* road;
+        std::function<void()> restore;
+    } roads[] = {
+        {"Ctrl+Z", [&] { QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"Restore All", [&] { w.window->windowModel().restoreAll(); }},
+        {"one record's Restore",
+         [&] { w.window->windowModel().restoreRecord(w.window->scanner()->recentPurgeRecords().first().id); }},
+    };
+    w.window->activateWindow();
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        ASSERT_TRUE(trashJunk());
+        ASSERT_LT(w.rowOf("junk.bin"), 0);
+        road.restore();
+        ASSERT_TRUE(spinUntil([&] { return QFileInfo::exists(junk); }));
+        EXPECT_TRUE(spinUntil([&] { return !w.model()->isScanningFolder() && w.rowOf("junk.bin") >= 0; }));
+        ASSERT_TRUE(spinUntil([&] { return !w.window->scanner()->isScanning(); }, 120000));
+    }
+
+    // Shown: ~/Projects. What comes back to the home folder lies outside it.
+    w.click("Projects", ExplorerNodeList::Hit::row);
+    ASSERT_TRUE(spinUntil([&] { return !w.model()->isScanningFolder() && w.rowOf("app") >= 0; }));
+    ASSERT_TRUE(trashJunk());
+    const qsizetype listings = listed.size();
+    QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return QFileInfo::exists(junk) && !w.window->scanner()->isPurgingAnimation(); }));
+    spinFor(100);
+    EXPECT_EQ(listed.size(), listings) << listed.mid(listings).join(", ").toStdString();
+    EXPECT_EQ(w.model()->currentRootURL().toLocalFile(), w.world.home.path("Projects"));
 }
 
 TEST(ExplorerWorkspaceView, TrashWithTheTrashOffAsksAndCancelKeepsTheFile) {
