@@ -311,6 +311,10 @@ signals:
     void historyChanged();
     // The banner (lastPurgeBanner()).
     void bannerChanged();
+    // A restore or an undo brought items back to these places (their original paths; an item that came
+    // back under another name lies in the same folder). The results follow by the rescan that comes next;
+    // a list kept outside them (the explorer's) reads its folder again when it shows one of these places.
+    void itemsRestored(const QStringList& originalPaths);
     // One of the two stored settings (dupKeepPolicy(), moveToTrashByDefault()).
     void settingsChanged();
 

@@ -60,6 +60,11 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
         if (outcome.banner) setCleaningBanner(*outcome.banner);
         // Quitting: the figures and the results are not shown again.
         if (!outcome.restoreAttempted || quitting_) return;
+        if (!outcome.restoredOriginalPaths.isEmpty()) {
+            QStringList restored(outcome.restoredOriginalPaths.cbegin(), outcome.restoredOriginalPaths.cend());
+            restored.sort();
+            emit itemsRestored(restored);
+        }
         refreshDiskOverviewAsync();
         startInstantScan();
     };

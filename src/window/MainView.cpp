@@ -14,6 +14,7 @@
 
 #include "appearance/AuroraBackdrop.h"
 #include "appearance/Fader.h"
+#include "appearance/FocusRing.h"
 #include "appearance/Spring.h"
 #include "appearance/Palette.h"
 #include "appearance/ScrollBarStyle.h"
@@ -27,6 +28,7 @@
 #include "language/DisplayText.h"
 #include "language/Texts4.h"
 #include "language/WindowTexts.h"
+#include "platform/Paths.h"
 #include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
 #include "window/CleanConfirmationTexts.h"
@@ -44,6 +46,7 @@
 #include "window/sidebar/TrustSidebar.h"
 #include "window/MainWindowModel.h"
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -318,6 +321,20 @@ void MainView::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QStrin
     setPendingConfirmation(PendingConfirmation(texts.title, texts.message, texts.confirmButtonTitle, true, trash));
 }
 
+void MainView::followRestoredItems(const QStringList& paths) {
+    if (!explorer_) return;
+    // The startup list reads a few small folders on a worker: reading them again is cheap, and catches an
+    // autostart entry or a user unit that came back.
+    explorer_->refreshLaunchAgents();
+    // A folder listing shows what lies at any depth below it (in its sizes); one not yet begun waits for
+    // the workspace to come on screen.
+    if (!explorer_->hasMeasured() && !explorer_->isScanningFolder()) return;
+    const QString shown = explorer_->currentRootURL().toLocalFile();
+    const bool listed = std::any_of(paths.cbegin(), paths.cend(),
+                                    [&shown](const QString& path) { return Paths::overlaps(path, shown); });
+    if (listed) explorer_->browseFolder(explorer_->currentRootURL());
+}
+
 // ---- Dialogs ------------------------------------------------------------------------------------------
 
 void MainView::presentCleanConfirmation() {
@@ -494,6 +511,8 @@ void MainView::connectLifecycleHandlers() {
                           this, [this] { syncInspectedItemWithLatestModel(); });
         // The purge overlay and the banner.
         followScanner(scanner, ScannerConcern::cleaning | ScannerConcern::banner, this, [this] { refreshLayers(); });
+        // What came back from the Trash shows in the explorer as it shows in the results.
+        connect(&scanner, &StorageScanner::itemsRestored, this, &MainView::followRestoredItems);
     }
     if (access_) {
         lastHomeGranted_ = access_->homeGranted();
@@ -529,8 +548,25 @@ void MainView::onApplicationActivated() {
 void MainView::refreshLayers() {
     const bool purging = scanner_ && scanner_->isPurgingAnimation();
     const bool onboarding = access_ && access_->isSandboxed() && !access_->homeGranted();
-    // Nothing under an overlay takes keys or clicks.
-    shell_->setEnabled(!purging && !onboarding);
+    // Nothing under an overlay takes keys or clicks. A disabled shell lets go of the focus, so the control
+    // that had it takes it back afterwards: the keyboard keeps its place through a clean or a restore.
+    const bool enabled = !purging && !onboarding;
+    if (!enabled && shell_->isEnabled()) {
+        QWidget* focus = focusWidget();
+        focusBeforeOverlay_ = focus && shell_->isAncestorOf(focus) ? focus : nullptr;
+        ringBeforeOverlay_ = focus && FocusRing::shows(*focus);
+    }
+    shell_->setEnabled(enabled);
+    if (enabled && focusBeforeOverlay_) {
+        QWidget* focus = std::exchange(focusBeforeOverlay_, nullptr);
+        // A control hidden meanwhile may have named a stand-in (a list being listed again, its progress row).
+        QWidget* taker = focus;
+        while (taker->focusProxy()) taker = taker->focusProxy();
+        if (!focusWidget() && taker->isVisible() && taker->isEnabled()) {
+            taker->setFocus(Qt::OtherFocusReason);
+            if (ringBeforeOverlay_) FocusRing::showFromKeyboard(*taker);
+        }
+    }
     if (purgeFader_) purgeFader_->setShown(purging && !purgeOverlayLayer_->children().isEmpty());
     if (onboardingFader_) onboardingFader_->setShown(onboarding && !onboardingLayer_->children().isEmpty());
     purgeOverlayLayer_->raise();

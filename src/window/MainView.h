@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 #include <memory>
 #include <optional>
@@ -148,6 +149,8 @@ private:
     void presentCleanConfirmation();
     void presentEmptyTrashConfirmation();
     void refreshLayers();
+    // After a restore or an undo: the explorer's startup list, and its folder when it shows one of `paths`.
+    void followRestoredItems(const QStringList& paths);
 
     MainViewEnvironment environment_;
     MainViewState state_;
@@ -181,6 +184,10 @@ private:
     bool paintsHeldForFirstScan_ = false;
     QMetaObject::Connection firstScanEnd_;
     bool lastHomeGranted_ = false;
+    // The control that had the focus when an overlay disabled the shell, and whether it showed its ring:
+    // it takes the focus back when the overlay goes.
+    QPointer<QWidget> focusBeforeOverlay_;
+    bool ringBeforeOverlay_ = false;
 };
 
 template <typename T>

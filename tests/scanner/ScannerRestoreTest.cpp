@@ -40,8 +40,14 @@ struct TwoBatches : CleaningHarness {
 TEST(ScannerRestore, UndoBringsTheNewestBatchBack) {
     TwoBatches h;
     ASSERT_EQ(h.scanner->recentPurgeRecords().size(), 3);
+    QList<QStringList> restored;
+    QObject::connect(h.scanner.get(), &StorageScanner::itemsRestored, [&](const QStringList& paths) { restored << paths; });
     h.scanner->undoLastPurgeCommand();
     ASSERT_TRUE(h.waitUntilIdle());
+    // The lists kept outside the results learn which places got their items back.
+    ASSERT_EQ(restored.size(), 1);
+    EXPECT_EQ(restored[0],
+              (QStringList{h.home.path(QStringLiteral("Documents/a.txt")), h.home.path(QStringLiteral("Documents/b.txt"))}));
 
     EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/a.txt"))), QByteArray("aaa"));
     EXPECT_TRUE(h.exists(QStringLiteral("Documents/b.txt")));
@@ -186,10 +192,13 @@ TEST(ScannerRestore, ItemsThatCannotComeBackAreCountedAndKeepTheirRecords) {
     RemoveTree::remove(h.home.path(QStringLiteral("Documents")));
     h.home.writeFile(QStringLiteral("Documents"), QByteArray("in the way"));
 
+    QList<QStringList> restored;
+    QObject::connect(h.scanner.get(), &StorageScanner::itemsRestored, [&](const QStringList& paths) { restored << paths; });
     h.scanner->undoLastPurgeCommand();
     ASSERT_TRUE(h.waitUntilIdle());
     EXPECT_EQ(h.scanner->lastPurgeBanner()->toStdString(),
               "Undo complete · Restored 0 items (0 KB) · 2 could not be restored: the move failed");
+    EXPECT_TRUE(restored.isEmpty()) << "nothing came back";
     EXPECT_EQ(h.scanner->recentPurgeRecords().size(), 3);
 
     ASSERT_TRUE(spinUntil([&] { return !h.scanner->isScanning(); }));  // the rescan a restore starts

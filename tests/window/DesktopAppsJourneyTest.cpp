@@ -5,6 +5,7 @@
 
 #include "DesktopJourney.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
+#include "workspaces/explorer/SegmentedTabs.h"
 #include "workspaces/inspector/InstalledAppInspector.h"
 
 namespace WindowTest {
@@ -105,12 +106,21 @@ TEST(DesktopAppsJourney, StartupEntriesAreRemovedThroughThePurge) {
     EXPECT_EQ(j.commandsRun,
               (QList<QStringList>{{"/usr/bin/systemctl", "--user", "disable", "--now", "--", "sync.service"}}));
 
+    ASSERT_TRUE(spinUntil([&] { return view->toolbox()->agentRows().isEmpty(); }));
+
+    // Each Ctrl+Z brings an entry back into the list and its count, with no Refresh pressed.
     j.window->activateWindow();
     QTest::keyClick(j.window.get(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(spinUntil([&] { return QFileInfo::exists(j.syncUnit); }, 30000));
     ASSERT_TRUE(j.waitIdle());
+    EXPECT_TRUE(spinUntil([&] { return rowFor("sync.service") != nullptr; })) << "the unit's row is back";
+    EXPECT_EQ(view->toolbox()->agentRows().size(), 1);
+    EXPECT_TRUE(view->tabs()->titles()[1].endsWith("(1)")) << view->tabs()->titles()[1].toStdString();
     QTest::keyClick(j.window.get(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(spinUntil([&] { return QFileInfo::exists(j.chatAutostart); }, 30000));
+    EXPECT_TRUE(spinUntil([&] { return view->toolbox()->agentRows().size() == 2; })) << "the autostart entry's row is back";
+    EXPECT_NE(rowFor("Chat"), nullptr);
+    EXPECT_TRUE(view->tabs()->titles()[1].endsWith("(2)")) << view->tabs()->titles()[1].toStdString();
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "QStringPrinting.h"
 #include "WindowWorld.h"
 #include "appearance/Animations.h"
+#include "appearance/FocusRing.h"
 #include "language/AppSettings.h"
 #include "window/MainDesktopShell.h"
+#include "window/WindowModel.h"
 #include "workspaces/explorer/ExplorerWorkspaceView.h"
 #include "workspaces/explorer/ExplorerNodeList.h"
 #include "workspaces/explorer/SegmentedTabs.h"
@@ -155,6 +157,59 @@ TEST(ExplorerWorkspaceView, TrashWithTheTrashOnMovesTheEntryAndRefreshes) {
     EXPECT_GE(w.rowOf("Projects"), 0);
 }
 
+// Whatever brings a trashed entry back (Ctrl+Z, the history's Restore All, one record's Restore) brings its
+// row back into the folder listing that shows it, with no listing asked for; a listing of another folder
+// is left alone.
+TEST(ExplorerWorkspaceView, AnEntryARestoreBringsBackReturnsToTheListing) {
+    QStringList listed;  // the folders listed, in order
+    ExplorerWindow w({}, {}, [&](WindowWorld& world) {
+        world.adjustExplorer = [&](ExplorerServices& services) {
+            services.inspectDirectory = [&listed, inspect = services.inspectDirectory](const QUrl& folder, int most) {
+                QMetaObject::invokeMethod(qApp, [&listed, folder] { listed << folder.toLocalFile(); });
+                return inspect(folder, most);
+            };
+        };
+    });
+    const QString junk = w.world.home.path("junk.bin");
+    const auto trashJunk = [&] {
+        w.window->trashFromExplorer(QUrl::fromLocalFile(junk), 2 * MiB, QStringLiteral("junk.bin"));
+        return spinUntil([&] {
+            return !QFileInfo::exists(junk) && !w.window->scanner()->isPurgingAnimation() &&
+                   !w.model()->isScanningFolder();
+        });
+    };
+    const struct {
+        const char* road;
+        std::function<void()> restore;
+    } roads[] = {
+        {"Ctrl+Z", [&] { QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"Restore All", [&] { w.window->windowModel().restoreAll(); }},
+        {"one record's Restore",
+         [&] { w.window->windowModel().restoreRecord(w.window->scanner()->recentPurgeRecords().first().id); }},
+    };
+    w.window->activateWindow();
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        ASSERT_TRUE(trashJunk());
+        ASSERT_LT(w.rowOf("junk.bin"), 0);
+        road.restore();
+        ASSERT_TRUE(spinUntil([&] { return QFileInfo::exists(junk); }));
+        EXPECT_TRUE(spinUntil([&] { return !w.model()->isScanningFolder() && w.rowOf("junk.bin") >= 0; }));
+        ASSERT_TRUE(spinUntil([&] { return !w.window->scanner()->isScanning(); }, 120000));
+    }
+
+    // Shown: ~/Projects. What comes back to the home folder lies outside it.
+    w.click("Projects", ExplorerNodeList::Hit::row);
+    ASSERT_TRUE(spinUntil([&] { return !w.model()->isScanningFolder() && w.rowOf("app") >= 0; }));
+    ASSERT_TRUE(trashJunk());
+    const qsizetype listings = listed.size();
+    QTest::keyClick(w.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return QFileInfo::exists(junk) && !w.window->scanner()->isPurgingAnimation(); }));
+    spinFor(100);
+    EXPECT_EQ(listed.size(), listings) << listed.mid(listings).join(", ").toStdString();
+    EXPECT_EQ(w.model()->currentRootURL().toLocalFile(), w.world.home.path("Projects"));
+}
+
 TEST(ExplorerWorkspaceView, TrashWithTheTrashOffAsksAndCancelKeepsTheFile) {
     ExplorerWindow w;
     const QString junk = w.world.home.path("junk.bin");
@@ -270,13 +325,107 @@ TEST(ExplorerWorkspaceView, TheKeyboardReachesAndPressesARowsRevealAndTrashButto
     EXPECT_FALSE(w.window->state().pendingConfirmation);
     ASSERT_TRUE(spinUntil([&] { return !QFileInfo::exists(junk); }));
     EXPECT_TRUE(QFileInfo::exists(w.world.home.trashFiles() + "/junk.bin"));
-    // The listing that follows starts with no button ringed.
+    // The listing that follows starts with no button ringed, and the keyboard is still in it (the purge's
+    // overlay took the focus away meanwhile), on the row that took the removed one's place.
     ASSERT_TRUE(spinUntil([&] { return !w.model()->isScanningFolder() && w.rowOf("junk.bin") < 0; }));
     EXPECT_EQ(list->ringedPart(), ExplorerRowPart::row);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(FocusRing::shows(*list));
+    EXPECT_TRUE(list->currentIndex().isValid());
     for (int row = 0; row < list->nodeModel()->rowCount(); ++row) {
         const QModelIndex index = list->nodeModel()->index(row);
         EXPECT_EQ(index.data(Qt::AccessibleTextRole), index.data(Qt::DisplayRole));
     }
+}
+
+// Keyboard only: Return opens a folder and the focus stays in the listing, on the new folder's first
+// entry once its rows arrive (the progress row holds it meanwhile, with its ring); Backspace and Alt+Up go
+// back up, landing on the folder they came from; Up pressed from the keyboard where the folder above
+// offers no Up hands the focus to the listing too.
+TEST(ExplorerWorkspaceView, TheKeyboardWalksDownThreeLevelsAndBackWithoutLeavingTheList) {
+    ExplorerWindow w({}, [](HomeFixture& home) {
+        // Each level's first row is a file, so landing on the first row and landing on the folder differ.
+        home.writeFile("Tree/first.bin", 30 * MiB, 'a');
+        home.writeFile("Tree/Alpha/first.bin", 12 * MiB, 'b');
+        home.writeFile("Tree/Alpha/Beta/first.bin", 5 * MiB, 'c');
+        home.writeFile("Tree/Alpha/Beta/Gamma/leaf.bin", 2 * MiB, 'd');
+    });
+    ExplorerNodeList* list = w.list();
+    QWidget* progress = w.view()->progressRow();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    for (int step = 0; step < 120 && QApplication::focusWidget() != list; ++step) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.window.get(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), list);
+
+    // Every moment of a listing, the focus is the list's or the progress row's that stands in for it.
+    QStringList strayed;
+    const auto waitForRows = [&](const QString& folder) {
+        return spinUntil([&] {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus != list && focus != progress) strayed << (focus ? focus->metaObject()->className() : "nothing");
+            if (focus == progress && !FocusRing::shows(*progress)) strayed << "the progress row without its ring";
+            return !w.model()->isScanningFolder() && w.model()->currentRootURL().toLocalFile() == QDir::cleanPath(w.world.home.path(folder));
+        });
+    };
+    const auto current = [&] { return list->currentIndex().data().toString(); };
+    const auto moveTo = [&](const QString& name) {
+        for (int step = 0; step < 20 && current() != name; ++step) QTest::keyClick(list, Qt::Key_Down);
+        return current() == name;
+    };
+
+    const char* levels[] = {"Tree", "Alpha", "Beta"};
+    QString folder = ".";
+    for (const char* level : levels) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(moveTo(level));
+        QTest::keyClick(list, Qt::Key_Return);
+        folder += QLatin1Char('/') + QLatin1String(level);
+        ASSERT_TRUE(waitForRows(folder));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_TRUE(FocusRing::shows(*list));
+        EXPECT_EQ(list->currentIndex().row(), 0);
+        EXPECT_EQ(current(), "first.bin");
+    }
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key key;
+        const char* folder;
+        const char* landing;
+    } ups[] = {
+        {Qt::NoModifier, Qt::Key_Backspace, "Tree/Alpha", "Beta"},
+        {Qt::AltModifier, Qt::Key_Up, "Tree", "Alpha"},
+        {Qt::NoModifier, Qt::Key_Backspace, ".", "Tree"},
+    };
+    for (const auto& up : ups) {
+        SCOPED_TRACE(up.folder);
+        QTest::keyClick(list, up.key, up.modifiers);
+        ASSERT_TRUE(waitForRows(up.folder));
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        EXPECT_TRUE(FocusRing::shows(*list));
+        EXPECT_EQ(current(), up.landing);
+    }
+    EXPECT_TRUE(strayed.isEmpty()) << strayed.join(", ").toStdString();
+    // At the home folder there is nothing above: Backspace stays where it is.
+    QTest::keyClick(list, Qt::Key_Backspace);
+    EXPECT_FALSE(w.model()->isScanningFolder());
+    EXPECT_EQ(current(), "Tree");
+
+    // Up pressed from the keyboard in a folder whose parent offers no Up: the listing takes the focus.
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(waitForRows("Tree"));
+    CapsuleButton* upButton = w.view()->upButton();
+    for (int step = 0; step < 20 && QApplication::focusWidget() != upButton; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), upButton);
+    QTest::keyClick(upButton, Qt::Key_Space);
+    ASSERT_TRUE(waitForRows("."));
+    EXPECT_FALSE(upButton->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_TRUE(FocusRing::shows(*list));
+    EXPECT_EQ(current(), "Tree");
 }
 
 TEST(ExplorerWorkspaceView, TemporaryItemsAskEvenWithTheTrashOn) {

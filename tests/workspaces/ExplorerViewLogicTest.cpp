@@ -102,6 +102,36 @@ TEST(ExplorerViewLogic, ChipsUpAndTotals) {
 }
 
 // A figure short of its folder's whole says so in every language; a whole one does not.
+// Where the keyboard lands in a new listing: opening a folder starts on its first entry, going up (by Up
+// or by a chip further up) lands on the folder it came from, the same folder listed again keeps the entry
+// or, when the entry went, its place.
+TEST(ExplorerViewLogic, TheKeyboardLandsOnTheFolderItCameFrom) {
+    const QList<ExplorerNode> home = {node(kHome + "/Videos"), node(kHome + "/Projects"), node(kHome + "/notes.txt", false)};
+    const QList<ExplorerNode> projects = {node(kHome + "/Projects/site"), node(kHome + "/Projects/app")};
+    const struct {
+        const char* what;
+        QList<ExplorerNode> nodes;
+        QString root, previousRoot, previousEntry;
+        int previousRow, landing;
+    } cases[] = {
+        {"opened from its row", projects, kHome + "/Projects", kHome, kHome + "/Projects", 1, 0},
+        {"opened from a chip", projects, kHome + "/Projects", kHome + "/Downloads", {}, -1, 0},
+        {"up from a row inside", home, kHome, kHome + "/Projects", kHome + "/Projects/app", 1, 1},
+        {"up with no row current", home, kHome, kHome + "/Projects", {}, -1, 1},
+        {"a chip two levels up", home, kHome, kHome + "/Projects/app/src", kHome + "/Projects/app/src/main.cpp", 0, 1},
+        {"listed again, reordered", {node(kHome + "/notes.txt", false), node(kHome + "/Projects")}, kHome, kHome,
+         kHome + "/Projects", 1, 1},
+        {"listed again, entry gone", {node(kHome + "/Videos")}, kHome, kHome, kHome + "/notes.txt", 2, 0},
+        {"listed again, entry gone mid-list", home, kHome, kHome, kHome + "/Music", 1, 1},
+        {"a folder without entries", {}, kHome + "/Empty", kHome, kHome + "/Empty", 0, -1},
+        {"the first listing", home, kHome, {}, {}, -1, 0},
+        {"not fooled by a shared prefix", home, kHome, kHome + "/Projects2", {}, -1, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(landingRow(c.nodes, c.root, c.previousRoot, c.previousEntry, c.previousRow), c.landing) << c.what;
+    }
+}
+
 TEST(ExplorerViewLogic, FiguresCutShortSayAtLeast) {
     const QString mb = DiskFormat::bytes(25'900'000);
     const struct {

@@ -324,6 +324,12 @@ void ExplorerNodeList::press(const ExplorerNode& node, ExplorerRowPart part) {
 }
 
 void ExplorerNodeList::keyPressEvent(QKeyEvent* event) {
+    // The folder above, as a file manager goes there; also from a folder without rows.
+    if ((event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) ||
+        (event->key() == Qt::Key_Up && event->modifiers() == Qt::AltModifier)) {
+        emit upRequested();
+        return;
+    }
     const QModelIndex current = currentIndex();
     if (current.isValid() && event->modifiers() == Qt::NoModifier) {
         const ExplorerNode node = model_->node(current.row());
@@ -376,6 +382,15 @@ void ExplorerNodeList::currentChanged(const QModelIndex& current, const QModelIn
     // Another row starts on itself, not on a button.
     part_ = ExplorerRowPart::row;
     showRing();
+}
+
+void ExplorerNodeList::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    // A folder without rows still shows where the keyboard is: on the place of its first row.
+    if (model_->rowCount() > 0 || !FocusRing::shows(*this)) return;
+    QPainter painter(viewport());
+    const QRectF firstCell(0, 0, viewport()->width(), ExplorerNodeDelegate::kCellHeight);
+    FocusRing::paint(painter, firstCell.adjusted(kSideInset, 5, -kSideInset, -5), 14);
 }
 
 bool ExplorerNodeList::viewportEvent(QEvent* event) {

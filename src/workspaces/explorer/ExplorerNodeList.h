@@ -88,8 +88,9 @@ private:
 // The folder listing: painted rows in a scrolling list. A press on a row's reveal or Trash button asks
 // for that action only; anywhere else on the row taps it. The keyboard reaches the same: Up and Down
 // move the ringed row, Right and Left move the ring onto the row's reveal and Trash buttons and back,
-// Return or Enter presses what is ringed (a row is tapped), and Space presses a ringed button or
-// previews a ringed file.
+// Return or Enter presses what is ringed (a row is tapped), Space presses a ringed button or previews a
+// ringed file, and Backspace or Alt+Up asks for the folder above. A folder without rows shows the ring
+// where its first row would be.
 class ExplorerNodeList : public QListView {
     Q_OBJECT
 public:
@@ -110,6 +111,7 @@ signals:
     void previewRequested(const ExplorerNode& node);
     void revealRequested(const ExplorerNode& node);
     void trashRequested(const ExplorerNode& node);
+    void upRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,6 +122,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The parts of `row` in the order Right visits them.

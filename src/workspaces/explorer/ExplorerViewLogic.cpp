@@ -64,6 +64,21 @@ bool showUpButton(const QString& currentPath, const QString& homePath) {
 
 QString upTarget(const QString& currentPath) { return Paths::parentPath(currentPath); }
 
+int landingRow(const QList<ExplorerNode>& nodes, const QString& root, const QString& previousRoot,
+               const QString& previousEntry, int previousRow) {
+    if (nodes.isEmpty()) return -1;
+    for (const QString& place : {previousEntry, previousRoot}) {
+        if (place.isEmpty()) continue;
+        for (qsizetype row = 0; row < nodes.size(); ++row) {
+            if (Paths::isSameOrInside(place, nodes[row].url.toLocalFile())) return int(row);
+        }
+    }
+    if (!previousRoot.isEmpty() && Paths::standardizedPath(root) == Paths::standardizedPath(previousRoot)) {
+        return std::clamp(previousRow, 0, int(nodes.size()) - 1);
+    }
+    return 0;
+}
+
 QString totalsText(const QString& currentPath, qint64 totalBytes, bool lowerBound, AppLanguage language) {
     return Paths::lastPathComponent(currentPath) + QStringLiteral(" · ") + bytesText(totalBytes, lowerBound, language);
 }

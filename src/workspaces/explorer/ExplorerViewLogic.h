@@ -43,6 +43,14 @@ bool showUpButton(const QString& currentPath, const QString& homePath);
 // The folder Up leads to: the current one without its last component.
 QString upTarget(const QString& currentPath);
 
+// The row the keyboard lands on when a listing of `root` arrives in place of the rows of `previousRoot`,
+// on which `previousEntry` (a path; empty for none) at `previousRow` was the current row: the entry that is
+// or holds the previous entry, else the one that holds the previous folder (going up, the folder it came
+// from); else, the same folder listed again keeps the row's place (the last row when the list got
+// shorter); else the first row. -1 when there are no rows.
+int landingRow(const QList<ExplorerNode>& nodes, const QString& root, const QString& previousRoot,
+               const QString& previousEntry, int previousRow);
+
 // "<last component of the folder> · <bytes>"; at "/" the component is "/". A total short of the
 // folder's whole says "at least" in the language (a whole figure says no words, in any language).
 QString totalsText(const QString& currentPath, qint64 totalBytes, bool lowerBound = false,

@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "appearance/AppFonts.h"
+#include "appearance/FocusRing.h"
 #include "appearance/Opacity.h"
 #include "explorer/model/ExplorerModel.h"
 #include "platform/Paths.h"
@@ -20,6 +22,7 @@
 #include "workspaces/explorer/ExplorerNodeList.h"
 #include "workspaces/explorer/ExplorerTexts.h"
 #include "workspaces/explorer/ExplorerViewLogic.h"
+#include "workspaces/explorer/ListingProgressRow.h"
 #include "workspaces/explorer/SegmentedTabs.h"
 #include "workspaces/shared/ArcSpinner.h"
 #include "workspaces/shared/CapsuleButton.h"
@@ -83,7 +86,7 @@ ExplorerWorkspaceView::ExplorerWorkspaceView(WorkspaceHost& host, QWidget* paren
     unreadableRow->addWidget(unreadable_);
     folderColumn->addLayout(unreadableRow);
 
-    progress_ = new QWidget(folderPage);
+    progress_ = new ListingProgressRow(folderPage);
     auto* progressRow = new QHBoxLayout(progress_);
     progressRow->setContentsMargins(38, 20, 38, 20);
     progressRow->setSpacing(10);
@@ -97,6 +100,10 @@ ExplorerWorkspaceView::ExplorerWorkspaceView(WorkspaceHost& host, QWidget* paren
     // Each listing that arrives eases in over 0.2 s.
     listFader_ = new Fader(list_, 200);
     folderColumn->addWidget(list_, 1);
+    // While the list is hidden for a listing, the room below goes here: the chips and the progress row
+    // stay at the top, where the rows were.
+    progress_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    folderColumn->addStretch(0);
     pages_->addWidget(folderPage);
 
     toolbox_ = new PowerToolboxBody;
@@ -108,12 +115,9 @@ ExplorerWorkspaceView::ExplorerWorkspaceView(WorkspaceHost& host, QWidget* paren
     connect(picker_, &QAbstractButton::clicked, this, [this] {
         if (ExplorerModel* model = explorer()) model->pickCustomDirectoryAndBrowse();
     });
-    connect(up_, &QAbstractButton::clicked, this, [this] {
-        if (ExplorerModel* model = explorer()) {
-            model->browseFolder(Paths::fileUrl(upTarget(model->currentRootURL().toLocalFile())));
-        }
-    });
+    connect(up_, &QAbstractButton::clicked, this, &ExplorerWorkspaceView::goUp);
     connect(list_, &ExplorerNodeList::rowTapped, this, &ExplorerWorkspaceView::tapRow);
+    connect(list_, &ExplorerNodeList::upRequested, this, &ExplorerWorkspaceView::goUp);
     connect(list_, &ExplorerNodeList::previewRequested, this,
             [this](const ExplorerNode& node) { host_.toggleQuickLook(node.url); });
     connect(list_, &ExplorerNodeList::revealRequested, this,
@@ -197,6 +201,13 @@ void ExplorerWorkspaceView::tapRow(const ExplorerNode& node) {
     if (ExplorerModel* model = explorer()) model->browseFolder(node.url);
 }
 
+void ExplorerWorkspaceView::goUp() {
+    ExplorerModel* model = explorer();
+    if (!model) return;
+    const QString current = model->currentRootURL().toLocalFile();
+    if (showUpButton(current, host_.realHomePath())) model->browseFolder(Paths::fileUrl(upTarget(current)));
+}
+
 void ExplorerWorkspaceView::reveal(const QUrl& url) {
     host_.reveal(url);
 }
@@ -236,7 +247,7 @@ void ExplorerWorkspaceView::refresh() {
     upLook.language = language;
     up_->setLook(upLook);
     up_->setText(ExplorerTexts::upButton(language));
-    up_->setVisible(model && showUpButton(current, home));
+    const bool upShown = model && showUpButton(current, home);
 
     requestPlaces(home);
     // Until the disk has answered for this home, the project chip is the fallback and no row offers the
@@ -268,19 +279,10 @@ void ExplorerWorkspaceView::refresh() {
                                 model && model->currentTotalIsLowerBound(), language));
     unreadable_->display(model ? model->currentUnreadableFolders() : 0, language, palette, 11);
 
-    const bool scanning = model && model->isScanningFolder();
-    progress_->setVisible(scanning);
     progressSpinner_->setColor(palette.inkSecondary());
     progressText_->setFont(AppFonts::font(12, QFont::DemiBold, language));
     setLabelInk(progressText_, palette.inkSecondary());
     progressText_->setText(ExplorerTexts::calculating(language));
-    if (scanning) {
-        list_->setVisible(false);
-        listingShown_ = false;
-    } else if (!listingShown_) {
-        listingShown_ = true;
-        listFader_->fadeInAgain();
-    }
     const QList<ExplorerNode> nodes = model ? model->nodes() : QList<ExplorerNode>();
     QList<QUrl> urls;
     for (const ExplorerNode& node : nodes) urls << node.url;
@@ -289,13 +291,56 @@ void ExplorerWorkspaceView::refresh() {
     if (!places) refusals.unite(QSet<QUrl>(urls.cbegin(), urls.cend()));
     list_->setLook(ExplorerRowLook{language, palette, home, host_.trashRootPath(),
                                    places ? places->userFolders : QStringList(), refusals});
-    list_->nodeModel()->setNodes(nodes);
+    showListing(nodes, current, model && model->isScanningFolder(), upShown);
 
     toolbox_->display(model ? model->maintenanceResult() : std::nullopt, model && model->isRunningMaintenance(),
                       model ? model->launchAgents() : QList<LaunchAgentEntry>(),
                       ExplorerViewLogic::startupHeadingFolders(places ? places->startupFolders : QStringList(),
                                                                model ? model->launchAgents() : QList<LaunchAgentEntry>()),
                       language, palette);
+}
+
+void ExplorerWorkspaceView::showListing(const QList<ExplorerNode>& nodes, const QString& root, bool scanning,
+                                        bool upShown) {
+    if (scanning) {
+        // Its ring stands where the first row stood: inset like the rows, clear of the list's scroll bar.
+        const QScrollBar* bar = list_->verticalScrollBar();
+        progress_->setRingMargins(QMargins(18, 5, 18 + (bar->isVisible() ? bar->width() : 0), 5));
+        progress_->setVisible(true);
+        // Hiding a focused widget sends the focus on to the window's next control (the sidebar's): the
+        // progress row holds it instead, the list's, and Up's when the new folder offers no Up. Focus given
+        // to the hidden list meanwhile (after a clean's overlay) goes to it as well.
+        progress_->holdFocusFrom(*list_);
+        if (!upShown) progress_->holdFocusFrom(*up_);
+        list_->setFocusProxy(progress_);
+        up_->setVisible(upShown);
+        list_->setVisible(false);
+        listingShown_ = false;
+        return;
+    }
+    up_->setVisible(upShown);
+    const bool arriving = !listingShown_;
+    // Where the keyboard was, read before the list lets go of its rows.
+    const QModelIndex before = list_->currentIndex();
+    const QString previousEntry =
+        before.isValid() ? list_->nodeModel()->node(before.row()).url.toLocalFile() : QString();
+    if (arriving) {
+        listingShown_ = true;
+        listFader_->fadeInAgain();
+    }
+    list_->setFocusProxy(nullptr);
+    progress_->handFocusTo(*list_);
+    progress_->setVisible(false);
+    list_->nodeModel()->setNodes(nodes);
+    if (!arriving) return;
+    const int landing = landingRow(nodes, root, rowsRoot_, previousEntry, before.row());
+    rowsRoot_ = root;
+    if (landing < 0) return;
+    // A row the keyboard lands on is picked out as one it moved to; otherwise it only waits as the current
+    // row, for the keyboard to come back.
+    const auto command =
+        FocusRing::shows(*list_) ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    list_->selectionModel()->setCurrentIndex(list_->nodeModel()->index(landing), command);
 }
 
 void ExplorerWorkspaceView::requestPlaces(const QString& home) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "workspaces/explorer/ExplorerViewLogic.h"
+#include "workspaces/explorer/ListingProgressRow.h"
 
 class WorkspaceHost;
 class ExplorerModel;
@@ -25,7 +26,9 @@ struct ExplorerNode;
 // files; the power tools tab runs the maintenance commands and lists the launch agents. Everything
 // shown comes from the window's explorer model; removals go through the window. Each time the view
 // comes on screen it starts on the folder tab, lists the home folder when nothing is listed, and reads
-// the launch agents when there are none.
+// the launch agents when there are none. The keyboard keeps its place across listings: the progress row
+// holds the list's focus while a folder is listed, and the new rows take it back on the first entry of
+// a folder opened, or on the folder the keyboard came from when going up.
 class ExplorerWorkspaceView : public QWidget {
     Q_OBJECT
 public:
@@ -57,6 +60,10 @@ private:
     void attachModel();
     void comeOnScreen();
     void tapRow(const ExplorerNode& node);
+    // Lists the folder above the one shown, where Up is offered.
+    void goUp();
+    // Shows a listing, or its progress row while it runs, keeping the keyboard's place (see the class).
+    void showListing(const QList<ExplorerNode>& nodes, const QString& root, bool scanning, bool upShown);
     void reveal(const QUrl& url);
     void requestPlaces(const QString& home);
 
@@ -72,12 +79,13 @@ private:
     QList<QString> chipPaths_;
     QLabel* totals_;
     UnreadableFoldersLine* unreadable_;
-    QWidget* progress_;
+    ListingProgressRow* progress_;
     ArcSpinner* progressSpinner_;
     QLabel* progressText_;
     ExplorerNodeList* list_;
     Fader* listFader_;
     bool listingShown_ = false;  // the current listing has arrived and is on screen
+    QString rowsRoot_;           // the folder whose entries the list's rows are
     QScrollArea* toolsArea_;
     PowerToolboxBody* toolbox_;
     // What the disk tells of the home (user folders, project chip, DNS command), read on a worker once
