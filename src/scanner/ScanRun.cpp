@@ -128,10 +128,13 @@ void StorageScanner::runScanPhases(Context context, std::stop_source scan) {
         // Applications always come from the real home, whatever folder the rest of the scan reads.
         result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
             phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet->get());
-        // A cache a card offers is counted and cleaned there; the application only shows it.
+        // A cache a card offers is counted and cleaned there; the application only shows it, and keeps the
+        // rest of a folder the card offers in part. That rest is new places, filtered as the others were.
         CardOfferedCaches::handOver(result.installedApps, cards.result(), [](const QUrl& url) {
             return DirectoryMeasure::directorySize(url, CardOfferedCaches::kRemeasureDepth);
         });
+        result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(result.installedApps, c.cleanedPaths,
+                                                                              c.ignoredSet->get());
         const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
             c.rootURL, c.realHomePath, cards.result(), bloats.result(),
             ScanResultFilters::installedAppNames(result.installedApps), c.ignoredSet->get(), c.keepPolicy);
