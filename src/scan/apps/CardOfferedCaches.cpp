@@ -100,7 +100,8 @@ QStringList knownFolderNames(const QStringList& lowerNames) {
 
 }  // namespace
 
-void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure) {
+void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure,
+              const MayOffer& mayOffer) {
     QList<Place> places;
     QList<QString> placePaths;
     for (const SafeCacheRuleCard& card : cards) {
@@ -172,6 +173,8 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
                 for (const qsizetype i : found) taken.append(places[i].path);
                 QList<Kept> parts;
                 for (const QString& part : FolderRest::partsWithout(cache, taken)) {
+                    // The parts are places of their own now, and pass the test every offered place passes.
+                    if (mayOffer && !mayOffer(part)) continue;
                     const QUrl partUrl = QUrl::fromLocalFile(part);
                     const qint64 bytes = measured(partUrl);
                     parts.append({partUrl, bytes});

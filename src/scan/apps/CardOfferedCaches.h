@@ -18,6 +18,8 @@ namespace CardOfferedCaches {
 using Measure = std::function<qint64(const QUrl& url)>;
 // How deep those places are measured again (as deep as the applications' caches were at first).
 inline constexpr int kRemeasureDepth = 8;
+// Whether a place may be offered at all (the offering check every listed place passes).
+using MayOffer = std::function<bool(const QString& path)>;
 // What is left of a cache folder once a card took its places stays on the row only above this, the
 // floor every cache of an application passes to be listed.
 inline constexpr qint64 kRestKeptAbove = 256'000;
@@ -29,8 +31,8 @@ inline constexpr qint64 kRestKeptAbove = 256'000;
 //   for Firefox and Firefox ESR, ~/.cache/chromium and ~/.config/chromium for Chromium, ...);
 // - a cache the same as or inside a card's place leaves its orphanURLs;
 // - a cache that holds card places leaves its orphanURLs too, and its rest takes its place: the parts of
-//   the folder that hold no card place (FolderRest::partsWithout), each measured with `measure`, when
-//   they add up to more than kRestKeptAbove. A clean of the row, a slimming or a removal, then takes
+//   the folder that hold no card place (FolderRest::partsWithout) and pass `mayOffer` (when given), each
+//   measured with `measure`, when they add up to more than kRestKeptAbove. A clean of the row, a slimming or a removal, then takes
 //   the rest and none of the card's places in that folder;
 // - when a cache left orphanURLs, the caches kept are measured again with `measure`;
 // - a data folder's figure keeps the card places inside it, since removing the application takes the
@@ -40,6 +42,7 @@ inline constexpr qint64 kRestKeptAbove = 256'000;
 // The list is ordered again by total size, largest first, equal totals in their order.
 // Each application's folders are looked up in an index of the places built once: the work grows with
 // the places and folders, not with their product.
-void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure);
+void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure,
+              const MayOffer& mayOffer = {});
 
 }  // namespace CardOfferedCaches

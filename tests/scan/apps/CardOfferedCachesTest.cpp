@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "DesktopHomeFixture.h"
 #include "QStringPrinting.h"
 #include "core/measure/DirectoryMeasure.h"
+#include "rules/shared/OfferablePlace.h"
 #include "scan/apps/CardOfferedCaches.h"
 
 namespace {
@@ -129,6 +132,9 @@ TEST(CardOfferedCaches, TheRestOfACacheFolderACardOffersInPartStaysOnTheRow) {
     h.fill(".cache/big/Default/Cache/d", 100);
     h.fill(".cache/big/Default/Local State", 40);
     h.fill(".cache/big/Crashpad/r", 40);
+    // A part must pass the test every offered place passes: a link to a user folder is not offered.
+    h.fill("Documents/letter", 40);
+    h.fixture.symlink(h.path("Documents"), ".cache/big/Saved");
     // What is left is below the floor every application cache passes: not listed.
     h.fill(".cache/small/Default/Cache/d", 100);
     h.fill(".cache/small/Crashpad/r", 10);
@@ -156,16 +162,18 @@ TEST(CardOfferedCaches, TheRestOfACacheFolderACardOffersInPartStaysOnTheRow) {
         {"inside a data folder", h.app("Editor", "editor", {".config/Editor/Cache"}, 170, {".config/Editor"}, 30),
          {".config/Editor/Cache/index"}, 70, 130},
     };
+    const ExtendedRulesEngine::OfferablePlaces offerable(h.fixture.home(), {h.path("Documents")});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QList<InstalledAppItem> apps{c.app};
-        CardOfferedCaches::handOver(apps, cards, measured);
+        CardOfferedCaches::handOver(apps, cards, measured, [&](const QString& path) { return offerable.mayOffer(path); });
         ASSERT_EQ(apps.size(), 1);
         EXPECT_EQ(h.relative(apps[0].orphanURLs), c.keptCaches);
         EXPECT_EQ(apps[0].orphanSizeBytes, c.cacheBlocks * block);
         EXPECT_EQ(apps[0].leftoverSizeBytes, c.dataBlocks * block);
         EXPECT_EQ(apps[0].cardOfferedPlaces.size(), 1);
     }
+    EXPECT_TRUE(QFileInfo::exists(h.path("Documents/letter")));
 }
 
 // Leftovers of an uninstalled application that a card wholly offers leave the list; the rest is ordered
