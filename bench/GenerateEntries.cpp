@@ -6,9 +6,17 @@
 //   deep:  a home whose Projects hold N small files in 40 projects, each with a Python virtual
 //          environment and nested node_modules that keep their files 12 to 14 levels below the
 //          project, the way installed dependencies land.
+//   cards: a home whose Library/Caches holds N per-application cache folders of 2.3 MB, each above the
+//          per-app cache card's 2 MiB, so that card has N items; half of them belong to applications
+//          installed in the home's Applications folder (bundles of 6 MB, above the 5 MiB an application
+//          must weigh to be listed), a quarter to applications no longer installed whose support folder
+//          (600 kB) is left behind, a quarter to nobody. The file in every cache folder is a hard link
+//          to one file, and so is every bundle's program: each folder is measured on its own and counts
+//          its link whole, as it would a file of its own, while the files take 9 MB of disk whatever N
+//          (the 4,000-folder home takes about 60 MB with its folders).
 // Every size follows from the file's number, so two runs build the same tree.
 //
-// Usage: bench_GenerateEntries <root> flat|tree|deep <count>
+// Usage: bench_GenerateEntries <root> flat|tree|deep|cards <count>
 // Leaves "<root>.built" holding the kind and count; a second call with the same ones does nothing.
 #include <algorithm>
 #include <cerrno>
@@ -107,12 +115,53 @@ void deep(const std::string& root, long count) {
     }
 }
 
+void link(const std::string& target, const std::string& path) {
+    if (::link(target.c_str(), path.c_str()) != 0) fail("link " + path);
+}
+
+void cards(const std::string& root, long count) {
+    const std::string shared = root + "/.shared";
+    makeFolders(shared);
+    writeFile(shared + "/cache.bin", 2'300'000);
+    writeFile(shared + "/program", 6'000'000);
+    writeFile(shared + "/state.bin", 600'000);
+    makeFolders(root + "/Applications");
+    for (long k = 0; k < count; ++k) {
+        const std::string id = "com.example.app" + BenchText::integer(k);
+        const std::string cache = root + "/Library/Caches/" + id;
+        makeFolders(cache);
+        link(shared + "/cache.bin", cache + "/cache.bin");
+        if (k % 4 < 2) {
+            const std::string name = "App " + BenchText::integer(k);
+            const std::string contents = root + "/Applications/" + name + ".app/Contents";
+            makeFolders(contents + "/MacOS");
+            const std::string plist =
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<plist version=\"1.0\">\n<dict>\n"
+                "  <key>CFBundleIdentifier</key>\n  <string>" + id + "</string>\n"
+                "  <key>CFBundleName</key>\n  <string>" + name + "</string>\n"
+                "</dict>\n</plist>\n";
+            const int fd = ::open((contents + "/Info.plist").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 || ::write(fd, plist.data(), plist.size()) != static_cast<ssize_t>(plist.size())) {
+                fail("write " + contents + "/Info.plist");
+            }
+            ::close(fd);
+            link(shared + "/program", contents + "/MacOS/" + name);
+        } else if (k % 4 == 2) {
+            const std::string support = root + "/Library/Application Support/" + id;
+            makeFolders(support);
+            link(shared + "/state.bin", support + "/state.bin");
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || argv[1][0] != '/' || (std::strcmp(argv[2], "flat") != 0 && std::strcmp(argv[2], "tree") != 0 &&
-                                          std::strcmp(argv[2], "deep") != 0)) {
-        std::fprintf(stderr, "usage: %s <absolute-root> flat|tree|deep <count>\n", argv[0]);
+    if (argc != 4 || argv[1][0] != '/' ||
+        (std::strcmp(argv[2], "flat") != 0 && std::strcmp(argv[2], "tree") != 0 && std::strcmp(argv[2], "deep") != 0 &&
+         std::strcmp(argv[2], "cards") != 0)) {
+        std::fprintf(stderr, "usage: %s <absolute-root> flat|tree|deep|cards <count>\n", argv[0]);
         return 2;
     }
     const std::string root = argv[1];
@@ -134,11 +183,12 @@ int main(int argc, char** argv) {
     }
     if (kind == "flat") flat(root, count);
     else if (kind == "deep") deep(root, count);
+    else if (kind == "cards") cards(root, count);
     else tree(root, count);
     if (FILE* f = std::fopen(marker.c_str(), "w")) {
         std::fputs(stamp.c_str(), f);
         std::fclose(f);
     }
-    std::printf("built %s (%s, %ld files)\n", root.c_str(), kind.c_str(), count);
+    std::printf("built %s (%s %ld)\n", root.c_str(), kind.c_str(), count);
     return 0;
 }

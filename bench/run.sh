@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Times Kestrale's engines against the tools people compare it with, on one synthetic home.
 #
-#   bench/run.sh [--scale F] [--seed N] [--runs N] [--tree DIR] [--flat N] [--entries N]
+#   bench/run.sh [--scale F] [--seed N] [--runs N] [--tree DIR] [--flat N] [--entries N] [--cards LIST]
+#                [--cards-only]
 #
 # --flat N (default 200000; 0 leaves it out) adds one folder of N files, listed next to gdu and ncdu.
 # --entries N (default 0: left out; 1500000 for the "1.5 million entries" rows) adds a home whose
 # Documents hold N small files in a branchy tree: measured next to du, listed next to gdu and ncdu,
 # and scanned whole.
 # The rule-card phase is timed next to one measurement of the home's Library (bench_CardPhaseBench).
+# --cards LIST (default "500 1000 2000 4000"; "" leaves it out) scans, for each count, a home whose
+# Library/Caches holds that many per-application cache folders above the card's minimum, half of them
+# caches of installed applications and a quarter left by uninstalled ones (bench_GenerateEntries cards),
+# once with its Applications folder and once without (the cache folders then stand in for
+# applications), and prints the time per folder and how much longer each doubling of the folders took:
+# a scan that grows faster than its items shows there. --cards-only runs that case alone.
 #
 # Installs the peers from Debian when they are missing, builds the "bench" preset (Release),
 # generates the tree once (kept between runs; delete it to rebuild), then runs every command once
@@ -23,6 +30,8 @@ runs=5
 tree=""
 flat=200000
 entries=0
+cardCounts="500 1000 2000 4000"
+cardsOnly=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --scale) scale="$2"; shift 2 ;;
@@ -31,7 +40,9 @@ while [[ $# -gt 0 ]]; do
     --tree) tree="$2"; shift 2 ;;
     --flat) flat="$2"; shift 2 ;;
     --entries) entries="$2"; shift 2 ;;
-    *) echo "usage: $0 [--scale F] [--seed N] [--runs N] [--tree DIR] [--flat N] [--entries N]" >&2; exit 2 ;;
+    --cards) cardCounts="$2"; shift 2 ;;
+    --cards-only) cardsOnly=1; shift ;;
+    *) echo "usage: $0 [--scale F] [--seed N] [--runs N] [--tree DIR] [--flat N] [--entries N] [--cards LIST] [--cards-only]" >&2; exit 2 ;;
   esac
 done
 tree="${tree:-${TMPDIR:-/tmp}/kestrale-bench/home-seed$seed-scale$scale}"
@@ -39,9 +50,11 @@ mkdir -p "$(dirname "$tree")"
 tree="$(realpath -m "$tree")"
 benchRoot="$(dirname "$tree")"
 
-# Peers, from the distribution only.
+# Peers, from the distribution only (the card case alone needs none of them).
 missing=()
-for tool in gdu ncdu jdupes rmlint fdupes hyperfine; do
+peers=(gdu ncdu jdupes rmlint fdupes hyperfine)
+[[ $cardsOnly -eq 1 ]] && peers=()
+for tool in "${peers[@]}"; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [[ -x /usr/bin/time ]] || missing+=(time)
@@ -51,16 +64,23 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   $sudo apt-get install -y "${missing[@]}"
 fi
 
+targets=(bench_GenerateEntries bench_ScanDriver)
+[[ $cardsOnly -eq 1 ]] || targets+=(bench_GenerateHome bench_MeasureDriver bench_ListingDriver bench_DuplicatesDriver
+  bench_CardPhaseBench)
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$(nproc)" --target bench_GenerateHome bench_GenerateEntries bench_MeasureDriver \
-  bench_ListingDriver bench_DuplicatesDriver bench_ScanDriver bench_CardPhaseBench >/dev/null
+cmake --build --preset bench -j "$(nproc)" --target "${targets[@]}" >/dev/null
 bin=build-bench/bench
 
-"$bin/bench_GenerateHome" "$tree" --seed "$seed" --scale "$scale"
+if [[ $cardsOnly -eq 0 ]]; then
+  "$bin/bench_GenerateHome" "$tree" --seed "$seed" --scale "$scale"
+fi
 flatTree="$benchRoot/flat-$flat"
 entriesTree="$benchRoot/entries-$entries"
-[[ $flat -gt 0 ]] && "$bin/bench_GenerateEntries" "$flatTree" flat "$flat"
-[[ $entries -gt 0 ]] && "$bin/bench_GenerateEntries" "$entriesTree" tree "$entries"
+[[ $cardsOnly -eq 0 && $flat -gt 0 ]] && "$bin/bench_GenerateEntries" "$flatTree" flat "$flat"
+[[ $cardsOnly -eq 0 && $entries -gt 0 ]] && "$bin/bench_GenerateEntries" "$entriesTree" tree "$entries"
+for count in $cardCounts; do
+  "$bin/bench_GenerateEntries" "$benchRoot/cards-$count" cards "$count"
+done
 personal=("$tree/Desktop" "$tree/Downloads" "$tree/Movies" "$tree/Documents" "$tree/Videos" "$tree/Pictures" "$tree/Music")
 minimum=3000000
 
@@ -123,6 +143,51 @@ normalize_groups() {
     if [[ ${#group[@]} -gt 0 ]]; then printf '%s\n' "${group[@]}" | sort | paste -sd'|'; fi
   } <"$1" | sort
 }
+
+# The card case: each count's home scanned whole, with its Applications folder and without one. Prints
+# its table, and fails when doubling the folders more than doubled the time (a quarter more for noise).
+time_cards() {
+  local count previous="" ratio status=0
+  for count in $cardCounts; do
+    time_command "cards_apps_$count" "$bin/bench_ScanDriver" "$benchRoot/cards-$count"
+    time_command "cards_none_$count" "$bin/bench_ScanDriver" "$benchRoot/cards-$count" "$benchRoot/cards-$count/none"
+  done
+  echo
+  echo "whole scans of homes with N per-application cache folders (median wall ms of $runs runs):"
+  printf "| %7s | %15s | %9s | %9s | %23s | %9s | %9s |\n" "folders" "with apps ms" "us each" "x before" \
+    "no Applications ms" "us each" "x before"
+  printf "|%s|%s|%s|%s|%s|%s|%s|\n" "--------:" "----------------:" "----------:" "----------:" \
+    "------------------------:" "----------:" "----------:"
+  for count in $cardCounts; do
+    local line=("$count")
+    for kind in apps none; do
+      local wall
+      wall=$(cut -d' ' -f1 "$work/cards_${kind}_$count")
+      line+=("$wall" "$(awk -v w="$wall" -v n="$count" 'BEGIN { printf "%.0f", w * 1000 / n }')")
+      if [[ -n "$previous" ]]; then
+        local before
+        before=$(cut -d' ' -f1 "$work/cards_${kind}_$previous")
+        ratio=$(awk -v a="$wall" -v b="$before" 'BEGIN { printf "%.2f", a / b }')
+        if awk -v r="$ratio" -v n="$count" -v p="$previous" 'BEGIN { exit !(r > 1.25 * n / p) }'; then
+          echo "the scan of $count folders ($kind) took ${ratio}× that of $previous: it grows faster than its folders" >&2
+          status=1
+        fi
+        line+=("$ratio")
+      else
+        line+=("-")
+      fi
+    done
+    printf "| %7s | %15s | %9s | %9s | %23s | %9s | %9s |\n" "${line[@]}"
+    previous="$count"
+  done
+  return $status
+}
+
+if [[ $cardsOnly -eq 1 ]]; then
+  echo "timing: $runs runs each after one warm-up run (warm cache)" >&2
+  time_cards
+  exit $?
+fi
 
 echo "timing: $runs runs each after one warm-up run (warm cache)" >&2
 time_command measure "$bin/bench_MeasureDriver" "$tree"
@@ -202,4 +267,7 @@ echo "whole scan found:"
 sed 's/^/  /' "$work/scan.out"
 echo "rule-card phase next to one plain measurement of Library (same process, alternating):"
 sed 's/^/  /' "$work/cards.out"
+if [[ -n "$cardCounts" ]]; then
+  time_cards || status=1
+fi
 exit $status

@@ -6,6 +6,7 @@
 #include "core/text/DefaultLocale.h"
 #include "core/text/DiskFormat.h"
 #include "rules/conventions/CardFilter.h"
+#include "rules/shared/OfferablePlace.h"
 #include "scan/apps/CardOfferedCaches.h"
 #include "scan/filters/ScanResultFilters.h"
 #include "scanner/ScanTexts.h"
@@ -121,17 +122,23 @@ void StorageScanner::runScanPhases(Context context, std::stop_source scan) {
             find(context->rootURL, context->realHomePath, context->ignoredSet->get()), context->cleanedPaths);
     });
     // The file survey takes the cards and build folders as they are published.
-    QFuture<AppsAndFilesResult> appsAndFiles = runOffAfter(bloats, token, [phases, context, cards, bloats] {
+    QFuture<AppsAndFilesResult> appsAndFiles = runOffAfter(bloats, token, [phases, context, cards, bloats,
+                                                                           userFolders = environment_.applicationRoots.desktop.xdg.userFolders] {
         const ScanContext& c = *context;
         const DefaultLocale::JobLanguage language(c.languageCode);
         AppsAndFilesResult result;
         // Applications always come from the real home, whatever folder the rest of the scan reads.
         result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
             phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet->get());
-        // A cache a card offers is counted and cleaned there; the application only shows it.
-        CardOfferedCaches::handOver(result.installedApps, cards.result(), [](const QUrl& url) {
-            return DirectoryMeasure::directorySize(url, CardOfferedCaches::kRemeasureDepth);
-        });
+        // A cache a card offers is counted and cleaned there; the application only shows it, and keeps the
+        // rest of a folder the card offers in part. That rest is new places, filtered as the others were.
+        const ExtendedRulesEngine::OfferablePlaces offerable(c.homeURL.toLocalFile(), userFolders);
+        CardOfferedCaches::handOver(
+            result.installedApps, cards.result(),
+            [](const QUrl& url) { return DirectoryMeasure::directorySize(url, CardOfferedCaches::kRemeasureDepth); },
+            [&offerable](const QString& path) { return offerable.mayOffer(path); });
+        result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(result.installedApps, c.cleanedPaths,
+                                                                              c.ignoredSet->get());
         const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
             c.rootURL, c.realHomePath, cards.result(), bloats.result(),
             ScanResultFilters::installedAppNames(result.installedApps), c.ignoredSet->get(), c.keepPolicy);

@@ -29,6 +29,9 @@ TEST(Paths, LastComponentAndExtension) {
 TEST(Paths, StandardizedPath) {
     const std::pair<const char*, const char*> cases[] = {
         {"/a/./b/../c/", "/a/c"}, {"/a//b", "/a/b"}, {"/..", "/"}, {"/", "/"}, {"/a/b/..", "/a"},
+        // Names that only begin or end with dots are names, and a standard path comes back as it is.
+        {"/a/.b/..c/.../d.", "/a/.b/..c/.../d."}, {"/a/b", "/a/b"}, {"//a", "/a"}, {"/a/.", "/a"},
+        {"a/./b", "a/b"}, {"a/..", "."}, {"./", "."}, {"a", "a"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(Paths::standardizedPath(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }

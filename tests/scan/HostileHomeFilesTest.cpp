@@ -64,9 +64,10 @@ TEST(HostileHomeFiles, DesktopEntriesAndThePackageDatabaseThatAreNoFilesAreSkipp
         SCOPED_TRACE(c.name);
         HomeFixture home;
         const DesktopAppRoots roots = DesktopTest::rootsFor(home);
-        DesktopTest::userEntry(home, "mytool.desktop", {"Name=My Tool", "Exec=" + home.path(".local/opt/mytool/mytool")});
-        DesktopTest::fillAt(home.path(".local/opt/mytool/mytool"), 1);
-        DesktopTest::fillAt(home.path(".local/share/mytool/a"), 100);
+        // An application that needs no package database: a Flatpak of the user's, above the 5 MiB an
+        // application must weigh to be listed.
+        DesktopTest::installFlatpak(home, true, "org.example.Tool", "My Tool", 1300);
+        DesktopTest::fillAt(home.path(".var/app/org.example.Tool/data/a"), 100);
         place(home, ".local/share/applications/evil.desktop", c.standIn);
         QDir().mkpath(roots.dpkgAdminDir);
         const QString status = roots.dpkgAdminDir + "/status";

@@ -92,6 +92,15 @@ QByteArray scanAndClean(const QString& root, const QMap<QByteArray, QByteArray>&
     if (!entry.open(QIODevice::WriteOnly)) return "no desktop entry";
     entry.write("[Desktop Entry]\nType=Application\nName=Music\nExec=/usr/bin/music\n");
     entry.close();
+    // Installed by a package above the 5 MiB an application must weigh to be listed.
+    QDir().mkpath(root + "/dpkg/info");
+    QFile status(root + "/dpkg/status");
+    QFile list(root + "/dpkg/info/music:amd64.list");
+    if (!status.open(QIODevice::WriteOnly) || !list.open(QIODevice::WriteOnly)) return "no package database";
+    status.write("Package: music\nStatus: install ok installed\nInstalled-Size: 9000\n\n");
+    list.write("/.\n/usr\n" + QFile::encodeName(root + "/usr/share/applications/music.desktop") + "\n");
+    status.close();
+    list.close();
     QDir().mkpath(home + "/Applications");
 
     StorageScanner scanner(environmentFor(root, variables));

@@ -119,3 +119,80 @@ TEST(OneFolderOneFigure, ABrowserCacheThatIsAlsoAnApplicationsCacheCountsOnce) {
     EXPECT_EQ(scanner.totalMasterSmartCleanBytes() + scanner.totalSelectedAppOrphanBytes(), distinct);
     QThreadPool::globalInstance()->waitForDone();
 }
+
+// A cache folder that a card offers only in part: what the card does not offer stays on the
+// application's row, measured alone, and a clean of the row, a slimming or a removal, takes that rest
+// and never the card's places in it, which the user left unticked on the card.
+TEST(OneFolderOneFigure, TheRestOfACacheFolderACardOffersInPartIsTheRowsAndOnlyThatIsCleaned) {
+    using namespace DesktopTest;
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal ? "removal" : "slimming");
+        HomeFixture home;
+        SettingsScope settings(home);
+        // Chromium as an AppImage, which a removal may take, above the 5 MiB an application must weigh.
+        const QString program = fillAt(home.path(".local/bin/Chromium-120.AppImage"), 1300);
+        const QStringList cachePlaces{home.path(".cache/chromium/Default/Cache"),
+                                      home.path(".cache/chromium/Default/Code Cache")};
+        const QString gpuCache = home.path(".config/chromium/Default/GPUCache");
+        fillAt(cachePlaces[0] + "/Cache_Data/data_0", 1200);
+        fillAt(cachePlaces[1] + "/js/index", 1000);
+        fillAt(gpuCache + "/data_1", 1000);
+        const QStringList rest{home.path(".cache/chromium/Crashpad"), home.path(".cache/chromium/Default/Storage"),
+                               home.path(".cache/chromium/Local State")};
+        fillAt(rest[0] + "/reports/r1", 60);
+        fillAt(rest[1] + "/ext/s", 60);
+        fillAt(rest[2], 10);
+        fillAt(home.path(".config/chromium/Default/Preferences"), 100);
+
+        StorageScannerEnvironment environment = fixtureEnvironment(home);
+        environment.applicationRoots.desktop = rootsFor(home);
+        environment.phases = ScanPhases::standard(environment.applicationRoots);
+        StorageScanner scanner(environment);
+        scanner.startInstantScan();
+        ASSERT_TRUE(spinUntil([&] { return !scanner.isScanning(); }, 120000));
+
+        QStringList offered;
+        for (const SafeCacheRuleCard& card : scanner.ruleCards()) {
+            for (const CacheSubItem& item : card.subItems) offered << item.url.toLocalFile();
+        }
+        for (const QString& place : cachePlaces + QStringList{gpuCache}) {
+            ASSERT_TRUE(offered.contains(place)) << qPrintable(place);
+        }
+        const InstalledAppItem* row = appNamed(scanner.installedApps(), "Chromium");
+        ASSERT_NE(row, nullptr);
+        QList<QUrl> restUrls;
+        qint64 restBytes = 0;
+        for (const QString& part : rest) {
+            restUrls << QUrl::fromLocalFile(part);
+            restBytes += allocatedTotal(part);
+        }
+        EXPECT_EQ(row->orphanURLs, restUrls);
+        EXPECT_EQ(row->orphanSizeBytes, restBytes);
+        EXPECT_EQ(offeredPaths(*row), cachePlaces + QStringList{gpuCache});
+
+        // The card's places stay unticked; only the row is cleaned.
+        scanner.setAllSafeCards(false);
+        scanner.setAllInstalledApps(true, !removal);
+        scanner.uninstallSelectedApps(!removal);
+        ASSERT_TRUE(spinUntil([&] { return !scanner.isPurgingAnimation(); }, 60000));
+        for (const QString& part : rest) EXPECT_FALSE(QFileInfo::exists(part)) << qPrintable(part);
+        EXPECT_TRUE(QFileInfo::exists(cachePlaces[0] + "/Cache_Data/data_0"));
+        EXPECT_TRUE(QFileInfo::exists(cachePlaces[1] + "/js/index"));
+        // A removal takes the program and the data folder whole, the GPU cache in it too.
+        EXPECT_EQ(QFileInfo::exists(program), !removal);
+        EXPECT_EQ(QFileInfo::exists(gpuCache), !removal);
+
+        // Every moved place was moved once: none of them holds or lies in another, or in a card's place
+        // of the cache folder.
+        QStringList moved;
+        for (const PurgeHistoryRecord& record : scanner.recentPurgeRecords()) moved << record.originalURL.toLocalFile();
+        EXPECT_EQ(moved.size(), removal ? rest.size() + 2 : rest.size());
+        for (qsizetype i = 0; i < moved.size(); ++i) {
+            for (qsizetype j = i + 1; j < moved.size(); ++j) {
+                EXPECT_FALSE(Paths::overlaps(moved[i], moved[j])) << qPrintable(moved[i]) << " and " << qPrintable(moved[j]);
+            }
+            for (const QString& place : cachePlaces) EXPECT_FALSE(Paths::overlaps(moved[i], place)) << qPrintable(moved[i]);
+        }
+        QThreadPool::globalInstance()->waitForDone();
+    }
+}

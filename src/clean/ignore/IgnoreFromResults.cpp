@@ -1,5 +1,6 @@
 #include "clean/ignore/IgnoreFromResults.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "platform/Paths.h"
@@ -32,8 +33,21 @@ bool matches(const QUrl& location, const QList<Entry>& entries) {
 }
 
 void apply(Lists& lists, const QList<QUrl>& urls, const Relock& relock) {
-    const QList<Entry> entries = entriesFor(urls);
-    auto hit = [&](const QUrl& url) { return matches(url, entries); };
+    // The same test as matches(), by lookup: each location and the folders above it are looked up among
+    // the ignored paths, so ignoring a card of thousands of places goes through thousands of results
+    // without comparing every pair.
+    QSet<QString> ignored;
+    for (const Entry& entry : entriesFor(urls)) ignored.insert(entry.path);
+    auto hit = [&](const QUrl& url) {
+        if (ignored.isEmpty()) return false;
+        for (QString at = Paths::standardizedPath(url.path()); !at.isEmpty();) {
+            if (ignored.contains(at)) return true;
+            const QString up = Paths::parentPath(at);
+            if (up == at) return false;
+            at = up;
+        }
+        return false;
+    };
 
     removeSubItems(lists.ruleCards, [&](const CacheSubItem& item) { return hit(item.url); });
     lists.projectBloats.removeIf([&](const ProjectBloatItem& item) { return hit(item.url); });

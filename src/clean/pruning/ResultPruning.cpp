@@ -46,13 +46,27 @@ void pruneCardOfferedPlaces(QList<InstalledAppItem>& apps, const QSet<QString>& 
 }
 
 QSet<QString> cardPlacesInside(const QList<SafeCacheRuleCard>& cards, const QSet<QString>& removedFolders) {
+    // Each place and the folders above it are looked up among the removed ones, standardised once: a
+    // removal of many applications meets a card of thousands of places without a product of the two.
+    QSet<QString> removed;
+    for (const QString& folder : removedFolders) {
+        if (!folder.isEmpty()) removed.insert(Paths::standardizedPath(folder));
+    }
     QSet<QString> inside;
+    if (removed.isEmpty()) return inside;
     for (const SafeCacheRuleCard& card : cards) {
         for (const CacheSubItem& item : card.subItems) {
             const QString path = item.url.path();
-            const bool taken = std::any_of(removedFolders.cbegin(), removedFolders.cend(),
-                                           [&](const QString& folder) { return Paths::isSameOrInside(path, folder); });
-            if (taken) inside.insert(path);
+            if (path.isEmpty()) continue;
+            for (QString at = Paths::standardizedPath(path);;) {
+                if (removed.contains(at)) {
+                    inside.insert(path);
+                    break;
+                }
+                const QString up = Paths::parentPath(at);
+                if (up == at) break;
+                at = up;
+            }
         }
     }
     return inside;

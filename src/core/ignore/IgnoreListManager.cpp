@@ -89,14 +89,12 @@ bool IgnoreListManager::isIgnored(const QUrl& url, const QSet<QString>& ignoredS
     const QString plain = url.toLocalFile();
     const QString standardized = Paths::standardizedPath(plain);
     if (ignoredSet.contains(standardized) || ignoredSet.contains(plain)) return true;
-    for (const QString& entry : ignoredSet) {
-        if (entry.isEmpty()) continue;  // not a path; as a prefix it would cover everything
-        const bool endsWithSlash = entry.endsWith(u'/');
-        const qsizetype length = entry.size() + (endsWithSlash ? 0 : 1);
-        if (standardized.size() >= length && standardized.startsWith(entry) &&
-            (endsWithSlash || standardized.at(entry.size()) == u'/')) {
-            return true;
-        }
+    // An entry holds the path when it is the text before one of the path's "/" (a folder above it), or
+    // that text with the "/" (an entry written with a trailing slash). Only those texts are looked up, so
+    // a scan of thousands of items against a long ignore list makes no product of the two.
+    for (qsizetype slash = standardized.indexOf(u'/'); slash >= 0; slash = standardized.indexOf(u'/', slash + 1)) {
+        if (slash > 0 && ignoredSet.contains(standardized.left(slash))) return true;
+        if (ignoredSet.contains(standardized.left(slash + 1))) return true;
     }
     return false;
 }

@@ -57,11 +57,11 @@ QStringList buildTopContentPreview(const QUrl& url) {
     if (encoded.isEmpty() || lstat(encoded.constData(), &st) != 0) return {};
 
     if (!S_ISDIR(st.st_mode)) {
-        // Only the label is translated; the file's name is shown exactly as it is on disk.
-        const QString zhHans = QStringLiteral("单文件：");
-        const QString label =
-            DefaultLocale::bi(QStringLiteral("Single file: "), zhHans, DefaultLocale::toTraditional(zhHans),
-                              QStringLiteral("単一ファイル："));
+        // Only the label is translated; the file's name is shown exactly as it is on disk. The Traditional
+        // text is converted only when it is the one shown: a converter costs tens of milliseconds to make
+        // on each measuring thread, and a cache folder may hold thousands of files.
+        const QString label = DefaultLocale::bi(QStringLiteral("Single file: "), QStringLiteral("单文件："),
+                                                std::nullopt, QStringLiteral("単一ファイル："));
         return {label + Paths::lastPathComponent(path)};
     }
 

@@ -37,7 +37,8 @@ struct InstalledAppItem {
     QString name;
     QString bundleId;
     qint64 appSizeBytes = 0;  // 0 for the two kinds that are not an application
-    // The caches: what a slimming (leftovers-only) clean takes.
+    // The caches: what a slimming (leftovers-only) clean takes. Of a cache folder in which a rule card
+    // offers places, only the parts that hold none of them.
     QList<QUrl> orphanURLs;
     qint64 orphanSizeBytes = 0;
     bool isUninstalledOrphan = false;

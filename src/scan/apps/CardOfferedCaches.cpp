@@ -1,10 +1,15 @@
 #include "scan/apps/CardOfferedCaches.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "platform/PathIndex.h"
 #include "platform/Paths.h"
+#include "scan/apps/FolderRest.h"
 
 namespace CardOfferedCaches {
 namespace {
@@ -46,15 +51,17 @@ bool isHomeOfFolders(const QString& lowerParent) {
     return homes.contains(lowerParent);
 }
 
-bool liesInKnownFolder(const QString& path, const QStringList& folderNames) {
-    if (folderNames.isEmpty()) return false;
+// The lower-case names of the known folders `path` lies in: a component in the cache or config home, a
+// Flatpak's or a Snap's, or a dot folder (which sits in the home itself).
+QStringList knownFoldersHolding(const QString& path, const QSet<QString>& knownNames) {
+    QStringList found;
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString lower = parts[i].toLower();
-        if (!folderNames.contains(lower)) continue;
-        if (lower.startsWith(u'.') || isHomeOfFolders(parts[i - 1].toLower())) return true;
+        if (!knownNames.contains(lower) || found.contains(lower)) continue;
+        if (lower.startsWith(u'.') || isHomeOfFolders(parts[i - 1].toLower())) found << lower;
     }
-    return false;
+    return found;
 }
 
 struct Place {
@@ -93,60 +100,110 @@ QStringList knownFolderNames(const QStringList& lowerNames) {
 
 }  // namespace
 
-void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure) {
+void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure,
+              const MayOffer& mayOffer) {
     QList<Place> places;
+    QList<QString> placePaths;
     for (const SafeCacheRuleCard& card : cards) {
         for (const CacheSubItem& item : card.subItems) {
             if (item.isReadOnlyGuidance) continue;
             places.append({pathOf(item.url), CardOfferedPlace{item.url, item.sizeBytes, card.title}});
+            placePaths.append(places.last().path);
         }
     }
     if (places.isEmpty()) return;
 
+    // Every place is indexed once, by its path and by the known folders it lies in, so that each
+    // application's folders are looked up rather than compared with every place.
+    const PathIndex byPath(placePaths);
+    QSet<QString> knownNames;
+    for (const Family& family : families()) {
+        for (const QString& folder : family.folderNames) knownNames.insert(folder);
+    }
+    QHash<QString, std::vector<qsizetype>> byKnownFolder;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        for (const QString& folder : knownFoldersHolding(places[i].path, knownNames)) byKnownFolder[folder].push_back(i);
+    }
+    const auto measured = [&measure](const QUrl& url) { return measure ? measure(url) : qint64{0}; };
+
     for (InstalledAppItem& app : apps) {
-        QStringList caches;
-        for (const QUrl& url : app.orphanURLs) caches << pathOf(url);
         QStringList data;
         for (const QUrl& url : app.leftoverURLs) data << pathOf(url);
-        const QStringList known = knownFolderNames(lowerNamesOf(app));
+        const auto inData = [&data](const QString& path) {
+            return std::any_of(data.cbegin(), data.cend(), [&](const QString& folder) { return Paths::isSameOrInside(path, folder); });
+        };
 
-        // The card places that touch one of the application's own folders are shown with it; the caches
-        // they touch are taken.
-        QList<bool> taken(caches.size(), false);
-        app.cardOfferedPlaces.clear();
-        for (const Place& place : places) {
-            bool mine = false;
-            for (qsizetype i = 0; i < caches.size(); ++i) {
-                if (!Paths::overlaps(caches[i], place.path)) continue;
-                taken[i] = true;
-                mine = true;
-            }
-            mine = mine || liesInKnownFolder(place.path, known) ||
-                   std::any_of(data.cbegin(), data.cend(),
-                               [&](const QString& own) { return Paths::overlaps(own, place.path); });
-            if (mine) app.cardOfferedPlaces.append(place.offered);
-        }
-
-        // Caches any card holds, in whole or in part, are the card's to count and clean. One that lies in
-        // a data folder still goes with that folder when the application is removed, so the removal's
-        // figure counts it again there (the data folder had counted its own caches out).
-        QList<QUrl> kept;
-        for (qsizetype i = 0; i < app.orphanURLs.size(); ++i) {
-            if (!taken[i]) {
-                kept.append(app.orphanURLs[i]);
-            } else if (std::any_of(data.cbegin(), data.cend(),
-                                   [&](const QString& folder) { return Paths::isSameOrInside(caches[i], folder); })) {
-                app.leftoverSizeBytes += measure ? measure(app.orphanURLs[i]) : 0;
+        // The card places that touch one of the application's own folders, or lie in the folders the
+        // browser and Electron rows keep for it, are shown with it.
+        std::vector<qsizetype> mine;
+        for (const QString& folder : data) byPath.appendOverlapping(folder, mine);
+        for (const QString& folder : knownFolderNames(lowerNamesOf(app))) {
+            if (const auto it = byKnownFolder.constFind(folder); it != byKnownFolder.cend()) {
+                mine.insert(mine.end(), it->cbegin(), it->cend());
             }
         }
-        if (kept.size() != app.orphanURLs.size()) {
-            app.orphanURLs = kept;
+
+        // A cache a card's place holds (or is) is the card's to count and clean. Of a cache that holds
+        // card places, the rest stays the application's: the parts of the folder that hold none of them,
+        // which is all a clean of the row may take. A cache that lies in a data folder still goes with
+        // that folder when the application is removed, so the removal's figure counts what the card took
+        // of it again there (the data folder had counted its own caches out).
+        struct Kept {
+            QUrl url;
+            std::optional<qint64> bytes;  // known when measured here
+        };
+        QList<Kept> kept;
+        bool changed = false;
+        std::vector<qsizetype> found;
+        for (const QUrl& url : app.orphanURLs) {
+            const QString cache = pathOf(url);
+            found.clear();
+            byPath.appendHolding(cache, found);
+            const bool whole = !found.empty();
+            byPath.appendInside(cache, found);
+            if (found.empty()) {
+                kept.append({url, std::nullopt});
+                continue;
+            }
+            changed = true;
+            mine.insert(mine.end(), found.cbegin(), found.cend());
+            qint64 rest = 0;
+            if (!whole) {
+                QList<QString> taken;
+                for (const qsizetype i : found) taken.append(places[i].path);
+                QList<Kept> parts;
+                for (const QString& part : FolderRest::partsWithout(cache, taken)) {
+                    // The parts are places of their own now, and pass the test every offered place passes.
+                    if (mayOffer && !mayOffer(part)) continue;
+                    const QUrl partUrl = QUrl::fromLocalFile(part);
+                    const qint64 bytes = measured(partUrl);
+                    parts.append({partUrl, bytes});
+                    rest += bytes;
+                }
+                if (rest > kRestKeptAbove) {
+                    kept += parts;
+                } else {
+                    rest = 0;
+                }
+            }
+            if (inData(cache)) app.leftoverSizeBytes += std::max<qint64>(measured(url) - rest, 0);
+        }
+        if (changed) {
+            app.orphanURLs.clear();
             app.orphanSizeBytes = 0;
-            for (const QUrl& url : kept) app.orphanSizeBytes += measure ? measure(url) : 0;
+            for (const Kept& k : kept) {
+                app.orphanURLs.append(k.url);
+                app.orphanSizeBytes += k.bytes ? *k.bytes : measured(k.url);
+            }
         }
         // A card's place inside a data folder stays in that folder's figure for the same reason: a removal
         // takes the folder whole. No total adds a data folder's figure to the cards' (only the removal of
         // this one application counts it), and the card forgets such places once the folder is removed.
+
+        std::sort(mine.begin(), mine.end());
+        mine.erase(std::unique(mine.begin(), mine.end()), mine.end());
+        app.cardOfferedPlaces.clear();
+        for (const qsizetype i : mine) app.cardOfferedPlaces.append(places[i].offered);
     }
 
     apps.erase(std::remove_if(apps.begin(), apps.end(), std::mem_fn(&InstalledAppItem::hasNothingLeft)), apps.end());

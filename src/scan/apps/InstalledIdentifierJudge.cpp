@@ -14,11 +14,11 @@ bool InstalledIdentifierJudge::isSingleIdentifierInstalled(const QString& identi
     const QString lower = identifier.toLower();
     if (installedLower_.contains(lower)) return true;
     if (running_.bundleIDs.contains(identifier) || running_.bundleIDs.contains(lower)) return true;
-    for (const QString& installed : std::as_const(installedLower_)) {
-        if (lower.startsWith(installed + u'.')) return true;
-    }
-    for (const QString& runningId : std::as_const(runningLower_)) {
-        if (lower.startsWith(runningId + u'.')) return true;
+    // An identifier that begins with an installed or running one followed by "." is that one's: each of
+    // its own shorter dotted beginnings is looked up, rather than every identifier tried on it.
+    for (qsizetype dot = lower.indexOf(u'.'); dot >= 0; dot = lower.indexOf(u'.', dot + 1)) {
+        const QString beginning = lower.left(dot);
+        if (installedLower_.contains(beginning) || runningLower_.contains(beginning)) return true;
     }
     return !locator_.applicationLocationsForIdentifier(identifier).isEmpty();
 }

@@ -33,8 +33,9 @@ std::optional<QString> existingInside(const QString& base, const QStringList& re
     // A link on the way (a container folder pointing at the home folder, say) must not carry the
     // location out of its folder: whatever is offered here may be moved to the Trash.
     const auto realPath = resolvedPath(path);
+    if (!realPath) return std::nullopt;
     const auto realBase = resolvedPath(base);
-    if (!realPath || !realBase || !strictlyInside(*realPath, *realBase)) return std::nullopt;
+    if (!realBase || !strictlyInside(*realPath, *realBase)) return std::nullopt;
     return path;
 }
 

@@ -57,9 +57,8 @@ QHash<QString, Claims> claim(const DesktopAppRoots& roots, const QHash<QString, 
     QHash<QString, QStringList> appsByName;
     for (auto it = namesByApp.cbegin(); it != namesByApp.cend(); ++it) {
         for (const QString& name : it.value()) {
-            if (!isClaimableName(name)) continue;
-            QStringList& apps = appsByName[name];
-            if (!apps.contains(it.key())) apps << it.key();
+            // Each application comes once, with each of its names once: no list holds it twice.
+            if (isClaimableName(name)) appsByName[name] << it.key();
         }
     }
     QHash<QString, Claims> claims;

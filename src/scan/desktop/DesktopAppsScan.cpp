@@ -322,6 +322,9 @@ Listing scan(const DesktopAppRoots& roots, const QString& languageCode) {
     for (Candidate& c : candidates) {
         if (isTaskCancelled()) break;
         InstalledAppItem& item = c.item;
+        // One rule for every kind, as for a bundle: an application of 5 MiB or less is not listed, whatever
+        // its caches and data hold.
+        if (item.appSizeBytes <= appKeptAbove) continue;
         switch (c.places) {
         case Places::flatpak: {
             const QString data = Paths::appending(roots.xdg.home, QStringLiteral(".var/app/") + item.packageName);
@@ -339,9 +342,7 @@ Listing scan(const DesktopAppRoots& roots, const QString& languageCode) {
             break;
         }
         }
-        if (item.appSizeBytes > appKeptAbove || !item.orphanURLs.isEmpty() || !item.leftoverURLs.isEmpty()) {
-            listing.apps << item;
-        }
+        listing.apps << item;
     }
     return listing;
 }

@@ -15,7 +15,7 @@
 namespace DesktopApps {
 
 struct Listing {
-    // The applications larger than 5 MiB or with caches or data folders to show, in the order found.
+    // The applications larger than 5 MiB (their own size, as for a bundle), in the order found.
     QList<InstalledAppItem> apps;
     // Every shown entry's id and Flatpak id, lower-cased, to its name in the window's language: the
     // names of the cache folders that stand in for applications.

@@ -3,7 +3,6 @@
 #include "platform/Paths.h"
 
 #include <QSet>
-#include <QStringList>
 #include <algorithm>
 
 namespace LargeFileFilter {
@@ -16,16 +15,21 @@ QList<LargeFileItem> filterLargeFiles(QList<LargeFileItem> rawFiles, const QList
             memberPaths.insert(Paths::standardizedPath(member.url.toLocalFile()));
         }
     }
-    QStringList covered;
+    QSet<QString> covered;
     for (const SafeCacheRuleCard& card : cards) {
-        for (const CacheSubItem& item : card.subItems) covered.append(Paths::standardizedPath(item.url.toLocalFile()));
+        for (const CacheSubItem& item : card.subItems) covered.insert(Paths::standardizedPath(item.url.toLocalFile()));
     }
-    for (const ProjectBloatItem& bloat : bloats) covered.append(Paths::standardizedPath(bloat.url.toLocalFile()));
+    for (const ProjectBloatItem& bloat : bloats) covered.insert(Paths::standardizedPath(bloat.url.toLocalFile()));
 
+    // A file is covered when it or a folder above it (not "/") is a card's place or a build folder: its
+    // own path and each parent are looked up, so thousands of files meet thousands of places without a
+    // product.
     const auto isCovered = [&](const QString& path) {
-        return std::any_of(covered.begin(), covered.end(), [&](const QString& root) {
-            return path == root || path.startsWith(root + QLatin1Char('/'));
-        });
+        if (covered.contains(path)) return true;
+        for (QString folder = Paths::parentPath(path); folder.size() > 1; folder = Paths::parentPath(folder)) {
+            if (covered.contains(folder)) return true;
+        }
+        return false;
     };
     QList<LargeFileItem> kept;
     for (LargeFileItem& file : rawFiles) {

@@ -130,6 +130,7 @@ TEST(IgnoreMatching, CoversAnEntryAndWhatLiesBelowIt) {
         {"/Users/u/x/../Downloads/y", true},
         {"/Users/u/Cache/file", true},
         {"/Users/u/CacheX", false},
+        {"/Users/u/Cache", false},  // an entry with a trailing "/" covers what lies below it only
         {"/Users/u/odd/../plain", true},  // the plain path as listed
         {"/Users/u/plain", false},
         {"/Users/u", false},

@@ -1,114 +1,201 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include "DesktopHomeFixture.h"
 #include "QStringPrinting.h"
+#include "core/measure/DirectoryMeasure.h"
+#include "rules/shared/OfferablePlace.h"
 #include "scan/apps/CardOfferedCaches.h"
 
 namespace {
 
-const QString H = QStringLiteral("/home/al");
-QUrl at(const QString& relative) { return QUrl::fromLocalFile(H + "/" + relative); }
+using DesktopTest::block;
+using DesktopTest::fillAt;
 
-SafeCacheRuleCard card(const QString& title, const QList<std::pair<QString, qint64>>& places) {
-    SafeCacheRuleCard c;
-    c.id = "card-" + title;
-    c.title = title;
-    for (const auto& [path, bytes] : places) {
-        CacheSubItem item;
-        item.url = at(path);
-        item.id = item.url.path();
-        item.sizeBytes = bytes;
-        c.subItems.append(item);
+// A home whose folders hold files of whole blocks, so every figure is a count of blocks.
+struct Home {
+    HomeFixture fixture;
+    QString path(const QString& relative) const { return fixture.path(relative); }
+    QUrl at(const QString& relative) const { return QUrl::fromLocalFile(path(relative)); }
+    void fill(const QString& relative, qint64 blocks) const { fillAt(path(relative), blocks); }
+
+    QStringList relative(const QList<QUrl>& urls) const {
+        QStringList list;
+        for (const QUrl& url : urls) list << url.toLocalFile().mid(fixture.home().size() + 1);
+        return list;
     }
-    return c;
-}
+    QStringList relative(const QList<CardOfferedPlace>& places) const {
+        QList<QUrl> urls;
+        for (const CardOfferedPlace& place : places) urls << place.url;
+        return relative(urls);
+    }
 
-InstalledAppItem app(const QString& name, const QString& id, const QStringList& caches, qint64 cacheBytes,
-                     const QStringList& data = {}, qint64 dataBytes = 0) {
-    InstalledAppItem a;
-    a.id = "/usr/share/applications/" + id + ".desktop";
-    a.appURL = QUrl::fromLocalFile(a.id);
-    a.name = name;
-    a.bundleId = id;
-    a.packageName = id;
-    a.origin = AppOrigin::systemPackage;
-    a.appSizeBytes = 100'000'000;
-    for (const QString& c : caches) a.orphanURLs << at(c);
-    a.orphanSizeBytes = cacheBytes;
-    for (const QString& d : data) a.leftoverURLs << at(d);
-    a.leftoverSizeBytes = dataBytes;
-    return a;
-}
+    SafeCacheRuleCard card(const QString& title, const QList<std::pair<QString, qint64>>& places) const {
+        SafeCacheRuleCard c;
+        c.id = "card-" + title;
+        c.title = title;
+        for (const auto& [relativePath, blocks] : places) {
+            CacheSubItem item;
+            item.url = at(relativePath);
+            item.id = item.url.path();
+            item.sizeBytes = blocks * block;
+            c.subItems.append(item);
+        }
+        return c;
+    }
 
-QStringList paths(const QList<CardOfferedPlace>& places) {
-    QStringList list;
-    for (const CardOfferedPlace& place : places) list << place.url.toLocalFile().mid(H.size() + 1);
-    return list;
-}
-QStringList paths(const QList<QUrl>& urls) {
-    QStringList list;
-    for (const QUrl& url : urls) list << url.toLocalFile().mid(H.size() + 1);
-    return list;
-}
+    // An application as the scan lists it; its figures are given in blocks.
+    InstalledAppItem app(const QString& name, const QString& id, const QStringList& caches, qint64 cacheBlocks,
+                         const QStringList& data = {}, qint64 dataBlocks = 0) const {
+        InstalledAppItem a;
+        a.id = "/usr/share/applications/" + id + ".desktop";
+        a.appURL = QUrl::fromLocalFile(a.id);
+        a.name = name;
+        a.bundleId = id;
+        a.packageName = id;
+        a.origin = AppOrigin::systemPackage;
+        a.appSizeBytes = 100'000'000;
+        for (const QString& c : caches) a.orphanURLs << at(c);
+        a.orphanSizeBytes = cacheBlocks * block;
+        for (const QString& d : data) a.leftoverURLs << at(d);
+        a.leftoverSizeBytes = dataBlocks * block;
+        return a;
+    }
+};
+
+qint64 measured(const QUrl& url) { return DirectoryMeasure::directorySize(url, CardOfferedCaches::kRemeasureDepth); }
 
 }  // namespace
 
 // Which card places an application shows, which of its own caches it keeps, and what it still counts.
 TEST(CardOfferedCaches, TheCardOwnsWhatItOffersAndTheApplicationShowsIt) {
+    const Home h;
+    // Chromium's cache folder: the card offers its disk cache (160 blocks); a crash folder and a storage
+    // folder beside it (240 blocks) are nobody else's.
+    h.fill(".cache/chromium/Default/Cache/data_0", 160);
+    h.fill(".cache/chromium/Default/Storage/s", 120);
+    h.fill(".cache/chromium/Crashpad/report", 120);
+    h.fill(".cache/chromium-extra/x", 100);
+    h.fill(".config/chromium/Default/GPUCache/g", 30);
+    h.fill(".config/chromium/Default/Preferences", 50);
+    h.fill(".cache/slack/s", 20);
+    h.fill(".config/Code/Cache/c", 9);
+    h.fill(".config/Code/User/u", 60);
+    h.fill(".cache/notes/n", 11);
     const QList<SafeCacheRuleCard> cards = {
-        card("Browser", {{".cache/chromium/Default/Cache", 40}, {".config/chromium/Default/GPUCache", 30},
-                         {".cache/mozilla/firefox/p.default-esr/cache2", 50}, {".cache/chromium2/Default/Cache", 7}}),
-        card("PerApp", {{".cache/slack", 20}, {".config/Code/Cache", 9}}),
+        h.card("Browser", {{".cache/chromium/Default/Cache", 160}, {".config/chromium/Default/GPUCache", 30},
+                           {".cache/mozilla/firefox/p.default-esr/cache2", 50}, {".cache/chromium2/Default/Cache", 7}}),
+        h.card("PerApp", {{".cache/slack", 20}, {".config/Code/Cache", 9}}),
     };
     const struct {
         const char* what;
         InstalledAppItem app;
-        QStringList offered;      // card places it shows
-        QStringList keptCaches;   // its own caches left
-        qint64 cacheBytes;        // after measuring the rest again (each kept cache measures 5)
-        qint64 dataBytes;         // what a removal takes of its data folders, card places inside included
+        QStringList offered;     // card places it shows
+        QStringList keptCaches;  // what a slimming of its row takes
+        qint64 cacheBlocks;      // measured again when a card took something
+        qint64 dataBlocks;       // what a removal takes of its data folders, card places inside included
     } cases[] = {
-        {"its cache folder holds the card's places; its settings hold another",
-         app("Chromium", "chromium", {".cache/chromium", ".cache/chromium-extra"}, 100, {".config/chromium"}, 80),
-         {".cache/chromium/Default/Cache", ".config/chromium/Default/GPUCache"}, {".cache/chromium-extra"}, 5, 80},
+        {"its cache folder holds the card's place: the rest stays on the row; its settings hold another",
+         h.app("Chromium", "chromium", {".cache/chromium", ".cache/chromium-extra"}, 500, {".config/chromium"}, 80),
+         {".cache/chromium/Default/Cache", ".config/chromium/Default/GPUCache"},
+         {".cache/chromium/Crashpad", ".cache/chromium/Default/Storage", ".cache/chromium-extra"}, 340, 80},
         {"known by name only: Firefox ESR's cache lies under mozilla",
-         app("Firefox ESR", "firefox-esr", {}, 0), {".cache/mozilla/firefox/p.default-esr/cache2"}, {}, 0, 0},
+         h.app("Firefox ESR", "firefox-esr", {}, 0), {".cache/mozilla/firefox/p.default-esr/cache2"}, {}, 0, 0},
         {"its cache folder is the card's place itself",
-         app("Slack", "slack", {".cache/slack"}, 20, {".config/Slack"}, 10), {".cache/slack"}, {}, 0, 10},
+         h.app("Slack", "slack", {".cache/slack"}, 20, {".config/Slack"}, 10), {".cache/slack"}, {}, 0, 10},
         {"its web cache inside its settings is the card's, yet a removal takes it with the settings",
-         app("Visual Studio Code", "code", {".config/Code/Cache"}, 9, {".config/Code"}, 60), {".config/Code/Cache"}, {},
-         0, 65},
-        {"a name that only begins like a known one is not that application",
-         app("Chromium2 Notes", "chromium2-notes", {".cache/notes"}, 11), {}, {".cache/notes"}, 11, 0},
+         h.app("Visual Studio Code", "code", {".config/Code/Cache"}, 9, {".config/Code"}, 60), {".config/Code/Cache"},
+         {}, 0, 69},
+        {"a name that only begins like a known one is not that application; what no card holds is not measured again",
+         h.app("Chromium2 Notes", "chromium2-notes", {".cache/notes"}, 12), {}, {".cache/notes"}, 12, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QList<InstalledAppItem> apps{c.app};
-        CardOfferedCaches::handOver(apps, cards, [](const QUrl&) { return qint64{5}; });
+        CardOfferedCaches::handOver(apps, cards, measured);
         ASSERT_EQ(apps.size(), 1);
-        EXPECT_EQ(paths(apps[0].cardOfferedPlaces), c.offered);
-        EXPECT_EQ(paths(apps[0].orphanURLs), c.keptCaches);
-        EXPECT_EQ(apps[0].orphanSizeBytes, c.cacheBytes);
-        EXPECT_EQ(apps[0].leftoverSizeBytes, c.dataBytes);
+        EXPECT_EQ(h.relative(apps[0].cardOfferedPlaces), c.offered);
+        EXPECT_EQ(h.relative(apps[0].orphanURLs), c.keptCaches);
+        EXPECT_EQ(apps[0].orphanSizeBytes, c.cacheBlocks * block);
+        EXPECT_EQ(apps[0].leftoverSizeBytes, c.dataBlocks * block);
     }
+}
+
+// A cache folder a card offers in part: what is left of it stays on the row when it is worth listing,
+// measured without the card's places; inside a data folder, the removal's figure keeps the card's part.
+TEST(CardOfferedCaches, TheRestOfACacheFolderACardOffersInPartStaysOnTheRow) {
+    Home h;
+    const QList<SafeCacheRuleCard> cards = {
+        h.card("Browser", {{".cache/big/Default/Cache", 100}, {".cache/small/Default/Cache", 100},
+                           {".cache/linked/Default/Cache", 100}, {".config/Editor/Cache/Cache_Data", 100}})};
+    h.fill(".cache/big/Default/Cache/d", 100);
+    h.fill(".cache/big/Default/Local State", 40);
+    h.fill(".cache/big/Crashpad/r", 40);
+    // A part must pass the test every offered place passes: a link to a user folder is not offered.
+    h.fill("Documents/letter", 40);
+    h.fixture.symlink(h.path("Documents"), ".cache/big/Saved");
+    // What is left is below the floor every application cache passes: not listed.
+    h.fill(".cache/small/Default/Cache/d", 100);
+    h.fill(".cache/small/Crashpad/r", 10);
+    // The card's place lies behind a link: the link is not entered, the rest beside it is listed.
+    h.fill(".elsewhere/Cache/d", 100);
+    h.fill(".elsewhere/mine", 70);
+    h.fixture.symlink(h.path(".elsewhere"), ".cache/linked/Default");
+    h.fill(".cache/linked/GPUCache/g", 80);
+    // An editor's web cache inside its settings, offered in part.
+    h.fill(".config/Editor/Cache/Cache_Data/d", 100);
+    h.fill(".config/Editor/Cache/index", 70);
+    h.fill(".config/Editor/User/u", 30);
+
+    const struct {
+        const char* what;
+        InstalledAppItem app;
+        QStringList keptCaches;
+        qint64 cacheBlocks;
+        qint64 dataBlocks;
+    } cases[] = {
+        {"the rest, in parts", h.app("Big", "big", {".cache/big"}, 180), {".cache/big/Crashpad", ".cache/big/Default/Local State"},
+         80, 0},
+        {"a rest too small to list", h.app("Small", "small", {".cache/small"}, 110), {}, 0, 0},
+        {"a link on the way", h.app("Linked", "linked", {".cache/linked"}, 80), {".cache/linked/GPUCache"}, 80, 0},
+        {"inside a data folder", h.app("Editor", "editor", {".config/Editor/Cache"}, 170, {".config/Editor"}, 30),
+         {".config/Editor/Cache/index"}, 70, 130},
+    };
+    const ExtendedRulesEngine::OfferablePlaces offerable(h.fixture.home(), {h.path("Documents")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<InstalledAppItem> apps{c.app};
+        CardOfferedCaches::handOver(apps, cards, measured, [&](const QString& path) { return offerable.mayOffer(path); });
+        ASSERT_EQ(apps.size(), 1);
+        EXPECT_EQ(h.relative(apps[0].orphanURLs), c.keptCaches);
+        EXPECT_EQ(apps[0].orphanSizeBytes, c.cacheBlocks * block);
+        EXPECT_EQ(apps[0].leftoverSizeBytes, c.dataBlocks * block);
+        EXPECT_EQ(apps[0].cardOfferedPlaces.size(), 1);
+    }
+    EXPECT_TRUE(QFileInfo::exists(h.path("Documents/letter")));
 }
 
 // Leftovers of an uninstalled application that a card wholly offers leave the list; the rest is ordered
 // again by what each entry still counts.
 TEST(CardOfferedCaches, EntriesLeftWithNothingGoAndTheOrderFollowsTheNewTotals) {
-    const QList<SafeCacheRuleCard> cards = {card("PerApp", {{".cache/gone", 20}, {".cache/big", 500}})};
-    InstalledAppItem gone = app("gone", "gone", {".cache/gone"}, 20);
+    const Home h;
+    h.fill(".cache/big/x", 500);
+    h.fill(".cache/small/x", 50);
+    const QList<SafeCacheRuleCard> cards = {h.card("PerApp", {{".cache/gone", 20}, {".cache/big", 500}})};
+    InstalledAppItem gone = h.app("gone", "gone", {".cache/gone"}, 20);
     gone.isUninstalledOrphan = true;
     gone.appSizeBytes = 0;
-    InstalledAppItem big = app("Big", "big", {".cache/big"}, 500);
+    InstalledAppItem big = h.app("Big", "big", {".cache/big"}, 500);
     big.appSizeBytes = 10;
-    InstalledAppItem small = app("Small", "small", {".cache/small"}, 50);
+    InstalledAppItem small = h.app("Small", "small", {".cache/small"}, 50);
     small.appSizeBytes = 10;
     QList<InstalledAppItem> apps{big, gone, small};
-    CardOfferedCaches::handOver(apps, cards, [](const QUrl&) { return qint64{50}; });
+    CardOfferedCaches::handOver(apps, cards, measured);
     QStringList names;
     for (const InstalledAppItem& a : apps) names << a.name;
     EXPECT_EQ(names, (QStringList{"Small", "Big"}));
     EXPECT_EQ(apps[1].cardOfferedPlaces.size(), 1);
     EXPECT_EQ(apps[1].cardOfferedPlaces[0].cardTitle, "PerApp");
-    EXPECT_EQ(apps[1].cardOfferedPlaces[0].sizeBytes, 500);
+    EXPECT_EQ(apps[1].cardOfferedPlaces[0].sizeBytes, 500 * block);
 }

@@ -93,8 +93,8 @@ TEST(DesktopApps, ListsEachKindWithItsOriginSizeCachesAndData) {
         // The AppImage's launcher goes with it.
         {"Obsidian", AppOrigin::appImage, d.obsidian, "Obsidian-1.4.16.AppImage", "", 2000 * block, {}, 0,
          {url(d.obsidianEntry), url(h.path(".config/obsidian"))}, block + 100 * block, true},
-        {"My Tool", AppOrigin::userLocal, d.tool, "mytool", "", block, {}, 0, {url(h.path(".local/share/mytool"))},
-         100 * block, true},
+        // "My Tool", installed in the home, weighs only its entry: like any application of 5 MiB or
+        // less, it is not listed, whatever its data hold.
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -116,6 +116,68 @@ TEST(DesktopApps, ListsEachKindWithItsOriginSizeCachesAndData) {
     EXPECT_EQ(apps.size(), std::size(cases));
 }
 
+// One rule for every kind of application, as for a bundle: listed above 5 MiB of its own, never at or
+// below it, however much its caches and data hold.
+TEST(DesktopApps, ListsAnApplicationOfEveryKindOnlyAbove5MiB) {
+    constexpr qint64 limit = 5'242'880;
+    enum class Kind { package, userFlatpak, systemFlatpak, snap, appImage, ownEntry };
+    const struct {
+        const char* what;
+        Kind kind;
+        qint64 bytes;  // its own size: whole blocks, or whole KiB for a package
+        bool listed;
+    } cases[] = {
+        {"package at the limit", Kind::package, limit, false},
+        {"package a KiB above", Kind::package, limit + 1024, true},
+        {"user Flatpak at the limit", Kind::userFlatpak, limit, false},
+        {"user Flatpak a block above", Kind::userFlatpak, limit + block, true},
+        {"system Flatpak at the limit", Kind::systemFlatpak, limit, false},
+        {"system Flatpak a block above", Kind::systemFlatpak, limit + block, true},
+        {"Snap at the limit", Kind::snap, limit, false},
+        {"Snap a block above", Kind::snap, limit + block, true},
+        {"AppImage of 41 KB", Kind::appImage, 10 * block, false},
+        {"AppImage at the limit", Kind::appImage, limit, false},
+        {"AppImage a block above", Kind::appImage, limit + block, true},
+        {"an entry of the user's own, which weighs only itself", Kind::ownEntry, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HomeFixture home;
+        const DesktopAppRoots roots = DesktopTest::rootsFor(home);
+        switch (c.kind) {
+        case Kind::package: {
+            const QString entry = DesktopTest::systemEntry(home, "probe.desktop", {"Name=Probe", "Exec=/usr/bin/probe"});
+            DesktopTest::installPackage(home, "probe", c.bytes / 1024, {entry});
+            break;
+        }
+        case Kind::userFlatpak:
+        case Kind::systemFlatpak:
+            DesktopTest::installFlatpak(home, c.kind == Kind::userFlatpak, "org.example.Probe", "Probe", c.bytes / block);
+            fillAt(home.path(".var/app/org.example.Probe/cache/a"), 2000);
+            fillAt(home.path(".var/app/org.example.Probe/data/a"), 2000);
+            break;
+        case Kind::snap:
+            DesktopTest::installSnap(home, "probe", "7", c.bytes / block);
+            fillAt(home.path("snap/probe/common/.cache/a"), 2000);
+            fillAt(home.path("snap/probe/7/a"), 2000);
+            break;
+        case Kind::appImage:
+            fillAt(home.path(".local/bin/Probe-1.0.AppImage"), c.bytes / block);
+            break;
+        case Kind::ownEntry:
+            DesktopTest::userEntry(home, "probe.desktop", {"Name=Probe", "Exec=" + home.path(".local/opt/probe/probe")});
+            fillAt(home.path(".local/opt/probe/probe"), 2000);
+            break;
+        }
+        // Caches and data named after it, far above the limit.
+        fillAt(home.path(".cache/probe/a"), 2000);
+        fillAt(home.path(".config/probe/a"), 2000);
+        bool listed = false;
+        for (const InstalledAppItem& app : DesktopApps::scan(roots, "en").apps) listed |= app.name.toLower() == "probe";
+        EXPECT_EQ(listed, c.listed);
+    }
+}
+
 TEST(DesktopApps, OffersOnlyFoldersNamedExactlyAfterOneApplication) {
     Desktop d;
     // Look-alikes that share a name only in part.
@@ -131,13 +193,14 @@ TEST(DesktopApps, OffersOnlyFoldersNamedExactlyAfterOneApplication) {
     }
     fillAt(d.home.path(".config/libreoffice/a"), 100);
     // The desktop's own folders are nobody's, whatever an entry is called.
-    DesktopTest::userEntry(d.home, "autostart.desktop",
-                           {"Name=Applications", "Exec=" + d.home.path(".local/opt/mytool/mytool")});
+    const QString autostart =
+        DesktopTest::systemEntry(d.home, "autostart.desktop", {"Name=Applications", "Exec=/usr/bin/autostart"});
+    DesktopTest::installPackage(d.home, "autostart", 9000, {autostart});
     fillAt(d.home.path(".config/autostart/x.desktop"), 100);
     fillAt(d.home.path(".local/share/applications/big"), 100);
     // A folder reached through a link is not the application's.
     fillAt(d.home.root() + "/elsewhere/a", 100);
-    QFile::link(d.home.root() + "/elsewhere", d.home.path(".cache/mytool"));
+    QFile::link(d.home.root() + "/elsewhere", d.home.path(".cache/obsidian"));
 
     QSet<QString> offered;
     for (const InstalledAppItem& app : d.scan().apps) {
@@ -145,7 +208,7 @@ TEST(DesktopApps, OffersOnlyFoldersNamedExactlyAfterOneApplication) {
     }
     for (const char* folder : {".cache/firefox-esr-old", ".cache/code-server", ".config/Codex", ".config/obsidian-git",
                                ".local/share/mytoolbox", ".config/libreoffice", ".config/autostart",
-                               ".local/share/applications", ".cache/mytool"}) {
+                               ".local/share/applications", ".cache/obsidian"}) {
         EXPECT_FALSE(offered.contains(d.home.path(QString::fromUtf8(folder)))) << folder;
     }
     EXPECT_TRUE(offered.contains(d.home.path(".cache/firefox-esr")));
@@ -191,15 +254,15 @@ TEST(DesktopApps, ListsOnlyShownApplicationsAndHonoursTheUsersOwnEntries) {
     for (const InstalledAppItem& app : d.scan().apps) names << app.name;
     names.sort();
     // A nameless entry shows its id.
-    EXPECT_EQ(names, (QStringList{"Application-x", "My Tool", "Notes", "Obsidian", "Paint", "Visual Studio Code",
-                                  "spotify"}));
+    EXPECT_EQ(names, (QStringList{"Application-x", "Notes", "Obsidian", "Paint", "Visual Studio Code", "spotify"}));
 }
 
 TEST(DesktopApps, NamesApplicationsInTheWindowsLanguage) {
     Desktop d;
-    DesktopTest::systemEntry(d.home, "org.example.Calc.desktop",
-                             {"Name=Calculator", "Name[zh_CN]=计算器", "Name[zh_TW]=計算機", "Name[ja]=電卓",
-                              "Exec=calc"});
+    const QString calc = DesktopTest::systemEntry(d.home, "org.example.Calc.desktop",
+                                                  {"Name=Calculator", "Name[zh_CN]=计算器", "Name[zh_TW]=計算機",
+                                                   "Name[ja]=電卓", "Exec=calc"});
+    DesktopTest::installPackage(d.home, "calc", 9000, {calc});
     fillAt(d.home.path(".cache/org.example.Calc/a"), 100);
     const struct {
         const char* code;
@@ -318,6 +381,8 @@ TEST(DesktopApps, AFlatpakIdThatReadsAsAnOptionIsShownButNotOffered) {
         HomeFixture home;
         const DesktopAppRoots roots = DesktopTest::rootsFor(home);
         fillAt(home.path(QStringLiteral(".var/app/") + id + "/data/a"), 100);
+        // Deployed, and above the 5 MiB an application must weigh to be listed.
+        fillAt(home.path(QStringLiteral(".local/share/flatpak/app/") + id + "/current/active/files/bin/payload"), 1300);
         const QString entry =
             home.path(QStringLiteral(".local/share/flatpak/exports/share/applications/") + id + ".desktop");
         fillAt(entry, 0);
