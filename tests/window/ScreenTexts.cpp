@@ -122,10 +122,11 @@ QStringList screenTexts() {
 }
 
 QString originalPlatformWord(const QString& text) {
-    // The other desktop's preview and its Chinese word for the Trash, and the made-up names that once stood
-    // for the explorer and the product: none of them means anything to a user of this desktop.
-    for (const char* word : {"Finder", "macOS", "\u2318", "Quick Look", "QuickLook", "废纸篓", "廢紙簍", "Rerud", "Ozad",
-                             "Marrowin"}) {
+    // The other desktop's preview, its Chinese word for the Trash and its name for an application's id,
+    // and the made-up names that once stood for the explorer and the product: none of them means
+    // anything to a user of this desktop.
+    for (const char* word : {"Finder", "macOS", "\u2318", "Quick Look", "QuickLook", "废纸篓", "廢紙簍", "Bundle ID",
+                             "Rerud", "Ozad", "Marrowin"}) {
         if (text.contains(QString::fromUtf8(word))) return QString::fromUtf8(word);
     }
     // "Mac" as a word of its own, in any script: not inside a longer Latin word (a "MacBook" stays).
