@@ -42,6 +42,12 @@ const QSet<QString> kEnglishWords = {
     "shader", "weights", "profile", "browser", "engine", "data", "user", "unit", "autostart", "service",
 };
 
+// The names of the home's user folders as they stand on the disk. A text painted in two scripts reaches the
+// check as its runs ("Downloads以外を保持" as "Downloads" and "以外を保持"), and such a run is the
+// folder's own name, shown alike in every language, as the English window shows a file's place right in
+// that folder ("Downloads").
+const QSet<QString> kUserFolderNames = {"Desktop", "Documents", "Downloads", "Movies", "Music", "Pictures", "Videos"};
+
 // The parts of `text` that are words, with paths, files, commands and figures set aside.
 QStringList proseWords(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]+"));
@@ -192,7 +198,9 @@ TEST(FourLanguageRows, NoRowCardInspectorOrBannerIsLeftInEnglish) {
     QStringList untranslated;
     for (const QString& language : {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"), QStringLiteral("ja")}) {
         for (const QString& text : shown[language]) {
-            if (shown["en"].contains(text) && readsAsEnglish(text)) untranslated << language + QStringLiteral(": ") + text;
+            if (shown["en"].contains(text) && readsAsEnglish(text) && !kUserFolderNames.contains(text)) {
+                untranslated << language + QStringLiteral(": ") + text;
+            }
         }
     }
     untranslated.sort();
