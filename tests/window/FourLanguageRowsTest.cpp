@@ -82,7 +82,13 @@ bool readsAsEnglish(const QString& text) {
     // A path shown whole, blanks in its folder names and all.
     if (text.startsWith(u'/') || text.startsWith(QLatin1String("~/"))) return false;
     if (isCommandLine(text)) return false;
-    for (const QString& word : proseWords(text)) {
+    // A row's profile in brackets and its last folder in parentheses are names ("Chrome [Default] Cache
+    // (Code Cache)"); a name cut to its room may keep only them.
+    static const QRegularExpression profile(QStringLiteral("\\[[^\\]]*\\]"));
+    static const QRegularExpression lastFolder(QStringLiteral("\\([^()]*\\)$"));
+    QString prose = text;
+    prose.remove(profile).remove(lastFolder);
+    for (const QString& word : proseWords(prose)) {
         if (kEnglishWords.contains(word.toLower())) return true;
     }
     return false;
@@ -226,6 +232,7 @@ TEST(FourLanguageRows, EnglishProseIsToldFromNamesAndPaths) {
         {"Notes", false},
         {"Firefox [x1y2z3.default-esr] キャッシュ (cache2)", false},
         {"Firefox [x1y2z3.default-esr] Cache (cache2)", true},
+        {"Chrome [Default] … (Code Cache)", false},
         {"", false},
         {"sudo apt remove code", false},
         {"flatpak uninstall --user --noninteractive org.example.Notes", false},

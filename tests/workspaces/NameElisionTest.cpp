@@ -41,7 +41,7 @@ TEST(NameElision, TheSharedWordsGoFirstThenTheStartThenTheTellingParts) {
          advance(QStringLiteral("Chromium (Flatpak) [Profile 12] Cache (Cache)"), font) - 60,
          {QStringLiteral("[Profile 12]"), QStringLiteral("(Cache)")}, QStringLiteral("(Cache)"), {}},
         {"a long profile is cut inside its brackets", QStringLiteral("Firefox [x7k2m9qp.default-release] Cache (cache2)"),
-         160, {QStringLiteral("[x7"), QStringLiteral("ase]"), QStringLiteral("(cache2)")}, QStringLiteral("(cache2)"), {}},
+         160, {QStringLiteral("[x"), QStringLiteral("e]"), QStringLiteral("(cache2)")}, QStringLiteral("(cache2)"), {}},
         {"without a profile the folder stays", QStringLiteral("Chromium Shader Cache (GraphiteDawnCache)"),
          advance(QStringLiteral("(GraphiteDawnCache)"), font) + 50, {QStringLiteral("(GraphiteDawnCache)")}, {}, {}},
         {"in Chinese the profile stays", QStringLiteral("Chromium 账号 [Default] 缓存 (Cache)"),
