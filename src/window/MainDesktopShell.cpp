@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -97,6 +98,19 @@ MainDesktopShell::MainDesktopShell(QWidget* parent) : QWidget(parent) {
     inspectorColumn_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     workRow->addWidget(inspectorPanel_);
     mainColumn->addLayout(workRow, 1);
+}
+
+int MainDesktopShell::sidebarWidthFor(int windowWidth) {
+    constexpr int narrow = 1140;
+    constexpr int wide = 1400;
+    const int grown = (windowWidth - narrow) * (kWideSidebarWidth - kSidebarWidth) / (wide - narrow);
+    return kSidebarWidth + std::clamp(grown, 0, kWideSidebarWidth - kSidebarWidth);
+}
+
+void MainDesktopShell::resizeEvent(QResizeEvent* event) {
+    const int sidebar = sidebarWidthFor(event->size().width());
+    if (sidebar_->width() != sidebar) sidebar_->setFixedWidth(sidebar);
+    QWidget::resizeEvent(event);
 }
 
 void MainDesktopShell::setWorkspaceView(Workspace workspace, QWidget* view) {

@@ -18,15 +18,22 @@ class GlassCard;
 class QLabel;
 class FeedbackBanner;
 
-// The window's three columns: the sidebar (260 wide), the main column (header, hero, banner, rule, and
-// the work row with the workspace in view and the inspector, 356 wide), each separated by a 1-pixel
-// rule. The views of the columns are placed into the slots below; a slot with no view stays empty.
+// The window's three columns: the sidebar (260 wide, up to 280 in a wider window), the main column
+// (header, hero, banner, rule, and the work row with the workspace in view and the inspector, 356 wide),
+// each separated by a 1-pixel rule. The views of the columns are placed into the slots below; a slot
+// with no view stays empty.
 class MainDesktopShell : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kSidebarWidth = 260;
+    static constexpr int kWideSidebarWidth = 280;
     static constexpr int kInspectorWidth = 356;
+
+    // The sidebar's width in a window `windowWidth` wide: kSidebarWidth up to the window's smallest width,
+    // growing with the window to kWideSidebarWidth at its opening width (1400), so that the workspace
+    // titles beside their badges show whole where the window has room for them.
+    static int sidebarWidthFor(int windowWidth);
 
     explicit MainDesktopShell(QWidget* parent = nullptr);
 
@@ -56,6 +63,9 @@ public:
     void setBannerWiring(std::function<void(FeedbackBanner*)> wire);
     // The palette's fills for the two side columns and the rules.
     void setAppearance(const Palette& palette);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The workspace page of one workspace; replaced by its view when that view exists.

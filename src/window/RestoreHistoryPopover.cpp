@@ -95,9 +95,10 @@ QWidget* RestoreHistoryPopover::makeRow(const PurgeHistoryRecord& record, const 
     auto* name = new ElidedLabel(row);
     name->setObjectName(QStringLiteral("restoreRecordName"));
     name->setText(record.name);
-    // Records of one batch often differ only at the end of their names ("… Cache (Code Cache)",
-    // "… Cache (GPUCache)"): a cut keeps the end, so two rows never read alike.
-    name->setElideMode(Qt::ElideMiddle);
+    // Records of one batch often differ only in a profile and a last folder ("Chromium [Default] Cache
+    // (Code Cache)", "Chromium [Profile 1] Cache (GPUCache)"): a cut takes the words they share first, so
+    // two rows never read alike.
+    name->setKeepsTellingParts(true);
     name->setTextFont(AppFonts::font(11.5, QFont::DemiBold, lang));
     name->setColor(palette.inkPrimary());
     name->setToolTip(record.name);

@@ -74,7 +74,7 @@ TEST(CleaningBanner, ItemsLeftInPlaceForWantOfAWayBackAreCountedApartInEachLangu
     CleaningBanner b = purge(1, 3, 4096, true);
     b.unrecordedCount = 2;
     const Case cases[] = {
-        {"en", b, QStringLiteral("Moved 1 cache items to Trash · Freed 4 KB (1 busy/protected skipped) · 2 items left in place: no room to save the way to restore them")},
+        {"en", b, QStringLiteral("Moved 1 of the cache items to Trash · Freed 4 KB (1 busy/protected skipped) · 2 items left in place: no room to save the way to restore them")},
         {"zh-Hans", b, QStringLiteral("已移入回收站 1 项cache items · 腾出 4 KB（1 项占用或保护已跳过） · 2 项未移动：磁盘空间不足，无法保存还原记录")},
         {"zh-Hant", b, QStringLiteral("已移入資源回收筒 1 項cache items · 騰出 4 KB（1 項佔用或保護已跳過） · 2 項未移動：磁碟空間不足，無法儲存還原記錄")},
         {"ja", b, QStringLiteral("1 件のcache itemsをゴミ箱に移動 · 4 KB を解放（使用中または保護された 1 件をスキップ） · 2 件は移動していません：復元用の記録を保存する空き容量がありません")},
@@ -96,14 +96,14 @@ TEST(CleaningBanner, ItemsThatChangedSinceTheScanAreCountedApartInEachLanguage) 
     CleaningBanner moved = purge(3, 2, 4096, true, {QStringLiteral("Xcode")});
     moved.changedCount = 1;
     const Case cases[] = {
-        {"en", moved, QStringLiteral("Moved 3 cache items to Trash · Freed 4 KB · Skipped active app(s): quit Xcode first · 1 items left in place: they changed since the scan")},
+        {"en", moved, QStringLiteral("Moved 3 cache items to Trash · Freed 4 KB · Skipped active app(s): quit Xcode first · 1 item left in place: they changed since the scan")},
         {"zh-Hant", moved, QStringLiteral("已移入資源回收筒 3 項cache items · 騰出 4 KB · 已跳過運行中軟體 (Xcode)，請退出後再清 · 1 項未刪除：掃描後已有變動")},
         {"ja", moved, QStringLiteral("3 件のcache itemsをゴミ箱に移動 · 4 KB を解放 · 実行中のアプリをスキップしました：Xcode を終了してから再度お試しください · 1 件は削除していません：スキャン後に変更されています")},
         {"en", deleted, QStringLiteral("Permanently Deleted 2 cache items · Freed 4 KB · 2 items left in place: they changed since the scan")},
         {"zh-Hans", deleted, QStringLiteral("已永久删除 2 项cache items · 释放 4 KB · 2 项未删除：扫描后已有变动")},
         {"zh-Hant", deleted, QStringLiteral("已永久刪除 2 項cache items · 釋放 4 KB · 2 項未刪除：掃描後已有變動")},
         {"ja", deleted, QStringLiteral("2 件のcache itemsを完全に削除 · 4 KB を解放 · 2 件は削除していません：スキャン後に変更されています")},
-        {"en", unsaved, QStringLiteral("Moved 1 cache items to Trash · Freed 4 KB (1 busy/protected skipped) · Could not save the undo record · 1 items left in place: no room to save the way to restore them · 1 items left in place: they changed since the scan")},
+        {"en", unsaved, QStringLiteral("Moved 1 of the cache items to Trash · Freed 4 KB (1 busy/protected skipped) · Could not save the undo record · 1 item left in place: no room to save the way to restore them · 1 item left in place: they changed since the scan")},
         {"zh-Hans", unsaved, QStringLiteral("已移入回收站 1 项cache items · 腾出 4 KB（1 项占用或保护已跳过） · 撤销记录未能保存 · 1 项未移动：磁盘空间不足，无法保存还原记录 · 1 项未删除：扫描后已有变动")},
         {"zh-Hant", unsaved, QStringLiteral("已移入資源回收筒 1 項cache items · 騰出 4 KB（1 項佔用或保護已跳過） · 撤銷記錄未能儲存 · 1 項未移動：磁碟空間不足，無法儲存還原記錄 · 1 項未刪除：掃描後已有變動")},
         {"ja", unsaved, QStringLiteral("1 件のcache itemsをゴミ箱に移動 · 4 KB を解放（使用中または保護された 1 件をスキップ） · 元に戻すための記録を保存できませんでした · 1 件は移動していません：復元用の記録を保存する空き容量がありません · 1 件は削除していません：スキャン後に変更されています")},
@@ -126,7 +126,7 @@ TEST(CleaningBanner, RestoresThatLeftItemsBehindSayHowManyAndWhy) {
     unsaved.historyNotSaved = true;
     const Case cases[] = {
         {"en", failing(Kind::undo, 1, 2, Failure::permission),
-         QStringLiteral("Undo complete · Restored 1 items (4 KB) · 2 could not be restored: access denied")},
+         QStringLiteral("Undo complete · Restored 1 item (4 KB) · 2 could not be restored: access denied")},
         {"ja", failing(Kind::undo, 1, 2, Failure::mixed),
          QStringLiteral("元に戻しました · 1 件（4 KB）を復元 · 2 件を復元できませんでした")},
         {"en", failing(Kind::restoreAll, 2, 1, Failure::other),
@@ -137,7 +137,7 @@ TEST(CleaningBanner, RestoresThatLeftItemsBehindSayHowManyAndWhy) {
          QStringLiteral("已為您原路還原 2 項檔案（共 4 KB） · 1 項無法還原：移動失敗")},
         {"ja", failing(Kind::restoreAll, 2, 1, Failure::permission),
          QStringLiteral("2 件（4 KB）を元のフォルダに復元しました · 1 件を復元できませんでした：アクセスが拒否されました")},
-        {"en", failing(Kind::restoreAllFailed, 0, 1, Failure::other), QStringLiteral("Could not restore 1 items: the move failed")},
+        {"en", failing(Kind::restoreAllFailed, 0, 1, Failure::other), QStringLiteral("Could not restore 1 item: the move failed")},
         {"zh-Hans", failing(Kind::restoreAllFailed, 0, 3, Failure::mixed), QStringLiteral("无法还原 3 项")},
         {"zh-Hant", failing(Kind::restoreAllFailed, 0, 1, Failure::permission), QStringLiteral("無法還原 1 項：沒有存取權限")},
         {"ja", failing(Kind::restoreAllFailed, 0, 1, Failure::other), QStringLiteral("1 件を復元できませんでした：移動できませんでした")},
@@ -245,10 +245,10 @@ TEST(CleaningBanner, SizesBelowOneKilobyteAreWrittenInBytes) {
         {"zh-Hans", purge(2, 0, 512, false), QStringLiteral("已永久删除 2 项cache items · 释放 512 字节")},
         {"zh-Hant", purge(2, 0, 512, true), QStringLiteral("已移入資源回收筒 2 項cache items · 騰出 512 位元組")},
         {"en", purge(2, 0, 0, true), QStringLiteral("Moved 2 cache items to Trash")},
-        {"en", counted(Kind::undo, 1, 300), QStringLiteral("Undo complete · Restored 1 items (300 bytes)")},
+        {"en", counted(Kind::undo, 1, 300), QStringLiteral("Undo complete · Restored 1 item (300 bytes)")},
         {"ja", counted(Kind::undo, 2, 300), QStringLiteral("元に戻しました · 2 件（300 バイト）を復元")},
         {"zh-Hant", counted(Kind::undo, 2, 300), QStringLiteral("已撤銷上次清理 · 原路還原 2 項（300 位元組）")},
-        {"en", counted(Kind::trashEmptied, 1, 700), QStringLiteral("Permanently Emptied Trash (1 items) · Reclaimed 700 bytes")},
+        {"en", counted(Kind::trashEmptied, 1, 700), QStringLiteral("Permanently Emptied Trash (1 item) · Reclaimed 700 bytes")},
     };
     for (const Case& c : cases) {
         LanguageScope language(QString::fromLatin1(c.language));
@@ -257,6 +257,25 @@ TEST(CleaningBanner, SizesBelowOneKilobyteAreWrittenInBytes) {
 }
 
 // An undo or restore-all whose items came back beside newer files says how many are "(Restored)" copies.
+// A count of one reads "1 item" in English wherever a banner counts; the other languages count with a
+// measure word that has no plural.
+TEST(CleaningBanner, OneOfAnythingIsOneItemInEnglish) {
+    const Case cases[] = {
+        {"en", counted(Kind::restoreAll, 1, 300), QStringLiteral("Restored 1 item (300 bytes) to original folders")},
+        {"en", counted(Kind::restoreAll, 2, 300), QStringLiteral("Restored 2 items (300 bytes) to original folders")},
+        {"en", counted(Kind::undo, 2, 300), QStringLiteral("Undo complete · Restored 2 items (300 bytes)")},
+        {"en", counted(Kind::trashEmptied, 2, 700), QStringLiteral("Permanently Emptied Trash (2 items) · Reclaimed 700 bytes")},
+        // One item of a batch whose name the banner does not know is one of the batch's label.
+        {"en", purge(1, 0, 0, false), QStringLiteral("Permanently Deleted 1 of the cache items")},
+        {"en", purge(1, 0, 0, true), QStringLiteral("Moved 1 of the cache items to Trash")},
+        {"zh-Hans", purge(1, 0, 0, true), QStringLiteral("已移入回收站 1 项cache items")},
+    };
+    for (const Case& c : cases) {
+        LanguageScope language(QString::fromLatin1(c.language));
+        EXPECT_EQ(c.banner.text(), c.text) << c.language << " " << c.text.toStdString();
+    }
+}
+
 TEST(CleaningBanner, BatchRestoresCountTheCopiesThatCameBackBesideNewerFiles) {
     auto renamed = [](Kind kind, int count, int renamedCount) {
         CleaningBanner b = counted(kind, count, 3'000'000);
@@ -294,7 +313,7 @@ TEST(CleaningBanner, PurgeTexts) {
         {"en", purge(3, 0, 2'500'000, true), QStringLiteral("Moved 3 cache items to Trash · Freed 2.5 MB")},
         {"en", purge(0, 4, 0, true), QStringLiteral("Moved 0 cache items to Trash (4 busy/protected skipped)")},
         {"en", purge(1, 3, 1000, false, {QStringLiteral("Slack"), QStringLiteral("Xcode")}),
-         QStringLiteral("Permanently Deleted 1 cache items · Freed 1 KB · Skipped active app(s): quit Slack, Xcode first")},
+         QStringLiteral("Permanently Deleted 1 of the cache items · Freed 1 KB · Skipped active app(s): quit Slack, Xcode first")},
         {"zh-Hans", purge(2, 1, 1'230'000'000, true),
          QStringLiteral("已移入回收站 2 项cache items · 腾出 1.23 GB（1 项占用或保护已跳过）")},
         {"zh-Hans", purge(2, 1, 0, false, {QStringLiteral("Xcode")}),

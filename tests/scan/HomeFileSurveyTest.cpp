@@ -58,7 +58,7 @@ TEST(HomeFileSurvey, LargeFilesDuplicatesAndChartFromOneWalk) {
     EXPECT_EQ(match.verificationBadge, QStringLiteral("Installed App Match (>14d in Downloads)"));
     EXPECT_EQ(match.category, LargeFileCategory::installerArchive);
     EXPECT_EQ(match.categoryTag, QStringLiteral("Installers & Archives"));
-    EXPECT_EQ(match.displayPath, QStringLiteral("Downloads · Downloads"));
+    EXPECT_EQ(match.displayPath, QStringLiteral("Downloads"));  // right in the folder: its label alone
     EXPECT_EQ(match.sizeBytes, HomeFixture::allocatedSize(home.path("Downloads/Slack-4.33.73-macOS.dmg")));
     EXPECT_EQ(match.url, QUrl::fromLocalFile(match.id));
     EXPECT_EQ(match.name, QStringLiteral("Slack-4.33.73-macOS.dmg"));
@@ -85,7 +85,7 @@ TEST(HomeFileSurvey, WithoutDownloadsTheHomeIsWalkedFirstAndFilesCountOnce) {
     const auto result = survey(home);
     ASSERT_EQ(ids(result.largeFiles), (QStringList{home.path("Desktop/projects/site/Big.ttf"), home.path("loose.iso")}));
     EXPECT_EQ(result.largeFiles[0].displayPath, QStringLiteral("home · site"));
-    EXPECT_EQ(result.largeFiles[1].displayPath, QStringLiteral("home · home"));
+    EXPECT_EQ(result.largeFiles[1].displayPath, QStringLiteral("home"));
     ASSERT_EQ(result.duplicateGroups.size(), 1);
     EXPECT_EQ(result.duplicateGroups[0].members.size(), 2);
 }
@@ -174,7 +174,7 @@ TEST(HomeFileSurvey, TheDesktopsUserFoldersAreWalkedToo) {
                    QByteArray("XDG_VIDEOS_DIR=\"$HOME/Vidéos\"\nXDG_MUSIC_DIR=\"$HOME/Music\"\n"));
     home.writeFile("Vidéos/film.mkv", kLarge + 4096, 'v');
     home.writeFile("Pictures/panorama.tiff", 47'000'000, 'p');  // the English default: no line names it
-    home.writeFile("Music/recording.wav", kLarge, 'm');
+    home.writeFile("Music/live/recording.wav", kLarge, 'm');
     const QByteArray photo = patterned(3'300'000, 'p');
     home.writeFile("Pictures/2024/photo.jpg", photo);
     home.writeFile("Pictures/copies/photo.jpg", photo);
@@ -183,27 +183,28 @@ TEST(HomeFileSurvey, TheDesktopsUserFoldersAreWalkedToo) {
     home.writeFile("Music/clip.mp4", clip);
     home.writeFile("Videos/ignored.mkv", kLarge, 'x');  // the file names Vidéos, not Videos
 
-    // Each folder is labelled by what it is in the window's language; the folder's own name follows.
+    // Each folder is labelled by what it is in the window's language, whatever it is called; a file
+    // deeper in it shows the folder holding it after the label.
     const struct {
         const char* language;
         QMap<QString, QString> shown;
     } languages[] = {
         {"en",
-         {{home.path("Vidéos/film.mkv"), QStringLiteral("Videos · Vidéos")},
-          {home.path("Pictures/panorama.tiff"), QStringLiteral("Pictures · Pictures")},
-          {home.path("Music/recording.wav"), QStringLiteral("Music · Music")}}},
+         {{home.path("Vidéos/film.mkv"), QStringLiteral("Videos")},
+          {home.path("Pictures/panorama.tiff"), QStringLiteral("Pictures")},
+          {home.path("Music/live/recording.wav"), QStringLiteral("Music · live")}}},
         {"zh-Hans",
-         {{home.path("Vidéos/film.mkv"), QStringLiteral("视频 · Vidéos")},
-          {home.path("Pictures/panorama.tiff"), QStringLiteral("图片 · Pictures")},
-          {home.path("Music/recording.wav"), QStringLiteral("音乐 · Music")}}},
+         {{home.path("Vidéos/film.mkv"), QStringLiteral("视频")},
+          {home.path("Pictures/panorama.tiff"), QStringLiteral("图片")},
+          {home.path("Music/live/recording.wav"), QStringLiteral("音乐 · live")}}},
         {"zh-Hant",
-         {{home.path("Vidéos/film.mkv"), QStringLiteral("影片 · Vidéos")},
-          {home.path("Pictures/panorama.tiff"), QStringLiteral("圖片 · Pictures")},
-          {home.path("Music/recording.wav"), QStringLiteral("音樂 · Music")}}},
+         {{home.path("Vidéos/film.mkv"), QStringLiteral("影片")},
+          {home.path("Pictures/panorama.tiff"), QStringLiteral("圖片")},
+          {home.path("Music/live/recording.wav"), QStringLiteral("音樂 · live")}}},
         {"ja",
-         {{home.path("Vidéos/film.mkv"), QStringLiteral("ビデオ · Vidéos")},
-          {home.path("Pictures/panorama.tiff"), QStringLiteral("ピクチャ · Pictures")},
-          {home.path("Music/recording.wav"), QStringLiteral("ミュージック · Music")}}},
+         {{home.path("Vidéos/film.mkv"), QStringLiteral("ビデオ")},
+          {home.path("Pictures/panorama.tiff"), QStringLiteral("ピクチャ")},
+          {home.path("Music/live/recording.wav"), QStringLiteral("ミュージック · live")}}},
     };
     for (const auto& l : languages) {
         LanguageScope scope(QString::fromLatin1(l.language));

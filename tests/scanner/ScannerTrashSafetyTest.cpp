@@ -63,12 +63,12 @@ TEST(ScannerTrashSafety, AnUnrelatedItemThatTookTheTrashNameIsNeverRestored) {
         if (how == How::single || how == How::undoOne) EXPECT_EQ(h.scanner->lastPurgeBanner(), notOurs);
         if (how == How::restoreAll) {
             EXPECT_EQ(h.scanner->lastPurgeBanner(),
-                      QStringLiteral("Could not restore 1 items: the Trash holds other items under their names"));
+                      QStringLiteral("Could not restore 1 item: the Trash holds other items under their names"));
         }
         if (how == How::undoBatch) {
             EXPECT_EQ(readAll(h.home.path(QStringLiteral("Documents/other.pdf"))), QByteArray("other"));
             EXPECT_EQ(h.scanner->lastPurgeBanner(),
-                      QStringLiteral("Undo complete · Restored 1 items (4 KB) · 1 could not be restored: the Trash "
+                      QStringLiteral("Undo complete · Restored 1 item (4 KB) · 1 could not be restored: the Trash "
                                      "holds other items under their names"));
         }
     }

@@ -109,7 +109,7 @@ TEST(DevAndDuplicatesWorkspaceView, RowsFollowTheLanguageAndKeepTheHighlight) {
                        std::optional<InspectedItem>(InspectedItem{w.scanner()->projectBloats()[1]}));
     AppSettings::shared().setLanguageRaw(QStringLiteral("ja"));
     const PaintedRow row = paintedRow(dev->bloatList(), 0);
-    EXPECT_EQ(bloatBadgeText(row), QStringLiteral("放置 46d"));
+    EXPECT_EQ(bloatBadgeText(row), QStringLiteral("放置 46日"));
     EXPECT_FALSE(row.isInspected());
     EXPECT_TRUE(paintedRow(dev->bloatList(), 1).isInspected());
     EXPECT_EQ(dev->buildPill()->text(), QStringLiteral("ビルド依存関係 (3.3 GB)"));
@@ -230,7 +230,7 @@ TEST(DevAndDuplicatesWorkspaceView, ShowMorePagesTheGroupsAndTheLimitStays) {
     ScannerTestAccess(scanner).setDuplicateGroups(groups(31));
     EXPECT_EQ(dev->groupList()->count(), 30);
     ASSERT_TRUE(dev->showMoreCard()->isVisibleTo(dev));
-    EXPECT_EQ(dev->showMoreCard()->text(), QStringLiteral("Show More (1 groups remaining)"));
+    EXPECT_EQ(dev->showMoreCard()->text(), QStringLiteral("Show More (1 group remaining)"));
     emit dev->showMoreCard()->tapped();
     EXPECT_EQ(w.window->state().visibleDuplicateLimit, 60);
     EXPECT_EQ(dev->groupList()->count(), 31);

@@ -42,6 +42,12 @@ const QSet<QString> kEnglishWords = {
     "shader", "weights", "profile", "browser", "engine", "data", "user", "unit", "autostart", "service",
 };
 
+// The names of the home's user folders as they stand on the disk. A text painted in two scripts reaches the
+// check as its runs ("Downloads以外を保持" as "Downloads" and "以外を保持"), and such a run is the
+// folder's own name, shown alike in every language, as the English window shows a file's place right in
+// that folder ("Downloads").
+const QSet<QString> kUserFolderNames = {"Desktop", "Documents", "Downloads", "Movies", "Music", "Pictures", "Videos"};
+
 // The parts of `text` that are words, with paths, files, commands and figures set aside.
 QStringList proseWords(const QString& text) {
     static const QRegularExpression letters(QStringLiteral("[A-Za-z]+"));
@@ -76,7 +82,13 @@ bool readsAsEnglish(const QString& text) {
     // A path shown whole, blanks in its folder names and all.
     if (text.startsWith(u'/') || text.startsWith(QLatin1String("~/"))) return false;
     if (isCommandLine(text)) return false;
-    for (const QString& word : proseWords(text)) {
+    // A row's profile in brackets and its last folder in parentheses are names ("Chrome [Default] Cache
+    // (Code Cache)"); a name cut to its room may keep only them.
+    static const QRegularExpression profile(QStringLiteral("\\[[^\\]]*\\]"));
+    static const QRegularExpression lastFolder(QStringLiteral("\\([^()]*\\)$"));
+    QString prose = text;
+    prose.remove(profile).remove(lastFolder);
+    for (const QString& word : proseWords(prose)) {
         if (kEnglishWords.contains(word.toLower())) return true;
     }
     return false;
@@ -192,7 +204,9 @@ TEST(FourLanguageRows, NoRowCardInspectorOrBannerIsLeftInEnglish) {
     QStringList untranslated;
     for (const QString& language : {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"), QStringLiteral("ja")}) {
         for (const QString& text : shown[language]) {
-            if (shown["en"].contains(text) && readsAsEnglish(text)) untranslated << language + QStringLiteral(": ") + text;
+            if (shown["en"].contains(text) && readsAsEnglish(text) && !kUserFolderNames.contains(text)) {
+                untranslated << language + QStringLiteral(": ") + text;
+            }
         }
     }
     untranslated.sort();
@@ -218,6 +232,7 @@ TEST(FourLanguageRows, EnglishProseIsToldFromNamesAndPaths) {
         {"Notes", false},
         {"Firefox [x1y2z3.default-esr] キャッシュ (cache2)", false},
         {"Firefox [x1y2z3.default-esr] Cache (cache2)", true},
+        {"Chrome [Default] … (Code Cache)", false},
         {"", false},
         {"sudo apt remove code", false},
         {"flatpak uninstall --user --noninteractive org.example.Notes", false},

@@ -133,10 +133,11 @@ QStringList screenTexts() {
 }
 
 QString otherDesktopWord(const QString& text) {
-    // Another desktop's file manager, preview, system and Command key, its Chinese words for the Trash, and
-    // names that are neither this program's nor its explorer's: none of them means anything to a user here.
-    for (const char* word : {"Finder", "macOS", "\u2318", "Quick Look", "QuickLook", "废纸篓", "廢紙簍", "Rerud", "Ozad",
-                             "Marrowin"}) {
+    // Another desktop's file manager, preview, system and Command key, its Chinese words for the Trash and
+    // its name for an application's id, and names that are neither this program's nor its explorer's: none
+    // of them means anything to a user here.
+    for (const char* word : {"Finder", "macOS", "\u2318", "Quick Look", "QuickLook", "废纸篓", "廢紙簍", "Bundle ID",
+                             "Rerud", "Ozad", "Marrowin"}) {
         if (text.contains(QString::fromUtf8(word))) return QString::fromUtf8(word);
     }
     // "Mac" as a word of its own, in any script: not inside a longer Latin word (a "MacBook" stays).

@@ -522,6 +522,122 @@ TEST(WindowFit, ChipsQuestionPopoversAndAlikeNamesStayWholeAndInside) {
     }
 }
 
+// Names cut while their row has room, or cut where it matters: the sidebar's workspace titles beside a
+// badge of gigabytes, and a browser card's rows in the inspector, whose names differ only in their profile
+// and their last folder ("Chromium [Default] Cache (Code Cache)"); at the default and the minimum size,
+// in the four languages and both appearances. At the default size every title is whole; a row's name is
+// whole, or keeps its profile and folder whole; the rows of the card never read alike.
+TEST(WindowFit, NamesShowWholeOrKeepWhatTellsThemApart) {
+    Journey j;
+    for (const char* place : {".cache/chromium/Default/Cache/data_0", ".cache/chromium/Default/Code Cache/js/data_0",
+                              ".cache/chromium/Profile 1/Cache/data_0", ".config/chromium/Default/GPUCache/data_0",
+                              ".var/app/org.chromium.Chromium/cache/chromium/Profile 12/Cache/data_0",
+                              ".cache/mozilla/firefox/x7k2m9qp.default-release/cache2/entries/a"}) {
+        j.world.home.writeFile(place, 4 * journeyMiB, 'c');
+    }
+    j.world.home.writeFile("Videos/talk.mp4", 27 * journeyMiB, 't');
+    j.world.home.writeFile("Downloads/notes.iso", 25 * journeyMiB, 'n');
+    j.ShownWindow::show(QSize(1140, 760));
+    const QString shots = qEnvironmentVariable("KESTRALE_FIT_SHOT_DIR");
+    const QRegularExpression profilePart(QStringLiteral("\\[[^\\]]*\\]"));
+    const QRegularExpression folderPart(QStringLiteral("\\([^()]*\\)$"));
+
+    for (const char* language : {"en", "ja", "zh-Hans", "zh-Hant"}) {
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
+        // As the language chooser does: the rows are written again in the new language.
+        j.scanner().restartScanForLanguageSwitch();
+        ASSERT_TRUE(j.waitIdle());
+        // A home full of films: the large-media badge counts gigabytes.
+        QList<LargeFileItem> files = j.scanner().largeFiles();
+        ASSERT_FALSE(files.isEmpty());
+        LargeFileItem films = files.first();
+        films.id = j.world.home.path("Videos/films.mkv");
+        films.url = QUrl::fromLocalFile(films.id);
+        films.name = QStringLiteral("films.mkv");
+        films.sizeBytes = 48'600'000'000;
+        files.append(films);
+        ScannerTestAccess(j.scanner()).setLargeFiles(files);
+        std::optional<SafeCacheRuleCard> browsers;
+        for (const SafeCacheRuleCard& card : j.scanner().ruleCards()) {
+            for (const CacheSubItem& item : card.subItems) {
+                if (item.name.contains(QStringLiteral("[Profile 12]"))) browsers = card;
+            }
+        }
+        ASSERT_TRUE(browsers.has_value()) << language;
+
+        for (const char* appearance : {"obsidian", "dawn"}) {
+            for (const QSize size : {QSize(1140, 760), QSize(1400, 880)}) {
+                AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
+                j.window->resize(size);
+                j.open(Workspace::oneClickSafe);
+                j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{*browsers}));
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+                const bool atDefault = size == QSize(1400, 880);
+                const std::string where = QStringLiteral("%1 %2 %3x%4")
+                                              .arg(QString::fromLatin1(language), QString::fromLatin1(appearance))
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .toStdString();
+
+                // The workspace titles: whole at the default size; at the minimum size whole or cut at
+                // their end, their first half kept.
+                ASSERT_EQ(j.sidebar().tab(Workspace::largeMedia)->badgeText(), QStringLiteral("48.7 GB")) << where;
+                for (SidebarTab* tab : j.window->findChildren<SidebarTab*>()) {
+                    const QString shown = tab->findChild<QLabel*>(QStringLiteral("sidebarTabTitle"))->text();
+                    const QString whole = tab->titleText();
+                    if (atDefault || shown == whole) {
+                        EXPECT_EQ(shown, whole) << where;
+                    } else {
+                        EXPECT_TRUE(shown.endsWith(u'…') && whole.startsWith(shown.chopped(1)) &&
+                                    shown.size() - 1 >= whole.size() / 2)
+                            << where << ": " << shown.toStdString();
+                    }
+                }
+
+                // The browser card's rows.
+                QStringList shownNames;
+                for (ElidedLabel* name : j.window->findChildren<ElidedLabel*>(QStringLiteral("subItemName"))) {
+                    if (!shownInWindow(name)) continue;
+                    const QString whole = name->text();
+                    const QString shown = name->shownText();
+                    shownNames << shown;
+                    EXPECT_LE(QFontMetricsF(name->textFont()).horizontalAdvance(shown), name->width() + 1) << where;
+                    if (shown == whole) continue;
+                    const QString profile = profilePart.match(whole).captured();
+                    const QString folder = folderPart.match(whole).captured();
+                    // A name with neither part ("Chrome Global Static Media Cache") is cut in its middle.
+                    if (profile.isEmpty() || folder.isEmpty()) continue;
+                    EXPECT_TRUE(shown.endsWith(folder)) << where << ": " << shown.toStdString();
+                    // A browser's own profile names stay whole; a long generated one keeps both its ends.
+                    if (profile.startsWith(QStringLiteral("[Default")) || profile.startsWith(QStringLiteral("[Profile"))) {
+                        EXPECT_TRUE(shown.contains(profile)) << where << ": " << shown.toStdString();
+                    } else {
+                        EXPECT_TRUE(shown.contains(profile.left(3)) && shown.contains(profile.right(3)))
+                            << where << ": " << shown.toStdString();
+                    }
+                }
+                EXPECT_EQ(shownNames.size(), browsers->subItems.size()) << where;
+                EXPECT_EQ(QSet<QString>(shownNames.begin(), shownNames.end()).size(), shownNames.size())
+                    << where << ": rows read alike: " << shownNames.join(" | ").toStdString();
+
+                if (!shots.isEmpty()) {
+                    const QString stem = shots + QStringLiteral("/fit-names-%1-%2-%3-")
+                                                     .arg(QString::fromLatin1(language))
+                                                     .arg(size.width())
+                                                     .arg(QString::fromLatin1(appearance));
+                    j.window->grab().save(stem + QStringLiteral("safe.png"));
+                    for (const Workspace other : {Workspace::largeMedia, Workspace::appSlimming, Workspace::explorer}) {
+                        j.open(other);
+                        QCoreApplication::processEvents();
+                        j.window->grab().save(stem + rawValue(other) + QStringLiteral(".png"));
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(WindowFit, ASizeInAQuestionNeverBreaksBetweenItsFigureAndItsUnit) {
     const struct {
         const char* text;
@@ -583,3 +699,4 @@ TEST(WindowFit, ThePopoversOfAWindowInsideTheScreenStayInsideTheWindow) {
         }
     }
 }
+

@@ -158,8 +158,8 @@ TEST(AppSlimmingModel, ModeSearchAndSortTexts) {
                                "僅清快取與殘留 (保留軟體)", "キャッシュ・残存のみ削除"};
     const char* full[] = {"Full Uninstall + Leftovers", "连根卸载应用 + 残留容器", "連根卸載應用 + 殘留容器",
                           "アプリ完全削除＋残存データ"};
-    const char* placeholders[] = {"Search app name or Bundle ID...", "搜索应用名称或 Bundle ID...",
-                                  "搜尋應用名稱或 Bundle ID...", "アプリ名・Bundle IDで検索..."};
+    const char* placeholders[] = {"Search app name or application ID...", "搜索应用名称或应用 ID...",
+                                  "搜尋應用名稱或應用程式 ID...", "アプリ名・アプリIDで検索..."};
     const char* sorts[4][3] = {{"Total Size", "Cache Size", "Orphans First"},
                                {"按总占用", "按可清缓存", "卸载残留优先"},
                                {"按總佔用", "按可清快取", "卸載殘留優先"},

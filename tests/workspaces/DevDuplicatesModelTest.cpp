@@ -62,6 +62,7 @@ TEST(DevDuplicatesTexts, ShowMoreNamesTheGroupsLeft) {
     const char* expected[] = {"Show More (12 groups remaining)", "加载更多重复组（剩余 12 组）",
                               "載入更多重複組（剩餘 12 組）", "さらに表示（残り 12 組）"};
     for (int l = 0; l < 4; ++l) EXPECT_EQ(DevTexts::showMore(kLanguages[l], 12), QString::fromUtf8(expected[l]));
+    EXPECT_EQ(DevTexts::showMore(AppLanguage::en, 1), QStringLiteral("Show More (1 group remaining)"));
 }
 
 TEST(DevDuplicatesTexts, BuildFolderRowIdleOrActive) {
@@ -75,11 +76,11 @@ TEST(DevDuplicatesTexts, BuildFolderRowIdleOrActive) {
         {13, AppLanguage::en, "14d Active Safe", "bolt.horizontal.circle.fill"},
         {14, AppLanguage::en, "Idle 14d", "clock.badge.checkmark"},
         {21, AppLanguage::en, "Idle 21d", "clock.badge.checkmark"},
-        {21, AppLanguage::zhHans, "闲置 21d", "clock.badge.checkmark"},
-        {21, AppLanguage::zhHant, "閒置 21d", "clock.badge.checkmark"},
-        {21, AppLanguage::ja, "放置 21d", "clock.badge.checkmark"},
-        {0, AppLanguage::zhHans, "14d 活跃保护", "bolt.horizontal.circle.fill"},
-        {3, AppLanguage::zhHant, "14d 活躍保護", "bolt.horizontal.circle.fill"},
+        {40, AppLanguage::zhHans, "闲置 40 天", "clock.badge.checkmark"},
+        {40, AppLanguage::zhHant, "閒置 40 天", "clock.badge.checkmark"},
+        {40, AppLanguage::ja, "放置 40日", "clock.badge.checkmark"},
+        {0, AppLanguage::zhHans, "14 天活跃保护", "bolt.horizontal.circle.fill"},
+        {3, AppLanguage::zhHant, "14 天活躍保護", "bolt.horizontal.circle.fill"},
         {3, AppLanguage::ja, "14日開発保護", "bolt.horizontal.circle.fill"},
     };
     for (const Case& c : cases) {

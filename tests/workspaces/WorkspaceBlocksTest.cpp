@@ -165,7 +165,7 @@ TEST(SafeCardRowModel, SizeStateAndPill) {
         {"guidance only", card({subItem("/h/g", 4096, true, false)}), 4096, true, false, "Protected · Optional"},
         {"ticked", card({subItem("/h/a", 100, false, true), subItem("/h/b", 50, false, false)}), 100, false, true,
          "2 items"},
-        {"nothing measured", card({subItem("/h/a", 0, false, false)}), 0, false, false, "1 items"},
+        {"nothing measured, one item", card({subItem("/h/a", 0, false, false)}), 0, false, false, "1 item"},
         {"unticked bytes", card({subItem("/h/a", 70, false, false)}), 70, true, false, "Protected · Optional"},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,8 @@ namespace {
 
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
 QString corner(const QString& name) { return QStringLiteral("「") + name + QStringLiteral("」"); }
+// The English noun after a count: " item" for one, " items" for any other number.
+QString items(qint64 count) { return count == 1 ? QStringLiteral(" item") : QStringLiteral(" items"); }
 
 // Every language spelled out, so that a suffix can follow: the Traditional text converted from the
 // Simplified one, and Japanese words of our own where the banner had none.
@@ -60,7 +62,8 @@ Suffix skippedSuffix(const CleaningBanner& b) {
 CleaningBanner::Texts withUnrecorded(const CleaningBanner& b, const CleaningBanner::Texts& moved) {
     const QString u = Decimal::text(b.unrecordedCount);
     return appended(moved,
-                    {QStringLiteral(" · ") + u + QStringLiteral(" items left in place: no room to save the way to restore them"),
+                    {QStringLiteral(" · ") + u + items(b.unrecordedCount) +
+                         QStringLiteral(" left in place: no room to save the way to restore them"),
                      QStringLiteral(" · ") + u + QStringLiteral(" 项未移动：磁盘空间不足，无法保存还原记录"),
                      QStringLiteral(" · ") + u + QStringLiteral(" 項未移動：磁碟空間不足，無法儲存還原記錄"),
                      QStringLiteral(" · ") + u + QStringLiteral(" 件は移動していません：復元用の記録を保存する空き容量がありません")});
@@ -71,7 +74,7 @@ CleaningBanner::Texts withUnrecorded(const CleaningBanner& b, const CleaningBann
 CleaningBanner::Texts withChanged(const CleaningBanner& b, const CleaningBanner::Texts& t) {
     const QString c = Decimal::text(b.changedCount);
     return appended(t,
-                    {QStringLiteral(" · ") + c + QStringLiteral(" items left in place: they changed since the scan"),
+                    {QStringLiteral(" · ") + c + items(b.changedCount) + QStringLiteral(" left in place: they changed since the scan"),
                      QStringLiteral(" · ") + c + QStringLiteral(" 项未删除：扫描后已有变动"),
                      QStringLiteral(" · ") + c + QStringLiteral(" 項未刪除：掃描後已有變動"),
                      QStringLiteral(" · ") + c + QStringLiteral(" 件は削除していません：スキャン後に変更されています")});
@@ -91,14 +94,17 @@ Texts joined(const QList<Texts>& parts) {
 // The one item a purge cleaned, when the banner knows its name.
 bool namesOneItem(const CleaningBanner& b) { return b.count == 1 && !b.name.isEmpty(); }
 
-Texts removedPart(const CleaningBanner& b, const QString& movedCount) {
+Texts removedPart(const CleaningBanner& b, int moved) {
+    const QString movedCount = Decimal::text(moved);
     if (namesOneItem(b)) {
         return {QStringLiteral("Moved ") + quoted(b.name) + QStringLiteral(" to Trash"),
                 QStringLiteral("已将") + corner(b.name) + QStringLiteral("移入回收站"),
                 QStringLiteral("已將") + corner(b.name) + QStringLiteral("移入資源回收筒"),
                 corner(b.name) + QStringLiteral("をゴミ箱に移動")};
     }
-    return {QStringLiteral("Moved ") + movedCount + u' ' + b.label + QStringLiteral(" to Trash"),
+    // The batch's label is a plural ("cache items"): one of them is one "of the" label.
+    return {QStringLiteral("Moved ") + movedCount + (moved == 1 ? QStringLiteral(" of the ") : QStringLiteral(" ")) + b.label +
+                QStringLiteral(" to Trash"),
             QStringLiteral("已移入回收站 ") + movedCount + QStringLiteral(" 项") + b.label,
             QStringLiteral("已移入資源回收筒 ") + movedCount + QStringLiteral(" 項") + b.label,
             movedCount + QStringLiteral(" 件の") + b.label + QStringLiteral("をゴミ箱に移動")};
@@ -124,7 +130,7 @@ Texts deletedPart(const CleaningBanner& b) {
                 QStringLiteral("已永久刪除") + corner(b.name), corner(b.name) + QStringLiteral("を完全に削除")};
     }
     const QString c = Decimal::text(b.count);
-    return {QStringLiteral("Permanently Deleted ") + c + u' ' + b.label,
+    return {QStringLiteral("Permanently Deleted ") + c + (b.count == 1 ? QStringLiteral(" of the ") : QStringLiteral(" ")) + b.label,
             QStringLiteral("已永久删除 ") + c + QStringLiteral(" 项") + b.label,
             QStringLiteral("已永久刪除 ") + c + QStringLiteral(" 項") + b.label,
             c + QStringLiteral(" 件の") + b.label + QStringLiteral("を完全に削除")};
@@ -149,10 +155,10 @@ QList<Texts> purgeParts(const CleaningBanner& b) {
         parts << deletedPart(b);
     } else if (b.deletedCount > 0) {
         // Temporary items deleted for good beside what went to the Trash; a part that counts none is left out.
-        if (const int moved = b.count - b.deletedCount; moved > 0) parts << removedPart(b, Decimal::text(moved));
+        if (const int moved = b.count - b.deletedCount; moved > 0) parts << removedPart(b, moved);
         parts << temporaryPart(b);
     } else {
-        parts << removedPart(b, Decimal::text(b.count));
+        parts << removedPart(b, b.count);
     }
     if (const std::optional<Texts> freed = freedPart(b)) parts << *freed;
     return parts;
@@ -301,7 +307,7 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
         case Kind::purgeHistoryNotSaved:
             return purgeHistoryNotSavedTexts(*this);
         case Kind::undo:
-            return {QStringLiteral("Undo complete · Restored ") + n + QStringLiteral(" items (") + b + u')',
+            return {QStringLiteral("Undo complete · Restored ") + n + items(count) + QStringLiteral(" (") + b + u')',
                     QStringLiteral("已撤销上次清理 · 原路还原 ") + n + QStringLiteral(" 项（") + size.zhHans + QStringLiteral("）"),
                     std::nullopt,
                     QStringLiteral("元に戻しました · ") + n + QStringLiteral(" 件（") + *size.ja + QStringLiteral("）を復元")};
@@ -311,7 +317,7 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     QStringLiteral("上次清理的項目已從系統資源回收筒永久清空，已自動跳過失效記錄。"),
                     QStringLiteral("直前のクリーン項目はすでにゴミ箱から完全削除されています。")};
         case Kind::restoreAll:
-            return {QStringLiteral("Restored ") + n + QStringLiteral(" items (") + b + QStringLiteral(") to original folders"),
+            return {QStringLiteral("Restored ") + n + items(count) + QStringLiteral(" (") + b + QStringLiteral(") to original folders"),
                     QStringLiteral("已为您原路还原 ") + n + QStringLiteral(" 项文件（共 ") + size.zhHans + QStringLiteral("）")};
         case Kind::restoreAllNothing:
             return {QStringLiteral("Previous items were already permanently removed from System Trash."),
@@ -319,7 +325,7 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     QStringLiteral("以前の項目はすでにゴミ箱から完全に削除されています。")};
         case Kind::restoreAllFailed: {
             const QString f = Decimal::text(failedCount);
-            return appended(Texts{QStringLiteral("Could not restore ") + f + QStringLiteral(" items"),
+            return appended(Texts{QStringLiteral("Could not restore ") + f + items(failedCount),
                                   QStringLiteral("无法还原 ") + f + QStringLiteral(" 项"),
                                   QStringLiteral("無法還原 ") + f + QStringLiteral(" 項"),
                                   f + QStringLiteral(" 件を復元できませんでした")},
@@ -357,7 +363,7 @@ CleaningBanner::Texts CleaningBanner::ownTexts() const {
                     QStringLiteral("已將") + corner(label) + QStringLiteral("加入永久忽略白名單"),
                     corner(label) + QStringLiteral("を除外リストに追加しました")};
         case Kind::trashEmptied:
-            return {QStringLiteral("Permanently Emptied Trash (") + n + QStringLiteral(" items) · Reclaimed ") + b,
+            return {QStringLiteral("Permanently Emptied Trash (") + n + items(count) + QStringLiteral(") · Reclaimed ") + b,
                     QStringLiteral("已永久清空回收站 (") + n + QStringLiteral(" 项) · 物理释放 ") + size.zhHans};
         case Kind::trashAlreadyEmpty:
             return {QStringLiteral("System Trash is already empty."), QStringLiteral("回收站当前已是空置状态。"),

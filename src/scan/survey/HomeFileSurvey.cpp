@@ -19,7 +19,16 @@
 namespace HomeFileSurvey {
 namespace {
 
-LargeFileItem makeLargeFile(const SurveyWalk::WalkedFile& file, const QString& rootLabel,
+// Where a large file lies, as a list shows it: what the personal folder is, then the folder inside it that
+// holds the file. A file right in the personal folder shows the label alone: its folder's name would only
+// say the label again ("Videos", not "Videos · Videos").
+QString shownPlace(const SurveyRoots::Root& root, const QString& path) {
+    const QString parent = Paths::parentPath(path);
+    if (Paths::standardizedPath(parent) == Paths::standardizedPath(root.path)) return root.label;
+    return root.label + QStringLiteral(" · ") + Paths::lastPathComponent(parent);
+}
+
+LargeFileItem makeLargeFile(const SurveyWalk::WalkedFile& file, const SurveyRoots::Root& root,
                             const QSet<QString>& installedAppNames, Date cutoff) {
     const QString path = QFile::decodeName(QByteArray(file.path.data(), static_cast<qsizetype>(file.path.size())));
     const QString name = Paths::lastPathComponent(path);
@@ -30,7 +39,7 @@ LargeFileItem makeLargeFile(const SurveyWalk::WalkedFile& file, const QString& r
     return LargeFileItem{path,
                          QUrl::fromLocalFile(path),
                          name,
-                         rootLabel + QStringLiteral(" · ") + Paths::lastPathComponent(Paths::parentPath(path)),
+                         shownPlace(root, path),
                          verdict.category,
                          rawValue(verdict.category),
                          std::move(verdict.badge),
@@ -83,7 +92,7 @@ SurveyResult scanSunburstLargeFilesAndDuplicates(const QUrl& home, const QString
                 if (collector.offer(file.path, file.logicalSize, extension, file.identity)) return;
                 if (file.allocatedSize < LargeFileRules::kLargeFileBytes) return;
                 if (!largeIdentities.insert(file.identity).second) return;
-                rawLargeFiles.append(makeLargeFile(file, root.label, installedAppNames, cutoff));
+                rawLargeFiles.append(makeLargeFile(file, root, installedAppNames, cutoff));
                 largeNativePaths.insert(rawLargeFiles.constLast().id, std::string(file.path));
             },
             &unreadableFolders);

@@ -95,8 +95,9 @@ SidebarTab::SidebarTab(Workspace workspace, QWidget* parent)
     subtitle_->installEventFilter(this);
     badge_ = new SidebarTabBadge(content);
     row->addWidget(tile_);
+    // The texts take every point the badge leaves them: the row's spacing alone keeps them apart, so a
+    // long title is not cut short for an empty gap.
     row->addLayout(texts, 1);
-    row->addSpacing(4);
     row->addWidget(badge_);
     setContent(content);
     setCursor(Qt::PointingHandCursor);
@@ -136,13 +137,16 @@ void SidebarTab::refresh(const Palette& palette, AppLanguage language, bool isSe
 // One line each: the title shrinks down to 0.82 of its size before it is cut short; the subtitle is cut.
 void SidebarTab::fitTexts() {
     const int room = title_->width();
-    QFont titleFont = AppFonts::font(12.5, isSelected_ ? QFont::Bold : QFont::DemiBold, language_);
-    for (qreal scale = 1.0; room > 0 && scale >= 0.82; scale -= 0.02) {
-        titleFont.setPixelSize(qRound(12.5 * scale));
+    const QFont::Weight weight = isSelected_ ? QFont::Bold : QFont::DemiBold;
+    QFont titleFont = AppFonts::font(12.5, weight, language_);
+    // In fractions of a pixel: whole pixels would start above the size (12.5 rounds to 13) and skip the
+    // sizes between.
+    for (int step = 0; room > 0 && step <= 9; ++step) {
+        titleFont = AppFonts::font(12.5 * (1.0 - 0.02 * step), weight, language_);
         if (QFontMetricsF(titleFont).horizontalAdvance(fullTitle_) <= room) break;
     }
     title_->setFont(titleFont);
-    title_->setText(room > 0 ? QFontMetrics(titleFont).elidedText(fullTitle_, Qt::ElideRight, room) : fullTitle_);
+    title_->setText(room > 0 ? QFontMetricsF(titleFont).elidedText(fullTitle_, Qt::ElideRight, room) : fullTitle_);
     title_->setToolTip(fullTitle_);
     const int subtitleRoom = subtitle_->width();
     subtitle_->setText(subtitleRoom > 0 ? subtitle_->fontMetrics().elidedText(fullSubtitle_, Qt::ElideRight, subtitleRoom)

@@ -148,8 +148,9 @@ QString modeFull(AppLanguage language) {
 }
 
 QString searchPlaceholder(AppLanguage language) {
-    return Texts4{QStringLiteral("Search app name or Bundle ID..."), QStringLiteral("搜索应用名称或 Bundle ID..."),
-                  QStringLiteral("搜尋應用名稱或 Bundle ID..."), QStringLiteral("アプリ名・Bundle IDで検索...")}
+    // This desktop knows an application by its application id (org.gnome.Nautilus), not a bundle's.
+    return Texts4{QStringLiteral("Search app name or application ID..."), QStringLiteral("搜索应用名称或应用 ID..."),
+                  QStringLiteral("搜尋應用名稱或應用程式 ID..."), QStringLiteral("アプリ名・アプリIDで検索...")}
         .pick(language);
 }
 

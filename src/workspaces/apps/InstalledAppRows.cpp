@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "appearance/IconShade.h"
 #include "appearance/AppFonts.h"
 #include "core/icons/AppIconCache.h"
 #include "core/text/DiskFormat.h"
@@ -119,7 +120,7 @@ void InstalledAppRowDelegate::paintContent(QPainter& painter, const QRectF& body
                                    app.isUninstalledOrphan ? QStringLiteral("archivebox.fill") : QStringLiteral("app.fill"),
                                    Palette::violetGlow(), palette().violet());
     } else {
-        RowPainting::paintIcon(painter, g.icon, icon);
+        RowPainting::paintIcon(painter, g.icon, iconOnCard(icon, palette()));
     }
     paintStandardTexts(painter, laid, palette().inkSecondary(), sizeColour(model, row));
     painter.translate(-body.topLeft());

@@ -92,7 +92,9 @@ QString showMore(AppLanguage language, int remaining) {
     case AppLanguage::zhHans: return QStringLiteral("加载更多重复组（剩余 ") + n + QStringLiteral(" 组）");
     case AppLanguage::zhHant: return QStringLiteral("載入更多重複組（剩餘 ") + n + QStringLiteral(" 組）");
     case AppLanguage::ja: return QStringLiteral("さらに表示（残り ") + n + QStringLiteral(" 組）");
-    default: return QStringLiteral("Show More (") + n + QStringLiteral(" groups remaining)");
+    default:
+        return QStringLiteral("Show More (") + n +
+               (remaining == 1 ? QStringLiteral(" group remaining)") : QStringLiteral(" groups remaining)"));
     }
 }
 
@@ -138,14 +140,15 @@ QString clonesEmptyButton(AppLanguage language) {
 
 QString stateBadge(const ProjectBloatItem& folder, AppLanguage language) {
     if (!isIdle(folder)) {
-        return Texts4{QStringLiteral("14d Active Safe"), QStringLiteral("14d 活跃保护"), QStringLiteral("14d 活躍保護"),
+        return Texts4{QStringLiteral("14d Active Safe"), QStringLiteral("14 天活跃保护"), QStringLiteral("14 天活躍保護"),
                       QStringLiteral("14日開発保護")}
             .pick(language);
     }
-    const QString idle =
-        Texts4{QStringLiteral("Idle"), QStringLiteral("闲置"), QStringLiteral("閒置"), QStringLiteral("放置")}.pick(
-            language);
-    return idle + QLatin1Char(' ') + QString::number(folder.daysSinceModified) + QLatin1Char('d');
+    // Days in each language's own word: "d" is English only.
+    const QString days = QString::number(folder.daysSinceModified);
+    return Texts4{QStringLiteral("Idle ") + days + u'd', QStringLiteral("闲置 ") + days + QStringLiteral(" 天"),
+                  QStringLiteral("閒置 ") + days + QStringLiteral(" 天"), QStringLiteral("放置 ") + days + u'日'}
+        .pick(language);
 }
 
 QString stateBadgeSymbol(const ProjectBloatItem& folder) {

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include "appearance/IconShade.h"
 #include "appearance/AppFonts.h"
 #include "appearance/Opacity.h"
 #include "appearance/BadgePillView.h"
@@ -170,7 +171,7 @@ void ExplorerNodeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     paintGlassCard(*painter, g.body, palette, focused, hovered, Palette::cobaltGlow(), 14);
 
-    const QPixmap icon = AppIconCache::shared().icon(node.url.toLocalFile());
+    const QPixmap icon = iconOnCard(AppIconCache::shared().icon(node.url.toLocalFile()), palette);
     if (!icon.isNull()) painter->drawPixmap(g.icon.toRect(), icon);
 
     painter->setFont(nameFont(look_.language));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "appearance/IconShade.h"
 #include "appearance/AppFonts.h"
 #include "appearance/GlassCard.h"
 #include "core/icons/AppIconCache.h"
@@ -32,7 +33,7 @@ InstalledAppInspector::InstalledAppInspector(WorkspaceHost& host, const Installe
     auto* icon = new QLabel(this);
     icon->setFixedSize(48, 48);
     icon->setScaledContents(true);
-    icon->setPixmap(AppIconCache::shared().icon(app.iconLocation()));
+    icon->setPixmap(iconOnCard(AppIconCache::shared().icon(app.iconLocation()), palette));
     header->addWidget(icon, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(3);

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "appearance/IconShade.h"
 #include "appearance/AppFonts.h"
 #include "appearance/BadgePillView.h"
 #include "core/icons/AppIconCache.h"
@@ -108,7 +109,7 @@ MediaOrThumbnailFrame::MediaOrThumbnailFrame(WorkspaceHost& host, const QUrl& ur
         auto* icon = new QLabel(tile);
         icon->setFixedSize(56, 56);
         icon->setScaledContents(true);
-        icon->setPixmap(AppIconCache::shared().icon(path));
+        icon->setPixmap(iconOnCard(AppIconCache::shared().icon(path), palette));
         tileLayout->addWidget(icon, 0, Qt::AlignHCenter);
         auto* name = new ElidedLabel(tile);
         name->setText(Paths::lastPathComponent(path));

@@ -224,10 +224,11 @@ void SafeCardInspector::buildBlock(int index) {
         top->addWidget(terminal);
     }
     auto* name = new ElidedLabel;
+    name->setObjectName(QStringLiteral("subItemName"));
     name->setText(block.texts.name);
-    // Names of one card often differ only at their end ("… Cache (Code Cache)", "… Cache (GPUCache)"),
-    // so a cut keeps the end in view.
-    name->setElideMode(Qt::ElideMiddle);
+    // Names of one card often differ only in their profile and their last folder ("Chromium [Default]
+    // Cache (Code Cache)", "Chromium [Profile 1] Cache (GPUCache)"): a cut takes the words they share first.
+    name->setKeepsTellingParts(true);
     name->setToolTip(block.texts.name);
     name->setTextFont(AppFonts::font(12, QFont::Bold, language));
     name->setColor(palette.inkPrimary());

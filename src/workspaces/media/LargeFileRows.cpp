@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "appearance/IconShade.h"
 #include "appearance/AppFonts.h"
 #include "core/icons/AppIconCache.h"
 #include "core/text/DiskFormat.h"
@@ -78,7 +79,7 @@ QString LargeFileRowDelegate::iconPath(const QModelIndex& index) const { return 
 void LargeFileRowDelegate::paintContent(QPainter& painter, const QRectF& body, const QModelIndex& index) const {
     const LaidFile& laid = laidOut(index, body.size());
     painter.translate(body.topLeft());
-    RowPainting::paintIcon(painter, laid.geometry.icon, AppIconCache::shared().icon(laid.icon));
+    RowPainting::paintIcon(painter, laid.geometry.icon, iconOnCard(AppIconCache::shared().icon(laid.icon), palette()));
     paintStandardTexts(painter, laid, palette().inkMuted(), palette().inkPrimary());
     painter.translate(-body.topLeft());
 }

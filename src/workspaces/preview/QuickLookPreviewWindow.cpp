@@ -10,6 +10,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "appearance/IconShade.h"
 #include "appearance/AppFonts.h"
 #include "core/icons/AppIconCache.h"
 #include "core/text/DiskFormat.h"
@@ -180,7 +181,7 @@ QWidget* QuickLookPreviewWindow::iconView(const QString& path, std::optional<qin
     auto* icon = new QLabel(view);
     icon->setFixedSize(128, 128);
     icon->setScaledContents(true);
-    icon->setPixmap(AppIconCache::shared().icon(path));
+    icon->setPixmap(iconOnCard(AppIconCache::shared().icon(path), palette));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     QStringList lines{Paths::lastPathComponent(path)};
     if (fileSize) lines << DiskFormat::bytes(*fileSize);

@@ -90,8 +90,9 @@ QString statePill(AppLanguage language, const SafeCardRowModel& model) {
                       QStringLiteral("預設保護 · 可按需勾選"), QStringLiteral("保護中・任意選択")}
             .pick(language);
     }
-    const QString word =
-        Texts4{QStringLiteral("items"), QStringLiteral("项规则"), QStringLiteral("項規則"), QStringLiteral("件")}.pick(language);
+    const QString word = Texts4{model.itemCount == 1 ? QStringLiteral("item") : QStringLiteral("items"),
+                                QStringLiteral("项规则"), QStringLiteral("項規則"), QStringLiteral("件")}
+                             .pick(language);
     return QString::number(model.itemCount) + QLatin1Char(' ') + word;
 }
 

@@ -1,5 +1,7 @@
 #include "workspaces/shared/ElidedLabel.h"
 
+#include "workspaces/shared/NameElision.h"
+
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
@@ -35,6 +37,11 @@ void ElidedLabel::setElideMode(Qt::TextElideMode mode) {
     update();
 }
 
+void ElidedLabel::setKeepsTellingParts(bool keeps) {
+    keepsTellingParts_ = keeps;
+    update();
+}
+
 void ElidedLabel::setMaxLines(int lines) {
     maxLines_ = std::max(1, lines);
     updateGeometry();
@@ -50,6 +57,7 @@ QStringList ElidedLabel::lines(qreal width) const {
     const QFontMetricsF metrics(font_);
     QString flat = text_;
     flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (maxLines_ == 1 && keepsTellingParts_) return {elideKeepingTellingParts(flat, font_, width)};
     if (maxLines_ == 1) return {metrics.elidedText(flat, mode_, width)};
     // Wrap with a text layout; the last allowed line takes the rest of the text, cut at its end.
     QStringList result;

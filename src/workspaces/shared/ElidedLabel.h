@@ -14,8 +14,12 @@ public:
     void setText(const QString& text);
     QString text() const { return text_; }
     void setTextFont(const QFont& font);
+    QFont textFont() const { return font_; }
     void setColor(const QColor& color);
     void setElideMode(Qt::TextElideMode mode);
+    // On one line, cuts the words that names of one list share before the parts that tell them apart
+    // (elideKeepingTellingParts); the elide mode is then not used.
+    void setKeepsTellingParts(bool keeps);
     void setMaxLines(int lines);
     void setAlignment(Qt::Alignment alignment);
     // The text as painted at the current width (with its ellipsis), lines joined by "\n".
@@ -36,6 +40,7 @@ private:
     QFont font_;
     QColor color_;
     Qt::TextElideMode mode_ = Qt::ElideRight;
+    bool keepsTellingParts_ = false;
     int maxLines_ = 1;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };

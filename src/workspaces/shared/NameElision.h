@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Names of one list often share most of their words and differ in a bracketed part and a closing
+// parenthesised one: "Chromium [Default] Cache (Code Cache)", "Chromium [Profile 1] Cache (GPUCache)".
+// Cutting such a name at its end or in its middle can take away exactly what tells it from its
+// neighbours, so this cuts the shared words first.
+
+// `name` on one line in `font`, at most `width` wide: whole when it fits. Otherwise, in this order until
+// it fits: the words between the "[...]" part and the closing "(...)" part become "…", the words before
+// the "[...]" part are cut at their end, then the "[...]" part, then the "(...)" part are cut in their
+// middle (their brackets stay). A name with neither part is cut in its middle.
+QString elideKeepingTellingParts(const QString& name, const QFont& font, qreal width);
