@@ -343,8 +343,10 @@ TEST(DesktopApps, AnExportedEntryBelongsToTheIdItsFileNameBeginsWith) {
         for (const QString& id : c.installed) {
             mainEntries.insert(id, DesktopTest::installFlatpak(home, true, id, id.section(u'.', -1), 2000));
         }
-        // Each application has data, so a row shows whether or not it is installed.
+        // Each application is deployed above the 5 MiB an application must weigh to be listed, and has
+        // data, so a row shows wherever an entry owns it, whether or not its main entry is there.
         for (const QString& id : {firefox, office, QStringLiteral("org.example.Tool")}) {
+            fillAt(home.path(".local/share/flatpak/app/" + id + "/current/active/files/bin/payload"), 1300);
             fillAt(home.path(".var/app/" + id + "/data/a"), 100);
         }
         for (const Exported& entry : c.extra) {
