@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace Paths {
 
@@ -96,6 +97,17 @@ QString parentPath(const QString& path) {
     const qsizetype slash = p.lastIndexOf(u'/');
     if (slash <= 0) return p.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
     return p.left(slash);
+}
+
+bool isSameOrInsideAny(const QString& path, const QSet<QString>& folders) {
+    if (folders.isEmpty()) return false;
+    for (QString at = path; !at.isEmpty();) {
+        if (folders.contains(at)) return true;
+        QString up = parentPath(at);
+        if (up == at) return false;
+        at = std::move(up);
+    }
+    return false;
 }
 
 QString appending(const QString& folder, const QString& component) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -35,6 +36,12 @@ QString abbreviatingHome(const QString& path, const QString& home);
 
 // Parent folder path ("/a/b" -> "/a", "/a" -> "/", "/" -> "/").
 QString parentPath(const QString& path);
+
+// True when `path` is one of `folders` or lies below one of them, on a "/" boundary (isSameOrInside
+// against each; "/" holds every absolute path). `path` and the folders are given in standardised form.
+// The path and each folder above it are looked up, so the work grows with the path's depth, not with the
+// number of folders: thousands of places are matched against thousands of folders.
+bool isSameOrInsideAny(const QString& path, const QSet<QString>& folders);
 
 // Joins a folder path and a relative component.
 QString appending(const QString& folder, const QString& component);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <algorithm>
+
 #include "platform/Paths.h"
 
 struct ComponentCase {
@@ -43,6 +46,27 @@ TEST(Paths, SameOrInsideUsesSlashBoundary) {
     EXPECT_FALSE(Paths::isSameOrInside("/home", "/home/al"));
     EXPECT_TRUE(Paths::isSameOrInside("/anything", "/"));
     EXPECT_TRUE(Paths::isSameOrInside("/home/al/a/../b", "/home/al"));
+}
+
+// The lookup among many folders answers as isSameOrInside against each of them would.
+TEST(Paths, SameOrInsideAnyAnswersAsEachFolderWould) {
+    const QSet<QString> folders{"/home/al/proj", "/home/al/.cache/app"};
+    const struct {
+        const char* path;
+        bool inside;
+    } cases[] = {
+        {"/home/al/proj", true},         {"/home/al/proj/src/main.c", true}, {"/home/al/proj2", false},
+        {"/home/al", false},             {"/home/al/.cache/app/x", true},    {"/home/al/.cache", false},
+        {"/", false},                    {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Paths::isSameOrInsideAny(c.path, folders), c.inside) << c.path;
+        const bool eachWould = std::any_of(folders.cbegin(), folders.cend(),
+                                           [&](const QString& folder) { return Paths::isSameOrInside(c.path, folder); });
+        EXPECT_EQ(Paths::isSameOrInsideAny(c.path, folders), eachWould) << c.path;
+    }
+    EXPECT_TRUE(Paths::isSameOrInsideAny("/anything/below", {"/"}));
+    EXPECT_FALSE(Paths::isSameOrInsideAny("/home/al/proj", {}));
 }
 
 TEST(Paths, HomeShownAsTildeOnlyWhenLeading) {

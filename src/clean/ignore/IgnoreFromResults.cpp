@@ -38,16 +38,7 @@ void apply(Lists& lists, const QList<QUrl>& urls, const Relock& relock) {
     // without comparing every pair.
     QSet<QString> ignored;
     for (const Entry& entry : entriesFor(urls)) ignored.insert(entry.path);
-    auto hit = [&](const QUrl& url) {
-        if (ignored.isEmpty()) return false;
-        for (QString at = Paths::standardizedPath(url.path()); !at.isEmpty();) {
-            if (ignored.contains(at)) return true;
-            const QString up = Paths::parentPath(at);
-            if (up == at) return false;
-            at = up;
-        }
-        return false;
-    };
+    auto hit = [&](const QUrl& url) { return Paths::isSameOrInsideAny(Paths::standardizedPath(url.path()), ignored); };
 
     removeSubItems(lists.ruleCards, [&](const CacheSubItem& item) { return hit(item.url); });
     lists.projectBloats.removeIf([&](const ProjectBloatItem& item) { return hit(item.url); });

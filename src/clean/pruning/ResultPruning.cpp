@@ -57,16 +57,7 @@ QSet<QString> cardPlacesInside(const QList<SafeCacheRuleCard>& cards, const QSet
     for (const SafeCacheRuleCard& card : cards) {
         for (const CacheSubItem& item : card.subItems) {
             const QString path = item.url.path();
-            if (path.isEmpty()) continue;
-            for (QString at = Paths::standardizedPath(path);;) {
-                if (removed.contains(at)) {
-                    inside.insert(path);
-                    break;
-                }
-                const QString up = Paths::parentPath(at);
-                if (up == at) break;
-                at = up;
-            }
+            if (!path.isEmpty() && Paths::isSameOrInsideAny(Paths::standardizedPath(path), removed)) inside.insert(path);
         }
     }
     return inside;
