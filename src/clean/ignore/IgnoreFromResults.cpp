@@ -21,24 +21,32 @@ QList<Entry> entriesFor(const QList<QUrl>& urls) {
         const QString path = Paths::standardizedPath(url.path());
         // An empty location names nothing; as a prefix it would take every result away.
         if (path.isEmpty()) continue;
-        entries.append(Entry{path, path.endsWith(u'/') ? path : path + u'/'});
+        entries.append(Entry{path});
     }
     return entries;
 }
 
-bool matches(const QUrl& location, const QList<Entry>& entries) {
-    const QString path = Paths::standardizedPath(location.path());
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const Entry& e) { return path == e.path || path.startsWith(e.prefix); });
+namespace {
+
+QSet<QString> pathsOf(const QList<Entry>& entries) {
+    QSet<QString> paths;
+    for (const Entry& entry : entries) paths.insert(entry.path);
+    return paths;
 }
 
+// Each location and the folders above it are looked up among the ignored paths, so ignoring a card of
+// thousands of places goes through thousands of results without comparing every pair.
+bool isAtOrUnder(const QUrl& location, const QSet<QString>& ignored) {
+    return Paths::isSameOrInsideAny(Paths::standardizedPath(location.path()), ignored);
+}
+
+}  // namespace
+
+bool matches(const QUrl& location, const QList<Entry>& entries) { return isAtOrUnder(location, pathsOf(entries)); }
+
 void apply(Lists& lists, const QList<QUrl>& urls, const Relock& relock) {
-    // The same test as matches(), by lookup: each location and the folders above it are looked up among
-    // the ignored paths, so ignoring a card of thousands of places goes through thousands of results
-    // without comparing every pair.
-    QSet<QString> ignored;
-    for (const Entry& entry : entriesFor(urls)) ignored.insert(entry.path);
-    auto hit = [&](const QUrl& url) { return Paths::isSameOrInsideAny(Paths::standardizedPath(url.path()), ignored); };
+    const QSet<QString> ignored = pathsOf(entriesFor(urls));
+    auto hit = [&](const QUrl& url) { return isAtOrUnder(url, ignored); };
 
     removeSubItems(lists.ruleCards, [&](const CacheSubItem& item) { return hit(item.url); });
     lists.projectBloats.removeIf([&](const ProjectBloatItem& item) { return hit(item.url); });

@@ -21,10 +21,9 @@ struct Lists {
     bool operator==(const Lists&) const = default;
 };
 
-// One ignored location: its standardized path and that path as a folder prefix ("/a/b" and "/a/b/").
+// One ignored location: its standardized path.
 struct Entry {
     QString path;
-    QString prefix;
 };
 
 // Empty locations are dropped: they name nothing.
