@@ -4,12 +4,12 @@
 
 #include "core/measure/DirectoryMeasure.h"
 #include "platform/Paths.h"
+#include "scan/apps/AppThresholds.h"
 #include "scan/apps/LeftoverPath.h"
 
 namespace AppLeftovers {
 namespace {
 
-constexpr qint64 keptAbove = 256'000;
 constexpr int measureDepth = 6;
 
 enum class From { id, name };
@@ -68,7 +68,7 @@ Found measuredLeftovers(const QString& homePath, const QString& id, const QStrin
     for (const QString& location : existingLocations(homePath, id, name)) {
         const QUrl url = QUrl::fromLocalFile(location);
         const qint64 size = DirectoryMeasure::directorySize(url, measureDepth);
-        if (size > keptAbove) {
+        if (size > AppThresholds::kFolderKeptAbove) {
             found.urls.append(url);
             found.totalBytes += size;
         }

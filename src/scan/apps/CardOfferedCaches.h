@@ -7,6 +7,7 @@
 
 #include "core/models/InstalledAppItem.h"
 #include "core/models/SafeCacheRuleCard.h"
+#include "scan/apps/AppThresholds.h"
 
 // One place, one figure: a cache that a rule card offers (a browser's disk cache, an Electron
 // application's web caches) belongs to that card, in its totals and its clean. The application it
@@ -22,7 +23,7 @@ inline constexpr int kRemeasureDepth = 8;
 using MayOffer = std::function<bool(const QString& path)>;
 // What is left of a cache folder once a card took its places stays on the row only above this, the
 // floor every cache of an application passes to be listed.
-inline constexpr qint64 kRestKeptAbove = 256'000;
+inline constexpr qint64 kRestKeptAbove = AppThresholds::kFolderKeptAbove;
 
 // For every entry of `apps`:
 // - the actionable places of `cards` that belong to it become its cardOfferedPlaces, in card order: a

@@ -9,6 +9,7 @@
 #include "platform/files/ChildListing.h"
 #include "rules/shared/OfferablePlace.h"
 #include "scan/apps/AppLeftovers.h"
+#include "scan/apps/AppThresholds.h"
 #include "scan/apps/CacheFolderFallback.h"
 #include "scan/apps/OwnIdentity.h"
 #include "scan/apps/UninstalledAppOrphans.h"
@@ -18,7 +19,6 @@
 namespace AppScan {
 namespace {
 
-constexpr qint64 appKeptAbove = 5'242'880;
 constexpr int measureDepth = 6;
 // The deepest any of the applications' folder lists is measured at.
 constexpr int deepestListDepth = 8;
@@ -79,7 +79,7 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
         const QString id = BundleInfo::bundleIdentifier(bundlePath).value_or(name);
         const QUrl bundleUrl = QUrl::fromLocalFile(bundlePath);
         const qint64 size = DirectoryMeasure::directorySize(bundleUrl, measureDepth);
-        if (size <= appKeptAbove) continue;
+        if (size <= AppThresholds::kAppListedAbove) continue;
         const AppLeftovers::Found leftovers = AppLeftovers::measuredLeftovers(homePath, id, name);
         InstalledAppItem item;
         item.id = bundlePath;

@@ -13,6 +13,7 @@
 #include "scan/desktop/RealFolder.h"
 #include "platform/files/ChildListing.h"
 #include "rules/shared/DotCacheOwners.h"
+#include "scan/apps/AppThresholds.h"
 #include "scan/apps/LeftoverPath.h"
 #include "scan/apps/OwnIdentity.h"
 #include "scan/apps/ResolvedPath.h"
@@ -24,8 +25,6 @@
 namespace DesktopApps {
 namespace {
 
-constexpr qint64 appKeptAbove = 5'242'880;
-constexpr qint64 folderKeptAbove = 256'000;
 // Deployed applications and their data nest deeper than a bundle's leftovers.
 constexpr int installDepth = 16;
 constexpr int folderDepth = 8;
@@ -212,14 +211,14 @@ void attachFolders(InstalledAppItem& item, const QStringList& caches, const QStr
     for (const QString& cache : caches) {
         if (!isRealFolder(cache) || item.orphanURLs.contains(QUrl::fromLocalFile(cache))) continue;
         const qint64 size = measure(cache, folderDepth);
-        if (size <= folderKeptAbove) continue;
+        if (size <= AppThresholds::kFolderKeptAbove) continue;
         item.orphanURLs << QUrl::fromLocalFile(cache);
         item.orphanSizeBytes += size;
         cacheBytes.insert(cache, size);
     }
     for (const QString& leftover : leftovers) {
         const qint64 size = measure(leftover, folderDepth);
-        if (size <= folderKeptAbove) continue;
+        if (size <= AppThresholds::kFolderKeptAbove) continue;
         qint64 inside = 0;
         for (auto it = cacheBytes.cbegin(); it != cacheBytes.cend(); ++it) {
             if (Paths::isSameOrInside(it.key(), leftover)) inside += it.value();
@@ -324,7 +323,7 @@ Listing scan(const DesktopAppRoots& roots, const QString& languageCode) {
         InstalledAppItem& item = c.item;
         // One rule for every kind, as for a bundle: an application of 5 MiB or less is not listed, whatever
         // its caches and data hold.
-        if (item.appSizeBytes <= appKeptAbove) continue;
+        if (item.appSizeBytes <= AppThresholds::kAppListedAbove) continue;
         switch (c.places) {
         case Places::flatpak: {
             const QString data = Paths::appending(roots.xdg.home, QStringLiteral(".var/app/") + item.packageName);
