@@ -23,8 +23,27 @@ QString pathExtension(const QString& path) {
     return last.mid(dot + 1);
 }
 
+namespace {
+
+// "/" alone, or names joined by single slashes, none of them "." or "..", with no slash at the end: the
+// form standardizedPath gives, which it then hands back as it is.
+bool isStandardized(QStringView path) {
+    if (path == u"/") return true;
+    qsizetype start = path.startsWith(u'/') ? 1 : 0;
+    for (;;) {
+        const qsizetype slash = path.indexOf(u'/', start);
+        const QStringView part = path.sliced(start, (slash < 0 ? path.size() : slash) - start);
+        if (part.isEmpty() || part == u"." || part == u"..") return false;
+        if (slash < 0) return true;
+        start = slash + 1;
+    }
+}
+
+}  // namespace
+
 QString standardizedPath(const QString& path) {
-    if (path.isEmpty()) return path;
+    // Most paths are standardized already (the engines' own, and every one this made): no copy then.
+    if (path.isEmpty() || isStandardized(path)) return path;
     const bool absolute = path.startsWith(u'/');
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     QStringList out;

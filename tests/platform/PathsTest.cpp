@@ -29,6 +29,10 @@ TEST(Paths, LastComponentAndExtension) {
 TEST(Paths, StandardizedPath) {
     const std::pair<const char*, const char*> cases[] = {
         {"/a/./b/../c/", "/a/c"}, {"/a//b", "/a/b"}, {"/..", "/"}, {"/", "/"}, {"/a/b/..", "/a"},
+        // Already standard, or one step from it at either end or in the middle.
+        {"/a/b", "/a/b"}, {"/a/.b/..c/c.", "/a/.b/..c/c."}, {"a/b", "a/b"}, {"/a/.", "/a"}, {"/a/..", "/"},
+        {"//a", "/a"}, {"/a/", "/a"}, {".", "."}, {"./a", "a"}, {"a/.", "a"}, {"../a", "../a"}, {"a/../..", ".."},
+        {"a//b", "a/b"}, {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(Paths::standardizedPath(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
