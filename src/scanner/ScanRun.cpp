@@ -8,6 +8,7 @@
 #include "rules/conventions/CardFilter.h"
 #include "scan/apps/CardOfferedCaches.h"
 #include "scan/filters/ScanResultFilters.h"
+#include "scanner/BannerTextsWarmUp.h"
 #include "scanner/ScanTexts.h"
 
 namespace {
@@ -213,5 +214,7 @@ void StorageScanner::publishAppsAndFilesPhase(const AppsAndFilesResult& result) 
     setIsScanning(false);
     setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));
     setScanStatusText(ScanTexts::completedStatus());
+    // The results can now be cleaned, ignored or restored, and each of those ends with a banner.
+    warmUpBannerTexts();
     // The finished scan's switch stays in place; only cancel and restart clear it.
 }
