@@ -1,7 +1,9 @@
 // Times the real main window over generated homes, the way a user meets it:
-//   - a purge of 2,000 selected cache items with the Trash on, at the engine's pace (10 ms an item):
-//     its whole time against that pace, the longest the window went without answering, and how often
-//     the purge card repainted a new figure;
+//   - a purge of 2,000 selected cache items with the Trash on, at the engine's pace (10 ms an item),
+//     started half a second after the scan has ended (BENCH_PURGE_AT_SCAN_END set: at once), as a user
+//     clicks once the results are painted: its whole time against that pace, the longest the window
+//     went without answering, and how often the purge card repainted a new figure (BENCH_TIMELINE set:
+//     also the events of its start that took a millisecond or more);
 //   - Undo of that batch (Ctrl+Z), which runs on a worker behind the purge card: until the items are
 //     back, and until the rescan after it has ended;
 //   - publishing a cache card of 2,000 items while the inspector shows it (a rescan of that home):
@@ -22,7 +24,9 @@
 //
 //   - with "firstshow HOME": only the window's construction, first show and first frame, for an
 //     instruction count under callgrind (see firstShowOnly).
-//   bench_WindowViewsBench [rounds [rows|card|purge|toggles [N]|scan HOME...|firstshow HOME]]
+//   - with "purgeprofile": the purge of 2,000 items, for instruction counts of its start and its end
+//     under callgrind, turn by turn (see purgeProfile).
+//   bench_WindowViewsBench [rounds [rows|card|purge|toggles [N]|scan HOME...|firstshow HOME|purgeprofile]]
 //   (default 1 round of the first three; runs offscreen unless a display platform is chosen)
 
 #include <QAction>
@@ -336,6 +340,52 @@ void line(const char* what, double ms, double stallMs) {
     std::printf("%-46s %9.1f ms   longest stall %7.1f ms\n", what, ms, stallMs);
 }
 
+// With BENCH_TIMELINE set: every event delivered while it watches, with when its delivery began, and the
+// entries followed by a gap of a millisecond or more (what the event, and the ones nested in it, took).
+class Timeline : public QObject {
+public:
+    void start() {
+        clock_.start();
+        entries_.clear();
+        qApp->installEventFilter(this);
+    }
+    void stop() {
+        qApp->removeEventFilter(this);
+        entries_.push_back({msSince(clock_), "(end)", 0});
+    }
+    void print() const {
+        for (size_t i = 0; i + 1 < entries_.size(); ++i) {
+            const double gap = entries_[i + 1].ms - entries_[i].ms;
+            if (gap >= 1.0) {
+                std::printf("  at %7.1f ms: %-40s event %4d, then %6.1f ms to the next\n", entries_[i].ms,
+                            entries_[i].receiver.constData(), entries_[i].type, gap);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        entries_.push_back({msSince(clock_), watched->metaObject()->className(), int(event->type())});
+        return false;
+    }
+
+private:
+    struct Entry {
+        double ms;
+        QByteArray receiver;
+        int type;
+    };
+    QElapsedTimer clock_;
+    std::vector<Entry> entries_;
+};
+
+// Spins the loop for `ms`, so work the window spreads over several turns is counted too.
+void spinFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    spinUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
+}
+
 void purgeAndUndo(int items) {
     BenchHome home(items, 0);
     auto window = showWindow(home);
@@ -345,17 +395,25 @@ void purgeAndUndo(int items) {
     StallWatch stalls;
     std::printf("cache card: %lld items selected; memory after scan %ld MB\n",
                 qlonglong(scanner.ruleCards().value(0).subItems.size()), residentKiB() / 1024);
+    // A user clicks only once the scan's results are painted: what the scan's end left to paint is not
+    // the purge's (unless BENCH_PURGE_AT_SCAN_END is set, as this bench did before).
+    if (!qEnvironmentVariableIsSet("BENCH_PURGE_AT_SCAN_END")) spinFor(500);
 
     long peakKiB = 0;
     QElapsedTimer clock;
     stalls.start();
     repaints.start();
     clock.start();
+    Timeline timeline;
+    const bool showTimeline = qEnvironmentVariableIsSet("BENCH_TIMELINE");
+    if (showTimeline) timeline.start();
     window->executeDirectCleanForCurrentTab();
     const double startMs = msSince(clock);
     QCoreApplication::processEvents();
+    if (showTimeline) timeline.stop();
     std::printf("purge: its start took %.1f ms, the first turn of the loop after it %.1f ms\n", startMs,
                 msSince(clock) - startMs);
+    if (showTimeline) timeline.print();
     spinUntil([&] {
         peakKiB = std::max(peakKiB, residentKiB());
         return !scanner.isPurgingAnimation();
@@ -405,11 +463,47 @@ void purgeAndUndo(int items) {
     QThreadPool::globalInstance()->waitForDone();
 }
 
-// Spins the loop for `ms`, so work the window spreads over several turns is counted too.
-void spinFor(int ms) {
+// Under callgrind (--instr-atstart=no --separate-threads=yes, so the workers are counted in threads of
+// their own), the window's thread during the purge of `items` cache items, one profile per turn of the
+// loop (callgrind's dumps, named "purge start", "start turn N", "end turn N"): from the hero's clean
+// until the purge card has painted its third new figure, and from the last item until the purge has
+// ended and the window has settled. Between the two nothing is counted. Each turn's time is printed.
+void purgeProfile(int items) {
+    BenchHome home(items, 0);
+    auto window = showWindow(home);
+    StorageScanner& scanner = *window->scanner();
+    RepaintWatch repaints(window->findChild<PurgeOverlay*>());
+    // What the scan's end left to paint is painted before the user can click.
+    spinFor(500);
     QElapsedTimer clock;
     clock.start();
-    spinUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
+    repaints.start();
+    QTimer wake;
+    wake.start(5);
+    const auto turn = [&](const char* kind, int n) {
+        const double before = msSince(clock);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const QByteArray name = QByteArray(kind) + " turn " + QByteArray::number(n);
+        CALLGRIND_DUMP_STATS_AT(name.constData());
+        std::printf("%s: %.1f ms\n", name.constData(), msSince(clock) - before);
+    };
+    CALLGRIND_START_INSTRUMENTATION;
+    window->executeDirectCleanForCurrentTab();
+    CALLGRIND_DUMP_STATS_AT("purge start");
+    std::printf("purge start: %.1f ms\n", msSince(clock));
+    for (int n = 1; repaints.count() < 3 && scanner.isPurgingAnimation(); ++n) turn("start", n);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    spinUntil([&] { return scanner.purgeProcessedCount() >= items - 1 || !scanner.isPurgingAnimation(); }, 600000);
+    CALLGRIND_START_INSTRUMENTATION;
+    // Until ten turns after the purge has ended (its repaint and what follows it).
+    for (int n = 1, after = 0; after < 10; ++n) {
+        turn("end", n);
+        if (!scanner.isPurgingAnimation()) ++after;
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    spinUntil([&] { return !scanner.isScanning(); }, 600000);
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void publishCard(int items) {
@@ -826,7 +920,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     for (int round = 1; round <= rounds && only != QStringLiteral("scan") && only != QStringLiteral("scanonce") &&
-                            only != QStringLiteral("firstshow");
+                            only != QStringLiteral("firstshow") && only != QStringLiteral("purgeprofile");
          ++round) {
         std::printf("---- round %d\n", round);
         if (only.isEmpty() || only == QStringLiteral("rows")) manyRows(10'000);
@@ -844,6 +938,7 @@ int main(int argc, char** argv) {
         scanOnce(QString::fromLocal8Bit(argv[4]), QByteArray(argv[3]) == "window");
     }
     if (only == QStringLiteral("firstshow") && argc > 3) firstShowOnly(QString::fromLocal8Bit(argv[3]));
+    if (only == QStringLiteral("purgeprofile")) purgeProfile(2'000);
     // What of the resident memory the allocator only kept: it goes back once asked.
     const long before = residentKiB();
     malloc_trim(0);
