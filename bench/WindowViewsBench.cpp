@@ -44,6 +44,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <malloc.h>
@@ -480,17 +481,26 @@ void purgeProfile(int items) {
     repaints.start();
     QTimer wake;
     wake.start(5);
+    // The monotonic clock's seconds too, to cut a turn out of a `perf record -k CLOCK_MONOTONIC`.
+    const auto monotonic = [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
     const auto turn = [&](const char* kind, int n) {
         const double before = msSince(clock);
+        const double from = monotonic();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const QByteArray name = QByteArray(kind) + " turn " + QByteArray::number(n);
         CALLGRIND_DUMP_STATS_AT(name.constData());
-        std::printf("%s: %.1f ms\n", name.constData(), msSince(clock) - before);
+        std::printf("%s: %.1f ms (monotonic %.6f to %.6f)\n", name.constData(), msSince(clock) - before, from,
+                    monotonic());
     };
     CALLGRIND_START_INSTRUMENTATION;
+    const double startFrom = monotonic();
     window->executeDirectCleanForCurrentTab();
     CALLGRIND_DUMP_STATS_AT("purge start");
-    std::printf("purge start: %.1f ms\n", msSince(clock));
+    std::printf("purge start: %.1f ms (monotonic %.6f to %.6f)\n", msSince(clock), startFrom, monotonic());
     for (int n = 1; repaints.count() < 3 && scanner.isPurgingAnimation(); ++n) turn("start", n);
     CALLGRIND_STOP_INSTRUMENTATION;
     spinUntil([&] { return scanner.purgeProcessedCount() >= items - 1 || !scanner.isPurgingAnimation(); }, 600000);
@@ -543,22 +553,39 @@ void publishCard(int items) {
 }
 
 // Notes when the window paints its first frame.
+// The CPU time this thread has used, in ms: where the wall clock also counts other programs and waits.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Notes when the window paints its first frame, and the CPU time the window's thread had used by then
+// since the watch was made.
 class FirstFrameWatch : public QObject {
 public:
-    explicit FirstFrameWatch(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+    explicit FirstFrameWatch(const QElapsedTimer& clock) : clock_(clock), cpuFrom_(threadCpuMs()) {
+        qApp->installEventFilter(this);
+    }
     ~FirstFrameWatch() override { qApp->removeEventFilter(this); }
     bool painted() const { return paintedMs_ >= 0; }
     double paintedMs() const { return paintedMs_; }
+    double paintedCpuMs() const { return paintedCpuMs_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (paintedMs_ < 0 && event->type() == QEvent::Paint && watched->isWidgetType()) paintedMs_ = msSince(clock_);
+        if (paintedMs_ < 0 && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            paintedMs_ = msSince(clock_);
+            paintedCpuMs_ = threadCpuMs() - cpuFrom_;
+        }
         return false;
     }
 
 private:
     const QElapsedTimer& clock_;
+    double cpuFrom_ = 0;
     double paintedMs_ = -1;
+    double paintedCpuMs_ = -1;
 };
 
 struct ScanTimes {
@@ -566,6 +593,7 @@ struct ScanTimes {
     double windowMs = 0;       // from the start of the window's construction to the scan's end
     double constructedMs = 0;  // the constructor alone
     double firstFrameMs = 0;   // from the construction's start until the first frame was painted
+    double firstFrameCpuMs = 0;  // the window thread's CPU time over the same span
     double firstShowStallMs = 0;  // the longest stall until then (construction, first show and first frame)
     double scanStallMs = 0;       // the longest stall after the first frame, until the scan's end
 };
@@ -620,6 +648,7 @@ ScanTimes windowScan(BenchHome& home) {
     // The turn of the loop that painted the frame ends before the heartbeat sees it.
     QCoreApplication::processEvents();
     times.firstFrameMs = frame.paintedMs();
+    times.firstFrameCpuMs = frame.paintedCpuMs();
     times.firstShowStallMs = stalls.stop();
     StallWatch scanStalls;
     scanStalls.start();
@@ -674,11 +703,11 @@ std::optional<ScanTimes> scanInFreshProcess(const QString& homePath, bool inWind
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         if (line.startsWith("times ")) fields = line.trimmed().split(' ');
     }
-    if (fields.size() != 7 || fields[0] != "times") return std::nullopt;
+    if (fields.size() != 8 || fields[0] != "times") return std::nullopt;
     ScanTimes t;
     double* fieldsOf[] = {&t.driverMs, &t.windowMs, &t.constructedMs, &t.firstFrameMs, &t.firstShowStallMs,
-                       &t.scanStallMs};
-    for (int i = 0; i < 6; ++i) *fieldsOf[i] = fields[i + 1].toDouble();
+                       &t.scanStallMs, &t.firstFrameCpuMs};
+    for (int i = 0; i < 7; ++i) *fieldsOf[i] = fields[i + 1].toDouble();
     return t;
 }
 
@@ -691,8 +720,8 @@ void scanOnce(const QString& homePath, bool inWindow) {
     } else {
         t.driverMs = headlessScan(home);
     }
-    std::printf("times %.3f %.3f %.3f %.3f %.3f %.3f\n", t.driverMs, t.windowMs, t.constructedMs, t.firstFrameMs,
-                t.firstShowStallMs, t.scanStallMs);
+    std::printf("times %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", t.driverMs, t.windowMs, t.constructedMs,
+                t.firstFrameMs, t.firstShowStallMs, t.scanStallMs, t.firstFrameCpuMs);
 }
 
 // Whole first scans of each home, in the window and headless, each in a fresh process and taken in
@@ -701,7 +730,7 @@ void scanOnce(const QString& homePath, bool inWindow) {
 // headless scan's.
 void wholeScans(const QStringList& homes, int pairs) {
     struct Summary {
-        std::vector<double> ratio, firstShowStall, scanStall, constructed, firstFrame, window, driver;
+        std::vector<double> ratio, firstShowStall, scanStall, constructed, firstFrame, firstFrameCpu, window, driver;
     };
     std::vector<Summary> summaries(size_t(homes.size()));
     for (int pair = 0; pair <= pairs; ++pair) {
@@ -722,10 +751,10 @@ void wholeScans(const QStringList& homes, int pairs) {
             ScanTimes t = *window;
             t.driverMs = headless->driverMs;
             const double ratio = t.windowMs / t.driverMs;
-            std::printf("%s pair %d: window %.1f ms (constructed %.1f, first frame %.1f), headless %.1f ms, "
-                        "%.2fx; first-show stall %.1f ms, longest stall during the scan %.1f ms\n",
-                        qPrintable(homes[h]), pair, t.windowMs, t.constructedMs, t.firstFrameMs, t.driverMs, ratio,
-                        t.firstShowStallMs, t.scanStallMs);
+            std::printf("%s pair %d: window %.1f ms (constructed %.1f, first frame %.1f, %.1f ms of CPU), headless "
+                        "%.1f ms, %.2fx; first-show stall %.1f ms, longest stall during the scan %.1f ms\n",
+                        qPrintable(homes[h]), pair, t.windowMs, t.constructedMs, t.firstFrameMs, t.firstFrameCpuMs,
+                        t.driverMs, ratio, t.firstShowStallMs, t.scanStallMs);
             if (pair == 0) continue;
             Summary& s = summaries[size_t(h)];
             s.ratio.push_back(ratio);
@@ -733,6 +762,7 @@ void wholeScans(const QStringList& homes, int pairs) {
             s.scanStall.push_back(t.scanStallMs);
             s.constructed.push_back(t.constructedMs);
             s.firstFrame.push_back(t.firstFrameMs);
+            s.firstFrameCpu.push_back(t.firstFrameCpuMs);
             s.window.push_back(t.windowMs);
             s.driver.push_back(t.driverMs);
         }
@@ -749,6 +779,7 @@ void wholeScans(const QStringList& homes, int pairs) {
         range("first-show stall", s.firstShowStall, " ms");
         range("construction", s.constructed, " ms");
         range("first frame painted at", s.firstFrame, " ms");
+        range("window thread's CPU to first frame", s.firstFrameCpu, " ms");
         range("longest stall during the scan", s.scanStall, " ms");
         range("window, construction to scan end", s.window, " ms");
         range("headless scan", s.driver, " ms");
