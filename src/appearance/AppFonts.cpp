@@ -2,9 +2,6 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetricsF>
-#include <QThreadPool>
-#include <atomic>
 
 namespace {
 
@@ -60,17 +57,4 @@ QFont AppFonts::mono(qreal size, AppLanguage language) {
     f.setStyleHint(QFont::Monospace);
     f.setPointSizeF(pointsFor(size));
     return f;
-}
-
-void AppFonts::prepareAhead(AppLanguage language) {
-    static std::atomic_bool started = false;
-    if (started.exchange(true)) return;
-    QThreadPool::globalInstance()->start([language] {
-        // Each script of a text has its own fallback list, made once per process for each family; the
-        // engines made here stay this worker's own.
-        QString sample = QStringLiteral("Kestrale 12.5 GB · → ✓ ≥");
-        if (language != AppLanguage::en) sample += QStringLiteral(" 缓存");
-        QFontMetricsF(font(13, QFont::Normal, language)).horizontalAdvance(sample);
-        QFontMetricsF(mono(11, language)).horizontalAdvance(sample);
-    });
 }

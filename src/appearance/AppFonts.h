@@ -24,10 +24,4 @@ QFont font(qreal size, QFont::Weight weight, AppLanguage language);
 // Monospaced text (paths, commands) of `size` logical pixels: the system fixed font.
 QFont mono(qreal size, AppLanguage language = AppLanguage::en);
 
-// Sets up, on a pooled worker, what the fonts of every thread share: fontconfig's configuration, the
-// font database, the families above and the fallback lists of the window's fonts in `language` (with
-// many fonts installed, tens of milliseconds that the window's first frame would otherwise wait for).
-// Once per process; a thread that needs fonts meanwhile waits for what it needs.
-void prepareAhead(AppLanguage language);
-
 }  // namespace AppFonts

@@ -12,7 +12,6 @@
 #include <QStackedLayout>
 #include <QTimer>
 
-#include "appearance/AppFonts.h"
 #include "appearance/AuroraBackdrop.h"
 #include "appearance/Fader.h"
 #include "appearance/Spring.h"
@@ -64,9 +63,6 @@ QString cancelTitle(AppLanguage language) {
 
 MainView::MainView(MainViewEnvironment environment, QWidget* parent)
     : QMainWindow(parent), environment_(std::move(environment)) {
-    // Fontconfig and the font database are set up on a worker while the scan starts and the window is
-    // built, up to its first text.
-    AppFonts::prepareAhead(language());
     // The shared ignore list first (it reads its stored list), then the shared icon cache.
     IgnoreListManager::shared();
     AppIconCache::shared();
