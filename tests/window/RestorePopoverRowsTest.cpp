@@ -89,7 +89,7 @@ TEST(RestorePopoverRows, ALeavingRowStaysInPlaceAcrossRedrawsUntilItsMotionEnds)
 TEST(RestorePopoverRows, NamesTakeTheRowsWidthAndAreCutOnlyWhenTheyDoNotFit) {
     ShownWindow w;
     w.show();
-    const QString fits = QStringLiteral("Quarterly review call.mov");
+    const QString fits = QStringLiteral("Quarterly review call, Q2.mov");
     const QString tooLong = QStringLiteral("A very long name of a screen recording made at the quarterly review.mov");
     for (const char* language : {"en", "ja", "zh-Hant"}) {
         AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));

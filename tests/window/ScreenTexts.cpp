@@ -16,7 +16,9 @@
 namespace WindowTest {
 namespace {
 
-// A paint engine that draws nothing and keeps the text of every text item it is handed.
+// A paint engine that draws nothing and keeps the text of every text item it is handed. A text drawn in
+// several fonts (a sign the first font lacks comes from a fallback font) arrives in pieces side by side
+// on one baseline: the pieces joined are kept too.
 class TextRecordingEngine : public QPaintEngine {
 public:
     TextRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -28,10 +30,20 @@ public:
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        texts << item.text();
+        const bool continues = !run_.isEmpty() && qAbs(at.y() - runEnd_.y()) < 0.5 && qAbs(at.x() - runEnd_.x()) < 0.5;
+        run_ = continues ? run_ + item.text() : item.text();
+        if (continues) texts << run_;
+        runEnd_ = at + QPointF(item.width(), 0);
+    }
     Type type() const override { return QPaintEngine::User; }
 
     QStringList texts;
+
+private:
+    QString run_;
+    QPointF runEnd_;
 };
 
 class TextRecordingDevice : public QPaintDevice {
