@@ -1,7 +1,9 @@
 // Times the real main window over generated homes, the way a user meets it:
-//   - a purge of 2,000 selected cache items with the Trash on, at the engine's pace (10 ms an item):
-//     its whole time against that pace, the longest the window went without answering, and how often
-//     the purge card repainted a new figure;
+//   - a purge of 2,000 selected cache items with the Trash on, at the engine's pace (10 ms an item),
+//     started half a second after the scan has ended (BENCH_PURGE_AT_SCAN_END set: at once), as a user
+//     clicks once the results are painted: its whole time against that pace, the longest the window
+//     went without answering, and how often the purge card repainted a new figure (BENCH_TIMELINE set:
+//     also the events of its start that took a millisecond or more);
 //   - Undo of that batch (Ctrl+Z), which runs on a worker behind the purge card: until the items are
 //     back, and until the rescan after it has ended;
 //   - publishing a cache card of 2,000 items while the inspector shows it (a rescan of that home):
@@ -22,7 +24,9 @@
 //
 //   - with "firstshow HOME": only the window's construction, first show and first frame, for an
 //     instruction count under callgrind (see firstShowOnly).
-//   bench_WindowViewsBench [rounds [rows|card|purge|toggles [N]|scan HOME...|firstshow HOME]]
+//   - with "purgeprofile": the purge of 2,000 items, for instruction counts of its start and its end
+//     under callgrind, turn by turn (see purgeProfile).
+//   bench_WindowViewsBench [rounds [rows|card|purge|toggles [N]|scan HOME...|firstshow HOME|purgeprofile]]
 //   (default 1 round of the first three; runs offscreen unless a display platform is chosen)
 
 #include <QAction>
@@ -40,6 +44,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <malloc.h>
@@ -336,6 +341,52 @@ void line(const char* what, double ms, double stallMs) {
     std::printf("%-46s %9.1f ms   longest stall %7.1f ms\n", what, ms, stallMs);
 }
 
+// With BENCH_TIMELINE set: every event delivered while it watches, with when its delivery began, and the
+// entries followed by a gap of a millisecond or more (what the event, and the ones nested in it, took).
+class Timeline : public QObject {
+public:
+    void start() {
+        clock_.start();
+        entries_.clear();
+        qApp->installEventFilter(this);
+    }
+    void stop() {
+        qApp->removeEventFilter(this);
+        entries_.push_back({msSince(clock_), "(end)", 0});
+    }
+    void print() const {
+        for (size_t i = 0; i + 1 < entries_.size(); ++i) {
+            const double gap = entries_[i + 1].ms - entries_[i].ms;
+            if (gap >= 1.0) {
+                std::printf("  at %7.1f ms: %-40s event %4d, then %6.1f ms to the next\n", entries_[i].ms,
+                            entries_[i].receiver.constData(), entries_[i].type, gap);
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        entries_.push_back({msSince(clock_), watched->metaObject()->className(), int(event->type())});
+        return false;
+    }
+
+private:
+    struct Entry {
+        double ms;
+        QByteArray receiver;
+        int type;
+    };
+    QElapsedTimer clock_;
+    std::vector<Entry> entries_;
+};
+
+// Spins the loop for `ms`, so work the window spreads over several turns is counted too.
+void spinFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    spinUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
+}
+
 void purgeAndUndo(int items) {
     BenchHome home(items, 0);
     auto window = showWindow(home);
@@ -345,17 +396,25 @@ void purgeAndUndo(int items) {
     StallWatch stalls;
     std::printf("cache card: %lld items selected; memory after scan %ld MB\n",
                 qlonglong(scanner.ruleCards().value(0).subItems.size()), residentKiB() / 1024);
+    // A user clicks only once the scan's results are painted: what the scan's end left to paint is not
+    // the purge's (unless BENCH_PURGE_AT_SCAN_END is set, as this bench did before).
+    if (!qEnvironmentVariableIsSet("BENCH_PURGE_AT_SCAN_END")) spinFor(500);
 
     long peakKiB = 0;
     QElapsedTimer clock;
     stalls.start();
     repaints.start();
     clock.start();
+    Timeline timeline;
+    const bool showTimeline = qEnvironmentVariableIsSet("BENCH_TIMELINE");
+    if (showTimeline) timeline.start();
     window->executeDirectCleanForCurrentTab();
     const double startMs = msSince(clock);
     QCoreApplication::processEvents();
+    if (showTimeline) timeline.stop();
     std::printf("purge: its start took %.1f ms, the first turn of the loop after it %.1f ms\n", startMs,
                 msSince(clock) - startMs);
+    if (showTimeline) timeline.print();
     spinUntil([&] {
         peakKiB = std::max(peakKiB, residentKiB());
         return !scanner.isPurgingAnimation();
@@ -405,11 +464,56 @@ void purgeAndUndo(int items) {
     QThreadPool::globalInstance()->waitForDone();
 }
 
-// Spins the loop for `ms`, so work the window spreads over several turns is counted too.
-void spinFor(int ms) {
+// Under callgrind (--instr-atstart=no --separate-threads=yes, so the workers are counted in threads of
+// their own), the window's thread during the purge of `items` cache items, one profile per turn of the
+// loop (callgrind's dumps, named "purge start", "start turn N", "end turn N"): from the hero's clean
+// until the purge card has painted its third new figure, and from the last item until the purge has
+// ended and the window has settled. Between the two nothing is counted. Each turn's time is printed.
+void purgeProfile(int items) {
+    BenchHome home(items, 0);
+    auto window = showWindow(home);
+    StorageScanner& scanner = *window->scanner();
+    RepaintWatch repaints(window->findChild<PurgeOverlay*>());
+    // What the scan's end left to paint is painted before the user can click.
+    spinFor(500);
     QElapsedTimer clock;
     clock.start();
-    spinUntil([&] { return clock.elapsed() >= ms; }, ms + 1000);
+    repaints.start();
+    QTimer wake;
+    wake.start(5);
+    // The monotonic clock's seconds too, to cut a turn out of a `perf record -k CLOCK_MONOTONIC`.
+    const auto monotonic = [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    };
+    const auto turn = [&](const char* kind, int n) {
+        const double before = msSince(clock);
+        const double from = monotonic();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const QByteArray name = QByteArray(kind) + " turn " + QByteArray::number(n);
+        CALLGRIND_DUMP_STATS_AT(name.constData());
+        std::printf("%s: %.1f ms (monotonic %.6f to %.6f)\n", name.constData(), msSince(clock) - before, from,
+                    monotonic());
+    };
+    CALLGRIND_START_INSTRUMENTATION;
+    const double startFrom = monotonic();
+    window->executeDirectCleanForCurrentTab();
+    CALLGRIND_DUMP_STATS_AT("purge start");
+    std::printf("purge start: %.1f ms (monotonic %.6f to %.6f)\n", msSince(clock), startFrom, monotonic());
+    for (int n = 1; repaints.count() < 3 && scanner.isPurgingAnimation(); ++n) turn("start", n);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    spinUntil([&] { return scanner.purgeProcessedCount() >= items - 1 || !scanner.isPurgingAnimation(); }, 600000);
+    CALLGRIND_START_INSTRUMENTATION;
+    // Until ten turns after the purge has ended (its repaint and what follows it).
+    for (int n = 1, after = 0; after < 10; ++n) {
+        turn("end", n);
+        if (!scanner.isPurgingAnimation()) ++after;
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    spinUntil([&] { return !scanner.isScanning(); }, 600000);
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void publishCard(int items) {
@@ -449,22 +553,39 @@ void publishCard(int items) {
 }
 
 // Notes when the window paints its first frame.
+// The CPU time this thread has used, in ms: where the wall clock also counts other programs and waits.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Notes when the window paints its first frame, and the CPU time the window's thread had used by then
+// since the watch was made.
 class FirstFrameWatch : public QObject {
 public:
-    explicit FirstFrameWatch(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+    explicit FirstFrameWatch(const QElapsedTimer& clock) : clock_(clock), cpuFrom_(threadCpuMs()) {
+        qApp->installEventFilter(this);
+    }
     ~FirstFrameWatch() override { qApp->removeEventFilter(this); }
     bool painted() const { return paintedMs_ >= 0; }
     double paintedMs() const { return paintedMs_; }
+    double paintedCpuMs() const { return paintedCpuMs_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (paintedMs_ < 0 && event->type() == QEvent::Paint && watched->isWidgetType()) paintedMs_ = msSince(clock_);
+        if (paintedMs_ < 0 && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            paintedMs_ = msSince(clock_);
+            paintedCpuMs_ = threadCpuMs() - cpuFrom_;
+        }
         return false;
     }
 
 private:
     const QElapsedTimer& clock_;
+    double cpuFrom_ = 0;
     double paintedMs_ = -1;
+    double paintedCpuMs_ = -1;
 };
 
 struct ScanTimes {
@@ -472,6 +593,7 @@ struct ScanTimes {
     double windowMs = 0;       // from the start of the window's construction to the scan's end
     double constructedMs = 0;  // the constructor alone
     double firstFrameMs = 0;   // from the construction's start until the first frame was painted
+    double firstFrameCpuMs = 0;  // the window thread's CPU time over the same span
     double firstShowStallMs = 0;  // the longest stall until then (construction, first show and first frame)
     double scanStallMs = 0;       // the longest stall after the first frame, until the scan's end
 };
@@ -526,6 +648,7 @@ ScanTimes windowScan(BenchHome& home) {
     // The turn of the loop that painted the frame ends before the heartbeat sees it.
     QCoreApplication::processEvents();
     times.firstFrameMs = frame.paintedMs();
+    times.firstFrameCpuMs = frame.paintedCpuMs();
     times.firstShowStallMs = stalls.stop();
     StallWatch scanStalls;
     scanStalls.start();
@@ -580,11 +703,11 @@ std::optional<ScanTimes> scanInFreshProcess(const QString& homePath, bool inWind
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         if (line.startsWith("times ")) fields = line.trimmed().split(' ');
     }
-    if (fields.size() != 7 || fields[0] != "times") return std::nullopt;
+    if (fields.size() != 8 || fields[0] != "times") return std::nullopt;
     ScanTimes t;
     double* fieldsOf[] = {&t.driverMs, &t.windowMs, &t.constructedMs, &t.firstFrameMs, &t.firstShowStallMs,
-                       &t.scanStallMs};
-    for (int i = 0; i < 6; ++i) *fieldsOf[i] = fields[i + 1].toDouble();
+                       &t.scanStallMs, &t.firstFrameCpuMs};
+    for (int i = 0; i < 7; ++i) *fieldsOf[i] = fields[i + 1].toDouble();
     return t;
 }
 
@@ -597,8 +720,8 @@ void scanOnce(const QString& homePath, bool inWindow) {
     } else {
         t.driverMs = headlessScan(home);
     }
-    std::printf("times %.3f %.3f %.3f %.3f %.3f %.3f\n", t.driverMs, t.windowMs, t.constructedMs, t.firstFrameMs,
-                t.firstShowStallMs, t.scanStallMs);
+    std::printf("times %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", t.driverMs, t.windowMs, t.constructedMs,
+                t.firstFrameMs, t.firstShowStallMs, t.scanStallMs, t.firstFrameCpuMs);
 }
 
 // Whole first scans of each home, in the window and headless, each in a fresh process and taken in
@@ -607,7 +730,7 @@ void scanOnce(const QString& homePath, bool inWindow) {
 // headless scan's.
 void wholeScans(const QStringList& homes, int pairs) {
     struct Summary {
-        std::vector<double> ratio, firstShowStall, scanStall, constructed, firstFrame, window, driver;
+        std::vector<double> ratio, firstShowStall, scanStall, constructed, firstFrame, firstFrameCpu, window, driver;
     };
     std::vector<Summary> summaries(size_t(homes.size()));
     for (int pair = 0; pair <= pairs; ++pair) {
@@ -628,10 +751,10 @@ void wholeScans(const QStringList& homes, int pairs) {
             ScanTimes t = *window;
             t.driverMs = headless->driverMs;
             const double ratio = t.windowMs / t.driverMs;
-            std::printf("%s pair %d: window %.1f ms (constructed %.1f, first frame %.1f), headless %.1f ms, "
-                        "%.2fx; first-show stall %.1f ms, longest stall during the scan %.1f ms\n",
-                        qPrintable(homes[h]), pair, t.windowMs, t.constructedMs, t.firstFrameMs, t.driverMs, ratio,
-                        t.firstShowStallMs, t.scanStallMs);
+            std::printf("%s pair %d: window %.1f ms (constructed %.1f, first frame %.1f, %.1f ms of CPU), headless "
+                        "%.1f ms, %.2fx; first-show stall %.1f ms, longest stall during the scan %.1f ms\n",
+                        qPrintable(homes[h]), pair, t.windowMs, t.constructedMs, t.firstFrameMs, t.firstFrameCpuMs,
+                        t.driverMs, ratio, t.firstShowStallMs, t.scanStallMs);
             if (pair == 0) continue;
             Summary& s = summaries[size_t(h)];
             s.ratio.push_back(ratio);
@@ -639,6 +762,7 @@ void wholeScans(const QStringList& homes, int pairs) {
             s.scanStall.push_back(t.scanStallMs);
             s.constructed.push_back(t.constructedMs);
             s.firstFrame.push_back(t.firstFrameMs);
+            s.firstFrameCpu.push_back(t.firstFrameCpuMs);
             s.window.push_back(t.windowMs);
             s.driver.push_back(t.driverMs);
         }
@@ -655,6 +779,7 @@ void wholeScans(const QStringList& homes, int pairs) {
         range("first-show stall", s.firstShowStall, " ms");
         range("construction", s.constructed, " ms");
         range("first frame painted at", s.firstFrame, " ms");
+        range("window thread's CPU to first frame", s.firstFrameCpu, " ms");
         range("longest stall during the scan", s.scanStall, " ms");
         range("window, construction to scan end", s.window, " ms");
         range("headless scan", s.driver, " ms");
@@ -826,7 +951,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     for (int round = 1; round <= rounds && only != QStringLiteral("scan") && only != QStringLiteral("scanonce") &&
-                            only != QStringLiteral("firstshow");
+                            only != QStringLiteral("firstshow") && only != QStringLiteral("purgeprofile");
          ++round) {
         std::printf("---- round %d\n", round);
         if (only.isEmpty() || only == QStringLiteral("rows")) manyRows(10'000);
@@ -844,6 +969,7 @@ int main(int argc, char** argv) {
         scanOnce(QString::fromLocal8Bit(argv[4]), QByteArray(argv[3]) == "window");
     }
     if (only == QStringLiteral("firstshow") && argc > 3) firstShowOnly(QString::fromLocal8Bit(argv[3]));
+    if (only == QStringLiteral("purgeprofile")) purgeProfile(2'000);
     // What of the resident memory the allocator only kept: it goes back once asked.
     const long before = residentKiB();
     malloc_trim(0);

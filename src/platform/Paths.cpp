@@ -26,29 +26,25 @@ QString pathExtension(const QString& path) {
 
 namespace {
 
-// Whether `path` already is in standard form: no empty, "." or ".." component and no trailing "/" (other
-// than the root's). Such a path is returned as it is, without splitting it: scans standardise every
-// place they compare, and nearly all of them are standard already.
-bool isStandard(const QString& path) {
-    const QChar* const begin = path.constData();
-    const QChar* const end = begin + path.size();
-    if (path.size() == 1 && *begin == u'/') return true;
-    const QChar* part = *begin == u'/' ? begin + 1 : begin;
-    for (const QChar* c = part;; ++c) {
-        if (c != end && *c != u'/') continue;
-        const qsizetype length = c - part;
-        if (length == 0) return false;
-        if (*part == u'.' && (length == 1 || (length == 2 && part[1] == u'.'))) return false;
-        if (c == end) return true;
-        part = c + 1;
+// "/" alone, or names joined by single slashes, none of them "." or "..", with no slash at the end: the
+// form standardizedPath gives, which it then hands back as it is.
+bool isStandardized(QStringView path) {
+    if (path == u"/") return true;
+    qsizetype start = path.startsWith(u'/') ? 1 : 0;
+    for (;;) {
+        const qsizetype slash = path.indexOf(u'/', start);
+        const QStringView part = path.sliced(start, (slash < 0 ? path.size() : slash) - start);
+        if (part.isEmpty() || part == u"." || part == u"..") return false;
+        if (slash < 0) return true;
+        start = slash + 1;
     }
 }
 
 }  // namespace
 
 QString standardizedPath(const QString& path) {
-    if (path.isEmpty()) return path;
-    if (isStandard(path)) return path;
+    // Most paths are standardized already (the engines' own, and every one this made): no copy then.
+    if (path.isEmpty() || isStandardized(path)) return path;
     const bool absolute = path.startsWith(u'/');
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     QStringList out;

@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
 #include "platform/files/ItemExists.h"
+#include "scanner/BannerTextsWarmUp.h"
 
 namespace {
 
@@ -239,6 +240,8 @@ void StorageScanner::startCleaningWork(std::function<void(int generation)> work,
         flushCleaningProgress();
         finish();
     };
+    // Its banner's words are made on this thread when it ends.
+    warmUpBannerTexts();
     // Whatever an earlier job left unshown is stale (no worker runs now: busy flags keep jobs apart).
     cleaningProgress_.take();
     if (!cleaningProgressFrames_) {

@@ -9,6 +9,7 @@
 #include "rules/shared/OfferablePlace.h"
 #include "scan/apps/CardOfferedCaches.h"
 #include "scan/filters/ScanResultFilters.h"
+#include "scanner/BannerTextsWarmUp.h"
 #include "scanner/ScanTexts.h"
 
 namespace {
@@ -220,5 +221,7 @@ void StorageScanner::publishAppsAndFilesPhase(const AppsAndFilesResult& result) 
     setIsScanning(false);
     setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));
     setScanStatusText(ScanTexts::completedStatus());
+    // The results can now be cleaned, ignored or restored, and each of those ends with a banner.
+    warmUpBannerTexts();
     // The finished scan's switch stays in place; only cancel and restart clear it.
 }

@@ -35,6 +35,10 @@ TEST(Paths, StandardizedPath) {
         // Names that only begin or end with dots are names, and a standard path comes back as it is.
         {"/a/.b/..c/.../d.", "/a/.b/..c/.../d."}, {"/a/b", "/a/b"}, {"//a", "/a"}, {"/a/.", "/a"},
         {"a/./b", "a/b"}, {"a/..", "."}, {"./", "."}, {"a", "a"},
+        // Already standard, or one step from it at either end or in the middle.
+        {"/a/.b/..c/c.", "/a/.b/..c/c."}, {"a/b", "a/b"}, {"/a/..", "/"},
+        {"/a/", "/a"}, {".", "."}, {"./a", "a"}, {"a/.", "a"}, {"../a", "../a"}, {"a/../..", ".."},
+        {"a//b", "a/b"}, {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(Paths::standardizedPath(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }

@@ -16,7 +16,9 @@
 namespace WindowTest {
 namespace {
 
-// A paint engine that draws nothing and keeps the text of every text item it is handed.
+// A paint engine that draws nothing and keeps the text of every text item it is handed. A text drawn in
+// several fonts (a sign the first font lacks comes from a fallback font) arrives in pieces side by side
+// on one baseline: the pieces joined are kept too.
 class TextRecordingEngine : public QPaintEngine {
 public:
     TextRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}

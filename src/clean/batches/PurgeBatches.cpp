@@ -11,6 +11,20 @@ namespace {
 
 QString bloatName(const ProjectBloatItem& item) { return item.projectName + QLatin1Char('/') + item.artifactType; }
 
+// Turns a standardized path into its parent, as Paths::parentPath does ("/" above "/a", "." above "a");
+// false when it has none (the path is its own parent).
+bool toParent(QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash > 0) {
+        path.truncate(slash);
+        return true;
+    }
+    const QString up = path.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
+    if (up == path) return false;
+    path = up;
+    return true;
+}
+
 // Keeps the first of equal places and the outermost of nested ones, in candidate order.
 Batch withoutOverlaps(const QList<PurgeItem>& candidates) {
     QList<QString> standardized;
@@ -26,10 +40,9 @@ Batch withoutOverlaps(const QList<PurgeItem>& candidates) {
     Batch batch;
     for (qsizetype i = 0; i < candidates.size(); ++i) {
         qsizetype cover = firstAt.value(standardized[i]);
-        for (QString folder = standardized[i];;) {
-            const QString up = Paths::parentPath(folder);
-            if (up == folder) break;
-            folder = up;
+        // A standardized path's parent is the text before its last "/": cut in place, one copy a candidate.
+        QString folder = standardized[i];
+        while (toParent(folder)) {
             if (const auto it = firstAt.constFind(folder); it != firstAt.cend()) cover = *it;
         }
         if (cover == i) batch.items.append(candidates[i]);

@@ -166,4 +166,6 @@ QString toTraditional(const QString& simplified) {
     return text;
 }
 
+void prepareTraditional() { hansToHant(); }
+
 }  // namespace DefaultLocale

@@ -69,4 +69,9 @@ QString bi(const QString& en, const QString& zhHans, std::optional<QString> zhHa
 // Text without Chinese comes back unchanged; if the transform is unavailable only the vocabulary applies.
 QString toTraditional(const QString& simplified);
 
+// Makes the calling thread's transform. The process's first one compiles ICU's rules (tens of
+// milliseconds); every later one, on any thread, reuses them and takes a fraction of a millisecond. So a
+// worker that calls this first spares the window's thread that wait.
+void prepareTraditional();
+
 }  // namespace DefaultLocale

@@ -1,0 +1,6 @@
+#pragma once
+
+// Every banner builds its Traditional Chinese words on the window's thread, whatever the language, and
+// the process's first such text compiles ICU's transform: 30 to 50 ms. The first call of this has a
+// pooled worker compile it instead; later calls do nothing.
+void warmUpBannerTexts();
