@@ -21,8 +21,9 @@ documents=("$@")
 self="$(cd "$(dirname "$0")" && pwd)"
 
 # Words that look like code names but name things outside the code: none at the moment. Add a word
-# here only when it is not a name of this program (a folder name of another program, say).
-allowed=()
+# here only when it is not a name of this program (a folder name of another program, say): fontconfig's
+# functions, which the performance notes name.
+allowed=(FcFontMatch FcFontSort)
 
 cd "$root"
 # The tree the documents describe: everything but build output, the version-control folder, the
