@@ -20,7 +20,7 @@ documents=("$@")
 [ ${#documents[@]} -gt 0 ] || documents=(README.md docs/ARCHITECTURE.md)
 self="$(cd "$(dirname "$0")" && pwd)"
 
-# Words that look like code names but name things outside the code: none at the moment. Add a word
+# Words that look like code names but name things outside the code. Add a word
 # here only when it is not a name of this program (a folder name of another program, say): fontconfig's
 # functions, which the performance notes name.
 allowed=(FcFontMatch FcFontSort)
