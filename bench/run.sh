@@ -61,7 +61,7 @@ done
 if [[ ${#missing[@]} -gt 0 ]]; then
   sudo=""
   [[ $(id -u) -eq 0 ]] || sudo="sudo"
-  $sudo apt-get install -y "${missing[@]}"
+  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 targets=(bench_GenerateEntries bench_ScanDriver)

@@ -33,17 +33,25 @@ TEST(InlinePlayer, APausedVideoShowsItsFirstFrame) {
     file.write(tinyMotionJpegAvi(picture));
     file.close();
 
-    std::unique_ptr<InlineMediaPlayer> player = makeQtInlineMediaPlayer(QUrl::fromLocalFile(file.fileName()));
     QString error;
-    QObject::connect(player->mediaPlayer(), &QMediaPlayer::errorOccurred,
-                     [&](QMediaPlayer::Error, const QString& text) { error = text; });
+    std::unique_ptr<InlineMediaPlayer> player;
     InlineVideoView view;
     view.resize(320, 200);
     view.show();
-    view.setPlayer(player.get());
-
-    ASSERT_TRUE(spinUntil([&] { return view.poster()->hasPicture() || !error.isEmpty(); }))
-        << "no frame while paused " << error.toStdString();
+    // Under a heavily loaded machine GStreamer now and then gives up on a stream with "Internal data
+    // stream error" before it has prerolled; that is the back end's, not the view's, so one fresh
+    // player gets a second try.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        view.setPlayer(nullptr);
+        player = makeQtInlineMediaPlayer(QUrl::fromLocalFile(file.fileName()));
+        error.clear();
+        QObject::connect(player->mediaPlayer(), &QMediaPlayer::errorOccurred,
+                         [&](QMediaPlayer::Error, const QString& text) { error = text; });
+        view.setPlayer(player.get());
+        ASSERT_TRUE(spinUntil([&] { return view.poster()->hasPicture() || !error.isEmpty(); }))
+            << "no frame while paused " << error.toStdString();
+        if (error.isEmpty()) break;
+    }
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(player->mediaPlayer()->playbackState(), QMediaPlayer::PausedState) << "it never plays by itself";
     QCoreApplication::processEvents();

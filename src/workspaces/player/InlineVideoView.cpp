@@ -70,7 +70,11 @@ InlineVideoView::InlineVideoView(QWidget* parent) : QWidget(parent) {
 }
 
 // The player may be gone by now (the window drops it when it closes); its owner lets go of it first.
-InlineVideoView::~InlineVideoView() = default;
+// The video widget, torn down with this view, may still hand its sink a last frame as its player stops
+// it: by then nothing of this view may be reached.
+InlineVideoView::~InlineVideoView() {
+    if (video_) disconnect(video_->videoSink(), nullptr, this, nullptr);
+}
 
 void InlineVideoView::setPlayer(InlineMediaPlayer* player) {
     if (player == player_) return;
