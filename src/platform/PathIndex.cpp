@@ -45,11 +45,7 @@ void PathIndex::appendInsideStandardized(const QString& standardized, std::vecto
 void PathIndex::appendHoldingStandardized(const QString& standardized, std::vector<qsizetype>& out) const {
     // The path itself, then each folder above it up to "/".
     QString folder = standardized;
-    while (true) {
+    do {
         if (const auto it = byPath_.constFind(folder); it != byPath_.cend()) out.insert(out.end(), it->cbegin(), it->cend());
-        if (folder.size() <= 1) return;
-        const qsizetype slash = folder.lastIndexOf(u'/');
-        if (slash < 0) return;
-        folder = slash == 0 ? QStringLiteral("/") : folder.left(slash);
-    }
+    } while (Paths::toParentOfStandardized(folder));
 }

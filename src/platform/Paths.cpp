@@ -95,14 +95,24 @@ QString parentPath(const QString& path) {
     return p.left(slash);
 }
 
-bool isSameOrInsideAny(const QString& path, const QSet<QString>& folders) {
-    if (folders.isEmpty()) return false;
-    for (QString at = path; !at.isEmpty();) {
-        if (folders.contains(at)) return true;
-        QString up = parentPath(at);
-        if (up == at) return false;
-        at = std::move(up);
+bool toParentOfStandardized(QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (slash > 0) {
+        path.truncate(slash);
+        return true;
     }
+    const QString up = path.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
+    if (up == path) return false;
+    path = up;
+    return true;
+}
+
+bool isSameOrInsideAny(const QString& path, const QSet<QString>& folders) {
+    if (folders.isEmpty() || path.isEmpty()) return false;
+    QString at = path;
+    do {
+        if (folders.contains(at)) return true;
+    } while (toParentOfStandardized(at));
     return false;
 }
 

@@ -37,6 +37,11 @@ QString abbreviatingHome(const QString& path, const QString& home);
 // Parent folder path ("/a/b" -> "/a", "/a" -> "/", "/" -> "/").
 QString parentPath(const QString& path);
 
+// Cuts a path already in standardised form to its parent in place, as parentPath gives it ("/a" -> "/",
+// "a" -> "."), without standardising it again: walks up a path cost one cut a step. False, and the path
+// unchanged, when it is its own parent ("/", ".").
+bool toParentOfStandardized(QString& path);
+
 // True when `path` is one of `folders` or lies below one of them, on a "/" boundary (isSameOrInside
 // against each; "/" holds every absolute path). `path` and the folders are given in standardised form.
 // The path and each folder above it are looked up, so the work grows with the path's depth, not with the

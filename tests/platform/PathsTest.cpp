@@ -92,6 +92,13 @@ TEST(Paths, UrlTextRoundTrip) {
     EXPECT_FALSE(Paths::parseUrlText("file:///home/al/a?b").has_value());
     EXPECT_EQ(Paths::parentPath("/a/b"), "/a");
     EXPECT_EQ(Paths::parentPath("/a"), "/");
+    // The in-place cut gives parentPath's parent of every standard path, and stops where it does.
+    for (const char* standard : {"/a/b", "/a", "/", "a/b", "a", "."}) {
+        QString cut = QString::fromUtf8(standard);
+        const QString parent = Paths::parentPath(cut);
+        EXPECT_EQ(Paths::toParentOfStandardized(cut), parent != QString::fromUtf8(standard)) << standard;
+        EXPECT_EQ(cut, parent) << standard;
+    }
 }
 
 // A path survives when its text and its stored location form both lead back to the same bytes.

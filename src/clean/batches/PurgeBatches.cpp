@@ -11,20 +11,6 @@ namespace {
 
 QString bloatName(const ProjectBloatItem& item) { return item.projectName + QLatin1Char('/') + item.artifactType; }
 
-// Turns a standardized path into its parent, as Paths::parentPath does ("/" above "/a", "." above "a");
-// false when it has none (the path is its own parent).
-bool toParent(QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash > 0) {
-        path.truncate(slash);
-        return true;
-    }
-    const QString up = path.startsWith(u'/') ? QStringLiteral("/") : QStringLiteral(".");
-    if (up == path) return false;
-    path = up;
-    return true;
-}
-
 // Keeps the first of equal places and the outermost of nested ones, in candidate order.
 Batch withoutOverlaps(const QList<PurgeItem>& candidates) {
     QList<QString> standardized;
@@ -42,7 +28,7 @@ Batch withoutOverlaps(const QList<PurgeItem>& candidates) {
         qsizetype cover = firstAt.value(standardized[i]);
         // A standardized path's parent is the text before its last "/": cut in place, one copy a candidate.
         QString folder = standardized[i];
-        while (toParent(folder)) {
+        while (Paths::toParentOfStandardized(folder)) {
             if (const auto it = firstAt.constFind(folder); it != firstAt.cend()) cover = *it;
         }
         if (cover == i) batch.items.append(candidates[i]);
