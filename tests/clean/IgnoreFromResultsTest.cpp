@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "clean/ignore/IgnoreFromResults.h"
 
 namespace {
@@ -74,29 +76,31 @@ struct RecordingRelock {
 
 }  // namespace
 
-TEST(IgnoreFromResults, MatchesTheLocationAndWhatLiesBelowItOnly) {
-    const auto entries = IgnoreFromResults::entriesFor({at("/h/proj"), at("/h/other/")});
+TEST(IgnoreFromResults, TakesTheLocationAndWhatLiesBelowItOnly) {
     const struct {
         const char* path;
-        bool matches;
+        bool taken;
     } cases[] = {
         {"/h/proj", true},         {"/h/proj/node_modules", true}, {"/h/proj/../proj/x", true},
         {"/h/proj2", false},       {"/h/pro", false},              {"/h/other", true},
         {"/h/other/deep/a", true}, {"/h/otherwise", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IgnoreFromResults::matches(at(c.path), entries), c.matches) << c.path;
+    IgnoreFromResults::Lists lists;
+    for (const auto& c : cases) lists.largeFiles.append(withUrl<LargeFileItem>(c.path));
+    IgnoreFromResults::apply(lists, {at("/h/proj"), at("/h/other/")}, {});
+    for (const auto& c : cases) {
+        const bool left = std::any_of(lists.largeFiles.begin(), lists.largeFiles.end(),
+                                      [&](const LargeFileItem& file) { return file.url == at(c.path); });
+        EXPECT_EQ(left, !c.taken) << c.path;
+    }
 }
 
 TEST(IgnoreFromResults, AnEmptyLocationCoversNothing) {
-    const auto entries = IgnoreFromResults::entriesFor({QUrl(), QUrl::fromLocalFile(QString())});
-    EXPECT_TRUE(entries.isEmpty());
-    EXPECT_FALSE(IgnoreFromResults::matches(at("/h/proj"), entries));
-
     IgnoreFromResults::Lists lists;
     lists.largeFiles = {withUrl<LargeFileItem>("/h/Movies/m.mov")};
     lists.projectBloats = {withUrl<ProjectBloatItem>("/h/proj/node_modules")};
     const IgnoreFromResults::Lists before = lists;
-    IgnoreFromResults::apply(lists, {QUrl()}, {});
+    IgnoreFromResults::apply(lists, {QUrl(), QUrl::fromLocalFile(QString())}, {});
     EXPECT_EQ(lists, before);
 }
 

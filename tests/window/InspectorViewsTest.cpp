@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 
@@ -26,6 +27,7 @@
 #include "workspaces/shared/ElidedLabel.h"
 #include "workspaces/inspector/WrappingText.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
+#include "workspaces/preview/PreviewPlacement.h"
 #include "workspaces/preview/QuickLookPreviewWindow.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/InspectorPathRow.h"
@@ -231,6 +233,11 @@ TEST(QuickLookPreview, SpaceOpensAndClosesThePreviewOfTheInspectedFile) {
     EXPECT_TRUE(w.window->handleSpaceKey());
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->shownURL(), QUrl::fromLocalFile(photo));
+    // It opens over the main window, as near its centre as the screen allows, whole on the screen.
+    const QRect screen = w.window->screen()->availableGeometry();
+    EXPECT_EQ(preview->frameGeometry(),
+              previewWindowGeometry(preview->frameGeometry().size(), w.window->frameGeometry(), screen));
+    EXPECT_TRUE(screen.contains(preview->frameGeometry()));
     // The file is read on a worker; its icon stands in until then.
     ASSERT_TRUE(spinUntil([&] { return !preview->isLoading(); }));
     EXPECT_EQ(preview->kind(), QuickLookPreviewKind::picture);

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include <cstdio>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -101,24 +102,25 @@ TEST(QuickLookPreviewKind, ChoosesTheViewByContent) {
         {files.path(QStringLiteral("folder")), QuickLookPreviewKind::icon},
         {files.path(QStringLiteral("missing.png")), QuickLookPreviewKind::icon},
     };
-    for (const auto& c : cases) EXPECT_EQ(quickLookPreviewKind(c.path), c.kind) << qPrintable(c.path);
+    for (const auto& c : cases) EXPECT_EQ(loadQuickLookPreviewContent(c.path).kind, c.kind) << qPrintable(c.path);
 
     // A file the user may not read (meaningless when the tests run with every permission).
     const QString locked = files.png(QStringLiteral("locked.png"), {4, 4});
     QFile::setPermissions(locked, QFileDevice::Permissions());
     if (::access(locked.toLocal8Bit().constData(), R_OK) != 0) {
-        EXPECT_EQ(quickLookPreviewKind(locked), QuickLookPreviewKind::icon);
+        EXPECT_EQ(loadQuickLookPreviewContent(locked).kind, QuickLookPreviewKind::icon);
     }
 }
 
 TEST(QuickLookPreviewKind, TextHeadIsCappedAndNeverEndsInAHalfCharacter) {
     PreviewFiles files;
     const QString big = files.bytes(QStringLiteral("big.txt"), QByteArray(300 * 1024, 'a'));
-    EXPECT_EQ(textPreviewHead(big).size(), kTextPreviewBytes);
+    EXPECT_EQ(loadQuickLookPreviewContent(big).text.size(), kTextPreviewBytes);
     // "é" is two bytes: a 5-byte head holds two of them and half of the third, which is left out.
-    const QString accents = files.bytes(QStringLiteral("accents.txt"), QStringLiteral("ééé").toUtf8());
+    QFile accents(files.bytes(QStringLiteral("accents.txt"), QStringLiteral("ééé").toUtf8()));
+    ASSERT_TRUE(accents.open(QIODevice::ReadOnly));
     EXPECT_EQ(textPreviewHead(accents, 5), QStringLiteral("éé"));
-    EXPECT_TRUE(textPreviewHead(files.path(QStringLiteral("missing.txt"))).isEmpty());
+    EXPECT_TRUE(loadQuickLookPreviewContent(files.path(QStringLiteral("missing.txt"))).text.isEmpty());
 }
 
 // What the preview window shows is read on a worker and arrives whole: a big picture already reduced, at
@@ -167,12 +169,75 @@ TEST(QuickLookPreviewContent, APipeOrDeviceAtAPreviewedFilesPathIsNeverRead) {
             EXPECT_TRUE(runsToEndInChild(
                 [&] {
                     const QuickLookPreviewContent content = loadQuickLookPreviewContent(path);
-                    return quickLookPreviewKind(path) == QuickLookPreviewKind::icon &&
-                           textPreviewHead(path).isEmpty() && content.kind == QuickLookPreviewKind::icon &&
-                           content.text.isEmpty() && !Thumbnails::decodedThumbnail(path);
+                    return content.kind == QuickLookPreviewKind::icon && content.text.isEmpty() &&
+                           !Thumbnails::decodedThumbnail(path);
                 },
                 20));
         }
+    }
+}
+
+namespace {
+
+// The bytes this thread has read through system calls so far (a hole in a sparse file counts: its zeros
+// are read like any others).
+qint64 bytesReadByThisThread() {
+    QFile io(QStringLiteral("/proc/thread-self/io"));
+    if (!io.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// The signature and header chunk of a small PNG, then a chunk that claims nearly 2 GiB.
+QByteArray pngHeadBeforeAHugeChunk() {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(16, 16, QImage::Format_RGB32).save(&buffer, "PNG");
+    return png.left(33) + QByteArray("\x7f\xff\xff\xf0prVt", 8);
+}
+
+}  // namespace
+
+// A file that only starts like a picture or a document and then runs on for a gigabyte (a sparse file
+// costs no disk): the preview and the thumbnail read at most their bound of it, never on to its end, and
+// it shows as its icon with its size.
+TEST(QuickLookPreviewContent, AHugeFileThatOnlyStartsLikeAPictureOrADocumentIsReadOnlyUpToTheBound) {
+    constexpr qint64 kSize = qint64(1) << 30;
+    // Loading the shared MIME tables and the image plugins reads a little beside the file.
+    constexpr qint64 kBesideTheFile = 8 * 1024 * 1024;
+    const struct {
+        const char* name;
+        QByteArray head;
+    } cases[] = {
+        {"document.pdf", "%PDF-1.7\n"},
+        {"photo.jpg", QByteArray("\xff\xd8\xff", 3)},
+        {"picture.png", pngHeadBeforeAHugeChunk()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreviewFiles files;
+        const QString path = files.bytes(QString::fromLatin1(c.name), c.head);
+        ASSERT_TRUE(QFile::resize(path, kSize));
+        EXPECT_TRUE(runsToEndInChild(
+            [&] {
+                const qint64 start = bytesReadByThisThread();
+                const QuickLookPreviewContent content = loadQuickLookPreviewContent(path);
+                const qint64 afterPreview = bytesReadByThisThread();
+                const std::optional<QImage> thumbnail = Thumbnails::decodedThumbnail(path);
+                const qint64 afterThumbnail = bytesReadByThisThread();
+                const bool bounded = start >= 0 && afterPreview - start <= kMaxPreviewReadBytes + kBesideTheFile &&
+                                     afterThumbnail - afterPreview <= kMaxPreviewReadBytes + kBesideTheFile;
+                if (!bounded) {
+                    std::fprintf(stderr, "%s: the preview read %lld bytes, the thumbnail %lld\n", c.name,
+                                 afterPreview - start, afterThumbnail - afterPreview);
+                }
+                return bounded && content.kind == QuickLookPreviewKind::icon && content.fileSize == kSize &&
+                       !thumbnail;
+            },
+            60));
     }
 }
 

@@ -13,24 +13,14 @@ bool hasKeptOriginal(const QList<DuplicateFileMember>& members) {
     return std::any_of(members.begin(), members.end(), [](const DuplicateFileMember& m) { return m.isLockedOriginal; });
 }
 
-}  // namespace
-
-QList<Entry> entriesFor(const QList<QUrl>& urls) {
-    QList<Entry> entries;
+// The standardized paths of the locations. An empty location names nothing; as a prefix it would take
+// every result away.
+QSet<QString> ignoredPaths(const QList<QUrl>& urls) {
+    QSet<QString> paths;
     for (const QUrl& url : urls) {
         const QString path = Paths::standardizedPath(url.path());
-        // An empty location names nothing; as a prefix it would take every result away.
-        if (path.isEmpty()) continue;
-        entries.append(Entry{path});
+        if (!path.isEmpty()) paths.insert(path);
     }
-    return entries;
-}
-
-namespace {
-
-QSet<QString> pathsOf(const QList<Entry>& entries) {
-    QSet<QString> paths;
-    for (const Entry& entry : entries) paths.insert(entry.path);
     return paths;
 }
 
@@ -42,10 +32,8 @@ bool isAtOrUnder(const QUrl& location, const QSet<QString>& ignored) {
 
 }  // namespace
 
-bool matches(const QUrl& location, const QList<Entry>& entries) { return isAtOrUnder(location, pathsOf(entries)); }
-
 void apply(Lists& lists, const QList<QUrl>& urls, const Relock& relock) {
-    const QSet<QString> ignored = pathsOf(entriesFor(urls));
+    const QSet<QString> ignored = ignoredPaths(urls);
     auto hit = [&](const QUrl& url) { return isAtOrUnder(url, ignored); };
 
     removeSubItems(lists.ruleCards, [&](const CacheSubItem& item) { return hit(item.url); });

@@ -21,24 +21,14 @@ struct Lists {
     bool operator==(const Lists&) const = default;
 };
 
-// One ignored location: its standardized path.
-struct Entry {
-    QString path;
-};
-
-// Empty locations are dropped: they name nothing.
-QList<Entry> entriesFor(const QList<QUrl>& urls);
-
-// The location is one of the entries or lies below one, on a "/" boundary ("/h/proj2" is not under "/h/proj").
-bool matches(const QUrl& location, const QList<Entry>& entries);
-
 // Orders a group's members by the keep policy and locks the first one as the kept copy.
 using Relock = std::function<void(QList<DuplicateFileMember>& members)>;
 
-// Removes everything at or under the locations: card sub-items (emptied cards go), build folders, large
-// files, duplicate copies (a group left with fewer than two goes; every group then without a kept copy is
-// relocked, the others keep their marks) and applications by their bundle location only. The order of what
-// remains is kept.
+// Removes everything at or under the locations, on a "/" boundary ("/h/proj2" is not under "/h/proj");
+// an empty location names nothing and removes nothing. Taken out are card sub-items (emptied cards go),
+// build folders, large files, duplicate copies (a group left with fewer than two goes; every group then
+// without a kept copy is relocked, the others keep their marks) and applications by their bundle location
+// only. The order of what remains is kept.
 void apply(Lists& lists, const QList<QUrl>& urls, const Relock& relock);
 
 }  // namespace IgnoreFromResults

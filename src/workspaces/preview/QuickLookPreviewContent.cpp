@@ -5,11 +5,14 @@
 #include <QImageReader>
 #include <QPdfDocument>
 
+#include "workspaces/preview/BoundedReadDevice.h"
+
 namespace {
 
 QImage decodedPicture(QFile& file) {
-    if (!file.seek(0)) return {};
-    QImageReader reader(&file);
+    // A decoder may read on to the file's end looking for what a broken picture lacks.
+    BoundedReadDevice bounded(file, kMaxPreviewReadBytes);
+    QImageReader reader(&bounded);
     reader.setAutoTransform(true);
     QSize size = reader.size();
     const QSize max = QuickLookPreviewContent::kMaxPicturePixels;
@@ -17,15 +20,17 @@ QImage decodedPicture(QFile& file) {
         size.scale(max, Qt::KeepAspectRatio);
         reader.setScaledSize(size);
     }
-    return reader.read();
+    const QImage picture = reader.read();
+    return bounded.exhausted() ? QImage() : picture;
 }
 
 QList<QImage> renderedPdfPages(QFile& file) {
     QList<QImage> pages;
-    if (!file.seek(0)) return pages;
+    // The document reads what it needs where it needs it, and no more than the bound in all: one whose
+    // table of contents is missing would otherwise be searched for it to its end.
+    BoundedReadDevice bounded(file, kMaxPreviewReadBytes);
     QPdfDocument document;
-    // A file that can be read from any place is loaded at once.
-    document.load(&file);
+    document.load(&bounded);
     if (document.status() != QPdfDocument::Status::Ready) return pages;
     const int count = qMin(document.pageCount(), QuickLookPreviewContent::kMaxPdfPages);
     for (int page = 0; page < count; ++page) {
@@ -37,6 +42,8 @@ QList<QImage> renderedPdfPages(QFile& file) {
         if (image.isNull()) continue;
         pages.append(image.scaledToWidth(QuickLookPreviewContent::kPdfPageWidth, Qt::SmoothTransformation));
     }
+    // Pages drawn from a document cut short at the bound may lack what they show.
+    if (bounded.exhausted()) pages.clear();
     return pages;
 }
 

@@ -14,12 +14,6 @@ bool openPreviewedFile(QFile& file, const QString& path) {
     return true;
 }
 
-QuickLookPreviewKind quickLookPreviewKind(const QString& path) {
-    QFile file;
-    if (!openPreviewedFile(file, path)) return QuickLookPreviewKind::icon;
-    return quickLookPreviewKind(file, path);
-}
-
 QuickLookPreviewKind quickLookPreviewKind(QFile& file, const QString& path) {
     // The content decides, the name only where the content says nothing.
     if (!file.seek(0)) return QuickLookPreviewKind::icon;
@@ -38,12 +32,6 @@ QuickLookPreviewKind quickLookPreviewKind(QFile& file, const QString& path) {
     }
     if (mime.inherits(QStringLiteral("text/plain"))) return QuickLookPreviewKind::text;
     return QuickLookPreviewKind::icon;
-}
-
-QString textPreviewHead(const QString& path, qint64 maxBytes) {
-    QFile file;
-    if (!openPreviewedFile(file, path)) return {};
-    return textPreviewHead(file, maxBytes);
 }
 
 QString textPreviewHead(QFile& file, qint64 maxBytes) {

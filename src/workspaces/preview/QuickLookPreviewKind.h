@@ -18,14 +18,13 @@ enum class QuickLookPreviewKind {
 // when there is no such file or it cannot be read.
 bool openPreviewedFile(QFile& file, const QString& path);
 
-QuickLookPreviewKind quickLookPreviewKind(const QString& path);
-// The same for the file open in `file` (openPreviewedFile), `path` giving its name.
+// How the file open in `file` (openPreviewedFile) is shown, `path` giving its name.
 QuickLookPreviewKind quickLookPreviewKind(QFile& file, const QString& path);
 
 // At most this much of a text file is read for its preview.
 inline constexpr qint64 kTextPreviewBytes = 256 * 1024;
-// The first `maxBytes` of the file as UTF-8 text; a character cut at the end is left out. Empty when it
-// is no regular file that can be read.
-QString textPreviewHead(const QString& path, qint64 maxBytes = kTextPreviewBytes);
-// The same from the start of the file open in `file`.
+// At most this much of a picture or a document is read for its preview or its thumbnail: far more than
+// a photo or the first pages of a document need. One that cannot be shown from so much shows as its icon.
+inline constexpr qint64 kMaxPreviewReadBytes = 64 * 1024 * 1024;
+// The first `maxBytes` of the file open in `file` as UTF-8 text; a character cut at the end is left out.
 QString textPreviewHead(QFile& file, qint64 maxBytes = kTextPreviewBytes);

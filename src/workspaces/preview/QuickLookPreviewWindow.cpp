@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -17,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/WhenFinished.h"
 #include "workspaces/player/InlineVideoView.h"
+#include "workspaces/preview/PreviewPlacement.h"
 #include "workspaces/shared/WorkspaceHost.h"
 
 namespace {
@@ -70,8 +72,27 @@ void QuickLookPreviewWindow::follow() {
         return;
     }
     if (shownURL_ != target) load(*target);
-    if (!isVisible()) show();
+    if (!isVisible()) {
+        const QSize frame = frameGeometry().size() - size();
+        placeOverMainWindow();
+        show();
+        // The window manager's frame is known once the window is shown the first time.
+        if (frameGeometry().size() - size() != frame) placeOverMainWindow();
+    }
     raise();
+}
+
+void QuickLookPreviewWindow::placeOverMainWindow() {
+    const QWidget* mainWindow = parentWidget();
+    if (!mainWindow) return;
+    const QScreen* screen = mainWindow->screen();
+    // The title bar and borders count: the whole frame stays on the screen.
+    const QSize frame = frameGeometry().size() - size();
+    const QRect placed = previewWindowGeometry(size() + frame, mainWindow->frameGeometry(),
+                                               screen ? screen->availableGeometry() : QRect());
+    resize(placed.size() - frame);
+    // A position given by the program is kept by the window manager; an automatic one is its own choice.
+    move(placed.topLeft());
 }
 
 void QuickLookPreviewWindow::load(const QUrl& url) {

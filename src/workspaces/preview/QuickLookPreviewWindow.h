@@ -14,12 +14,12 @@ class QStackedLayout;
 class QPlainTextEdit;
 class InlineVideoView;
 
-// The preview of one file, in a window of its own beside the main window: a picture, the head of a
-// text, the first pages of a PDF, a player for audio and video, or else the file's icon with its name
-// and size. It follows the window's preview target: shown while there is one, switched when it changes,
-// hidden when it is cleared; closing it (or Space, or Escape) clears the target. The file is read and
-// decoded on a worker (see QuickLookPreviewContent); until it arrives the window shows the file's icon
-// and name.
+// The preview of one file, in a window of its own that opens over the main window: a picture, the head
+// of a text, the first pages of a PDF, a player for audio and video, or else the file's icon with its
+// name and size. It follows the window's preview target: shown while there is one, switched when it
+// changes, hidden when it is cleared; closing it (or Space, or Escape) clears the target. The file is
+// read and decoded on a worker (see QuickLookPreviewContent); until it arrives the window shows the
+// file's icon and name.
 class QuickLookPreviewWindow : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +46,8 @@ protected:
 
 private:
     void follow();
+    // Over the main window, centred on it, whole on its screen.
+    void placeOverMainWindow();
     void load(const QUrl& url);
     // Shows what the worker read for the shown file.
     void present(QuickLookPreviewContent content);

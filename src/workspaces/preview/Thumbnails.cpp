@@ -15,6 +15,7 @@
 
 #include "platform/dirs/XdgHomes.h"
 #include "platform/files/RegularFileRead.h"
+#include "workspaces/preview/BoundedReadDevice.h"
 #include "workspaces/preview/QuickLookPreviewKind.h"
 
 namespace Thumbnails {
@@ -83,7 +84,9 @@ std::optional<QImage> decodedThumbnail(const QString& filePath, QSize maxPixels)
     // opened, without blocking, and the picture is decoded from that open file.
     QFile file;
     if (!openPreviewedFile(file, filePath)) return std::nullopt;
-    QImageReader reader(&file);
+    // A decoder may read on to the file's end looking for what a broken picture lacks.
+    BoundedReadDevice bounded(file, kMaxPreviewReadBytes);
+    QImageReader reader(&bounded);
     reader.setAutoTransform(true);
     if (!reader.canRead()) return std::nullopt;
     QSize size = reader.size();
@@ -95,7 +98,7 @@ std::optional<QImage> decodedThumbnail(const QString& filePath, QSize maxPixels)
         }
     }
     QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
+    if (image.isNull() || bounded.exhausted()) return std::nullopt;
     if (image.width() > maxPixels.width() || image.height() > maxPixels.height()) {
         image = image.scaled(maxPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
