@@ -22,13 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(folder.isEmpty() || (folder != home && Paths::isSameOrInside(folder, home)));
         }
     };
-    check(UserDirs::parse(text, home));
+    const UserDirs::File parsed = UserDirs::parse(text, home);
+    check(parsed.entries);
+    FUZZ_CHECK(!parsed.unreadable);
     // The same text read from its file: the reader and the parser agree, up to the reader's size cap
     // (a larger file is unreadable and names nothing).
     scratch.write(QStringLiteral("home/.config/user-dirs.dirs"), text);
     const UserDirs::File read = UserDirs::read(home);
     const bool whole = text.size() <= UserDirs::kMaxFileBytes;
     FUZZ_CHECK(read.unreadable == !whole);
-    FUZZ_CHECK(read.entries == (whole ? UserDirs::parse(text, home) : QList<UserDirs::Entry>()));
+    FUZZ_CHECK(read.entries == (whole ? parsed.entries : QList<UserDirs::Entry>()));
+    FUZZ_CHECK(read.unclear == (whole && parsed.unclear));
     return 0;
 }

@@ -8,8 +8,13 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/Paths.h"
+#include "platform/RealHome.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/NoReplaceMove.h"
+#include "platform/files/RegularFileRead.h"
 
 namespace UserDefaults {
 namespace {
@@ -23,6 +28,9 @@ QString& overridePath() {
     static QString p;
     return p;
 }
+
+// A settings file larger than this is no settings file of ours: it is not copied.
+constexpr qint64 kMaxTakenOverBytes = 16 * 1024 * 1024;
 
 // Guarded by pathMutex(). Every write takes the next number, so a number never comes back.
 struct Generations {
@@ -50,8 +58,51 @@ quint64 writeGeneration(const QString& key) {
     return std::max(g.store, g.keys.value(key, 0));
 }
 
-QString filePathFor(const XdgHomes& homes) {
+QString filePathFor(const QString& home, const QByteArray& configHomeVariable) {
+    const QString settings = QStringLiteral("Kestrale/Kestrale.ini");
+    // Relative or empty values are to be ignored, by the convention's own words.
+    if (configHomeVariable.startsWith('/') && Paths::pathSurvivesAsText(configHomeVariable)) {
+        return Paths::appending(Paths::standardizedPath(QFile::decodeName(configHomeVariable)), settings);
+    }
+    return Paths::appending(XdgHomes::defaultFolder(home, XdgHomes::Folder::config), settings);
+}
+
+QString earlierFilePathFor(const XdgHomes& homes) {
     return Paths::appending(homes.configHome, QStringLiteral("Kestrale/Kestrale.ini"));
+}
+
+TakeOver takeOver(const QString& earlier, const QString& current) {
+    if (Paths::standardizedPath(earlier) == Paths::standardizedPath(current)) return TakeOver::nothingToTake;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(current).constData(), &st) == 0) return TakeOver::keptCurrent;
+    // Only a regular file, or a link to one, is a settings file to take: anything else there (a pipe, a
+    // folder, a link to nothing) reads as no settings wherever it stands.
+    struct stat target {};
+    if (::lstat(QFile::encodeName(earlier).constData(), &st) != 0 ||
+        ::stat(QFile::encodeName(earlier).constData(), &target) != 0 || !S_ISREG(target.st_mode)) {
+        return TakeOver::nothingToTake;
+    }
+    if (!QDir().mkpath(Paths::parentPath(current))) return TakeOver::failed;
+    // A plain file is moved, so it is taken over once; a link (a dotfile manager's) stays where it is,
+    // and what it names is copied.
+    if (S_ISREG(st.st_mode)) {
+        const int moved = NoReplaceMove::move(earlier, current);
+        if (moved == 0) return TakeOver::tookOver;
+        if (moved == EEXIST) return TakeOver::keptCurrent;
+        if (moved != EXDEV) return TakeOver::failed;
+    }
+    const std::optional<QByteArray> content =
+        RegularFileRead::readAll(earlier, kMaxTakenOverBytes, RegularFileRead::Links::followed);
+    if (!content) return TakeOver::failed;
+    const int created = AtomicFile::create(current, *content);
+    if (created == 0) return TakeOver::tookOver;
+    return created == EEXIST ? TakeOver::keptCurrent : TakeOver::failed;
+}
+
+QString settledFilePath(const QString& home, const QByteArray& configHomeVariable, const XdgHomes& homes) {
+    const QString current = filePathFor(home, configHomeVariable);
+    const QString earlier = earlierFilePathFor(homes);
+    return takeOver(earlier, current) == TakeOver::failed ? earlier : current;
 }
 
 QString filePath() {
@@ -59,8 +110,11 @@ QString filePath() {
         QMutexLocker lock(&pathMutex());
         if (!overridePath().isEmpty()) return overridePath();
     }
-    // Where the one resolver put the config home, never $XDG_CONFIG_HOME as it stands.
-    return filePathFor(XdgHomes::ofRealHome());
+    // Settled on first use, for the process: the environment does not change while the program runs, and
+    // an earlier file is taken over once.
+    static const QString settled =
+        settledFilePath(RealHome::path(), qgetenv("XDG_CONFIG_HOME"), XdgHomes::ofRealHome());
+    return settled;
 }
 
 void setFilePath(const QString& path) {

@@ -14,12 +14,37 @@
 // Tests point the store at a temporary file with setFilePath before anything reads it.
 namespace UserDefaults {
 
-// The settings file in use. Defaults to filePathFor(XdgHomes::ofRealHome()).
+// The settings file in use. Defaults to settledFilePath() of the real home, its $XDG_CONFIG_HOME and its
+// resolved folders, worked out once per process.
 QString filePath();
 void setFilePath(const QString& path);
-// The settings file of a user whose desktop folders are `homes`: <config home>/Kestrale/Kestrale.ini, the
-// config home being the one the resolver settled (a moved one only when it was followed).
-QString filePathFor(const XdgHomes& homes);
+
+// The settings file of the user of `home` where the desktop's conventions put it: <$XDG_CONFIG_HOME>/Kestrale/
+// Kestrale.ini when `configHomeVariable` is an absolute path, else <home>/.config/Kestrale/Kestrale.ini. The
+// program's own settings are no cleaning target, so the variable is followed as every other program on the
+// desktop follows it, wherever it points.
+QString filePathFor(const QString& home, const QByteArray& configHomeVariable);
+
+// Where earlier versions kept it: in the config home the resolver settled for cleaning, which keeps the
+// default where a moved one is not followed.
+QString earlierFilePathFor(const XdgHomes& homes);
+
+enum class TakeOver {
+    nothingToTake,  // no regular file (nor a link to one) at `earlier`, or it is `current`
+    keptCurrent,    // something is at `current` already: it is the one in use, and `earlier` stays
+    tookOver,       // the earlier file is now at `current`
+    failed,         // the earlier file is there but could not be brought over; both are as they were
+};
+
+// Brings an earlier settings file to `current` when nothing is there yet: moved where both lie on one file
+// system, else copied whole (the earlier one then stays); never replacing what is at `current`, and
+// `current` shows no part-written file at any moment. Only a regular file (or a link to one) is taken.
+TakeOver takeOver(const QString& earlier, const QString& current);
+
+// The settings file for `home`: filePathFor(home, configHomeVariable), after taking over the file at
+// earlierFilePathFor(homes); the earlier file itself while it could not be taken over, so the settings the
+// user made (the ignore list among them) stay in force.
+QString settledFilePath(const QString& home, const QByteArray& configHomeVariable, const XdgHomes& homes);
 
 std::unique_ptr<QSettings> open();
 

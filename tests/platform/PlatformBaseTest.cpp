@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <map>
@@ -13,6 +14,7 @@
 #include "HomeFixture.h"
 #include "platform/Cancellation.h"
 #include "platform/Date.h"
+#include "platform/Paths.h"
 #include "platform/PreferredLanguages.h"
 #include "platform/RealHome.h"
 #include "platform/UserDefaults.h"
@@ -52,45 +54,119 @@ TEST(UserDefaults, UsesTheFileTestsSet) {
     EXPECT_FALSE(UserDefaults::string("Kestrale.Key").has_value());
 }
 
-// The settings file lies in the config home the one resolver settled, so a hostile $XDG_CONFIG_HOME (outside
-// the home, the home itself, a user folder, a link) leaves it in ~/.config.
-TEST(UserDefaults, TheSettingsFileFollowsAConfigHomeOnlyWhereTheResolverDoes) {
+// The settings file is the program's own, no cleaning target: it lies in the config home the environment
+// names as every program on the desktop reads it (an absolute path, wherever it points), not where the
+// cleaning resolver would settle it.
+TEST(UserDefaults, TheSettingsFileFollowsTheConfigHomeTheEnvironmentNames) {
     QTemporaryDir root;
     const QString home = root.path() + "/home/al";
-    for (const char* folder : {".config", "Documents", "dotfiles/config"}) ASSERT_TRUE(QDir().mkpath(home + "/" + folder));
-    ASSERT_TRUE(QDir().mkpath(root.path() + "/elsewhere"));
-    ASSERT_TRUE(QFile::link(home + "/dotfiles/config", home + "/linked"));
     const QString inDefault = home + "/.config/Kestrale/Kestrale.ini";
     const struct {
         const char* what;
-        QString value;
+        QByteArray value;
         QString settings;
     } cases[] = {
         {"unset", {}, inDefault},
-        {"outside the home", root.path() + "/elsewhere", inDefault},
-        {"the home itself", home, inDefault},
-        {"a user folder", home + "/Documents", inDefault},
-        {"through a link", home + "/linked", inDefault},
-        {"a real folder inside the home", home + "/dotfiles/config", home + "/dotfiles/config/Kestrale/Kestrale.ini"},
+        {"empty", "", inDefault},
+        {"relative", "dotfiles/config", inDefault},
+        {"outside the home", (root.path() + "/elsewhere").toUtf8(), root.path() + "/elsewhere/Kestrale/Kestrale.ini"},
+        {"the home itself", home.toUtf8(), home + "/Kestrale/Kestrale.ini"},
+        {"standardised", (home + "//dotfiles/./config/").toUtf8(), home + "/dotfiles/config/Kestrale/Kestrale.ini"},
+        {"bytes that are no text", "/srv/\xff/config", inDefault},
     };
     for (const auto& c : cases) {
-        const XdgHomes homes = XdgHomes::resolve(home, [&](const char* name) {
-            return QByteArray(name) == "XDG_CONFIG_HOME" ? c.value.toUtf8() : QByteArray();
-        });
-        EXPECT_EQ(UserDefaults::filePathFor(homes).toStdString(), c.settings.toStdString()) << c.what;
+        EXPECT_EQ(UserDefaults::filePathFor(home, c.value).toStdString(), c.settings.toStdString()) << c.what;
     }
 
-    // The program's own settings file is placed so, whatever the variable says. (In a child: the variable
-    // and the store's path stay its own.)
-    const QString hostile = root.path() + "/elsewhere";
+    // The program's own settings file is placed so. (In a child: the variable and the store's path stay
+    // its own; the real home there is the test program's sandbox.)
+    const QString elsewhere = root.path() + "/elsewhere";
     EXPECT_TRUE(runsToEndInChild(
         [&] {
-            qputenv("XDG_CONFIG_HOME", QFile::encodeName(hostile));
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(elsewhere));
             UserDefaults::setFilePath(QString());
-            const QString path = UserDefaults::filePath();
-            return path == UserDefaults::filePathFor(XdgHomes::ofRealHome()) && !path.startsWith(hostile);
+            UserDefaults::setString("Kestrale.Key", "value");
+            return UserDefaults::filePath() == elsewhere + "/Kestrale/Kestrale.ini" &&
+                   QFile::exists(elsewhere + "/Kestrale/Kestrale.ini");
         },
         20));
+}
+
+// A user whose config home the cleaning resolver did not follow kept the settings in ~/.config: that file
+// is brought to the new place once, so the places the user ignored stay ignored, and nothing already at
+// the new place is ever replaced.
+TEST(UserDefaults, AnEarlierSettingsFileIsTakenOverOnceAndNeverReplacesOne) {
+    using UserDefaults::TakeOver;
+    const QByteArray earlierText = "[General]\nKestrale.IgnoredPaths=\"[\\\"/home/al/Projects\\\"]\"\n";
+    const QByteArray currentText = "[General]\nKestrale.Appearance=light\n";
+    enum class Earlier { none, file, link, pipe };
+    const struct {
+        const char* what;
+        Earlier earlier;
+        bool current;               // a settings file at the new place already
+        bool blockedFolder = false; // a file stands where the new place's folder would be made
+        TakeOver outcome;
+        bool settledOnEarlier = false;
+    } cases[] = {
+        {"nothing anywhere", Earlier::none, false, false, TakeOver::nothingToTake},
+        {"only the earlier file", Earlier::file, false, false, TakeOver::tookOver},
+        {"an earlier file reached through a link", Earlier::link, false, false, TakeOver::tookOver},
+        {"both: the one at the new place is in use", Earlier::file, true, false, TakeOver::keptCurrent},
+        {"a pipe where the earlier file was", Earlier::pipe, false, false, TakeOver::nothingToTake},
+        {"the new place cannot be made", Earlier::file, false, true, TakeOver::failed, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        const QString home = root.path() + "/home/al";
+        const QString elsewhere = root.path() + "/elsewhere";
+        ASSERT_TRUE(QDir().mkpath(home + "/.config/Kestrale"));
+        ASSERT_TRUE(QDir().mkpath(home + "/dotfiles"));
+        // The cleaning resolver keeps ~/.config for a config home outside the home: earlier versions kept
+        // the settings there.
+        const XdgHomes homes = XdgHomes::resolve(home, [&](const char* name) {
+            return QByteArray(name) == "XDG_CONFIG_HOME" ? QFile::encodeName(elsewhere) : QByteArray();
+        });
+        const QString earlier = UserDefaults::earlierFilePathFor(homes);
+        ASSERT_EQ(earlier, home + "/.config/Kestrale/Kestrale.ini");
+        const QString current = UserDefaults::filePathFor(home, QFile::encodeName(elsewhere));
+        switch (c.earlier) {
+        case Earlier::none: break;
+        case Earlier::file: HomeFixture::writeBytes(earlier, earlierText); break;
+        case Earlier::link:
+            HomeFixture::writeBytes(home + "/dotfiles/Kestrale.ini", earlierText);
+            ASSERT_TRUE(QFile::link(home + "/dotfiles/Kestrale.ini", earlier));
+            break;
+        case Earlier::pipe: ASSERT_EQ(::mkfifo(QFile::encodeName(earlier).constData(), 0600), 0); break;
+        }
+        if (c.current) HomeFixture::writeBytes(current, currentText);
+        if (c.blockedFolder) HomeFixture::writeBytes(elsewhere, "not a folder");
+
+        const QString settled = UserDefaults::settledFilePath(home, QFile::encodeName(elsewhere), homes);
+        EXPECT_EQ(settled.toStdString(), (c.settledOnEarlier ? earlier : current).toStdString());
+        EXPECT_EQ(UserDefaults::takeOver(earlier, current),
+                  c.outcome == TakeOver::tookOver || c.outcome == TakeOver::keptCurrent ? TakeOver::keptCurrent
+                                                                                       : c.outcome)
+            << "a second start takes nothing over again";
+        if (c.outcome == TakeOver::tookOver) {
+            EXPECT_EQ(readAll(current), earlierText);
+            // A plain file is moved; a dotfile manager's link and its file stay.
+            EXPECT_EQ(QFileInfo::exists(earlier), c.earlier == Earlier::link);
+            if (c.earlier == Earlier::link) EXPECT_EQ(readAll(home + "/dotfiles/Kestrale.ini"), earlierText);
+            const QString previous = UserDefaults::filePath();
+            UserDefaults::setFilePath(settled);
+            EXPECT_EQ(UserDefaults::string("Kestrale.IgnoredPaths"), QString("[\"/home/al/Projects\"]"));
+            UserDefaults::setFilePath(previous);
+        }
+        if (c.current) {
+            EXPECT_EQ(readAll(current), currentText);
+            EXPECT_EQ(readAll(earlier), earlierText);
+        }
+        if (c.outcome == TakeOver::failed) EXPECT_EQ(readAll(earlier), earlierText);
+        const QStringList atNewPlace = QDir(Paths::parentPath(current)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        EXPECT_TRUE(atNewPlace.isEmpty() || atNewPlace == QStringList{"Kestrale.ini"})
+            << "a part-written file is left: " << atNewPlace.join(", ").toStdString();
+    }
 }
 
 TEST(Cancellation, ScopeInstallsTokenForThisThreadOnly) {

@@ -19,31 +19,56 @@ void writeFile(const QString& path, const QByteArray& content) {
 }
 }  // namespace
 
-TEST(UserDirs, OnlyHomeRelativeOrAbsoluteFoldersInsideTheHomeAreTaken) {
+// The file is a shell fragment: a value is taken as a shell reads it, and only a folder strictly inside
+// the home is taken. A line whose value cannot be told for sure leaves its key out and says so.
+TEST(UserDirs, ValuesAreReadAsTheShellReadsThemAndOnlyFoldersInsideTheHomeAreTaken) {
+    const QString unclear = "(unclear)";
     const struct {
         const char* line;
-        QString key;
-        QString path;  // empty: the key is named but left out
+        QString path;  // empty: the key is named but left out; `unclear`: the line cannot be told
     } cases[] = {
-        {"XDG_VIDEOS_DIR=\"$HOME/Vidéos\"", "VIDEOS", kHome + "/Vidéos"},
-        {"XDG_MUSIC_DIR=\"/home/al/Media/Musik\"", "MUSIC", kHome + "/Media/Musik"},
-        {"  XDG_DESKTOP_DIR = \"$HOME/My Desk\"  # comment", "DESKTOP", kHome + "/My Desk"},
-        {"XDG_DOCUMENTS_DIR=\"$HOME/a\\\"b\"", "DOCUMENTS", kHome + "/a\"b"},
-        {"XDG_DOWNLOAD_DIR=\"$HOME/\"", "DOWNLOAD", ""},           // turned off: the home itself
-        {"XDG_DOWNLOAD_DIR=\"$HOME\"", "DOWNLOAD", ""},
-        {"XDG_PICTURES_DIR=\"$HOME/../bob/Pictures\"", "PICTURES", ""},  // outside the home
-        {"XDG_PICTURES_DIR=\"/\"", "PICTURES", ""},
-        {"XDG_PICTURES_DIR=\"/home/alice/Pictures\"", "PICTURES", ""},   // a sibling, not inside
-        {"XDG_PICTURES_DIR=\"Pictures\"", "PICTURES", ""},                // relative
-        {"XDG_PICTURES_DIR=\"${HOME}/Pictures\"", "PICTURES", ""},
-        {"XDG_PICTURES_DIR=\"$HOME/$USER/Pictures\"", "PICTURES", ""},    // no other variable
-        {"XDG_PICTURES_DIR=$HOME/Pictures", "PICTURES", ""},              // not quoted
-        {"XDG_PICTURES_DIR=\"$HOME/Pictures", "PICTURES", ""},            // no closing quote
-        {"XDG_PICTURES_DIR=\"$HOME/Pictures\" ; rm -rf /", "PICTURES", ""},
+        {"XDG_VIDEOS_DIR=\"$HOME/Vidéos\"", kHome + "/Vidéos"},
+        {"XDG_VIDEOS_DIR=\"/home/al/Media/Musik\"", kHome + "/Media/Musik"},
+        {"  XDG_VIDEOS_DIR = \"$HOME/My Desk\"  # comment", kHome + "/My Desk"},
+        {"XDG_VIDEOS_DIR=\"$HOME/a\\\"b\"", kHome + "/a\"b"},
+        {"XDG_VIDEOS_DIR=\"$HOME/a\\xb\"", kHome + "/a\\xb"},  // in double quotes the backslash stays
+        {"XDG_VIDEOS_DIR=$HOME/Dokumente", kHome + "/Dokumente"},
+        {"XDG_VIDEOS_DIR=${HOME}/Dokumente", kHome + "/Dokumente"},
+        {"XDG_VIDEOS_DIR=\"${HOME}/Dokumente\"", kHome + "/Dokumente"},
+        {"export XDG_VIDEOS_DIR=\"$HOME/Dokumente\"", kHome + "/Dokumente"},
+        {"export\tXDG_VIDEOS_DIR=$HOME/Dokumente # mine", kHome + "/Dokumente"},
+        {"XDG_VIDEOS_DIR=\"$HOME\"/Dokumente", kHome + "/Dokumente"},
+        {"XDG_VIDEOS_DIR=$HOME/My\\ Films", kHome + "/My Films"},
+        {"XDG_VIDEOS_DIR='/home/al/$x'", kHome + "/$x"},
+        {"XDG_VIDEOS_DIR=~/Dokumente", kHome + "/Dokumente"},
+        {"XDG_VIDEOS_DIR=\"$HOME/Dokumente\"x", kHome + "/Dokumentex"},
+        {"XDG_VIDEOS_DIR=\"$HOME/\"", ""},  // turned off: the home itself
+        {"XDG_VIDEOS_DIR=\"$HOME\"", ""},
+        {"XDG_VIDEOS_DIR=\"\"", ""},
+        {"XDG_VIDEOS_DIR=", ""},
+        {"XDG_VIDEOS_DIR=\"$HOME/../bob/Pictures\"", ""},  // outside the home
+        {"XDG_VIDEOS_DIR=\"/\"", ""},
+        {"XDG_VIDEOS_DIR=\"/home/alice/Pictures\"", ""},  // a sibling, not inside
+        {"XDG_VIDEOS_DIR=${HOME}x", ""},                   // /home/alx
+        {"XDG_VIDEOS_DIR=\"Pictures\"", unclear},          // relative
+        {"XDG_VIDEOS_DIR='$HOME/Pictures'", unclear},      // no expansion in single quotes: relative
+        {"XDG_VIDEOS_DIR=\"$HOME/$USER/Pictures\"", unclear},
+        {"XDG_VIDEOS_DIR=$HOMEX/Pictures", unclear},
+        {"XDG_VIDEOS_DIR=\"${HOME:-/tmp}/Pictures\"", unclear},
+        {"XDG_VIDEOS_DIR=\"$(echo /home/al)/Pictures\"", unclear},
+        {"XDG_VIDEOS_DIR=`pwd`/Pictures", unclear},
+        {"XDG_VIDEOS_DIR=~bob/Pictures", unclear},
+        {"XDG_VIDEOS_DIR=\"$HOME/Pictures", unclear},  // no closing quote
+        {"XDG_VIDEOS_DIR=\"$HOME/Pictures\" ; rm -rf /", unclear},
+        {"XDG_VIDEOS_DIR=\"$HOME/Dokumente\" trailing", unclear},
+        {"XDG_VIDEOS_DIR=$HOME/Dokumente;", unclear},
+        {"XDG_VIDEOS_DIR=\"$HOME/Dokumente\"\\", unclear},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(UserDirs::parse(QByteArray(c.line), kHome), (QList<UserDirs::Entry>{{c.key, c.path}}));
+        const UserDirs::File file = UserDirs::parse(QByteArray(c.line), kHome);
+        EXPECT_EQ(file.unclear, c.path == unclear);
+        EXPECT_EQ(file.entries, (c.path == unclear ? QList<UserDirs::Entry>{} : QList<UserDirs::Entry>{{"VIDEOS", c.path}}));
     }
 }
 
@@ -56,11 +81,11 @@ TEST(UserDirs, CommentsAndOtherLinesAreSkippedAndTheLastLineOfAKeyWins) {
                             "XDG_VIDEOS_DIR=\"$HOME/Other\"\n"
                             "XDG_MUSIC_DIR=\"$HOME/Musik\"\n";
     EXPECT_EQ(UserDirs::parse(text, kHome),
-              (QList<UserDirs::Entry>{{"VIDEOS", kHome + "/Other"}, {"MUSIC", kHome + "/Musik"}}));
-    const QList<UserDirs::Entry> entries = UserDirs::parse(text, kHome);
+              (UserDirs::File{{{"VIDEOS", kHome + "/Other"}, {"MUSIC", kHome + "/Musik"}}}));
+    const QList<UserDirs::Entry> entries = UserDirs::parse(text, kHome).entries;
     EXPECT_EQ(UserDirs::folderFor(entries, "VIDEOS", kHome, "Videos"), kHome + "/Other");
     EXPECT_EQ(UserDirs::folderFor(entries, "PICTURES", kHome, "Pictures"), kHome + "/Pictures");
-    EXPECT_EQ(UserDirs::folderFor(UserDirs::parse("XDG_MUSIC_DIR=\"$HOME/\"", kHome), "MUSIC", kHome, "Music"), "");
+    EXPECT_EQ(UserDirs::folderFor(UserDirs::parse("XDG_MUSIC_DIR=\"$HOME/\"", kHome).entries, "MUSIC", kHome, "Music"), "");
 }
 
 TEST(UserDirs, ReadsTheFileOfTheHomeHandedIn) {
@@ -123,19 +148,25 @@ TEST(UserDirs, AFileThatIsThereButCannotBeReadWholeIsUnreadableNotMissing) {
 }
 
 // A NUL byte ends the path the system calls see: "$HOME/\0Downloads" would mean the home itself. Such a
-// line is not read, so the folder keeps its default name (or an earlier line's value).
-TEST(UserDirs, ALineWithANulByteIsNotRead) {
+// line, or one whose bytes are no text, cannot be told: the file says so and the folder keeps its default
+// name (or an earlier line's value). A comment holding one is no folder of anyone's.
+TEST(UserDirs, ALineWithANulByteOrBytesThatAreNoTextCannotBeTold) {
     const struct {
         QByteArray text;
         QString downloads;
+        bool unclear;
     } cases[] = {
-        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/\0Downloads\"\n", 36), kHome + "/Downloads"},
-        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/Dl\0\"\n", 29), kHome + "/Downloads"},
-        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/Dl\"\nXDG_DOWNLOAD_DIR=\"$HOME/\0x\"\n", 56), kHome + "/Dl"},
+        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/\0Downloads\"\n", 36), kHome + "/Downloads", true},
+        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/Dl\0\"\n", 29), kHome + "/Downloads", true},
+        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/Dl\"\0\n", 29), kHome + "/Downloads", true},
+        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/Dl\"\nXDG_DOWNLOAD_DIR=\"$HOME/\0x\"\n", 56), kHome + "/Dl", true},
+        {QByteArray("XDG_DOWNLOAD_DIR=\"$HOME/D\xe9" "charges\"\n"), kHome + "/Downloads", true},
+        {QByteArray("# \0 a comment\nXDG_DOWNLOAD_DIR=\"$HOME/Dl\"\n", 42), kHome + "/Dl", false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.downloads.toStdString());
-        ASSERT_TRUE(c.text.contains('\0'));
-        EXPECT_EQ(UserDirs::folderFor(UserDirs::parse(c.text, kHome), "DOWNLOAD", kHome, "Downloads"), c.downloads);
+        SCOPED_TRACE(c.text.toStdString());
+        const UserDirs::File file = UserDirs::parse(c.text, kHome);
+        EXPECT_EQ(UserDirs::folderFor(file.entries, "DOWNLOAD", kHome, "Downloads"), c.downloads);
+        EXPECT_EQ(file.unclear, c.unclear);
     }
 }

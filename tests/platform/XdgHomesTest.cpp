@@ -262,6 +262,47 @@ TEST(XdgHomes, AUserDirsFileThatCannotBeReadWholeFollowsNoMovedFolder) {
     }
 }
 
+// A line of user-dirs.dirs is read as a shell reads it, so the localised Documents it names is guarded
+// whatever the quoting; a line that cannot be told leaves the user folders unknown, and no moved folder is
+// followed (each says why). A folder the user turned off is no reason to refuse.
+TEST(XdgHomes, AUserDirsLineIsReadAsTheShellReadsItOrFollowsNoMovedFolder) {
+    const struct {
+        QByteArray line;
+        std::optional<Refusal> cache;  // why the cache home moved onto ~/Dokumente is refused
+        std::optional<Refusal> data;   // why the data home moved onto ~/mydata is refused
+    } cases[] = {
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"", Refusal::overlaps, std::nullopt},
+        {"XDG_DOCUMENTS_DIR=$HOME/Dokumente", Refusal::overlaps, std::nullopt},
+        {"XDG_DOCUMENTS_DIR=\"${HOME}/Dokumente\"", Refusal::overlaps, std::nullopt},
+        {"export XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"", Refusal::overlaps, std::nullopt},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\" # mine", Refusal::overlaps, std::nullopt},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\" more", Refusal::userDirsUnclear, Refusal::userDirsUnclear},
+        {QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\0", 36), Refusal::userDirsUnclear, Refusal::userDirsUnclear},
+        {"XDG_DOCUMENTS_DIR=\"$XDG_HOME/Dokumente\"", Refusal::userDirsUnclear, Refusal::userDirsUnclear},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumente", Refusal::userDirsUnclear, Refusal::userDirsUnclear},
+        {"XDG_PICTURES_DIR=Bilder", Refusal::userDirsUnclear, Refusal::userDirsUnclear},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/\"", std::nullopt, std::nullopt},  // turned off
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        XdgFixture fx;
+        const QString& home = fx.home;
+        makeFolder(home + "/Dokumente");
+        writeText(home + "/.config/user-dirs.dirs", c.line + "\n");
+        const XdgHomes homes = XdgHomes::resolve(home, [&](const char* name) {
+            if (QByteArray(name) == "XDG_CACHE_HOME") return (home + "/Dokumente").toUtf8();
+            if (QByteArray(name) == "XDG_DATA_HOME") return (home + "/mydata").toUtf8();
+            return QByteArray();
+        });
+        QList<XdgHomes::Refused> refused;
+        if (c.cache) refused.append({Folder::cache, *c.cache});
+        if (c.data) refused.append({Folder::data, *c.data});
+        EXPECT_EQ(homes.refused, refused);
+        EXPECT_EQ(homes.cacheHome.toStdString(), (c.cache ? home + "/.cache" : home + "/Dokumente").toStdString());
+        EXPECT_EQ(homes.dataHome.toStdString(), (c.data ? home + "/.local/share" : home + "/mydata").toStdString());
+    }
+}
+
 TEST(XdgHomes, TheProcessEnvironmentMovesTheDataHomeOnlyWithAnAbsoluteValueInsideTheHome) {
     XdgFixture fx;
     const QByteArray saved = qgetenv("XDG_DATA_HOME");

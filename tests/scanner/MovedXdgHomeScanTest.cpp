@@ -22,6 +22,8 @@ namespace {
 // Set in the child only: the fixture root, then one "VARIABLE=value" per line for the resolver.
 constexpr char kChildSetup[] = "KESTRALE_MOVED_XDG_CHILD";
 constexpr qint64 MiB = 1'048'576;
+// A setup line that is no variable: the one line of the home's user-dirs.dirs.
+constexpr char kUserDirsLine[] = "USER_DIRS_LINE";
 
 // The user's own folders, each with a file well above every card's threshold, and the one real cache.
 const QStringList& userFiles() {
@@ -82,6 +84,12 @@ QStringList offeredPaths(const StorageScanner& scanner) {
 // offered, and whether it is still there after everything offered was cleaned.
 QByteArray scanAndClean(const QString& root, const QMap<QByteArray, QByteArray>& variables) {
     const QString home = root + "/home";
+    if (variables.contains(kUserDirsLine)) {
+        QDir().mkpath(home + "/.config");
+        QFile userDirs(home + "/.config/user-dirs.dirs");
+        if (!userDirs.open(QIODevice::WriteOnly)) return "no user-dirs.dirs";
+        userDirs.write(variables.value(kUserDirsLine) + '\n');
+    }
     for (const QString& relative : userFiles()) fileAt(home + "/" + relative, 3 * MiB);
     fileAt(home + "/" + kRealCache, 3 * MiB);
     fileAt(root + "/" + kOtherUsersFile, 3 * MiB);
@@ -182,6 +190,16 @@ TEST(MovedXdgHomes, AScanAndCleanNeverOfferOrTouchTheUsersFolders) {
         {"data home at the home", {"XDG_DATA_HOME=@home"}},
         {"cache, config and data homes at the home",
          {"XDG_CACHE_HOME=@home", "XDG_CONFIG_HOME=@home", "XDG_DATA_HOME=@home", "XDG_STATE_HOME=@home/"}},
+        // The file names Documents in a form a shell reads, or in one that cannot be told: either way the
+        // cache home moved onto it is not followed.
+        {"cache home on Documents, named unquoted",
+         {"XDG_CACHE_HOME=@home/Documents", "USER_DIRS_LINE=XDG_DOCUMENTS_DIR=$HOME/Documents"}},
+        {"cache home on Documents, named with ${HOME}",
+         {"XDG_CACHE_HOME=@home/Documents", "USER_DIRS_LINE=XDG_DOCUMENTS_DIR=\"${HOME}/Documents\""}},
+        {"cache home on Documents, named after export",
+         {"XDG_CACHE_HOME=@home/Documents", "USER_DIRS_LINE=export XDG_DOCUMENTS_DIR=\"$HOME/Documents\""}},
+        {"cache home on Documents, named with text after the quote",
+         {"XDG_CACHE_HOME=@home/Documents", "USER_DIRS_LINE=XDG_DOCUMENTS_DIR=\"$HOME/Documents\" more"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

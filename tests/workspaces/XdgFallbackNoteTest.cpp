@@ -52,7 +52,8 @@ TEST(XdgFallbackNote, EveryLineInFourLanguages) {
     EXPECT_EQ(XdgFallbackNote::line(cache, AppLanguage::ja),
               "XDG_CACHE_HOME がホームフォルダの外を指しているため、代わりに ~/.cache を使用しています");
     for (const Refusal why :
-         {Refusal::outsideHome, Refusal::notRealFolder, Refusal::overlaps, Refusal::userDirsUnreadable}) {
+         {Refusal::outsideHome, Refusal::notRealFolder, Refusal::overlaps, Refusal::userDirsUnreadable,
+          Refusal::userDirsUnclear}) {
         QStringList seen;
         for (const AppLanguage language : {AppLanguage::en, AppLanguage::zhHans, AppLanguage::zhHant, AppLanguage::ja}) {
             const QString text = XdgFallbackNote::line({Folder::state, why}, language);

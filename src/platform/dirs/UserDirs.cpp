@@ -3,8 +3,9 @@
 #include <sys/stat.h>
 
 #include <QFile>
-#include <cerrno>
 #include <QHash>
+#include <cerrno>
+#include <string_view>
 
 #include "platform/Paths.h"
 #include "platform/files/RegularFileRead.h"
@@ -13,77 +14,147 @@ namespace UserDirs {
 
 namespace {
 
-// The text between the double quotes of `value`, backslash escapes resolved; none when the value is not
-// one double-quoted text followed by nothing but blanks or a comment.
-std::optional<QString> unquoted(QStringView value) {
-    if (!value.startsWith(u'"')) return std::nullopt;
+// Where the reader stands in a value: outside quotes, or inside one kind of them.
+enum class Quoting { none, doubleQuotes, singleQuotes };
+
+bool isNameChar(QChar c) { return c == u'_' || (c.unicode() < 0x80 && c.isLetterOrNumber()); }
+
+// The expansion at `value[i]` (a "$"): the home for $HOME and ${HOME}, with `i` moved past it; none for any
+// other variable or form, whose text this reader cannot know.
+std::optional<QString> expansion(QStringView value, qsizetype& i, const QString& homePath) {
+    qsizetype end = i + 1;
+    if (end < value.size() && value[end] == u'{') {
+        const qsizetype close = value.indexOf(u'}', end);
+        if (close < 0 || value.mid(end + 1, close - end - 1) != QLatin1String("HOME")) return std::nullopt;
+        i = close;
+        return homePath;
+    }
+    while (end < value.size() && isNameChar(value[end])) ++end;
+    if (value.mid(i + 1, end - i - 1) != QLatin1String("HOME")) return std::nullopt;
+    i = end - 1;
+    return homePath;
+}
+
+// The one word `value` makes, quotes removed, backslashes and $HOME resolved, followed by nothing but
+// blanks or a comment; none when the shell would read it otherwise than this reader can tell (another
+// variable, a command, a quote left open, more words after it).
+std::optional<QString> shellWord(QStringView value, const QString& homePath) {
     QString text;
-    for (qsizetype i = 1; i < value.size(); ++i) {
+    Quoting quoting = Quoting::none;
+    for (qsizetype i = 0; i < value.size(); ++i) {
         const QChar c = value[i];
-        if (c == u'\\') {
-            if (++i >= value.size()) return std::nullopt;
-            text += value[i];
-        } else if (c == u'"') {
-            const QStringView rest = value.mid(i + 1).trimmed();
+        switch (quoting) {
+        case Quoting::singleQuotes:
+            if (c == u'\'') quoting = Quoting::none;
+            else text += c;
+            continue;
+        case Quoting::doubleQuotes:
+            if (c == u'"') {
+                quoting = Quoting::none;
+            } else if (c == u'\\') {
+                if (++i >= value.size()) return std::nullopt;
+                // Inside double quotes a backslash quotes only these; before anything else it stays.
+                if (!QStringView(u"$`\"\\").contains(value[i])) text += u'\\';
+                text += value[i];
+            } else if (c == u'$') {
+                const std::optional<QString> home = expansion(value, i, homePath);
+                if (!home) return std::nullopt;
+                text += *home;
+            } else if (c == u'`') {
+                return std::nullopt;
+            } else {
+                text += c;
+            }
+            continue;
+        case Quoting::none:
+            break;
+        }
+        if (c == u' ' || c == u'\t') {
+            const QStringView rest = value.mid(i).trimmed();
             if (!rest.isEmpty() && !rest.startsWith(u'#')) return std::nullopt;
             return text;
+        }
+        if (c == u'"') {
+            quoting = Quoting::doubleQuotes;
+        } else if (c == u'\'') {
+            quoting = Quoting::singleQuotes;
+        } else if (c == u'\\') {
+            if (++i >= value.size()) return std::nullopt;
+            text += value[i];
+        } else if (c == u'$') {
+            const std::optional<QString> home = expansion(value, i, homePath);
+            if (!home) return std::nullopt;
+            text += *home;
+        } else if (c == u'~' && i == 0 && (value.size() == 1 || value[1] == u'/')) {
+            text += homePath;  // the shell's tilde at the start of an assignment's value
+        } else if (c == u'~' && i > 0 && value[i - 1] == u':') {
+            return std::nullopt;  // a tilde after a colon would be the shell's too
+        } else if (QStringView(u"`;&|<>()").contains(c)) {
+            return std::nullopt;
         } else {
             text += c;
         }
     }
-    return std::nullopt;  // no closing quote
+    if (quoting != Quoting::none) return std::nullopt;  // a quote left open
+    return text;
 }
 
-// The absolute folder a value names, or none.
-std::optional<QString> resolved(const QString& value, const QString& homePath) {
-    QString path;
-    if (value == QLatin1String("$HOME")) {
-        path = homePath;
-    } else if (value.startsWith(QLatin1String("$HOME/"))) {
-        path = homePath + value.mid(5);
-    } else if (value.startsWith(u'/')) {
-        path = value;
-    } else {
-        return std::nullopt;
-    }
-    // A "$" left in the text would be another variable, which this file may not use.
-    if (value.indexOf(u'$', 1) >= 0) return std::nullopt;
-    const QString standardized = Paths::standardizedPath(path);
+// What a value that reads as `text` makes of the key's folder: the folder strictly inside the home, or
+// empty when it names the home itself (xdg-user-dirs writes "$HOME/" for a folder the user turned off; an
+// empty value comes to the same) or a folder outside it; none for a relative path, which names no folder
+// this program can know.
+std::optional<QString> folderOf(const QString& text, const QString& homePath) {
     const QString home = Paths::standardizedPath(homePath);
-    if (standardized == home || !Paths::isSameOrInside(standardized, home)) return std::nullopt;
+    if (text.isEmpty()) return QString();
+    if (!text.startsWith(u'/')) return std::nullopt;
+    const QString standardized = Paths::standardizedPath(text);
+    if (standardized == home || !Paths::isSameOrInside(standardized, home)) return QString();
     return standardized;
 }
 
 }  // namespace
 
-QList<Entry> parse(const QByteArray& text, const QString& homePath) {
-    QList<Entry> entries;
-    if (homePath.isEmpty()) return entries;
+File parse(const QByteArray& text, const QString& homePath) {
+    File file;
+    if (homePath.isEmpty()) return file;
+    QList<Entry>& entries = file.entries;
     QHash<QString, qsizetype> indexOfKey;
     for (const QByteArray& rawLine : text.split('\n')) {
-        // A NUL byte would end the path the system calls see, at the home or a folder above the one
-        // named: the line is not read at all, so its folder keeps the default name.
-        if (rawLine.contains('\0')) continue;
-        const QString line = QString::fromUtf8(rawLine).trimmed();
+        QString line = QString::fromUtf8(rawLine).trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
+        if (line.startsWith(QLatin1String("export")) && line.size() > 6 && (line[6] == u' ' || line[6] == u'\t')) {
+            line = line.mid(7).trimmed();
+        }
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0) continue;
         const QString name = line.left(equals).trimmed();
         if (!name.startsWith(QLatin1String("XDG_")) || !name.endsWith(QLatin1String("_DIR"))) continue;
         const QString key = name.mid(4, name.size() - 8);
         if (key.isEmpty()) continue;
-        const std::optional<QString> value = unquoted(QStringView(line).mid(equals + 1).trimmed());
-        const std::optional<QString> path = value ? resolved(*value, homePath) : std::nullopt;
+        // A NUL byte would end the path the system calls see, and bytes that are no text cannot be told
+        // apart from others: such a line names a folder this program cannot know.
+        std::optional<QString> path;
+        if (Paths::pathSurvivesAsText(std::string_view(rawLine.constData(), size_t(rawLine.size())))) {
+            if (const std::optional<QString> word = shellWord(QStringView(line).mid(equals + 1).trimmed(), homePath)) {
+                path = folderOf(*word, homePath);
+            }
+        }
+        if (!path) {
+            // Its folder keeps what it had before the line: the English default stands in for it, as for
+            // a file that cannot be read.
+            file.unclear = true;
+            continue;
+        }
         // The file is a shell fragment that xdg-user-dir and the desktop's libraries read to the end: a key
         // set again takes its last value.
         if (const auto known = indexOfKey.constFind(key); known != indexOfKey.constEnd()) {
-            entries[*known].path = path.value_or(QString());
+            entries[*known].path = *path;
             continue;
         }
         indexOfKey.insert(key, entries.size());
-        entries.append({key, path.value_or(QString())});
+        entries.append({key, *path});
     }
-    return entries;
+    return file;
 }
 
 File read(const QString& homePath, const QString& configHome) {
@@ -93,12 +164,12 @@ File read(const QString& homePath, const QString& configHome) {
     // there is never read.
     const std::optional<QByteArray> content =
         RegularFileRead::readAll(path, kMaxFileBytes, RegularFileRead::Links::followed);
-    if (content) return {parse(*content, homePath), false};
+    if (content) return parse(*content, homePath);
     // Only a file that is not there at all is the desktop's "no file": anything else at the name may name
     // folders this program cannot know of.
     struct stat info {};
     const bool missing = ::lstat(QFile::encodeName(path).constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
-    return {{}, !missing};
+    return {{}, !missing, false};
 }
 
 QString folderFor(const QList<Entry>& entries, const QString& key, const QString& homePath,

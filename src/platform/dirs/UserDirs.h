@@ -14,26 +14,32 @@ struct Entry {
     bool operator==(const Entry&) const = default;
 };
 
-// The entries of a user-dirs.dirs text, each key once where it first appears, with the value of its last
-// line (the file is a shell fragment). Only a double-quoted value that is "$HOME/..." or an absolute path
-// counts; a backslash takes the next character as it is. A value that names the home itself (xdg-user-dirs writes "$HOME/" for a folder the
-// user turned off), lies outside the home, or uses any other variable or form keeps its key with an
-// empty path, so a hand-edited file can never point the program at "/" or at another user's files, and
-// a folder the user turned off is not replaced by a guess. A line holding a NUL byte is passed over.
-QList<Entry> parse(const QByteArray& text, const QString& homePath);
+// What user-dirs.dirs says.
+struct File {
+    QList<Entry> entries;     // each key once where it first appears, with the value of its last line
+    bool unreadable = false;  // something stands at its name that could not be read whole: a pipe, a
+                              // device, a link to nothing, a file over kMaxFileBytes or one the user may
+                              // not read. The user's folders are then unknown, not the defaults.
+    bool unclear = false;     // a line sets a user folder in a form this reader cannot tell the value of
+                              // (see parse): the user's folders are unknown too.
+    bool operator==(const File&) const = default;
+};
+
+// The entries of a user-dirs.dirs text. The file is a shell fragment (xdg-user-dir sources it), so a
+// value is read as a shell reads one word: quoted or not, with $HOME, ${HOME} or a leading ~ for the
+// home, backslash escapes, and "export" before the line; blanks and a comment may follow. A value that
+// names the home itself (xdg-user-dirs writes "$HOME/" for a folder the user turned off), is empty or lies
+// outside the home keeps its key with an empty path, so a hand-edited file can never point the program at
+// "/" or at another user's files, and a folder the user turned off is not replaced by a guess. A line for
+// an XDG_..._DIR key whose value cannot be told for sure (another variable, a command, a relative path, a
+// quote left open, more words after it, a NUL byte or bytes that are no text) is passed over (its folder
+// keeps what an earlier line or the English default gives it) and makes the file `unclear`. Other lines
+// are passed over.
+File parse(const QByteArray& text, const QString& homePath);
 
 // user-dirs.dirs is read whole up to this size. The desktop's own tools read it to its end, whatever its
 // length; a long but honest file (comments, say) is far smaller.
 inline constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
-
-// What user-dirs.dirs of a config home says.
-struct File {
-    QList<Entry> entries;     // parse() of its text; empty when the file is missing or unreadable
-    bool unreadable = false;  // something stands at its name that could not be read whole: a pipe, a
-                              // device, a link to nothing, a file over kMaxFileBytes or one the user may
-                              // not read. The user's folders are then unknown, not the defaults.
-    bool operator==(const File&) const = default;
-};
 
 // user-dirs.dirs in `configHome` (the XDG config home; empty: <home>/.config), read without blocking and
 // only as a regular file (a link is followed to one).

@@ -178,14 +178,15 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
         }
         return homes;
     };
-    // A file that is there but cannot be read whole may name any folder as Documents: which folders are
-    // the user's is not known, so no moved folder is followed (a variable refused already keeps its
-    // reason).
-    if (ofDefaultConfig.file.unreadable || ofMovedConfig.file.unreadable) {
+    // A file that is there but cannot be read whole, or a line of it whose value cannot be told, may name
+    // any folder as Documents: which folders are the user's is not known, so no moved folder is followed
+    // (a variable refused already keeps its reason).
+    const bool unreadable = ofDefaultConfig.file.unreadable || ofMovedConfig.file.unreadable;
+    if (unreadable || ofDefaultConfig.file.unclear || ofMovedConfig.file.unclear) {
         for (Folder which : allFolders) {
             if (slot(homes, which) == defaultFolder(givenHome, which)) continue;
             slot(homes, which) = defaultFolder(givenHome, which);
-            refusals[size_t(which)] = Refusal::userDirsUnreadable;
+            refusals[size_t(which)] = unreadable ? Refusal::userDirsUnreadable : Refusal::userDirsUnclear;
         }
         return settle(ofDefaultConfig);
     }

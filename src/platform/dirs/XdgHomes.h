@@ -18,8 +18,8 @@
 // its way below the home) strictly inside the home, not the home, that neither is, holds nor lies inside
 // a user folder, the home Trash, the data home (which holds the purge history) or another of the four.
 // Anything else keeps the default, and the refusal is kept so the window can say so. When a user-dirs.dirs
-// the resolver reads is there but cannot be read whole, the user folders are unknown and no moved folder
-// is followed at all.
+// the resolver reads is there but cannot be read whole, or sets a user folder in a form that cannot be
+// told, the user folders are unknown and no moved folder is followed at all.
 struct XdgHomes {
     enum class Folder { cache, config, data, state };
     enum class Refusal {
@@ -27,6 +27,7 @@ struct XdgHomes {
         notRealFolder,  // missing, not a folder, or reached through a symbolic link
         overlaps,       // is, holds or lies inside a user folder, the Trash, the data home or another XDG folder
         userDirsUnreadable,  // user-dirs.dirs is there but could not be read whole (UserDirs::File::unreadable)
+        userDirsUnclear,     // user-dirs.dirs sets a user folder in a form that cannot be told (UserDirs::File::unclear)
     };
     struct Refused {
         Folder folder;

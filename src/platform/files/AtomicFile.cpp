@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/Paths.h"
+#include "platform/files/NoReplaceMove.h"
 
 namespace AtomicFile {
 
@@ -25,10 +26,14 @@ int writeAll(int fd, const QByteArray& data) {
     return 0;
 }
 
-int write(const QString& path, const QByteArray& data) {
+namespace {
+
+// Writes `data` to a temporary file beside `path`, flushed to disk, and hands it to `place`, which puts it
+// at `path` and answers 0 or the errno of its failure; the temporary file goes on any failure.
+template <typename Place>
+int writeThen(const QString& path, const QByteArray& data, Place place) {
     const QString target = Paths::standardizedPath(path);
     if (!target.startsWith(u'/') || target == QLatin1String("/")) return EINVAL;
-    const QByteArray targetBytes = QFile::encodeName(target);
     QByteArray temporary = QFile::encodeName(Paths::parentPath(target)) + "/." +
                            QFile::encodeName(Paths::lastPathComponent(target)) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -37,9 +42,23 @@ int write(const QString& path, const QByteArray& data) {
     int error = writeAll(fd, data);
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.constData(), targetBytes.constData()) != 0) error = errno;
+    if (error == 0) error = place(temporary, target);
     if (error != 0) ::unlink(temporary.constData());
     return error;
+}
+
+}  // namespace
+
+int write(const QString& path, const QByteArray& data) {
+    return writeThen(path, data, [](const QByteArray& temporary, const QString& target) {
+        return ::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0 ? errno : 0;
+    });
+}
+
+int create(const QString& path, const QByteArray& data) {
+    return writeThen(path, data, [](const QByteArray& temporary, const QString& target) {
+        return NoReplaceMove::move(QFile::decodeName(temporary), target);
+    });
 }
 
 }  // namespace AtomicFile

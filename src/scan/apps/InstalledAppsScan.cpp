@@ -63,7 +63,9 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
                                             const ApplicationRoots& roots, const QString& languageCode) {
     const QStringList entries = listChildNames(roots.applicationsFolder);
     DesktopApps::Listing desktop = DesktopApps::scan(roots.desktop, languageCode);
-    if (entries.isEmpty() && desktop.apps.isEmpty()) {
+    // The cache folders stand in only where nothing is installed at all: applications that are all too
+    // small to be listed still leave the list to the leftovers of uninstalled ones.
+    if (entries.isEmpty() && !desktop.hasApplications) {
         return offerableOnly(CacheFolderFallback::scan(home, running, desktop.namesByLowerId), home.toLocalFile(),
                              roots.desktop.xdg.userFolders);
     }

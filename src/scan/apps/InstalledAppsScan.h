@@ -17,7 +17,7 @@ namespace AppScan {
 // (DesktopApps, names in `languageCode`), then the leftovers of uninstalled applications
 // (ExtendedRulesEngine::scanUninstalledAppOrphans, DesktopAppOrphans), ordered by total size, largest
 // first, equal totals in that order. When the Applications folder has no entries at all, or cannot be
-// read, and the desktop has no application either, the cache folders stand in instead
+// read, and the desktop has no application either (of any size), the cache folders stand in instead
 // (CacheFolderFallback). Every leftover and cache folder passes ExtendedRulesEngine::OfferablePlaces for `home`
 // and the user folders of `roots.desktop.xdg`; an entry of leftovers only goes when none passes. A
 // cancelled task ends the application loop early; the leftovers of

@@ -312,6 +312,7 @@ Listing scan(const DesktopAppRoots& roots, const QString& languageCode) {
         candidates << std::move(*c);
     }
 
+    listing.hasApplications = !candidates.isEmpty() || !listing.namesByLowerId.isEmpty();
     QHash<QString, QSet<QString>> namesByApp;
     for (const Candidate& c : std::as_const(candidates)) {
         if (c.places == Places::xdgHomes) namesByApp.insert(c.item.id, c.names);

@@ -17,6 +17,9 @@ namespace DesktopApps {
 struct Listing {
     // The applications larger than 5 MiB (their own size, as for a bundle), in the order found.
     QList<InstalledAppItem> apps;
+    // Whether the desktop has any application at all, whatever its size: a shown entry or an AppImage.
+    // Only a desktop with none lets the cache folders stand in for applications.
+    bool hasApplications = false;
     // Every shown entry's id and Flatpak id, lower-cased, to its name in the window's language: the
     // names of the cache folders that stand in for applications.
     QHash<QString, QString> namesByLowerId;

@@ -31,6 +31,12 @@ QString line(const XdgHomes::Refused& refused, AppLanguage language) {
                 QStringLiteral("無法完整讀取 user-dirs.dirs，因此不採用 %1；已改用 %2"),
                 QStringLiteral("user-dirs.dirs を最後まで読み取れないため %1 は使わず、代わりに %2 を使用しています")};
         break;
+    case XdgHomes::Refusal::userDirsUnclear:
+        text = {QStringLiteral("%1 is not followed because user-dirs.dirs names a user folder in a form that cannot be read; %2 is used instead"),
+                QStringLiteral("user-dirs.dirs 以无法读取的形式指定了用户文件夹，因此不采用 %1；已改用 %2"),
+                QStringLiteral("user-dirs.dirs 以無法讀取的形式指定了使用者資料夾，因此不採用 %1；已改用 %2"),
+                QStringLiteral("user-dirs.dirs が読み取れない形でユーザーフォルダを指定しているため %1 は使わず、代わりに %2 を使用しています")};
+        break;
     }
     const QString folder = QStringLiteral("~/") + QString::fromLatin1(XdgHomes::defaultRelative(refused.folder));
     return text.pick(language).arg(QString::fromLatin1(XdgHomes::variableName(refused.folder)), folder);

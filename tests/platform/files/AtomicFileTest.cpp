@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
@@ -17,6 +18,21 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNothingElse) {
     EXPECT_EQ(readAll(path), "short");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"state.json"});
     EXPECT_EQ(AtomicFile::write(dir.path() + "/missing/state.json", "x"), ENOENT);
+}
+
+// A file made only where nothing is: whatever stands at the path (a file, a link, even one to nothing)
+// stays as it was, and no temporary file is left beside it.
+TEST(AtomicFile, CreateNeverReplacesWhatIsThere) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/Kestrale.ini";
+    EXPECT_EQ(AtomicFile::create(path, "first"), 0);
+    EXPECT_EQ(AtomicFile::create(path, "second"), EEXIST);
+    EXPECT_EQ(readAll(path), "first");
+    ASSERT_TRUE(QFile::link(dir.path() + "/nowhere", dir.path() + "/dangling"));
+    EXPECT_EQ(AtomicFile::create(dir.path() + "/dangling", "x"), EEXIST);
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/nowhere"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{"dangling", "Kestrale.ini"}));
 }
 
 // A write that stops part way (a full disk) must not replace the old file with the part.

@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <stop_token>
 
 #include "AppsFixture.h"
+#include "DesktopHomeFixture.h"
+#include "QStringPrinting.h"
 #include "platform/Cancellation.h"
 #include "scan/apps/InstalledAppsScan.h"
 
@@ -127,6 +130,43 @@ TEST(InstalledAppsScan, FallsBackToCacheFoldersWhenTheApplicationsFolderHasNothi
 
         const auto items = AppScan::scanAppsWithOrphans(AppsTest::homeUrl(home), {}, roots, QStringLiteral("en"));
         EXPECT_EQ(names(items), QStringList{"Client"}) << folderExists;
+    }
+}
+
+// Only a desktop with no application at all lets the cache folders stand in: one whose applications are
+// all too small to be listed gives the leftovers of uninstalled applications alone.
+TEST(InstalledAppsScan, TheCacheFoldersStandInOnlyWhenTheDesktopHasNoApplication) {
+    const QStringList fallback{"Client"};
+    const QStringList leftoversOnly{"client (Uninstalled Leftovers)", "app (Uninstalled Leftovers)"};
+    const struct {
+        const char* what;
+        std::function<void(HomeFixture&)> install;
+        QStringList names;
+    } cases[] = {
+        {"no application at all", [](HomeFixture&) {}, fallback},
+        {"a deleted entry only",
+         [](HomeFixture& home) { DesktopTest::systemEntry(home, "gone.desktop", {"Name=Gone", "Exec=gone", "Hidden=true"}); },
+         fallback},
+        {"a small packaged application",
+         [](HomeFixture& home) {
+             const QString entry = DesktopTest::systemEntry(home, "tiny.desktop", {"Name=Tiny", "Exec=/usr/bin/tiny"});
+             DesktopTest::installPackage(home, "tiny", 100, {entry});
+         },
+         leftoversOnly},
+        {"a small AppImage",
+         [](HomeFixture& home) { DesktopTest::fillAt(home.path(".local/bin/Small-1.0.AppImage"), 10); }, leftoversOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HomeFixture home;
+        auto roots = AppsTest::rootsFor(home);
+        roots.desktop = DesktopTest::rootsFor(home);
+        c.install(home);
+        fillBlocks(home, "Library/Caches/com.example.client/a", 400);
+        fillBlocks(home, "Library/Caches/com.gone.app/a", 200);  // too small for the fallback
+
+        const auto items = AppScan::scanAppsWithOrphans(AppsTest::homeUrl(home), {}, roots, QStringLiteral("en"));
+        EXPECT_EQ(names(items), c.names);
     }
 }
 
