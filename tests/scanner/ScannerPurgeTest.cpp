@@ -207,7 +207,7 @@ TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {
              h.item(QStringLiteral("Library/Developer/Xcode/Archives"), 1)});
     EXPECT_TRUE(h.exists(QStringLiteral("Library/Developer/Xcode/DerivedData/x")));
     EXPECT_EQ(h.scanner->lastPurgeBanner(),
-              QStringLiteral("Moved 0 cache items to Trash · Skipped active app(s): quit Xcode first"));
+              QStringLiteral("Nothing was moved to Trash: in use by Xcode, quit it first (2 items)"));
 }
 
 TEST(ScannerPurge, RefusesAnEmptyBatchAndASecondPurgeWithoutACallback) {
