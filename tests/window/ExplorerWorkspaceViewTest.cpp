@@ -561,6 +561,7 @@ TEST(ExplorerWorkspaceView, TheDockerPruneAsksFirstWithCancelAsTheDefault) {
     }
     ASSERT_TRUE(spinUntil([&] { return !runs.isEmpty() && !w.model()->isRunningMaintenance(); }));
     EXPECT_EQ(runs, (QList<QStringList>{{"/opt/fake/docker", "system", "prune", "-af"}}));
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
 }
 
 // In a folder the user may not change (as /usr/share is), no row offers the Trash; and a Trash that moved
