@@ -12,6 +12,7 @@
 #include "core/icons/AppIconCache.h"
 #include "explorer/model/ExplorerModel.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
+#include "workspaces/explorer/ExplorerWorkspaceView.h"
 
 namespace WindowGallery {
 
@@ -246,6 +247,71 @@ void drawWordsOfThisDesktop(const QString& dir) {
             QCoreApplication::processEvents();
             save(j.window->grab().toImage(), dir, QStringLiteral("explorer-") + lookSuffix(appearance, language));
         }
+    }
+}
+
+// The Docker question and a long failed result on the power tools, a unit stopped before its files left,
+// and the explorer's banner of a Trash that moved nothing, dark and light, in English and Chinese.
+void drawPowerToolQuestionsAndFailures(const QString& dir) {
+    DesktopJourney j;
+    j.unitsActive = true;
+    const auto desktop = j.world.adjustExplorer;
+    j.world.adjustExplorer = [desktop](ExplorerServices& services) {
+        desktop(services);
+        const auto runOthers = services.runShellMaintenance;
+        services.dockerCandidates = {QStringLiteral("/usr/bin/docker")};
+        services.isExecutableFile = [](const QString& path) {
+            return path == QLatin1String("/usr/bin/systemctl") || path == QLatin1String("/usr/bin/docker");
+        };
+        services.runShellMaintenance = [runOthers](const QString& executable, const QStringList& arguments,
+                                                   const QString& title) {
+            if (!executable.endsWith(QLatin1String("/docker"))) return runOthers(executable, arguments, title);
+            return QtFuture::makeReadyFuture(MaintenanceResult{
+                title,
+                QStringLiteral("Error response from daemon: a prune operation is already running; failed to remove "
+                               "/var/lib/docker/overlay2/5f0c1e9a7b2d4c3e8f6a9b0c1d2e3f4a5b6c7d8e9f0a1b2c3d4e5f6a7b8c9d0e/"
+                               "merged: device or resource busy (retry once the running prune has finished)"),
+                false});
+        };
+    };
+    j.show();
+    Camera camera{j, dir};
+    const QString own = j.world.home.dataHome() + QStringLiteral("/Kestrale/own.bin");
+    HomeFixture::writeBytes(own, QByteArray(4096, 'o'));
+
+    // The running unit, stopped before its file and link went.
+    j.open(Workspace::explorer);
+    auto* view = j.workspace<ExplorerWorkspaceView>(Workspace::explorer);
+    view->setSubTab(1);
+    need(spinUntil([&] { return view->toolbox()->agentRows().size() == 2; }),
+         QStringLiteral("the power tools never listed the two startup entries"));
+    for (LaunchAgentRow* row : view->toolbox()->agentRows()) {
+        if (row->agent().label == QLatin1String("sync.service")) row->trashButton()->click();
+    }
+    need(spinUntil([&] { return view->toolbox()->agentRows().size() == 1; }) && j.waitIdle(),
+         QStringLiteral("the unit never left"));
+    camera.shoot(QStringLiteral("power-unit-stopped"));
+
+    const struct {
+        const char* language;
+        const char* appearance;
+    } looks[] = {{"en", "obsidian"}, {"en", "dawn"}, {"zh-Hans", "obsidian"}, {"zh-Hans", "dawn"}};
+    for (const auto& look : looks) {
+        camera.setLook(QString::fromLatin1(look.appearance), QString::fromLatin1(look.language));
+        const QString suffix = lookSuffix(look.appearance, look.language);
+        j.open(Workspace::explorer);
+        view->setSubTab(1);
+        view->toolbox()->cards()[1]->click();
+        need(j.dialog() != nullptr, QStringLiteral("no question before the Docker prune"));
+        camera.shoot(QStringLiteral("power-docker-question-") + suffix);
+        j.answer(true);
+        need(spinUntil([&] { return !j.window->explorer()->isRunningMaintenance(); }),
+             QStringLiteral("the Docker prune never ended"));
+        camera.shoot(QStringLiteral("power-docker-result-") + suffix);
+        view->setSubTab(0);
+        j.window->trashFromExplorer(QUrl::fromLocalFile(own), 4096, QStringLiteral("own.bin"));
+        need(j.waitIdle() && !j.bannerText().isEmpty(), QStringLiteral("the Trash of nothing left no banner"));
+        camera.shoot(QStringLiteral("power-nothing-moved-") + suffix);
     }
 }
 

@@ -39,6 +39,8 @@ constexpr PictureSet sets[] = {
      WindowGallery::drawDeveloperAndAppWorkspaces},
     {"inspector", "the inspector for a file, a duplicate group, a card and nothing", WindowGallery::drawInspector},
     {"explorer-tabs", "both explorer tabs with startup entries", WindowGallery::drawExplorerTabs},
+    {"power-tools", "the Docker question, a long failed result, a stopped unit and a Trash that moved nothing",
+     WindowGallery::drawPowerToolQuestionsAndFailures},
 };
 
 const PictureSet* setNamed(const char* name) {

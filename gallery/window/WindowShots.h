@@ -34,5 +34,6 @@ void drawCacheAndMediaWorkspaces(const QString& dir);
 void drawDeveloperAndAppWorkspaces(const QString& dir);
 void drawInspector(const QString& dir);
 void drawExplorerTabs(const QString& dir);
+void drawPowerToolQuestionsAndFailures(const QString& dir);
 
 }  // namespace WindowGallery

@@ -45,7 +45,11 @@ void StorageScanner::openWithDefaultApp(const QUrl& url) {
 
 void StorageScanner::trashSingleItem(const QUrl& url, qint64 sizeBytes, const QString& label,
                                         std::function<void()> onCompleted) {
-    executeAnimatedPurge({PurgeItem{url, sizeBytes, label}}, label,
+    trashItems({PurgeItem{url, sizeBytes, label}}, label, std::move(onCompleted));
+}
+
+void StorageScanner::trashItems(QList<PurgeItem> items, const QString& label, std::function<void()> onCompleted) {
+    executeAnimatedPurge(std::move(items), label,
                          [onCompleted = std::move(onCompleted)](const QSet<QString>&) {
                              if (onCompleted) onCompleted();
                          });

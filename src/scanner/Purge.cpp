@@ -106,6 +106,8 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         banner.skippedCount = outcome.skippedCount;
         banner.unrecordedCount = outcome.unrecordedCount;
         banner.changedCount = outcome.changedCount;
+        banner.deniedCount = outcome.deniedCount;
+        banner.moveFailedCount = outcome.moveFailedCount;
         banner.deletedCount = trashOn ? outcome.deletedCount : 0;
         banner.bytes = outcome.freedBytes;
         banner.movedToTrash = trashOn;
@@ -113,6 +115,9 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         banner.label = label;
         if (outcome.cleanedCount == 1 && outcome.cleanedPaths.size() == 1) {
             banner.name = namesByPath.value(*outcome.cleanedPaths.constBegin());
+        } else if (outcome.cleanedCount == 0 && namesByPath.size() == 1) {
+            // A batch of one that moved nothing says which item it could not move.
+            banner.name = namesByPath.constBegin().value();
         }
         setCleaningBanner(banner);
     };

@@ -257,6 +257,8 @@ public:
     void openWithDefaultApp(const QUrl& url);
     // A purge of one item named `label`; `onCompleted` runs when it has ended, never when it is refused.
     void trashSingleItem(const QUrl& url, qint64 sizeBytes, const QString& label, std::function<void()> onCompleted);
+    // A purge of `items` as one batch labelled `label` (one Undo brings them all back); `onCompleted` as above.
+    void trashItems(QList<PurgeItem> items, const QString& label, std::function<void()> onCompleted);
 
     // Restores the newest batch of the history (not while a scan, purge or emptying runs).
     void undoLastPurgeCommand();

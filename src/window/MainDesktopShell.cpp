@@ -163,9 +163,12 @@ void MainDesktopShell::setBannerWiring(std::function<void(FeedbackBanner*)> wire
     if (banner_ && wireBanner_) wireBanner_(banner_);
 }
 
-void MainDesktopShell::setBanner(const std::optional<QString>& text) {
+void MainDesktopShell::setBanner(const std::optional<QString>& text, bool failure) {
     // A dismissed banner fades out with its words still on it.
-    if (text) feedbackBanner()->setText(*text);
+    if (text) {
+        feedbackBanner()->setText(*text);
+        feedbackBanner()->setFailure(failure);
+    }
     bannerFader_->setShown(text.has_value());
 }
 

@@ -52,7 +52,8 @@ public:
     // Shows the workspace's page; the explorer spans the whole row, without inspector.
     void showWorkspace(Workspace workspace);
     // The banner row: shown with this text (plain text, never markup) or hidden with none.
-    void setBanner(const std::optional<QString>& text);
+    // `failure`: the banner reports something that did not happen, and looks it.
+    void setBanner(const std::optional<QString>& text, bool failure = false);
     QString bannerText() const;
     bool isBannerShown() const;
     // True while a workspace change still eases in.

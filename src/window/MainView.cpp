@@ -302,10 +302,14 @@ void MainView::toggleQuickLookFromExplorer(const QUrl& url) {
 }
 
 void MainView::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& label) {
-    if (!scanner_) return;
-    const auto trash = [this, url, sizeBytes, label] {
+    trashGroupFromExplorer({PurgeItem{url, sizeBytes, label}}, label);
+}
+
+void MainView::trashGroupFromExplorer(const QList<PurgeItem>& items, const QString& label) {
+    if (!scanner_ || items.isEmpty()) return;
+    const auto trash = [this, items, label] {
         if (!scanner_) return;
-        scanner_->trashSingleItem(url, sizeBytes, label, [this] {
+        scanner_->trashItems(items, label, [this] {
             if (!explorer_) return;
             explorer_->browseFolder(explorer_->currentRootURL());
             explorer_->refreshLaunchAgents();
@@ -316,13 +320,21 @@ void MainView::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QStrin
     PurgeWorker::Job purge;
     purge.moveToTrash = scanner_->moveToTrashByDefault();
     purge.temporaryPrefixes = scanner_->environment().cleaning.temporaryPrefixes;
-    if (!PurgeWorker::deletesForGood(url.path(), purge)) return trash();
-    const CleanConfirmationTexts texts = cleanConfirmationTexts(false, 1, sizeBytes, language());
+    qint64 bytes = 0;
+    bool forGood = false;
+    for (const PurgeItem& item : items) {
+        bytes += std::max<qint64>(item.sizeBytes, 0);
+        forGood = forGood || PurgeWorker::deletesForGood(item.url.path(), purge);
+    }
+    if (!forGood) return trash();
+    const CleanConfirmationTexts texts = cleanConfirmationTexts(false, int(items.size()), bytes, language());
     setPendingConfirmation(PendingConfirmation(texts.title, texts.message, texts.confirmButtonTitle, true, trash));
 }
 
 void MainView::followRestoredItems(const QStringList& paths) {
     if (!explorer_) return;
+    // What the power tools said of these files (a unit stopped before they left) is no longer so.
+    explorer_->forgetResultAbout(paths);
     // The startup list reads a few small folders on a worker: reading them again is cheap, and catches an
     // autostart entry or a user unit that came back.
     explorer_->refreshLaunchAgents();
@@ -572,9 +584,11 @@ void MainView::refreshLayers() {
     purgeOverlayLayer_->raise();
     onboardingLayer_->raise();
     std::optional<QString> banner;
+    bool failure = false;
     if (scanner_ && scanner_->lastPurgeBanner()) {
-        banner = WindowTexts{language()}.localizeBanner(*scanner_->lastPurgeBanner(), scanner_->lastFreedBytes(),
-                                                        scanner_->lastCleaningBanner());
+        const std::optional<CleaningBanner> outcome = scanner_->lastCleaningBanner();
+        banner = WindowTexts{language()}.localizeBanner(*scanner_->lastPurgeBanner(), scanner_->lastFreedBytes(), outcome);
+        failure = outcome && outcome->category() == CleaningBanner::Category::failure;
     }
-    shell_->setBanner(banner);
+    shell_->setBanner(banner, failure);
 }

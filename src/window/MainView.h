@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "clean/purge/PurgeItem.h"
 #include "language/AppLanguage.h"
 #include "window/CleanTriggerLogic.h"
 #include "window/MainViewEnvironment.h"
@@ -91,6 +92,8 @@ public:
     // The explorer asks to trash one entry; with the Trash off the user confirms first. When the purge
     // ends the explorer lists its folder again and re-reads the launch agents.
     void trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& label);
+    // The same for several items as one batch labelled `label`: one Undo brings them all back.
+    void trashGroupFromExplorer(const QList<PurgeItem>& items, const QString& label);
     // The explorer's preview button: closes the preview of this file, or opens it.
     void toggleQuickLookFromExplorer(const QUrl& url);
 

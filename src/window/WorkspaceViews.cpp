@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "core/access/SandboxAccessManager.h"
+#include "platform/Paths.h"
 #include "platform/trash/PlatformTrash.h"
 #include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
@@ -198,6 +199,14 @@ QString MainViewHost::realHomePath() const {
 ExplorerModel* MainViewHost::explorer() const { return window_.explorer(); }
 void MainViewHost::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& name) {
     window_.trashFromExplorer(url, sizeBytes, name);
+}
+void MainViewHost::trashGroupFromExplorer(const QList<std::pair<QUrl, qint64>>& items, const QString& label) {
+    QList<PurgeItem> batch;
+    for (const auto& [url, sizeBytes] : items) batch << PurgeItem{url, sizeBytes, Paths::lastPathComponent(url.path())};
+    window_.trashGroupFromExplorer(batch, label);
+}
+void MainViewHost::askToConfirm(PendingConfirmation confirmation) {
+    window_.setPendingConfirmation(std::move(confirmation));
 }
 QString MainViewHost::trashRootPath() const {
     if (!window_.scanner()) return {};

@@ -74,6 +74,8 @@ public:
     QString realHomePath() const override;
     ExplorerModel* explorer() const override;
     void trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& name) override;
+    void trashGroupFromExplorer(const QList<std::pair<QUrl, qint64>>& items, const QString& label) override;
+    void askToConfirm(PendingConfirmation confirmation) override;
     QString trashRootPath() const override;
     QSet<QUrl> purgeRefusals(const QList<QUrl>& urls) const override;
     std::optional<QUrl> quickLookURL() const override;

@@ -58,8 +58,8 @@ TEST(CleaningBanner, APurgeWhoseHistoryCouldNotBeSavedSaysSoInEachLanguage) {
     busy.busyApplications = {QStringLiteral("Xcode")};
     const Case cases[] = {
         {"en", b, QStringLiteral("Moved 3 cache items to Trash · Freed 2.5 MB (2 busy/protected skipped) · Could not save the undo record")},
-        {"zh-Hans", b, QStringLiteral("已移入回收站 3 项cache items · 腾出 2.5 MB（2 项占用或保护已跳过） · 撤销记录未能保存")},
-        {"zh-Hant", b, QStringLiteral("已移入資源回收筒 3 項cache items · 騰出 2.5 MB（2 項佔用或保護已跳過） · 撤銷記錄未能儲存")},
+        {"zh-Hans", b, QStringLiteral("已移入回收站 3 项 cache items · 腾出 2.5 MB（2 项占用或保护已跳过） · 撤销记录未能保存")},
+        {"zh-Hant", b, QStringLiteral("已移入資源回收筒 3 項 cache items · 騰出 2.5 MB（2 項佔用或保護已跳過） · 撤銷記錄未能儲存")},
         {"ja", b, QStringLiteral("3 件のcache itemsをゴミ箱に移動 · 2.5 MB を解放（使用中または保護された 2 件をスキップ） · 元に戻すための記録を保存できませんでした")},
         {"ja", busy, QStringLiteral("3 件のcache itemsをゴミ箱に移動 · 2.5 MB を解放 · 実行中のアプリをスキップしました：Xcode を終了してから再度お試しください · 元に戻すための記録を保存できませんでした")},
     };
@@ -75,8 +75,8 @@ TEST(CleaningBanner, ItemsLeftInPlaceForWantOfAWayBackAreCountedApartInEachLangu
     b.unrecordedCount = 2;
     const Case cases[] = {
         {"en", b, QStringLiteral("Moved 1 of the cache items to Trash · Freed 4 KB (1 busy/protected skipped) · 2 items left in place: no room to save the way to restore them")},
-        {"zh-Hans", b, QStringLiteral("已移入回收站 1 项cache items · 腾出 4 KB（1 项占用或保护已跳过） · 2 项未移动：磁盘空间不足，无法保存还原记录")},
-        {"zh-Hant", b, QStringLiteral("已移入資源回收筒 1 項cache items · 騰出 4 KB（1 項佔用或保護已跳過） · 2 項未移動：磁碟空間不足，無法儲存還原記錄")},
+        {"zh-Hans", b, QStringLiteral("已移入回收站 1 项 cache items · 腾出 4 KB（1 项占用或保护已跳过） · 2 项未移动：磁盘空间不足，无法保存还原记录")},
+        {"zh-Hant", b, QStringLiteral("已移入資源回收筒 1 項 cache items · 騰出 4 KB（1 項佔用或保護已跳過） · 2 項未移動：磁碟空間不足，無法儲存還原記錄")},
         {"ja", b, QStringLiteral("1 件のcache itemsをゴミ箱に移動 · 4 KB を解放（使用中または保護された 1 件をスキップ） · 2 件は移動していません：復元用の記録を保存する空き容量がありません")},
     };
     for (const Case& c : cases) {
@@ -97,15 +97,15 @@ TEST(CleaningBanner, ItemsThatChangedSinceTheScanAreCountedApartInEachLanguage) 
     moved.changedCount = 1;
     const Case cases[] = {
         {"en", moved, QStringLiteral("Moved 3 cache items to Trash · Freed 4 KB · Skipped active app(s): quit Xcode first · 1 item left in place: they changed since the scan")},
-        {"zh-Hant", moved, QStringLiteral("已移入資源回收筒 3 項cache items · 騰出 4 KB · 已跳過運行中軟體 (Xcode)，請退出後再清 · 1 項未刪除：掃描後已有變動")},
+        {"zh-Hant", moved, QStringLiteral("已移入資源回收筒 3 項 cache items · 騰出 4 KB · 已跳過運行中軟體 (Xcode)，請退出後再清 · 1 項未刪除：掃描後已有變動")},
         {"ja", moved, QStringLiteral("3 件のcache itemsをゴミ箱に移動 · 4 KB を解放 · 実行中のアプリをスキップしました：Xcode を終了してから再度お試しください · 1 件は削除していません：スキャン後に変更されています")},
         {"en", deleted, QStringLiteral("Permanently Deleted 2 cache items · Freed 4 KB · 2 items left in place: they changed since the scan")},
-        {"zh-Hans", deleted, QStringLiteral("已永久删除 2 项cache items · 释放 4 KB · 2 项未删除：扫描后已有变动")},
-        {"zh-Hant", deleted, QStringLiteral("已永久刪除 2 項cache items · 釋放 4 KB · 2 項未刪除：掃描後已有變動")},
+        {"zh-Hans", deleted, QStringLiteral("已永久删除 2 项 cache items · 释放 4 KB · 2 项未删除：扫描后已有变动")},
+        {"zh-Hant", deleted, QStringLiteral("已永久刪除 2 項 cache items · 釋放 4 KB · 2 項未刪除：掃描後已有變動")},
         {"ja", deleted, QStringLiteral("2 件のcache itemsを完全に削除 · 4 KB を解放 · 2 件は削除していません：スキャン後に変更されています")},
         {"en", unsaved, QStringLiteral("Moved 1 of the cache items to Trash · Freed 4 KB (1 busy/protected skipped) · Could not save the undo record · 1 item left in place: no room to save the way to restore them · 1 item left in place: they changed since the scan")},
-        {"zh-Hans", unsaved, QStringLiteral("已移入回收站 1 项cache items · 腾出 4 KB（1 项占用或保护已跳过） · 撤销记录未能保存 · 1 项未移动：磁盘空间不足，无法保存还原记录 · 1 项未删除：扫描后已有变动")},
-        {"zh-Hant", unsaved, QStringLiteral("已移入資源回收筒 1 項cache items · 騰出 4 KB（1 項佔用或保護已跳過） · 撤銷記錄未能儲存 · 1 項未移動：磁碟空間不足，無法儲存還原記錄 · 1 項未刪除：掃描後已有變動")},
+        {"zh-Hans", unsaved, QStringLiteral("已移入回收站 1 项 cache items · 腾出 4 KB（1 项占用或保护已跳过） · 撤销记录未能保存 · 1 项未移动：磁盘空间不足，无法保存还原记录 · 1 项未删除：扫描后已有变动")},
+        {"zh-Hant", unsaved, QStringLiteral("已移入資源回收筒 1 項 cache items · 騰出 4 KB（1 項佔用或保護已跳過） · 撤銷記錄未能儲存 · 1 項未移動：磁碟空間不足，無法儲存還原記錄 · 1 項未刪除：掃描後已有變動")},
         {"ja", unsaved, QStringLiteral("1 件のcache itemsをゴミ箱に移動 · 4 KB を解放（使用中または保護された 1 件をスキップ） · 元に戻すための記録を保存できませんでした · 1 件は移動していません：復元用の記録を保存する空き容量がありません · 1 件は削除していません：スキャン後に変更されています")},
     };
     for (const Case& c : cases) {
@@ -158,8 +158,8 @@ TEST(CleaningBanner, TemporaryItemsDeletedForGoodAreCountedApartFromTheMovedOnes
     unsaved.kind = Kind::purgeHistoryNotSaved;
     const Case cases[] = {
         {"en", b, QStringLiteral("Moved 2 cache items to Trash · Permanently deleted 1 temporary item · Freed 8 KB")},
-        {"zh-Hans", b, QStringLiteral("已移入回收站 2 项cache items · 永久删除 1 项临时文件 · 腾出 8 KB")},
-        {"zh-Hant", b, QStringLiteral("已移入資源回收筒 2 項cache items · 永久刪除 1 項臨時檔案 · 騰出 8 KB")},
+        {"zh-Hans", b, QStringLiteral("已移入回收站 2 项 cache items · 永久删除 1 项临时文件 · 腾出 8 KB")},
+        {"zh-Hant", b, QStringLiteral("已移入資源回收筒 2 項 cache items · 永久刪除 1 項臨時檔案 · 騰出 8 KB")},
         {"ja", b, QStringLiteral("2 件のcache itemsをゴミ箱に移動 · 一時ファイル 1 件を完全に削除 · 8 KB を解放")},
         {"en", unsaved,
          QStringLiteral("Moved 2 cache items to Trash · Permanently deleted 1 temporary item · Freed 8 KB · Could not save the undo record")},
@@ -242,8 +242,8 @@ TEST(CleaningBanner, SizesBelowOneKilobyteAreWrittenInBytes) {
     }
     const Case cases[] = {
         {"en", purge(2, 0, 512, true), QStringLiteral("Moved 2 cache items to Trash · Freed 512 bytes")},
-        {"zh-Hans", purge(2, 0, 512, false), QStringLiteral("已永久删除 2 项cache items · 释放 512 字节")},
-        {"zh-Hant", purge(2, 0, 512, true), QStringLiteral("已移入資源回收筒 2 項cache items · 騰出 512 位元組")},
+        {"zh-Hans", purge(2, 0, 512, false), QStringLiteral("已永久删除 2 项 cache items · 释放 512 字节")},
+        {"zh-Hant", purge(2, 0, 512, true), QStringLiteral("已移入資源回收筒 2 項 cache items · 騰出 512 位元組")},
         {"en", purge(2, 0, 0, true), QStringLiteral("Moved 2 cache items to Trash")},
         {"en", counted(Kind::undo, 1, 300), QStringLiteral("Undo complete · Restored 1 item (300 bytes)")},
         {"ja", counted(Kind::undo, 2, 300), QStringLiteral("元に戻しました · 2 件（300 バイト）を復元")},
@@ -268,7 +268,7 @@ TEST(CleaningBanner, OneOfAnythingIsOneItemInEnglish) {
         // One item of a batch whose name the banner does not know is one of the batch's label.
         {"en", purge(1, 0, 0, false), QStringLiteral("Permanently Deleted 1 of the cache items")},
         {"en", purge(1, 0, 0, true), QStringLiteral("Moved 1 of the cache items to Trash")},
-        {"zh-Hans", purge(1, 0, 0, true), QStringLiteral("已移入回收站 1 项cache items")},
+        {"zh-Hans", purge(1, 0, 0, true), QStringLiteral("已移入回收站 1 项 cache items")},
     };
     for (const Case& c : cases) {
         LanguageScope language(QString::fromLatin1(c.language));
@@ -311,19 +311,85 @@ TEST(CleaningBanner, BatchRestoresCountTheCopiesThatCameBackBesideNewerFiles) {
 TEST(CleaningBanner, PurgeTexts) {
     const Case cases[] = {
         {"en", purge(3, 0, 2'500'000, true), QStringLiteral("Moved 3 cache items to Trash · Freed 2.5 MB")},
-        {"en", purge(0, 4, 0, true), QStringLiteral("Moved 0 cache items to Trash (4 busy/protected skipped)")},
         {"en", purge(1, 3, 1000, false, {QStringLiteral("Slack"), QStringLiteral("Xcode")}),
          QStringLiteral("Permanently Deleted 1 of the cache items · Freed 1 KB · Skipped active app(s): quit Slack, Xcode first")},
         {"zh-Hans", purge(2, 1, 1'230'000'000, true),
-         QStringLiteral("已移入回收站 2 项cache items · 腾出 1.23 GB（1 项占用或保护已跳过）")},
+         QStringLiteral("已移入回收站 2 项 cache items · 腾出 1.23 GB（1 项占用或保护已跳过）")},
         {"zh-Hans", purge(2, 1, 0, false, {QStringLiteral("Xcode")}),
-         QStringLiteral("已永久删除 2 项cache items · 已跳过运行中软件 (Xcode)，请退出后再清")},
+         QStringLiteral("已永久删除 2 项 cache items · 已跳过运行中软件 (Xcode)，请退出后再清")},
         {"ja", purge(12345, 0, 4096, true), QStringLiteral("12345 件のcache itemsをゴミ箱に移動 · 4 KB を解放")},
     };
     for (const Case& c : cases) {
         LanguageScope language(QString::fromLatin1(c.language));
         EXPECT_EQ(c.banner.text(), c.text) << c.language;
         EXPECT_EQ(c.banner.category(), CleaningBanner::Category::purge);
+    }
+}
+
+// A purge given something that removed none of it is a failure, and says why; one that removed some says
+// what it left in place and why. A count and the batch's name never run together.
+TEST(CleaningBanner, APurgeThatRemovedNothingFailsAndSaysWhy) {
+    const auto left = [](int cleaned, bool trashOn, int denied, int failed, int changed, int refused,
+                         QStringList busy = {}, const QString& name = {}) {
+        CleaningBanner b = purge(cleaned, denied + failed + changed + refused, cleaned * 4096, trashOn, std::move(busy));
+        b.deniedCount = denied;
+        b.moveFailedCount = failed;
+        b.changedCount = changed;
+        b.name = name;
+        return b;
+    };
+    using Category = CleaningBanner::Category;
+    const struct {
+        const char* language;
+        CleaningBanner banner;
+        QString text;
+        Category category;
+    } cases[] = {
+        {"en", left(0, true, 1, 0, 0, 0, {}, "vim"),
+         QStringLiteral("Could not move \"vim\" to Trash: no permission to move it out of its folder"), Category::failure},
+        {"zh-Hans", left(0, true, 1, 0, 0, 0, {}, "vim"),
+         QStringLiteral("未能将「vim」移入回收站：没有将其移出所在文件夹的权限"), Category::failure},
+        {"zh-Hant", left(0, true, 1, 0, 0, 0, {}, "vim"),
+         QStringLiteral("未能將「vim」移入資源回收筒：沒有將其移出所在資料夾的權限"), Category::failure},
+        {"ja", left(0, true, 1, 0, 0, 0, {}, "vim"),
+         QStringLiteral("「vim」をゴミ箱に移動できませんでした：元のフォルダから移動する権限がありません"), Category::failure},
+        {"en", left(0, false, 0, 1, 0, 0, {}, "vim"), QStringLiteral("Could not delete \"vim\": the deletion failed"),
+         Category::failure},
+        {"en", left(0, true, 0, 0, 0, 4), QStringLiteral("Nothing was moved to Trash: a protected place or a kept copy (4 items)"),
+         Category::failure},
+        {"zh-Hans", left(0, true, 0, 0, 0, 2, {QStringLiteral("Xcode")}),
+         QStringLiteral("没有任何项目移入回收站：正被 Xcode 使用，请先退出（2 项）"), Category::failure},
+        {"en", left(0, false, 1, 0, 1, 1),
+         QStringLiteral("Nothing was deleted: a protected place or a kept copy (1 item) · no permission to delete it from its "
+                        "folder (1 item) · it changed since the scan (1 item)"),
+         Category::failure},
+        {"ja", left(0, true, 0, 2, 0, 0), QStringLiteral("ゴミ箱に移動した項目はありません：移動できませんでした（2 件）"),
+         Category::failure},
+        // Something went: a purge, with what stayed and why.
+        {"en", left(2, true, 1, 1, 0, 0),
+         QStringLiteral("Moved 2 cache items to Trash · Freed 8 KB · 1 item left in place: no permission to move it out of "
+                        "its folder · 1 item left in place: the move failed"),
+         Category::purge},
+        {"zh-Hant", left(2, true, 1, 0, 0, 0),
+         QStringLiteral("已移入資源回收筒 2 項 cache items · 騰出 8 KB · 1 項未移動：沒有將其移出所在資料夾的權限"), Category::purge},
+    };
+    for (const auto& c : cases) {
+        LanguageScope language(QString::fromLatin1(c.language));
+        EXPECT_EQ(c.banner.text(), c.text) << c.language;
+        EXPECT_EQ(c.banner.category(), c.category) << c.language << " " << c.text.toStdString();
+    }
+    // A batch named like one of its items: its name stands apart from the count in every language.
+    CleaningBanner vim = purge(2, 0, 0, true);
+    vim.label = QStringLiteral("vim");
+    const std::pair<const char*, QString> named[] = {
+        {"en", QStringLiteral("Moved 2 vim to Trash")},
+        {"zh-Hans", QStringLiteral("已移入回收站 2 项 vim")},
+        {"zh-Hant", QStringLiteral("已移入資源回收筒 2 項 vim")},
+        {"ja", QStringLiteral("2 件のvimをゴミ箱に移動")},
+    };
+    for (const auto& [lang, text] : named) {
+        LanguageScope language(QString::fromLatin1(lang));
+        EXPECT_EQ(vim.text(), text) << lang;
     }
 }
 

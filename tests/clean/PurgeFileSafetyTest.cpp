@@ -121,3 +121,32 @@ TEST(PurgeFileSafety, ADeleteThatStopsHalfwayReportsWhatItFreed) {
     EXPECT_FALSE(existsNoFollow(freeable));
     EXPECT_EQ(readAll(selected + QStringLiteral("/theirs/b.o")), QByteArray(9000, 'b'));
 }
+
+// An item in a folder the user may not change stays, and the outcome says it was for want of permission,
+// with the Trash on and off. Run as an ordinary user ("nobody" when the tests run as root, whom no
+// permission binds).
+TEST(PurgeFileSafety, AnItemInAFolderTheUserMayNotChangeIsCountedAsRefusedPermission) {
+    for (const bool trashOn : {true, false}) {
+        QTemporaryDir root(QStringLiteral("/tmp/kestrale-perm-XXXXXX"));
+        ASSERT_TRUE(root.isValid());
+        const QString home = root.path() + QStringLiteral("/home");
+        const QString selected = home + QStringLiteral("/share/vim");
+        HomeFixture::writeBytes(selected + QStringLiteral("/vimrc"), QByteArray(9000, 'v'));
+        ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+        if (::geteuid() == 0) chownTree(root.path(), ForkedChild::kUnprivilegedUid);
+        ::chmod(QFile::encodeName(home + QStringLiteral("/share")).constData(), 0555);
+
+        const PlatformTrash trash(root.path() + QStringLiteral("/data"));
+        const auto job = jobFor(trash, home, selected, 12288, trashOn);
+        const auto answer = ForkedChild::runAsUnprivileged([&] {
+            SystemPurgeFileOps ops(trash);
+            const PurgeWorker::Outcome outcome = PurgeWorker::run(job, ops);
+            return summary(outcome) + " denied " + Decimal::text(outcome.deniedCount).toUtf8() + " failed " +
+                   Decimal::text(outcome.moveFailedCount).toUtf8();
+        });
+        ::chmod(QFile::encodeName(home + QStringLiteral("/share")).constData(), 0755);
+        ASSERT_TRUE(answer.has_value()) << "trash " << trashOn;
+        EXPECT_EQ(*answer, "0 1 0 denied 1 failed 0") << "trash " << trashOn;
+        EXPECT_EQ(readAll(selected + QStringLiteral("/vimrc")), QByteArray(9000, 'v')) << "trash " << trashOn;
+    }
+}

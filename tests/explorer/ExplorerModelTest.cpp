@@ -449,27 +449,52 @@ TEST(ExplorerModel, WorksWithTheRealEngineOnAFixtureHome) {
     EXPECT_EQ(model.launchAgents().first().label, "com.example.sync");
 }
 
-// Removing a user unit runs systemctl as an argument list, shows the outcome, then goes on to the Trash
-// step whatever the outcome; without systemctl it goes on at once.
-TEST(ExplorerModel, AUserUnitIsDisabledBeforeItsFileGoes) {
+LaunchAgentEntry userUnit(const QString& name, bool running, bool runningKnown = true) {
+    LaunchAgentEntry unit;
+    unit.id = "/home/tester/.config/systemd/user/" + name;
+    unit.url = QUrl::fromLocalFile(unit.id);
+    unit.label = name;
+    unit.kind = StartupKind::userUnit;
+    unit.isRunning = running;
+    unit.runningKnown = runningKnown;
+    unit.enableLinks = {"/home/tester/.config/systemd/user/default.target.wants/" + name};
+    return unit;
+}
+
+// Removing a user unit stops it first only when it is seen running (systemctl as an argument list), shows
+// the outcome as it really was, then goes on to the Trash step whatever the outcome; a unit not seen
+// running, or without systemctl, goes on at once with nothing run and nothing reported. Once the unit's
+// files are back, the report about it goes.
+TEST(ExplorerModel, AUserUnitSeenRunningIsStoppedBeforeItsFilesGo) {
     FakeEngine engine;
     engine.executables = {"/usr/bin/systemctl"};
     ExplorerModel model(engine.services());
     int trashed = 0;
-    model.disableUserUnit("sync.service", [&] { ++trashed; });
+    model.stopUserUnit(userUnit("sync.service", true), [&] { ++trashed; });
     ASSERT_EQ(engine.runs.size(), 1u);
     EXPECT_EQ(engine.runs[0].executable, "/usr/bin/systemctl");
-    EXPECT_EQ(engine.runs[0].arguments, (QStringList{"--user", "disable", "--now", "--", "sync.service"}));
-    EXPECT_EQ(engine.runs[0].title, "Stopped and disabled sync.service (cannot be undone)");
-    EXPECT_EQ(trashed, 0) << "the file waits for the command";
-    finish(engine.runs[0], "Exit code 1", false);
+    EXPECT_EQ(engine.runs[0].arguments, (QStringList{"--user", "stop", "--", "sync.service"}));
+    EXPECT_EQ(engine.runs[0].title, "Stopped sync.service");
+    EXPECT_EQ(trashed, 0) << "the files wait for the command";
+    finish(engine.runs[0], "Failed to stop sync.service: Access denied", false);
     ASSERT_TRUE(spinUntil([&] { return trashed == 1; }));
-    EXPECT_FALSE(model.maintenanceResult()->succeeded);
+    ASSERT_TRUE(model.maintenanceResult());
+    EXPECT_EQ(model.maintenanceResult()->title, "Could not stop sync.service");
+    EXPECT_EQ(model.maintenanceResult()->detail, "Failed to stop sync.service: Access denied");
 
+    model.forgetResultAbout({"/home/tester/.config/systemd/user/other.service"});
+    EXPECT_TRUE(model.maintenanceResult()) << "a restore of another file leaves it";
+    model.forgetResultAbout({"/home/tester/.config/systemd/user/default.target.wants/sync.service"});
+    EXPECT_FALSE(model.maintenanceResult()) << "its files are back: it no longer says what is so";
+
+    for (const LaunchAgentEntry& quiet : {userUnit("idle.service", false), userUnit("unknown.service", false, false)}) {
+        model.stopUserUnit(quiet, [&] { ++trashed; });
+    }
     engine.executables.clear();
-    model.disableUserUnit("other.service", [&] { ++trashed; });
+    model.stopUserUnit(userUnit("other.service", true), [&] { ++trashed; });
     EXPECT_EQ(engine.runs.size(), 1u);
-    EXPECT_EQ(trashed, 2);
+    EXPECT_EQ(trashed, 4);
+    EXPECT_FALSE(model.maintenanceResult());
 }
 
 // A unit's name is its file's name in the home. One that systemctl would take as an option (or that is
@@ -485,14 +510,14 @@ TEST(ExplorerModel, AUnitNameThatIsNotOneIsNeverRun) {
                                "sync.service --global", ".service", "sync", "sync.exe", "a@b@c.service",
                                QString(300, u'a') + ".service"};
     for (const QString& name : hostile) {
-        EXPECT_FALSE(MaintenanceCommands::disableUserUnit(name, [](const QString&) { return true; })) << name.toStdString();
-        model.disableUserUnit(name, [&] { ++trashed; });
+        EXPECT_FALSE(MaintenanceCommands::stopUserUnit(name, [](const QString&) { return true; })) << name.toStdString();
+        model.stopUserUnit(userUnit(name, true), [&] { ++trashed; });
     }
     EXPECT_TRUE(engine.runs.empty());
     EXPECT_EQ(trashed, 0);
     for (const QString& name : {QStringLiteral("sync.service"), QStringLiteral("backup@home.timer"),
                                 QStringLiteral("a:b_c-d.e\\x2d.socket")}) {
-        const auto command = MaintenanceCommands::disableUserUnit(name, [](const QString&) { return true; });
+        const auto command = MaintenanceCommands::stopUserUnit(name, [](const QString&) { return true; });
         ASSERT_TRUE(command) << name.toStdString();
         EXPECT_EQ(command->arguments.mid(command->arguments.size() - 2), (QStringList{"--", name}));
     }

@@ -337,3 +337,29 @@ TEST(FolderListing, MarksFiguresCutShortByTheDepthBound) {
     EXPECT_EQ(listing.foldersBeyondDepth, 1);
     EXPECT_TRUE(listing.totalIsLowerBound());
 }
+
+// Whether the entries of a listed folder may be moved out of it is the folder's own answer for the user
+// who lists it: a folder it may not write to (as /usr/share is for anyone but root) offers none. Listed as
+// an ordinary user, as root may change any folder.
+TEST(FolderListing, SaysWhetherTheUserMayMoveEntriesOutOfTheFolder) {
+    UnreadableTree tree;
+    ASSERT_TRUE(tree.isValid());
+    tree.writeFile("Open/vim/big.bin", 2 * MiB);
+    tree.writeFile("Shared/vim/big.bin", 2 * MiB);
+    const struct {
+        const char* folder;
+        mode_t mode;
+        bool movable;
+    } cases[] = {{"Open", 0777, true}, {"Shared", 0555, false}};
+    for (const auto& c : cases) {
+        const QString folder = tree.path(QString::fromLatin1(c.folder));
+        ::chmod(QFile::encodeName(folder).constData(), c.mode);
+        const auto result = OrdinaryUser::run([&] {
+            const DirectoryInspection inspection = inspectDirectory(QUrl::fromLocalFile(folder), 32);
+            return QByteArray::number(inspection.children.size()) + (inspection.entriesMovable ? " movable" : " fixed");
+        });
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        ASSERT_TRUE(result) << c.folder;
+        EXPECT_EQ(*result, QByteArray("1") + (c.movable ? " movable" : " fixed")) << c.folder;
+    }
+}

@@ -35,6 +35,13 @@ TEST(StartupEntries, ReadsAutostartEntriesAndUserUnitsOfTheConfigHome) {
     QDir().mkpath(home.path(".config/systemd/user/default.target.wants"));
     QFile::link(home.path(".config/systemd/user/sync.service"),
                 home.path(".config/systemd/user/default.target.wants/sync.service"));
+    // Links that enabling made elsewhere: they go and come back with their unit.
+    QDir().mkpath(home.path(".config/systemd/user/timers.target.requires"));
+    QFile::link(home.path(".config/systemd/user/backup.timer"),
+                home.path(".config/systemd/user/timers.target.requires/backup.timer"));
+    QDir().mkpath(home.path(".config/systemd/user/graphical-session.target.upholds"));
+    QFile::link(home.path(".config/systemd/user/sync.service"),
+                home.path(".config/systemd/user/graphical-session.target.upholds/sync.service"));
     const StartupEntries::UnitActivity activity = [](const QString& unit) -> std::optional<bool> {
         if (unit == "sync.service") return true;
         if (unit == "idle.service") return false;
@@ -50,16 +57,19 @@ TEST(StartupEntries, ReadsAutostartEntriesAndUserUnitsOfTheConfigHome) {
         bool enabled;
         bool running;
         bool known;
+        QStringList links;  // its enable links, relative to the config home, in any order
     };
     const Case cases[] = {
-        {"Chat", StartupKind::autostartEntry, "autostart/chat.desktop", "chat", true, true, true},
+        {"Chat", StartupKind::autostartEntry, "autostart/chat.desktop", "chat", true, true, true, {}},
         // Switched off: not running, whatever runs under its program's name.
-        {"Off", StartupKind::autostartEntry, "autostart/off.desktop", "chat", false, false, true},
-        {"Gone", StartupKind::autostartEntry, "autostart/gone.desktop", "sync", false, false, true},
-        {"nameless", StartupKind::autostartEntry, "autostart/nameless.desktop", "tool", true, false, true},
-        {"sync.service", StartupKind::userUnit, "systemd/user/sync.service", "rsync", true, true, true},
-        {"idle.service", StartupKind::userUnit, "systemd/user/idle.service", "idle", false, false, true},
-        {"backup.timer", StartupKind::userUnit, "systemd/user/backup.timer", "backup.service", false, false, false},
+        {"Off", StartupKind::autostartEntry, "autostart/off.desktop", "chat", false, false, true, {}},
+        {"Gone", StartupKind::autostartEntry, "autostart/gone.desktop", "sync", false, false, true, {}},
+        {"nameless", StartupKind::autostartEntry, "autostart/nameless.desktop", "tool", true, false, true, {}},
+        {"sync.service", StartupKind::userUnit, "systemd/user/sync.service", "rsync", true, true, true,
+         {"systemd/user/default.target.wants/sync.service", "systemd/user/graphical-session.target.upholds/sync.service"}},
+        {"idle.service", StartupKind::userUnit, "systemd/user/idle.service", "idle", false, false, true, {}},
+        {"backup.timer", StartupKind::userUnit, "systemd/user/backup.timer", "backup.service", false, false, false,
+         {"systemd/user/timers.target.requires/backup.timer"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -72,6 +82,12 @@ TEST(StartupEntries, ReadsAutostartEntriesAndUserUnitsOfTheConfigHome) {
         EXPECT_EQ(entry->isEnabled, c.enabled);
         EXPECT_EQ(entry->isRunning, c.running);
         EXPECT_EQ(entry->runningKnown, c.known);
+        QStringList links;
+        for (const QString& link : entry->enableLinks) links << link.mid(config.size() + 1);
+        links.sort();
+        QStringList expected = c.links;
+        expected.sort();
+        EXPECT_EQ(links, expected);
     }
     EXPECT_EQ(entries.size(), std::size(cases));
     // Autostart entries first, then units, each by label.

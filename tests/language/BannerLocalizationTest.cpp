@@ -47,10 +47,10 @@ struct Shown {
 // the last purge freed and whatever words a file name holds.
 TEST(BannerLocalization, RecordedBannersOfEveryKindInFourLanguages) {
     const Shown cases[] = {
-        {purge(true, 3, 2'500'000), "Moved 3 caches to Trash · Freed 2.5 MB", "已移入回收站 3 项caches · 腾出 2.5 MB",
-         "已移入資源回收筒 3 項caches · 騰出 2.5 MB", "3 件のcachesをゴミ箱に移動 · 2.5 MB を解放"},
-        {purge(false, 1, 1000), "Permanently Deleted 1 of the caches · Freed 1 KB", "已永久删除 1 项caches · 释放 1 KB",
-         "已永久刪除 1 項caches · 釋放 1 KB", "1 件のcachesを完全に削除 · 1 KB を解放"},
+        {purge(true, 3, 2'500'000), "Moved 3 caches to Trash · Freed 2.5 MB", "已移入回收站 3 项 caches · 腾出 2.5 MB",
+         "已移入資源回收筒 3 項 caches · 騰出 2.5 MB", "3 件のcachesをゴミ箱に移動 · 2.5 MB を解放"},
+        {purge(false, 1, 1000), "Permanently Deleted 1 of the caches · Freed 1 KB", "已永久删除 1 项 caches · 释放 1 KB",
+         "已永久刪除 1 項 caches · 釋放 1 KB", "1 件のcachesを完全に削除 · 1 KB を解放"},
         {banner(Kind::undo, 2, 3'000'000), "Undo complete · Restored 2 items (3.0 MB)", "已撤销上次清理 · 原路还原 2 项（3.0 MB）",
          "已撤銷上次清理 · 原路還原 2 項（3.0 MB）", "元に戻しました · 2 件（3.0 MB）を復元"},
         {banner(Kind::undoAlreadyGone), "Last cleaned batch was already permanently removed from System Trash.",

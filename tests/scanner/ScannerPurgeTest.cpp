@@ -121,7 +121,9 @@ TEST(ScannerPurge, SkipsKeptOriginalsTrashContentsAndDockerData) {
     EXPECT_EQ(h.scanner->lastSkippedCount(), 4);
     EXPECT_DOUBLE_EQ(h.scanner->purgeProgress(), 0.08) << "skipped items publish no progress";
     EXPECT_EQ(h.sounds, QStringList{QStringLiteral("Funk")});
-    EXPECT_EQ(h.scanner->lastPurgeBanner(), QStringLiteral("Moved 0 cache items to Trash (4 busy/protected skipped)"));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(),
+              QStringLiteral("Nothing was moved to Trash: a protected place or a kept copy (4 items)"));
+    EXPECT_EQ(h.scanner->lastCleaningBanner()->category(), CleaningBanner::Category::failure);
     EXPECT_TRUE(h.scanner->recentPurgeRecords().isEmpty());
 }
 
@@ -162,7 +164,7 @@ TEST(ScannerPurge, AFolderHoldingAKeptOriginalIsSkippedWhileTheKeptCopyIsInIt) {
         if (!c.folderGoes) {
             EXPECT_TRUE(h.exists(QStringLiteral("Library/Caches/app/keep.bin")));
             EXPECT_EQ(h.scanner->lastPurgeBanner(),
-                      QStringLiteral("Moved 0 cache items to Trash (1 busy/protected skipped)"));
+                      QStringLiteral("Could not move \"app\" to Trash: a protected place or a kept copy"));
         }
     }
 }
@@ -205,7 +207,7 @@ TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {
              h.item(QStringLiteral("Library/Developer/Xcode/Archives"), 1)});
     EXPECT_TRUE(h.exists(QStringLiteral("Library/Developer/Xcode/DerivedData/x")));
     EXPECT_EQ(h.scanner->lastPurgeBanner(),
-              QStringLiteral("Moved 0 cache items to Trash · Skipped active app(s): quit Xcode first"));
+              QStringLiteral("Nothing was moved to Trash: in use by Xcode, quit it first (2 items)"));
 }
 
 TEST(ScannerPurge, RefusesAnEmptyBatchAndASecondPurgeWithoutACallback) {
@@ -285,7 +287,7 @@ TEST(ScannerPurge, AWorkspacesBatchIsNamedInTheActiveLanguage) {
         const char* banner;
     } cases[] = {
         {"en", "Moved 2 large files to Trash · Freed 8 KB"},
-        {"zh-Hans", "已移入回收站 2 项大体积文件 · 腾出 8 KB"},
+        {"zh-Hans", "已移入回收站 2 项 大体积文件 · 腾出 8 KB"},
         {"ja", "2 件の大容量ファイルをゴミ箱に移動 · 8 KB を解放"},
     };
     for (const auto& c : cases) {

@@ -74,8 +74,9 @@ TEST(DesktopAppsJourney, ASystemApplicationOffersNoRemoval) {
     EXPECT_TRUE(QFileInfo::exists(j.paintEntry));
 }
 
-// The power tools list the autostart entry and the unit; removing each goes through the purge (the
-// unit stopped and disabled first, by an argument list), and Ctrl+Z brings the autostart entry back.
+// The power tools list the autostart entry and the unit; removing each goes through the purge (the unit
+// with its enable link, in one batch; nothing is stopped when it is not seen running), and each Ctrl+Z
+// brings one back whole: the unit's file and its link, the autostart entry.
 TEST(DesktopAppsJourney, StartupEntriesAreRemovedThroughThePurge) {
     DesktopJourney j;
     j.show();
@@ -103,8 +104,12 @@ TEST(DesktopAppsJourney, StartupEntriesAreRemovedThroughThePurge) {
     rowFor("sync.service")->trashButton()->click();
     ASSERT_TRUE(spinUntil([&] { return !QFileInfo::exists(j.syncUnit); }, 30000));
     ASSERT_TRUE(j.waitIdle());
-    EXPECT_EQ(j.commandsRun,
-              (QList<QStringList>{{"/usr/bin/systemctl", "--user", "disable", "--now", "--", "sync.service"}}));
+    EXPECT_TRUE(j.commandsRun.isEmpty()) << "a unit not seen running is not stopped";
+    EXPECT_FALSE(QFileInfo(j.syncLink).isSymLink()) << "its enable link left with it";
+    ASSERT_EQ(j.scanner().recentPurgeRecords().size(), 3);
+    for (const PurgeHistoryRecord& record : j.scanner().recentPurgeRecords().mid(0, 2)) {
+        EXPECT_TRUE(inTrash(j.world.home, record)) << record.originalURL.toLocalFile().toStdString();
+    }
 
     ASSERT_TRUE(spinUntil([&] { return view->toolbox()->agentRows().isEmpty(); }));
 
@@ -113,7 +118,10 @@ TEST(DesktopAppsJourney, StartupEntriesAreRemovedThroughThePurge) {
     QTest::keyClick(j.window.get(), Qt::Key_Z, Qt::ControlModifier);
     ASSERT_TRUE(spinUntil([&] { return QFileInfo::exists(j.syncUnit); }, 30000));
     ASSERT_TRUE(j.waitIdle());
+    EXPECT_TRUE(QFileInfo(j.syncLink).isSymLink()) << "enabled again: its link is back";
+    EXPECT_EQ(QFileInfo(j.syncLink).symLinkTarget(), j.syncUnit);
     EXPECT_TRUE(spinUntil([&] { return rowFor("sync.service") != nullptr; })) << "the unit's row is back";
+    EXPECT_TRUE(rowFor("sync.service")->agent().isEnabled);
     EXPECT_EQ(view->toolbox()->agentRows().size(), 1);
     EXPECT_TRUE(view->tabs()->titles()[1].endsWith("(1)")) << view->tabs()->titles()[1].toStdString();
     QTest::keyClick(j.window.get(), Qt::Key_Z, Qt::ControlModifier);
@@ -121,6 +129,37 @@ TEST(DesktopAppsJourney, StartupEntriesAreRemovedThroughThePurge) {
     EXPECT_TRUE(spinUntil([&] { return view->toolbox()->agentRows().size() == 2; })) << "the autostart entry's row is back";
     EXPECT_NE(rowFor("Chat"), nullptr);
     EXPECT_TRUE(view->tabs()->titles()[1].endsWith("(2)")) << view->tabs()->titles()[1].toStdString();
+}
+
+// A unit seen running is stopped before its files go, and the power tools say so, whole; once Ctrl+Z has
+// brought its files back, that report leaves the tab.
+TEST(DesktopAppsJourney, AStoppedUnitsReportLeavesWhenItsFilesComeBack) {
+    DesktopJourney j;
+    j.unitsActive = true;
+    j.show();
+    j.open(Workspace::explorer);
+    auto* view = j.workspace<ExplorerWorkspaceView>(Workspace::explorer);
+    view->setSubTab(1);
+    LaunchAgentRow* sync = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        for (LaunchAgentRow* row : view->toolbox()->agentRows()) {
+            if (row->agent().label == "sync.service") sync = row;
+        }
+        return sync != nullptr;
+    }));
+    sync->trashButton()->click();
+    ASSERT_TRUE(spinUntil([&] { return !QFileInfo::exists(j.syncUnit); }, 30000));
+    ASSERT_TRUE(j.waitIdle());
+    EXPECT_EQ(j.commandsRun, (QList<QStringList>{{"/usr/bin/systemctl", "--user", "stop", "--", "sync.service"}}));
+    EXPECT_TRUE(view->toolbox()->resultBanner()->isVisible());
+    EXPECT_EQ(view->toolbox()->resultTitle(), "Stopped sync.service");
+
+    j.window->activateWindow();
+    QTest::keyClick(j.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(spinUntil([&] { return QFileInfo::exists(j.syncUnit) && QFileInfo(j.syncLink).isSymLink(); }, 30000));
+    ASSERT_TRUE(j.waitIdle());
+    EXPECT_FALSE(j.window->explorer()->maintenanceResult());
+    EXPECT_TRUE(spinUntil([&] { return !view->toolbox()->resultBanner()->isVisible(); }));
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 namespace WindowTest {
 
 struct DesktopJourney : Journey {
-    QString codeCache, codeGpuCache, codeSettings, notesCache, notesData, paintEntry, chatAutostart, syncUnit;
+    QString codeCache, codeGpuCache, codeSettings, notesCache, notesData, paintEntry, chatAutostart, syncUnit, syncLink;
+    // Whether the user units run, as the startup list reads it (none: it cannot be read).
+    std::optional<bool> unitsActive;
     // The commands the power tools ran (none reaches this machine's systemd).
     QList<QStringList> commandsRun;
 
@@ -38,10 +40,11 @@ struct DesktopJourney : Journey {
                                     QByteArray("[Desktop Entry]\nType=Application\nName=Chat\nExec=/usr/bin/chat\n"));
         syncUnit = h.writeFile(".config/systemd/user/sync.service", QByteArray("[Service]\nExecStart=/usr/bin/rsync -a\n"));
         QDir().mkpath(h.path(".config/systemd/user/default.target.wants"));
-        QFile::link(syncUnit, h.path(".config/systemd/user/default.target.wants/sync.service"));
+        syncLink = h.path(".config/systemd/user/default.target.wants/sync.service");
+        QFile::link(syncUnit, syncLink);
         world.adjustExplorer = [this, config = h.path(".config")](ExplorerServices& services) {
-            services.scanLaunchAgents = [config](const QUrl&) {
-                return StartupEntries::scan(config, {}, [](const QString&) { return std::optional<bool>(); });
+            services.scanLaunchAgents = [this, config](const QUrl&) {
+                return StartupEntries::scan(config, {}, [active = unitsActive](const QString&) { return active; });
             };
             services.isExecutableFile = [](const QString& path) { return path == QLatin1String("/usr/bin/systemctl"); };
             services.runShellMaintenance = [this](const QString& executable, const QStringList& arguments,

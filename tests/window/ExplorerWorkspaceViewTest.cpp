@@ -6,6 +6,7 @@
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
 
@@ -19,7 +20,9 @@
 #include "window/WindowModel.h"
 #include "workspaces/explorer/ExplorerWorkspaceView.h"
 #include "workspaces/explorer/ExplorerNodeList.h"
+#include "workspaces/explorer/PowerToolboxBody.h"
 #include "workspaces/explorer/SegmentedTabs.h"
+#include "workspaces/shared/FeedbackBanner.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "ScannerTestAccess.h"
 
@@ -486,4 +489,117 @@ TEST(ExplorerWorkspaceView, EachListingLandsAtOnceWithAnimationsOff) {
     EXPECT_TRUE(w.list()->isVisible());
     EXPECT_FALSE(w.view()->isListingEasing());
     EXPECT_FALSE(w.list()->graphicsEffect()->isEnabled());
+}
+
+// `docker system prune -af` removes what nothing brings back: the card asks first, in the window's
+// language, saying what goes and that it cannot be undone, with Cancel as the default answer (Return and
+// Escape keep everything); only the red button runs it.
+TEST(ExplorerWorkspaceView, TheDockerPruneAsksFirstWithCancelAsTheDefault) {
+    QList<QStringList> runs;
+    ExplorerWindow w({}, {}, [&](WindowWorld& world) {
+        world.adjustExplorer = [&runs](ExplorerServices& services) {
+            services.dockerCandidates = {QStringLiteral("/opt/fake/docker")};
+            services.isExecutableFile = [](const QString& path) { return path == QLatin1String("/opt/fake/docker"); };
+            services.runShellMaintenance = [&runs](const QString& executable, const QStringList& arguments,
+                                                   const QString& title) {
+                runs << (QStringList{executable} + arguments);
+                return QtFuture::makeReadyFuture(MaintenanceResult{title, QStringLiteral("Total reclaimed space: 0B"), true});
+            };
+        };
+    });
+    w.view()->setSubTab(1);
+    QAbstractButton* docker = w.view()->toolbox()->cards()[1];
+    const auto question = [&]() -> QMessageBox* {
+        docker->click();
+        return w.window->findChild<QMessageBox*>();
+    };
+
+    const struct {
+        const char* language;
+        const char* title;
+        const char* says;    // part of the message: what goes
+        const char* undone;  // part of the message: that it cannot come back
+        const char* button;
+    } languages[] = {
+        {"en", "Run Docker System Prune?", "every stopped container", "cannot be restored or undone", "Prune Permanently"},
+        {"zh-Hans", "确认执行 Docker 系统清理？", "所有已停止的容器", "无法还原，也无法撤销", "永久清理"},
+        {"zh-Hant", "確認執行 Docker 系統清理？", "所有已停止的容器", "無法還原，也無法復原", "永久清理"},
+        {"ja", "Docker のシステムクリーンを実行しますか？", "停止中のすべてのコンテナ", "復元も取り消しもできません", "完全に削除"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(l.language));
+        QMessageBox* dialog = question();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(w.window->state().pendingConfirmation);
+        const PendingConfirmation& asked = *w.window->state().pendingConfirmation;
+        EXPECT_EQ(asked.title, QString::fromUtf8(l.title));
+        EXPECT_TRUE(asked.message.contains(QString::fromUtf8(l.says))) << asked.message.toStdString();
+        EXPECT_TRUE(asked.message.contains(QString::fromUtf8(l.undone))) << asked.message.toStdString();
+        EXPECT_EQ(asked.confirmButtonTitle, QString::fromUtf8(l.button));
+        EXPECT_TRUE(asked.isDestructive);
+        ASSERT_NE(dialog->defaultButton(), nullptr);
+        EXPECT_EQ(dialog->buttonRole(dialog->defaultButton()), QMessageBox::RejectRole) << "Cancel is the default";
+        EXPECT_TRUE(runs.isEmpty()) << "nothing runs before the answer";
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        spinFor(50);
+        EXPECT_FALSE(w.window->state().pendingConfirmation);
+        EXPECT_TRUE(runs.isEmpty()) << "Escape keeps everything";
+    }
+    AppSettings::shared().setLanguageRaw(QStringLiteral("en"));
+
+    QMessageBox* dialog = question();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClick(dialog->defaultButton(), Qt::Key_Return);
+    spinFor(50);
+    EXPECT_TRUE(runs.isEmpty()) << "Return presses Cancel";
+
+    dialog = question();
+    ASSERT_NE(dialog, nullptr);
+    for (QAbstractButton* button : dialog->buttons()) {
+        if (dialog->buttonRole(button) == QMessageBox::DestructiveRole) button->click();
+    }
+    ASSERT_TRUE(spinUntil([&] { return !runs.isEmpty() && !w.model()->isRunningMaintenance(); }));
+    EXPECT_EQ(runs, (QList<QStringList>{{"/opt/fake/docker", "system", "prune", "-af"}}));
+    AppSettings::shared().setLanguageRaw(QStringLiteral("system"));
+}
+
+// In a folder the user may not change (as /usr/share is), no row offers the Trash; and a Trash that moved
+// nothing is reported as the failure it is, saying why, never as a success.
+TEST(ExplorerWorkspaceView, NothingMovedIsAFailureAndAFolderTheUserMayNotChangeOffersNoTrash) {
+    QString fixedFolder;
+    ExplorerWindow w({}, [](HomeFixture& home) { home.writeFile("Shared/vim/big.bin", 2 * MiB, 'v'); },
+                     [&](WindowWorld& world) {
+                         fixedFolder = world.home.path("Shared");
+                         world.adjustExplorer = [&fixedFolder](ExplorerServices& services) {
+                             services.inspectDirectory = [&fixedFolder, inspect = services.inspectDirectory](
+                                                             const QUrl& folder, int most) {
+                                 ExplorerEngine::DirectoryInspection inspection = inspect(folder, most);
+                                 // As the disk answers an ordinary user for a system folder.
+                                 if (folder.toLocalFile() == fixedFolder) inspection.entriesMovable = false;
+                                 return inspection;
+                             };
+                         };
+                     });
+    const auto trashButton = [&](const QString& name) {
+        const int row = w.rowOf(name);
+        EXPECT_GE(row, 0) << name.toStdString();
+        const QModelIndex index = w.list()->nodeModel()->index(row);
+        return w.list()->rowDelegate()->geometry(w.list()->visualRect(index), w.list()->nodeModel()->node(row)).trash;
+    };
+    EXPECT_FALSE(trashButton("junk.bin").isEmpty());
+    w.click("Shared", ExplorerNodeList::Hit::row);
+    ASSERT_TRUE(spinUntil([&] { return !w.model()->isScanningFolder() && w.rowOf("vim") >= 0; }));
+    EXPECT_TRUE(trashButton("vim").isEmpty());
+
+    // The program's own data is never moved: asked anyway, the purge moves nothing and says why.
+    const QString own = w.world.home.dataHome() + "/Kestrale/own.bin";
+    HomeFixture::writeBytes(own, QByteArray(4096, 'o'));
+    w.window->trashFromExplorer(QUrl::fromLocalFile(own), 4096, QStringLiteral("own.bin"));
+    ASSERT_TRUE(spinUntil([&] { return !w.window->scanner()->isPurgingAnimation() && w.window->shell()->isBannerShown(); }));
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_EQ(w.window->shell()->bannerText(), "Could not move \"own.bin\" to Trash: a protected place or a kept copy");
+    ASSERT_NE(w.window->shell()->feedbackBanner(), nullptr);
+    EXPECT_TRUE(w.window->shell()->feedbackBanner()->isFailure());
+    EXPECT_EQ(w.window->shell()->feedbackBanner()->symbolName(), "exclamationmark.triangle.fill");
 }

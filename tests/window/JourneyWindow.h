@@ -51,11 +51,12 @@ namespace WindowTest {
 
 inline constexpr qint64 journeyMiB = 1'048'576;
 
-// The record's item sits in the fixture Trash with its .trashinfo.
+// The record's item sits in the fixture Trash with its .trashinfo (a link there counts, wherever it points).
 inline bool inTrash(const HomeFixture& home, const PurgeHistoryRecord& record) {
     const QString trashed = record.trashedURL.toLocalFile();
     const QString name = trashed.mid(trashed.lastIndexOf(QLatin1Char('/')) + 1);
-    return trashed.startsWith(home.trashFiles() + QLatin1Char('/')) && QFileInfo::exists(trashed) &&
+    return trashed.startsWith(home.trashFiles() + QLatin1Char('/')) &&
+           (QFileInfo::exists(trashed) || QFileInfo(trashed).isSymLink()) &&
            QFileInfo::exists(home.trashInfo() + QLatin1Char('/') + name + QStringLiteral(".trashinfo"));
 }
 

@@ -310,6 +310,6 @@ TEST(ExplorerViewLogic, StartupEntriesSayWhatTheyKnow) {
     LaunchAgentEntry agent = unit;
     agent.kind = StartupKind::launchAgent;
     agent.url = QUrl::fromLocalFile("/h/Library/LaunchAgents/a.plist");
-    EXPECT_EQ(ExplorerViewLogic::userUnitAt({agent, unit}, unit.url), std::optional<QString>("sync.service"));
+    EXPECT_EQ(ExplorerViewLogic::userUnitAt({agent, unit}, unit.url), std::optional<LaunchAgentEntry>(unit));
     EXPECT_EQ(ExplorerViewLogic::userUnitAt({agent, unit}, agent.url), std::nullopt);
 }

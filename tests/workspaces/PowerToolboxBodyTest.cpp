@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 
 #include "QStringPrinting.h"
@@ -153,4 +154,31 @@ TEST(PowerToolboxBody, AnEntryNotOfferedForRemovalHasNoTrashButton) {
     EXPECT_EQ(asked, 0);
     body.agentRows()[0]->trashButton()->click();
     EXPECT_EQ(asked, 1);
+}
+
+// A result is shown whole in a narrow tab: its title and its detail (a long path, spaces and all) wrap onto
+// as many lines as they take, and no word of them is cut or elided.
+TEST(PowerToolboxBody, ALongResultIsShownWhole) {
+    PowerToolboxBody body;
+    body.resize(520, 700);
+    const QString title = QStringLiteral("Could not stop a-unit-with-a-rather-long-name-for-a-narrow-tab@instance.service");
+    const QString detail =
+        QStringLiteral("Failed to stop a-unit-with-a-rather-long-name-for-a-narrow-tab@instance.service: Unit is masked by "
+                       "/home/al/.config/systemd/user/a-unit-with-a-rather-long-name-for-a-narrow-tab@instance.service "
+                       "and cannot be stopped from here");
+    body.display(MaintenanceResult{title, detail, false}, false, {}, {}, AppLanguage::en, Palette());
+    body.show();
+    body.layout()->activate();
+    QList<QLabel*> shown;
+    for (QLabel* label : body.resultBanner()->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&body) && !label->text().isEmpty()) shown << label;
+    }
+    QStringList texts;
+    for (QLabel* label : shown) {
+        texts << label->text().remove(QChar(0x200B));
+        EXPECT_TRUE(label->wordWrap()) << label->text().toStdString();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+    }
+    EXPECT_EQ(texts, (QStringList{title, detail}));
+    EXPECT_EQ(body.resultDetail(), detail);
 }

@@ -48,7 +48,8 @@ Suffix skippedSuffix(const CleaningBanner& b) {
                 QStringLiteral(" · 已跳过运行中软件 (") + names + QStringLiteral(")，请退出后再清"),
                 QStringLiteral(" · 実行中のアプリをスキップしました：") + names + QStringLiteral(" を終了してから再度お試しください")};
     }
-    if (const int busy = b.skippedCount - b.unrecordedCount - b.changedCount; busy > 0) {
+    if (const int busy = b.skippedCount - b.unrecordedCount - b.changedCount - b.deniedCount - b.moveFailedCount;
+        busy > 0) {
         const QString s = Decimal::text(busy);
         return {QStringLiteral(" (") + s + QStringLiteral(" busy/protected skipped)"),
                 QStringLiteral("（") + s + QStringLiteral(" 项占用或保护已跳过）"),
@@ -82,6 +83,105 @@ CleaningBanner::Texts withChanged(const CleaningBanner& b, const CleaningBanner:
 
 using Texts = CleaningBanner::Texts;
 
+// Why items were left in place, as a clause that reads for one item and for several.
+Texts deniedReason(bool trashOn) {
+    return trashOn ? Texts{QStringLiteral("no permission to move it out of its folder"),
+                           QStringLiteral("没有将其移出所在文件夹的权限"), QStringLiteral("沒有將其移出所在資料夾的權限"),
+                           QStringLiteral("元のフォルダから移動する権限がありません")}
+                   : Texts{QStringLiteral("no permission to delete it from its folder"),
+                           QStringLiteral("没有从所在文件夹删除它的权限"), QStringLiteral("沒有從所在資料夾刪除它的權限"),
+                           QStringLiteral("元のフォルダから削除する権限がありません")};
+}
+
+Texts moveFailedReason(bool trashOn) {
+    return trashOn ? Texts{QStringLiteral("the move failed"), QStringLiteral("移动失败"), QStringLiteral("移動失敗"),
+                           QStringLiteral("移動できませんでした")}
+                   : Texts{QStringLiteral("the deletion failed"), QStringLiteral("删除失败"), QStringLiteral("刪除失敗"),
+                           QStringLiteral("削除できませんでした")};
+}
+
+// Items left in place for want of permission, or because their move failed otherwise, after the words of
+// a purge that removed something.
+Texts withMoveFailures(const CleaningBanner& b, Texts t) {
+    const auto part = [&](int count, const Texts& reason) {
+        const QString c = Decimal::text(count);
+        const bool trashOn = b.movedToTrash;
+        return appended(t, {QStringLiteral(" · ") + c + items(count) + QStringLiteral(" left in place: ") + reason.en,
+                            QStringLiteral(" · ") + c + (trashOn ? QStringLiteral(" 项未移动：") : QStringLiteral(" 项未删除：")) +
+                                reason.zhHans,
+                            QStringLiteral(" · ") + c + (trashOn ? QStringLiteral(" 項未移動：") : QStringLiteral(" 項未刪除：")) +
+                                *reason.zhHant,
+                            QStringLiteral(" · ") + c +
+                                (trashOn ? QStringLiteral(" 件は移動していません：") : QStringLiteral(" 件は削除していません：")) +
+                                *reason.ja});
+    };
+    if (b.deniedCount > 0) t = part(b.deniedCount, deniedReason(b.movedToTrash));
+    if (b.moveFailedCount > 0) t = part(b.moveFailedCount, moveFailedReason(b.movedToTrash));
+    return t;
+}
+
+// A purge that removed nothing: what it could not do, and each reason, with how many items it kept when
+// the batch held more than one.
+Texts nothingRemovedTexts(const CleaningBanner& b) {
+    const bool trashOn = b.movedToTrash;
+    const bool one = b.skippedCount == 1;
+    Texts head = !b.name.isEmpty() && one
+                     ? (trashOn ? Texts{QStringLiteral("Could not move ") + quoted(b.name) + QStringLiteral(" to Trash"),
+                                        QStringLiteral("未能将") + corner(b.name) + QStringLiteral("移入回收站"),
+                                        QStringLiteral("未能將") + corner(b.name) + QStringLiteral("移入資源回收筒"),
+                                        corner(b.name) + QStringLiteral("をゴミ箱に移動できませんでした")}
+                                : Texts{QStringLiteral("Could not delete ") + quoted(b.name),
+                                        QStringLiteral("未能删除") + corner(b.name), QStringLiteral("未能刪除") + corner(b.name),
+                                        corner(b.name) + QStringLiteral("を削除できませんでした")})
+                     : (trashOn ? Texts{QStringLiteral("Nothing was moved to Trash"), QStringLiteral("没有任何项目移入回收站"),
+                                        QStringLiteral("沒有任何項目移入資源回收筒"),
+                                        QStringLiteral("ゴミ箱に移動した項目はありません")}
+                                : Texts{QStringLiteral("Nothing was deleted"), QStringLiteral("没有删除任何项目"),
+                                        QStringLiteral("沒有刪除任何項目"), QStringLiteral("削除した項目はありません")});
+    const int refused = b.skippedCount - b.unrecordedCount - b.changedCount - b.deniedCount - b.moveFailedCount;
+    QList<std::pair<int, Texts>> reasons;
+    if (refused > 0 && !b.busyApplications.isEmpty()) {
+        const QString names = b.busyApplications.join(QStringLiteral(", "));
+        reasons.append({refused, {QStringLiteral("in use by ") + names + QStringLiteral(", quit it first"),
+                                  QStringLiteral("正被 ") + names + QStringLiteral(" 使用，请先退出"),
+                                  QStringLiteral("正被 ") + names + QStringLiteral(" 使用，請先結束"),
+                                  names + QStringLiteral(" が使用中です。終了してから再度お試しください")}});
+    } else if (refused > 0) {
+        reasons.append({refused, {QStringLiteral("a protected place or a kept copy"),
+                                  QStringLiteral("受保护的位置或保留的副本"),
+                                  QStringLiteral("受保護的位置或保留的副本"),
+                                  QStringLiteral("保護された場所または残すコピーです")}});
+    }
+    if (b.deniedCount > 0) reasons.append({b.deniedCount, deniedReason(trashOn)});
+    if (b.changedCount > 0) {
+        reasons.append({b.changedCount, {QStringLiteral("it changed since the scan"), QStringLiteral("扫描后已有变动"),
+                                         QStringLiteral("掃描後已有變動"), QStringLiteral("スキャン後に変更されています")}});
+    }
+    if (b.unrecordedCount > 0) {
+        reasons.append({b.unrecordedCount, {QStringLiteral("no room to save the way to restore it"),
+                                            QStringLiteral("磁盘空间不足，无法保存还原记录"),
+                                            QStringLiteral("磁碟空間不足，無法儲存還原記錄"),
+                                            QStringLiteral("復元用の記録を保存する空き容量がありません")}});
+    }
+    if (b.moveFailedCount > 0) reasons.append({b.moveFailedCount, moveFailedReason(trashOn)});
+
+    Texts t = head;
+    for (qsizetype i = 0; i < reasons.size(); ++i) {
+        const auto& [count, reason] = reasons.at(i);
+        const QString c = Decimal::text(count);
+        // Several items: how many each reason kept, after the reason.
+        const Texts counted = one ? reason
+                                  : Texts{reason.en + QStringLiteral(" (") + c + items(count) + u')',
+                                          reason.zhHans + QStringLiteral("（") + c + QStringLiteral(" 项）"),
+                                          *reason.zhHant + QStringLiteral("（") + c + QStringLiteral(" 項）"),
+                                          *reason.ja + QStringLiteral("（") + c + QStringLiteral(" 件）")};
+        const Texts joint = i == 0 ? Texts{QStringLiteral(": "), QStringLiteral("："), QStringLiteral("："), QStringLiteral("：")}
+                                   : Texts{QStringLiteral(" · "), QStringLiteral(" · "), QStringLiteral(" · "), QStringLiteral(" · ")};
+        t = appended(appended(t, joint), counted);
+    }
+    return t;
+}
+
 // The parts of a banner one after the other, " · " between them, language by language; each part has
 // every language.
 Texts joined(const QList<Texts>& parts) {
@@ -105,8 +205,8 @@ Texts removedPart(const CleaningBanner& b, int moved) {
     // The batch's label is a plural ("cache items"): one of them is one "of the" label.
     return {QStringLiteral("Moved ") + movedCount + (moved == 1 ? QStringLiteral(" of the ") : QStringLiteral(" ")) + b.label +
                 QStringLiteral(" to Trash"),
-            QStringLiteral("已移入回收站 ") + movedCount + QStringLiteral(" 项") + b.label,
-            QStringLiteral("已移入資源回收筒 ") + movedCount + QStringLiteral(" 項") + b.label,
+            QStringLiteral("已移入回收站 ") + movedCount + QStringLiteral(" 项 ") + b.label,
+            QStringLiteral("已移入資源回收筒 ") + movedCount + QStringLiteral(" 項 ") + b.label,
             movedCount + QStringLiteral(" 件の") + b.label + QStringLiteral("をゴミ箱に移動")};
 }
 
@@ -131,8 +231,8 @@ Texts deletedPart(const CleaningBanner& b) {
     }
     const QString c = Decimal::text(b.count);
     return {QStringLiteral("Permanently Deleted ") + c + (b.count == 1 ? QStringLiteral(" of the ") : QStringLiteral(" ")) + b.label,
-            QStringLiteral("已永久删除 ") + c + QStringLiteral(" 项") + b.label,
-            QStringLiteral("已永久刪除 ") + c + QStringLiteral(" 項") + b.label,
+            QStringLiteral("已永久删除 ") + c + QStringLiteral(" 项 ") + b.label,
+            QStringLiteral("已永久刪除 ") + c + QStringLiteral(" 項 ") + b.label,
             c + QStringLiteral(" 件の") + b.label + QStringLiteral("を完全に削除")};
 }
 
@@ -178,10 +278,14 @@ Texts movedTexts(const CleaningBanner& b) {
 // `t` followed by what the purge left in place: items it could not record, items that had changed.
 Texts withLeftInPlace(const CleaningBanner& b, Texts t) {
     if (b.unrecordedCount > 0) t = withUnrecorded(b, t);
-    return b.changedCount > 0 ? withChanged(b, t) : t;
+    if (b.changedCount > 0) t = withChanged(b, t);
+    return withMoveFailures(b, t);
 }
 
-Texts purgeTexts(const CleaningBanner& b) { return withLeftInPlace(b, movedTexts(b)); }
+Texts purgeTexts(const CleaningBanner& b) {
+    if (b.isPurgeOfNothing()) return nothingRemovedTexts(b);
+    return withLeftInPlace(b, movedTexts(b));
+}
 
 // The purge went through, but the record that Undo and restore rely on is not on the disk.
 CleaningBanner::Texts purgeHistoryNotSavedTexts(const CleaningBanner& b) {
@@ -227,10 +331,14 @@ QString japaneseBase(const CleaningBanner& b) {
 
 }  // namespace
 
+bool CleaningBanner::isPurgeOfNothing() const {
+    return (kind == Kind::purge || kind == Kind::purgeHistoryNotSaved) && count == 0 && skippedCount > 0;
+}
+
 CleaningBanner::Category CleaningBanner::category() const {
     switch (kind) {
         case Kind::purge:
-            return Category::purge;
+            return isPurgeOfNothing() ? Category::failure : Category::purge;
         case Kind::purgeHistoryNotSaved:
             return Category::failure;
         case Kind::undo:

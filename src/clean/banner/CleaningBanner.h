@@ -11,7 +11,8 @@
 // gives the banner in the active language.
 struct CleaningBanner {
     enum class Kind {
-        purge,                 // count cleaned, skippedCount, busyApplications, bytes freed, label, movedToTrash
+        purge,                 // count cleaned, skippedCount, busyApplications, bytes freed, label, movedToTrash;
+                               // with count 0 and something skipped, a failure that says why
         purgeHistoryNotSaved,  // a purge that moved items to the Trash (fields as purge) whose history could
                                // not be written; its records stay in memory for the next save
         undo,                  // count restored, bytes
@@ -41,6 +42,8 @@ struct CleaningBanner {
     int deletedCount = 0;     // of count, with the Trash on: temporary items deleted for good, not moved
     int unrecordedCount = 0;  // of skippedCount: left in place because their way back could not be written
     int changedCount = 0;     // of skippedCount: not deleted for good because they changed since the scan
+    int deniedCount = 0;      // of skippedCount: left in place because the user may not move or remove them
+    int moveFailedCount = 0;  // of skippedCount: left in place because their move or removal failed otherwise
     // undo, restoreAll: of count, the items that came back under a new name ("… (Restored)") beside the
     // newer file that had taken their place.
     int renamedCount = 0;
@@ -55,7 +58,8 @@ struct CleaningBanner {
     bool movedToTrash = true;
     QStringList busyApplications;  // sorted, distinct
     QString label;
-    // purge: the display name of the one item cleaned, when count is 1 (the banner then names it).
+    // purge: the display name of the one item cleaned, when count is 1 (the banner then names it), or of
+    // the one item of a batch that moved nothing.
     QString name;
     QString folder;
 
@@ -81,6 +85,8 @@ struct CleaningBanner {
     };
 
     Category category() const;
+    // A purge that removed nothing though it was given something: reported as a failure.
+    bool isPurgeOfNothing() const;
     // The banner in the active language.
     QString text() const;
     Texts texts() const;

@@ -1,6 +1,7 @@
 #include "clean/purge/PurgeWorker.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "clean/purge/PurgePacing.h"
@@ -19,7 +20,11 @@ struct ItemResult {
     bool unrecorded = false;             // not cleaned: its way back could not be written, so it never moved
     bool deleted = false;                // cleaned by a removal for good
     bool changed = false;                // not cleaned: the place no longer holds what the scan saw
+    int error = 0;                       // not cleaned: the errno of the move or removal that failed
 };
+
+// A refusal of the file system to let this user change the item's folder, rather than a fault.
+bool isPermissionError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
 // Whether the path still holds what the scan saw: the same kind, the same file or folder (device and
 // inode), and for a file the same size. A folder's contents are not measured again; a folder put in the
@@ -47,8 +52,12 @@ ItemResult moveIntoTrash(const QString& path, const QString& fallback, PurgeHist
     record.trashedURL = QUrl::fromLocalFile(fallback);
     if (hooks.intend && hooks.intend(record) != 0) return {false, true, std::nullopt, 0, true};
     ops.createFolder(job.trashFilesDir);  // a failure shows in the move below
-    if (ops.moveItem(path, fallback) == 0) return {true, true, fallback};
-    return {false, true, std::nullopt};
+    const int fallbackError = ops.moveItem(path, fallback);
+    if (fallbackError == 0) return {true, true, fallback};
+    ItemResult failed{false, true, std::nullopt};
+    // A folder the user may not change refuses both moves; say so whichever of them said it.
+    failed.error = isPermissionError(moved.errorNumber) ? moved.errorNumber : fallbackError;
+    return failed;
 }
 
 ItemResult processItem(const PurgeItem& item, qsizetype index, const Job& job, PurgeFileOps& ops,
@@ -64,8 +73,10 @@ ItemResult processItem(const PurgeItem& item, qsizetype index, const Job& job, P
             return changed;
         }
         const PurgeFileOps::Removal removal = ops.removeItem(path);
-        return {removal.error == 0, true, std::nullopt, removal.error == 0 ? 0 : removal.freedBytes, false,
-                removal.error == 0};
+        ItemResult removed{removal.error == 0, true, std::nullopt, removal.error == 0 ? 0 : removal.freedBytes, false,
+                           removal.error == 0};
+        removed.error = removal.error;
+        return removed;
     }
     const auto seconds = static_cast<qint64>(std::floor(record.cleanedAt.unixSeconds()));
     const QString fallback =
@@ -121,6 +132,9 @@ Outcome run(const Job& job, PurgeFileOps& ops, const Hooks& hooks) {
             ++outcome.skippedCount;
             if (result.unrecorded) ++outcome.unrecordedCount;
             if (result.changed) ++outcome.changedCount;
+            if (!result.unrecorded && !result.changed) {
+                ++(isPermissionError(result.error) ? outcome.deniedCount : outcome.moveFailedCount);
+            }
             outcome.freedBytes += result.partlyFreed;
         }
 

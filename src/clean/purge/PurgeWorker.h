@@ -46,6 +46,9 @@ struct Outcome {
     int deletedCount = 0;                // of cleanedCount: removed for good (temporary, or the Trash off)
     int unrecordedCount = 0;             // left in place because no way back could be written before the move
     int changedCount = 0;                // left in place instead of a removal for good: changed since the scan
+    int deniedCount = 0;                 // left in place: the user may not move or remove it (its folder is not
+                                         // writable, a read-only file system: EACCES, EPERM, EROFS)
+    int moveFailedCount = 0;             // left in place: the move or removal failed for another reason
     qint64 freedBytes = 0;
     QList<PurgeHistoryRecord> records;   // one per item that reached the Trash, in batch order
 

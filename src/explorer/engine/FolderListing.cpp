@@ -128,6 +128,8 @@ DirectoryInspection inspectDirectory(const QUrl& dir, int maxEntries) {
         if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) result.unreadableFolders = 1;
         return result;
     }
+    // Moving an entry out changes the folder: that takes the right to write to it and to search it.
+    result.entriesMovable = faccessat(folder.get(), ".", W_OK | X_OK, AT_EACCESS) == 0;
     const QByteArray prefix = folderBytes.endsWith('/') ? folderBytes : folderBytes + '/';
     std::vector<Candidate> candidates = listCandidates(folder.get());
     measureFolders(candidates, prefix);

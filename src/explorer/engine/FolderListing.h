@@ -23,6 +23,9 @@ struct DirectoryInspection {
     qint64 unreadableFolders = 0;
     // Folders deeper than kFolderMeasureDepth below an entry, not entered: their contents are missing too.
     qint64 foldersBeyondDepth = 0;
+    // Whether this process's user may take entries out of the folder (it may write to and search it): an
+    // entry of a folder it may not change cannot be moved to the Trash, so no row offers that.
+    bool entriesMovable = true;
 
     // The total is a lower bound: something in the folder was not counted.
     bool totalIsLowerBound() const;
@@ -37,7 +40,8 @@ struct DirectoryInspection {
 // cannot be read, and entries below 512 KiB. Returns the total of all kept entries and the first
 // `maxEntries` of them by size, largest first (equal sizes keep listing order), each with its share
 // of that total. A folder that cannot be listed gives (0, nothing, 1 unreadable folder), a missing one
-// (0, nothing, 0). Every folder met below that could not be read is counted, also inside entries that
+// (0, nothing, 0). Whether the entries may be moved is asked of the folder with the process's effective
+// user (faccessat with AT_EACCESS), once per listing. Every folder met below that could not be read is counted, also inside entries that
 // end up too small to list. An entry whose path does not
 // survive the trip to text (Paths::pathSurvivesAsText) counts in the total but is never listed.
 //

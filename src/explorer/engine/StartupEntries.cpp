@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QHash>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -86,12 +87,23 @@ QString execStartProgram(const KeyFile& unit) {
     return exec.section(u' ', 0, 0, QString::SectionSkipEmpty);
 }
 
+// The folders in which enabling a unit places a link named after it.
+bool isLinkFolder(const QString& name) {
+    return name.endsWith(QLatin1String(".wants")) || name.endsWith(QLatin1String(".requires")) ||
+           name.endsWith(QLatin1String(".upholds"));
+}
+
 QList<LaunchAgentEntry> userUnits(const QString& folder, const UnitActivity& activity) {
     const QStringList names = listChildNames(folder);
     QSet<QString> wanted;
+    QHash<QString, QStringList> linksByUnit;
     for (const QString& name : names) {
-        if (!name.endsWith(QLatin1String(".wants"))) continue;
-        for (const QString& linked : listChildNames(Paths::appending(folder, name))) wanted.insert(linked);
+        if (!isLinkFolder(name)) continue;
+        const QString linkFolder = Paths::appending(folder, name);
+        for (const QString& linked : listChildNames(linkFolder)) {
+            if (name.endsWith(QLatin1String(".wants"))) wanted.insert(linked);
+            linksByUnit[linked] << Paths::appending(linkFolder, linked);
+        }
     }
     std::vector<KeyedEntry> entries;
     for (const QString& name : names) {
@@ -110,6 +122,7 @@ QList<LaunchAgentEntry> userUnits(const QString& folder, const UnitActivity& act
         if (unit && !timer) summary = Paths::lastPathComponent(execStartProgram(*unit));
         entry.programSummary = summary.isEmpty() ? name : summary;
         entry.isEnabled = wanted.contains(name);
+        entry.enableLinks = linksByUnit.value(name);
         const std::optional<bool> active = activity ? activity(name) : std::nullopt;
         entry.runningKnown = active.has_value();
         entry.isRunning = active.value_or(false);

@@ -21,7 +21,8 @@ using UnitActivity = std::function<std::optional<bool>(const QString& unitName)>
 // running when enabled and a process of that program's name runs (`runningNamesLower`). Then
 // $XDG_CONFIG_HOME/systemd/user/*.service and *.timer: labelled by the unit's name, summarised by the
 // program of ExecStart (a timer: the unit it starts); enabled when a *.wants folder there links it;
-// running as `activity` says, unknown when it cannot say. Each kind sorted by lower-cased label.
+// running as `activity` says, unknown when it cannot say; its enable links are the entries named after it
+// in the *.wants, *.requires and *.upholds folders there (listed, never followed). Each kind sorted by lower-cased label.
 // Links are listed as themselves; names that would not survive the trip to text are left out.
 QList<LaunchAgentEntry> scan(const QString& configHome, const QSet<QString>& runningNamesLower,
                              const UnitActivity& activity);

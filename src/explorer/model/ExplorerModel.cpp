@@ -4,6 +4,9 @@
 #include "platform/WhenFinished.h"
 #include "platform/names/CommandOperandNames.h"
 #include "platform/Cancellation.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
 
 ExplorerModel::ExplorerModel(QObject* parent)
     : ExplorerModel(ExplorerServices::platform(), parent) {}
@@ -38,6 +41,7 @@ void ExplorerModel::browseFolder(const QUrl& folder) {
         nodes_ = inspection.children;
         currentUnreadableFolders_ = inspection.unreadableFolders;
         currentTotalIsLowerBound_ = inspection.totalIsLowerBound();
+        currentEntriesMovable_ = inspection.entriesMovable;
         hasMeasured_ = true;
         isScanningFolder_ = false;
         emit nodesChanged();
@@ -94,28 +98,48 @@ void ExplorerModel::runDNSFlush() {
             MaintenanceCommands::dnsFailedTitle());
 }
 
-void ExplorerModel::disableUserUnit(const QString& unitName, std::function<void()> then) {
+bool ExplorerModel::findsDocker() const {
+    return MaintenanceCommands::firstExecutable(services_.dockerCandidates, services_.isExecutableFile).has_value();
+}
+
+void ExplorerModel::stopUserUnit(const LaunchAgentEntry& unit, std::function<void()> then) {
     if (isRunningMaintenance_) return;
     // A unit whose name is not one is never stopped, and so never removed either.
-    if (!CommandOperandNames::isUnitName(unitName)) return;
-    const auto command = MaintenanceCommands::disableUserUnit(unitName, services_.isExecutableFile);
+    if (unit.kind != StartupKind::userUnit || !CommandOperandNames::isUnitName(unit.label)) return;
+    // Only a unit seen running has anything to stop; "stopping" any other would report a failure for nothing.
+    const bool running = unit.runningKnown && unit.isRunning;
+    const auto command = running ? MaintenanceCommands::stopUserUnit(unit.label, services_.isExecutableFile) : std::nullopt;
     if (!command) {
         if (then) then();
         return;
     }
-    runTool(command->executable, command->arguments, MaintenanceCommands::disableUnitTitle(unitName),
-            MaintenanceCommands::disableUnitFailedTitle(unitName), std::move(then));
+    runTool(command->executable, command->arguments, MaintenanceCommands::stopUnitTitle(unit.label),
+            MaintenanceCommands::stopUnitFailedTitle(unit.label), std::move(then), QStringList{unit.id} + unit.enableLinks);
+}
+
+void ExplorerModel::forgetResultAbout(const QStringList& paths) {
+    if (!maintenanceResult_ || resultSubjects_.isEmpty()) return;
+    const bool about = std::any_of(paths.cbegin(), paths.cend(), [this](const QString& path) {
+        return std::any_of(resultSubjects_.cbegin(), resultSubjects_.cend(),
+                           [&path](const QString& subject) { return Paths::overlaps(path, subject); });
+    });
+    if (!about) return;
+    maintenanceResult_.reset();
+    resultSubjects_.clear();
+    emit maintenanceResultChanged();
+    emit changed();
 }
 
 void ExplorerModel::runTool(const QString& executable, const QStringList& arguments, const QString& title,
-                            const QString& failedTitle, std::function<void()> then) {
+                            const QString& failedTitle, std::function<void()> then, QStringList subjects) {
     if (isRunningMaintenance_) return;
     isRunningMaintenance_ = true;
     emit isRunningMaintenanceChanged();
     emit changed();
 
     whenFinished(this, services_.runShellMaintenance(executable, arguments, title),
-                 [this, failedTitle, then = std::move(then)](const QFuture<MaintenanceResult>& done) {
+                 [this, failedTitle, then = std::move(then),
+                  subjects = std::move(subjects)](const QFuture<MaintenanceResult>& done) {
                      isRunningMaintenance_ = false;
                      emit isRunningMaintenanceChanged();
                      // A command always yields a result; a future that lost it still ends the run.
@@ -123,13 +147,14 @@ void ExplorerModel::runTool(const QString& executable, const QStringList& argume
                          done.resultCount() > 0 ? done.result() : MaintenanceResult{failedTitle, QString(), false};
                      // A command that failed never says it was done.
                      if (!result.succeeded) result.title = failedTitle;
-                     setMaintenanceResult(std::move(result));
+                     setMaintenanceResult(std::move(result), subjects);
                      if (then) then();
                  });
 }
 
-void ExplorerModel::setMaintenanceResult(MaintenanceResult result) {
+void ExplorerModel::setMaintenanceResult(MaintenanceResult result, QStringList subjects) {
     maintenanceResult_ = std::move(result);
+    resultSubjects_ = std::move(subjects);
     emit maintenanceResultChanged();
     emit changed();
 }

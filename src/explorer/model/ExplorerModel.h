@@ -38,6 +38,9 @@ public:
     // Whether the last completed listing's total falls short of the folder's whole (a folder below could
     // not be read or lay beyond the measurement's bound).
     bool currentTotalIsLowerBound() const { return currentTotalIsLowerBound_; }
+    // Whether the user may move entries out of the last completed listing's folder (see
+    // ExplorerEngine::DirectoryInspection::entriesMovable); its rows offer no Trash button otherwise.
+    bool currentEntriesMovable() const { return currentEntriesMovable_; }
     // Whether a listing has completed since the model was made: until then there is no figure to show.
     bool hasMeasured() const { return hasMeasured_; }
     bool isScanningFolder() const { return isScanningFolder_; }
@@ -60,15 +63,22 @@ public:
     void runSimctlPrune();
     void runDockerPrune();
     void runDNSFlush();
-    // Removing a user unit starts here: `systemctl --user disable --now -- <unit>` runs (an argument list,
-    // never a shell) and its outcome shows as the result; then `then` runs, also when the command failed
-    // or systemctl is missing, so that the unit's file still goes to the Trash. While another command
-    // runs, or when `unitName` is not a well-formed unit name, nothing happens.
-    void disableUserUnit(const QString& unitName, std::function<void()> then);
+    // Whether the Docker tool is there to run (runDockerPrune() otherwise only reports that it is missing).
+    bool findsDocker() const;
+    // Before a user unit's file and enable links go to the Trash: a unit seen running is stopped with
+    // `systemctl --user stop -- <unit>` (an argument list, never a shell), whose outcome shows as the
+    // result; then `then` runs, also when the stop failed or systemctl is missing, and at once for a unit
+    // not seen running. While another command runs, or for an entry that is no user unit of a well-formed
+    // name, nothing happens.
+    void stopUserUnit(const LaunchAgentEntry& unit, std::function<void()> then);
+    // Takes the result away when it is about one of `paths` (a unit stopped before its files left): once
+    // they are back, it no longer says what is so.
+    void forgetResultAbout(const QStringList& paths);
 
 signals:
     void currentRootURLChanged();
-    void nodesChanged();  // nodes, currentTotalBytes, currentUnreadableFolders, currentTotalIsLowerBound, hasMeasured
+    // nodes, currentTotalBytes, currentUnreadableFolders, currentTotalIsLowerBound, currentEntriesMovable, hasMeasured
+    void nodesChanged();
     void isScanningFolderChanged();
     void launchAgentsChanged();
     void maintenanceResultChanged();
@@ -78,9 +88,10 @@ signals:
 
 private:
     // `title` names the done command; `failedTitle` replaces it when the command fails.
+    // `subjects`: the files the result is about.
     void runTool(const QString& executable, const QStringList& arguments, const QString& title,
-                 const QString& failedTitle, std::function<void()> then = {});
-    void setMaintenanceResult(MaintenanceResult result);
+                 const QString& failedTitle, std::function<void()> then = {}, QStringList subjects = {});
+    void setMaintenanceResult(MaintenanceResult result, QStringList subjects = {});
 
     ExplorerServices services_;
 
@@ -89,10 +100,12 @@ private:
     qint64 currentTotalBytes_ = 0;
     qint64 currentUnreadableFolders_ = 0;
     bool currentTotalIsLowerBound_ = false;
+    bool currentEntriesMovable_ = true;
     bool hasMeasured_ = false;
     bool isScanningFolder_ = false;
     QList<LaunchAgentEntry> launchAgents_;
     std::optional<MaintenanceResult> maintenanceResult_;
+    QStringList resultSubjects_;
     bool isRunningMaintenance_ = false;
 
     // The latest listing: only a result carrying this generation is published, and its stop source

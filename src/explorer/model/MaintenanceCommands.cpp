@@ -54,24 +54,22 @@ QString dnsFailedTitle() {
               QStringLiteral("DNSキャッシュをフラッシュできませんでした"));
 }
 
-std::optional<Command> disableUserUnit(const QString& unitName, const std::function<bool(const QString&)>& isExecutable) {
+std::optional<Command> stopUserUnit(const QString& unitName, const std::function<bool(const QString&)>& isExecutable) {
     if (!CommandOperandNames::isUnitName(unitName)) return std::nullopt;
     const auto systemctl =
         firstExecutable({QStringLiteral("/usr/bin/systemctl"), QStringLiteral("/bin/systemctl")}, isExecutable);
     if (!systemctl) return std::nullopt;
-    return Command{*systemctl, {QStringLiteral("--user"), QStringLiteral("disable"), QStringLiteral("--now"),
-                                QStringLiteral("--"), unitName}};
+    return Command{*systemctl, {QStringLiteral("--user"), QStringLiteral("stop"), QStringLiteral("--"), unitName}};
 }
 
-QString disableUnitTitle(const QString& unitName) {
-    return bi(QStringLiteral("Stopped and disabled ") + unitName + QStringLiteral(" (cannot be undone)"),
-              QStringLiteral("已停止并停用 ") + unitName + QStringLiteral("（不可撤回）"), std::nullopt,
-              unitName + QStringLiteral(" を停止・無効化しました（元に戻せません）"));
+QString stopUnitTitle(const QString& unitName) {
+    return bi(QStringLiteral("Stopped ") + unitName, QStringLiteral("已停止 ") + unitName,
+              QStringLiteral("已停止 ") + unitName, unitName + QStringLiteral(" を停止しました"));
 }
 
-QString disableUnitFailedTitle(const QString& unitName) {
-    return bi(QStringLiteral("Could not disable ") + unitName, QStringLiteral("未能停用 ") + unitName, std::nullopt,
-              unitName + QStringLiteral(" を無効化できませんでした"));
+QString stopUnitFailedTitle(const QString& unitName) {
+    return bi(QStringLiteral("Could not stop ") + unitName, QStringLiteral("未能停止 ") + unitName,
+              QStringLiteral("未能停止 ") + unitName, unitName + QStringLiteral(" を停止できませんでした"));
 }
 
 QString dnsMissingDetail() {

@@ -37,14 +37,14 @@ QString dnsMissingDetail();
 QString simulatorUnavailableTitle();
 QString simulatorUnavailableDetail();
 
-// Stops a systemd user unit and keeps it from starting again: `systemctl --user disable --now -- <unit>`,
-// from the first systemctl of /usr/bin and /bin that is executable; none without systemctl, and none
-// for a name that is not a well-formed unit name (it came from a file name in the home).
-std::optional<Command> disableUserUnit(const QString& unitName, const std::function<bool(const QString&)>& isExecutable);
-// The result's title: the unit, and that this step cannot be undone.
-QString disableUnitTitle(const QString& unitName);
-// The title when disabling the unit fails.
-QString disableUnitFailedTitle(const QString& unitName);
+// Stops a running systemd user unit: `systemctl --user stop -- <unit>`, from the first systemctl of /usr/bin
+// and /bin that is executable; none without systemctl, and none for a name that is not a well-formed unit
+// name (it came from a file name in the home). Stopping removes nothing: the unit's file and enable links
+// go to the Trash by themselves, where Undo brings them back.
+std::optional<Command> stopUserUnit(const QString& unitName, const std::function<bool(const QString&)>& isExecutable);
+// The result's title when the unit stopped, and when it did not.
+QString stopUnitTitle(const QString& unitName);
+QString stopUnitFailedTitle(const QString& unitName);
 
 // The confirm button of the folder chooser.
 QString inspectFolderButton();

@@ -5,5 +5,5 @@
 size_t qHash(const LaunchAgentEntry& entry, size_t seed) noexcept {
     return qHashMulti(seed, entry.id, entry.url, entry.label, entry.programSummary, entry.sizeBytes,
                       entry.isRunning, int(entry.kind), entry.isEnabled, entry.runningKnown,
-                      entry.offersRemoval);
+                      entry.offersRemoval, entry.enableLinks);
 }

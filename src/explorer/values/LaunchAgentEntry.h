@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtGlobal>
 
@@ -25,6 +26,9 @@ struct LaunchAgentEntry {
     // false: shown only; its name could not be handed safely to the command that stops it (a user unit
     // whose file name is not a well-formed unit name), so it is never offered for removal
     bool offersRemoval = true;
+    // A user unit's enable links (the entries named after it in the *.wants, *.requires and *.upholds
+    // folders beside it): they leave with its file, so that one Undo brings the unit back enabled.
+    QStringList enableLinks;
 
     bool operator==(const LaunchAgentEntry&) const = default;
 };

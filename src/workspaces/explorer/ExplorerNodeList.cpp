@@ -107,7 +107,8 @@ QString buttonName(ExplorerRowPart part, AppLanguage language) {
 ExplorerNodeDelegate::ExplorerNodeDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 bool ExplorerNodeDelegate::offersTrashButton(const ExplorerNode& node) const {
-    return offersTrash(node, look_.homePath, look_.trashRoot, look_.userFolders) && !look_.refused.contains(node.url);
+    return look_.entriesMovable && offersTrash(node, look_.homePath, look_.trashRoot, look_.userFolders) &&
+           !look_.refused.contains(node.url);
 }
 
 ExplorerRowGeometry ExplorerNodeDelegate::geometry(const QRect& cell, const ExplorerNode& node) const {

@@ -43,6 +43,8 @@ struct ExplorerRowLook {
     QStringList userFolders;  // never offered for removal either (see ExplorerViewLogic::offersTrash)
     // Entries the purge would refuse.
     QSet<QUrl> refused;
+    // False: the user may not move anything out of the listed folder, so no row offers the Trash.
+    bool entriesMovable = true;
 };
 
 // Where the parts of one painted row lie in its cell.

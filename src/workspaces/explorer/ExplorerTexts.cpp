@@ -96,4 +96,30 @@ QString moveToTrash(AppLanguage language) {
         .pick(language);
 }
 
+Question dockerPruneQuestion(AppLanguage language) {
+    return {Texts4{QStringLiteral("Run Docker System Prune?"), QStringLiteral("确认执行 Docker 系统清理？"),
+                   QStringLiteral("確認執行 Docker 系統清理？"), QStringLiteral("Docker のシステムクリーンを実行しますか？")}
+                .pick(language),
+            Texts4{QStringLiteral("docker system prune -af permanently removes every stopped container, every image no "
+                                  "container uses, every unused network and the whole build cache. They do not go to "
+                                  "the Trash and cannot be restored or undone."),
+                   QStringLiteral("docker system prune -af 将永久删除所有已停止的容器、未被任何容器使用的镜像、未使用的网络以及全部构建缓存。"
+                                  "它们不会进入回收站，无法还原，也无法撤销。"),
+                   QStringLiteral("docker system prune -af 將永久刪除所有已停止的容器、未被任何容器使用的映像檔、未使用的網路以及全部建置快取。"
+                                  "它們不會進入資源回收筒，無法還原，也無法復原。"),
+                   QStringLiteral("docker system prune -af は、停止中のすべてのコンテナ、どのコンテナにも使われていないイメージ、"
+                                  "未使用のネットワーク、ビルドキャッシュ全体を完全に削除します。ゴミ箱には入らず、復元も取り消しもできません。")}
+                .pick(language),
+            Texts4{QStringLiteral("Prune Permanently"), QStringLiteral("永久清理"), QStringLiteral("永久清理"),
+                   QStringLiteral("完全に削除")}
+                .pick(language)};
+}
+
+QString unitFilesLabel(const QString& unitName, AppLanguage language) {
+    return Texts4{QStringLiteral("files of the unit ") + unitName, QStringLiteral("单元 ") + unitName + QStringLiteral(" 的文件"),
+                  QStringLiteral("單元 ") + unitName + QStringLiteral(" 的檔案"),
+                  QStringLiteral("ユニット ") + unitName + QStringLiteral(" のファイル")}
+        .pick(language);
+}
+
 }  // namespace ExplorerTexts

@@ -28,4 +28,14 @@ QString refreshButton(AppLanguage language);
 QString noAgents(AppLanguage language);
 QString moveToTrash(AppLanguage language);
 
+// The question before `docker system prune -af`, which removes what nothing can bring back.
+struct Question {
+    QString title;
+    QString message;
+    QString confirmButton;
+};
+Question dockerPruneQuestion(AppLanguage language);
+// The name of the batch that takes a user unit's file and its enable links to the Trash.
+QString unitFilesLabel(const QString& unitName, AppLanguage language);
+
 }  // namespace ExplorerTexts

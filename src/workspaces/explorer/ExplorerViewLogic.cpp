@@ -186,9 +186,9 @@ QString startupDetail(const LaunchAgentEntry& entry, AppLanguage language) {
     return detail;
 }
 
-std::optional<QString> userUnitAt(const QList<LaunchAgentEntry>& entries, const QUrl& url) {
+std::optional<LaunchAgentEntry> userUnitAt(const QList<LaunchAgentEntry>& entries, const QUrl& url) {
     for (const LaunchAgentEntry& entry : entries) {
-        if (entry.url == url && entry.kind == StartupKind::userUnit) return entry.label;
+        if (entry.url == url && entry.kind == StartupKind::userUnit) return entry;
     }
     return std::nullopt;
 }

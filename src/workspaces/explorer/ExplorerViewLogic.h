@@ -104,7 +104,7 @@ QString agentSymbol(bool isRunning);
 QString startupSymbol(const LaunchAgentEntry& entry);
 // The entry's second line: its program, then whether it is switched off or its state unknown.
 QString startupDetail(const LaunchAgentEntry& entry, AppLanguage language);
-// The unit name of the user unit at `url` among `entries`; none for any other entry.
-std::optional<QString> userUnitAt(const QList<LaunchAgentEntry>& entries, const QUrl& url);
+// The user unit at `url` among `entries`; none for any other entry.
+std::optional<LaunchAgentEntry> userUnitAt(const QList<LaunchAgentEntry>& entries, const QUrl& url);
 
 }  // namespace ExplorerViewLogic

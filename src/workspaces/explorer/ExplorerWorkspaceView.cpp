@@ -128,9 +128,7 @@ ExplorerWorkspaceView::ExplorerWorkspaceView(WorkspaceHost& host, QWidget* paren
     connect(toolbox_, &PowerToolboxBody::simulatorPruneRequested, this, [this] {
         if (ExplorerModel* model = explorer()) model->runSimctlPrune();
     });
-    connect(toolbox_, &PowerToolboxBody::dockerPruneRequested, this, [this] {
-        if (ExplorerModel* model = explorer()) model->runDockerPrune();
-    });
+    connect(toolbox_, &PowerToolboxBody::dockerPruneRequested, this, &ExplorerWorkspaceView::askForDockerPrune);
     connect(toolbox_, &PowerToolboxBody::dnsFlushRequested, this, [this] {
         if (ExplorerModel* model = explorer()) model->runDNSFlush();
     });
@@ -143,10 +141,14 @@ ExplorerWorkspaceView::ExplorerWorkspaceView(WorkspaceHost& host, QWidget* paren
                 ExplorerModel* model = explorer();
                 const auto unit = model ? ExplorerViewLogic::userUnitAt(model->launchAgents(), url) : std::nullopt;
                 if (!unit) return host_.trashFromExplorer(url, sizeBytes, name);
-                // A unit is stopped and disabled first, so that nothing starts it from the Trash.
+                // A unit seen running is stopped first; its file then leaves with its enable links, in one
+                // batch, so that one Undo brings it back as it was: enabled.
+                QList<std::pair<QUrl, qint64>> items{{url, sizeBytes}};
+                for (const QString& link : unit->enableLinks) items.append({QUrl::fromLocalFile(link), 0});
+                const QString label = items.size() == 1 ? name : ExplorerTexts::unitFilesLabel(name, host_.language());
                 QPointer<ExplorerWorkspaceView> self(this);
-                model->disableUserUnit(*unit, [self, url, sizeBytes, name] {
-                    if (self) self->host_.trashFromExplorer(url, sizeBytes, name);
+                model->stopUserUnit(*unit, [self, items, label] {
+                    if (self) self->host_.trashGroupFromExplorer(items, label);
                 });
             });
 
@@ -206,6 +208,18 @@ void ExplorerWorkspaceView::goUp() {
     if (!model) return;
     const QString current = model->currentRootURL().toLocalFile();
     if (showUpButton(current, host_.realHomePath())) model->browseFolder(Paths::fileUrl(upTarget(current)));
+}
+
+void ExplorerWorkspaceView::askForDockerPrune() {
+    ExplorerModel* model = explorer();
+    if (!model) return;
+    // Without Docker nothing would run: the model says so at once.
+    if (!model->findsDocker()) return model->runDockerPrune();
+    const ExplorerTexts::Question question = ExplorerTexts::dockerPruneQuestion(host_.language());
+    QPointer<ExplorerWorkspaceView> self(this);
+    host_.askToConfirm(PendingConfirmation(question.title, question.message, question.confirmButton, true, [self] {
+        if (ExplorerModel* model = self ? self->explorer() : nullptr) model->runDockerPrune();
+    }));
 }
 
 void ExplorerWorkspaceView::reveal(const QUrl& url) {
@@ -290,7 +304,8 @@ void ExplorerWorkspaceView::refresh() {
     QSet<QUrl> refusals = host_.purgeRefusals(urls);
     if (!places) refusals.unite(QSet<QUrl>(urls.cbegin(), urls.cend()));
     list_->setLook(ExplorerRowLook{language, palette, home, host_.trashRootPath(),
-                                   places ? places->userFolders : QStringList(), refusals});
+                                   places ? places->userFolders : QStringList(), refusals,
+                                   !model || model->currentEntriesMovable()});
     showListing(nodes, current, model && model->isScanningFolder(), upShown);
 
     toolbox_->display(model ? model->maintenanceResult() : std::nullopt, model && model->isRunningMaintenance(),

@@ -65,6 +65,8 @@ private:
     // Shows a listing, or its progress row while it runs, keeping the keyboard's place (see the class).
     void showListing(const QList<ExplorerNode>& nodes, const QString& root, bool scanning, bool upShown);
     void reveal(const QUrl& url);
+    // The Docker card: `docker system prune -af` removes what nothing brings back, so the user is asked first.
+    void askForDockerPrune();
     void requestPlaces(const QString& home);
 
     WorkspaceHost& host_;

@@ -188,11 +188,14 @@ PowerToolboxBody::PowerToolboxBody(QWidget* parent) : QWidget(parent) {
     bannerRow->addWidget(bannerIcon_, 0, Qt::AlignVCenter);
     auto* bannerText = new QVBoxLayout;
     bannerText->setSpacing(2);
+    // A result is shown whole: its lines wrap, and nothing of it is cut.
     bannerTitle_ = new QLabel(bannerContent);
     bannerTitle_->setTextFormat(Qt::PlainText);
+    bannerTitle_->setWordWrap(true);
     bannerText->addWidget(bannerTitle_);
-    bannerDetail_ = new ElidedLabel(bannerContent);
-    bannerDetail_->setMaxLines(3);
+    bannerDetail_ = new QLabel(bannerContent);
+    bannerDetail_->setTextFormat(Qt::PlainText);
+    bannerDetail_->setWordWrap(true);
     bannerDetail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bannerText->addWidget(bannerDetail_);
     bannerRow->addLayout(bannerText, 1);
@@ -236,7 +239,13 @@ PowerToolboxBody::PowerToolboxBody(QWidget* parent) : QWidget(parent) {
 }
 
 QString PowerToolboxBody::resultTitle() const { return bannerTitle_->text(); }
-QString PowerToolboxBody::resultDetail() const { return bannerDetail_->text(); }
+QString PowerToolboxBody::resultDetail() const { return shownDetail_; }
+
+QString wrappableText(QString text) {
+    // A command's output holds long paths: after each "/" a line may break, so a path never runs past the
+    // banner's edge (a zero-width space, which shows nothing).
+    return text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+}
 
 QList<LaunchAgentRow*> PowerToolboxBody::agentRows() const {
     return agentBox_->findChildren<LaunchAgentRow*>(Qt::FindDirectChildrenOnly);
@@ -261,9 +270,11 @@ void PowerToolboxBody::display(const std::optional<MaintenanceResult>& result, b
         bannerTitle_->setFont(AppFonts::font(12.5, QFont::Bold, language));
         setLabelInk(bannerTitle_, palette.inkPrimary());
         bannerTitle_->setText(displayText(result->title, language));
-        bannerDetail_->setTextFont(AppFonts::mono(11, language));
-        bannerDetail_->setColor(palette.inkSecondary());
-        bannerDetail_->setText(result->detail);
+        bannerDetail_->setFont(AppFonts::mono(11, language));
+        setLabelInk(bannerDetail_, palette.inkSecondary());
+        shownDetail_ = result->detail;
+        bannerDetail_->setText(wrappableText(result->detail));
+        bannerDetail_->setVisible(!result->detail.isEmpty());
     } else {
         resultSymbol_.clear();
     }

@@ -76,6 +76,9 @@ private:
 
 // The power tools tab: the last command's result, the three maintenance cards, and the launch agents
 // with a Refresh button. It keeps nothing: display() draws what the explorer model holds.
+// `text` with a line break allowed after every "/" (a zero-width space there), for a label that wraps.
+QString wrappableText(QString text);
+
 class PowerToolboxBody : public QWidget {
     Q_OBJECT
 public:
@@ -110,7 +113,8 @@ private:
     QString shownResultKey_;  // the result on the banner, so only a new one eases in
     QLabel* bannerIcon_;
     QLabel* bannerTitle_;
-    ElidedLabel* bannerDetail_;
+    QLabel* bannerDetail_;
+    QString shownDetail_;
     QString resultSymbol_;
     QList<MaintenanceActionCard*> cards_;
     QLabel* section_;

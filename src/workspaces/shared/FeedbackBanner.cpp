@@ -59,9 +59,20 @@ void FeedbackBanner::setBannerPalette(const Palette& palette) {
     refresh();
 }
 
+void FeedbackBanner::setFailure(bool failure) {
+    if (failure == failure_) return;
+    failure_ = failure;
+    refresh();
+}
+
+QString FeedbackBanner::symbolName() const {
+    return failure_ ? QStringLiteral("exclamationmark.triangle.fill") : QStringLiteral("checkmark.seal.fill");
+}
+
 void FeedbackBanner::refresh() {
     const Palette& palette = appearancePalette();
-    icon_->setPixmap(SymbolIcon::icon(QStringLiteral("checkmark.seal.fill"), palette.emerald(), 12)
+    setAccentColor(failure_ ? Palette::amberGlow() : Palette::emeraldGlow());
+    icon_->setPixmap(SymbolIcon::icon(symbolName(), failure_ ? palette.amber() : palette.emerald(), 12)
                          .pixmap(int(SymbolIcon::extent(12))));
     text_->setFont(AppFonts::font(12, QFont::DemiBold, language_));
     QPalette ink = text_->palette();

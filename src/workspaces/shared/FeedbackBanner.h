@@ -22,6 +22,10 @@ public:
     void setUndoCount(int records);
     void setLanguage(AppLanguage language);
     void setBannerPalette(const Palette& palette);
+    // A report of something that did not happen: amber, with the warning symbol, in place of the green seal.
+    void setFailure(bool failure);
+    bool isFailure() const { return failure_; }
+    QString symbolName() const;
 
     CapsuleButton* rescanButton() const { return rescan_; }
     CapsuleButton* undoButton() const { return undo_; }
@@ -41,5 +45,6 @@ private:
     CapsuleButton* undo_;
     CapsuleButton* dismiss_;
     int undoCount_ = 0;
+    bool failure_ = false;
     AppLanguage language_ = AppLanguage::en;
 };

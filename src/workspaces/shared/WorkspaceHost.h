@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "appearance/WindowLook.h"
+#include "core/confirm/PendingConfirmation.h"
 #include "core/models/Models.h"
 #include "language/AppLanguage.h"
 #include "platform/dirs/XdgHomes.h"
@@ -120,6 +121,14 @@ public:
     virtual void trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& name) {
         Q_UNUSED(url) Q_UNUSED(sizeBytes) Q_UNUSED(name)
     }
+    // The same for several files as one batch named `label` (a unit's file and its enable links): one Undo
+    // brings them all back. Each item: its location and size.
+    virtual void trashGroupFromExplorer(const QList<std::pair<QUrl, qint64>>& items, const QString& label) {
+        Q_UNUSED(items) Q_UNUSED(label)
+    }
+    // Asks the user `confirmation`'s question in the window's own dialog; its action runs only on yes. A host
+    // without a window asks nobody and runs nothing.
+    virtual void askToConfirm(PendingConfirmation confirmation) { Q_UNUSED(confirmation) }
     // The user's Trash folder, which is never offered for removal; empty when unknown.
     virtual QString trashRootPath() const { return {}; }
     // Those of `urls` the purge would refuse to move (a protected place, a kept copy): such an entry is
