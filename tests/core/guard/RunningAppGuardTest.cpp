@@ -23,7 +23,7 @@ RunningAppsSnapshot running(std::initializer_list<const char*> ids, std::initial
 }
 
 std::optional<QString> owner(const QString& path, const RunningAppsSnapshot& s) {
-    return RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(path), s);
+    return RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(path), s, {XdgHomes::defaultsFor(QStringLiteral("/h"))});
 }
 
 }  // namespace
@@ -71,6 +71,68 @@ TEST(RunningAppGuard, OwnerRules) {
         // Nothing runs: nothing is busy.
         {"/h/Library/Caches/com.apple.Safari", {}, nullptr},
         {"/h/Library/Application Support/Slack/Cache", {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto got = owner(QString::fromUtf8(c.path), c.snapshot);
+        if (c.expected) EXPECT_EQ(got, QString::fromUtf8(c.expected));
+        else EXPECT_EQ(got, std::nullopt);
+    }
+}
+
+// The places the Linux cards and application rows offer belong to the program that keeps them, known by
+// the name /proc shows for it (its process or executable name, or the Flatpak id it runs under).
+TEST(RunningAppGuard, DesktopPlacesBelongToTheirRunningProgram) {
+    const struct {
+        const char* path;
+        RunningAppsSnapshot snapshot;
+        const char* expected;  // nullptr: no owner
+    } cases[] = {
+        {"/h/.cache/mozilla/firefox/abc.default-release/cache2", running({}, {"firefox"}), "Firefox"},
+        {"/h/.cache/mozilla/firefox/x.default-esr/startupCache", running({}, {"firefox-esr"}), "Firefox"},
+        {"/h/.mozilla/firefox/x.default-esr", running({}, {"firefox-esr"}), "Firefox"},
+        {"/h/.cache/chromium/Default/Cache", running({}, {"chromium"}), "Chromium"},
+        {"/h/.config/chromium/Default/GPUCache", running({}, {"chromium"}), "Chromium"},
+        {"/h/.config/google-chrome/ShaderCache", running({}, {"chrome"}), "Google Chrome"},
+        {"/h/.cache/google-chrome/Profile 2/Code Cache", running({}, {"chrome"}), "Google Chrome"},
+        {"/h/.cache/BraveSoftware/Brave-Browser/Default/Code Cache", running({}, {"brave"}), "Brave"},
+        {"/h/.config/microsoft-edge/Profile 1/Cache", running({}, {"msedge"}), "Microsoft Edge"},
+        {"/h/.cache/vivaldi/Default/Cache", running({}, {"vivaldi-bin"}), "Vivaldi"},
+        {"/h/.config/opera/GPUCache", running({}, {"opera"}), "Opera"},
+        {"/h/.config/Code/CachedData", running({}, {"code"}), "VS Code"},
+        {"/h/.config/VSCodium/Cache", running({}, {"codium"}), "VSCodium"},
+        {"/h/.config/Slack/Cache", running({}, {"slack"}), "Slack"},
+        {"/h/.config/discord/Code Cache", running({}, {"discord"}), "Discord"},
+        {"/h/.config/obsidian/GPUCache", running({}, {"obsidian"}), "Obsidian"},
+        {"/h/.config/Signal/GPUCache", running({}, {"signal-desktop"}), "Signal"},
+        {"/h/.config/Microsoft/Microsoft Teams/Cache", running({}, {"teams"}), "Microsoft Teams"},
+        // The kernel keeps 15 bytes of a process name; the executable's name is whole.
+        {"/h/.cache/chromium/Default/Cache", running({}, {"chromium-browse"}), "Chromium"},
+        // A Flatpak or a Snap of a known program: its whole folder, by its id or by the program's name.
+        {"/h/.var/app/org.mozilla.firefox/cache/mozilla/firefox/p/cache2", running({"org.mozilla.firefox"}), "Firefox"},
+        {"/h/.var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser/Default/Cache", running({}, {"brave"}),
+         "Brave"},
+        {"/h/.var/app/com.slack.Slack/config/Slack/Cache", running({"com.slack.Slack"}), "Slack"},
+        {"/h/snap/firefox/common/.cache/mozilla/firefox/p/cache2", running({}, {"firefox"}), "Firefox"},
+        // Any other Flatpak by the id it runs under, any other Snap by its name.
+        {"/h/.var/app/org.example.Notes/cache", running({"org.example.Notes"}), "org.example.Notes"},
+        {"/h/.var/app/org.example.Notes", running({"org.example.notes"}), "org.example.Notes"},
+        {"/h/snap/notes/common/.cache", running({}, {"notes"}), "notes"},
+        // A folder of the cache, config, data or state home named after a running program or desktop id.
+        {"/h/.config/foo-editor/Cache", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/.local/share/Foo-Editor/db", running({}, {"foo-editor"}), "Foo-Editor"},
+        {"/h/.local/state/org.example.Tool", running({"org.example.Tool"}), "org.example.Tool"},
+        {"/h/.cache/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        // Another program's places, or the same names outside the desktop's folders, are nobody's.
+        {"/h/.cache/chromium/Default/Cache", running({}, {"firefox"}), nullptr},
+        {"/h/.cache/mozilla-old/x", running({}, {"firefox"}), nullptr},
+        {"/h/Code/project/node_modules", running({}, {"code"}), nullptr},
+        {"/h/Documents/mozilla/firefox", running({}, {"firefox"}), nullptr},
+        {"/h/.var/app/org.example.Notes/cache", running({"org.example.Other"}), nullptr},
+        {"/h/.cache", running({}, {"firefox", "chromium"}), nullptr},
+        // Nothing runs: nothing is busy.
+        {"/h/.cache/mozilla/firefox/abc.default-release/cache2", {}, nullptr},
+        {"/h/.var/app/org.mozilla.firefox/cache", {}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
