@@ -142,6 +142,42 @@ TEST(RunningAppGuard, DesktopPlacesBelongToTheirRunningProgram) {
     }
 }
 
+// The desktop's folders are found where the home keeps them, moved or not; a running executable or
+// AppImage file, and a folder holding one, is busy wherever it lies.
+TEST(RunningAppGuard, MovedHomesAndRunningExecutables) {
+    XdgHomes moved = XdgHomes::defaultsFor(QStringLiteral("/h"));
+    moved.cacheHome = QStringLiteral("/h/.xdg/cache");
+    moved.configHome = QStringLiteral("/h/.xdg/config");
+    RunningAppsSnapshot tool = running({}, {"apprun"});
+    tool.executablePaths = {QStringLiteral("/h/.local/opt/editor/bin/editor"), QStringLiteral("/h/Apps/Tool.AppImage"),
+                            QStringLiteral("/usr/bin/bash")};
+    const struct {
+        const char* path;
+        RunningAppsSnapshot snapshot;
+        const char* expected;
+    } cases[] = {
+        {"/h/.xdg/cache/mozilla/firefox/p/cache2", running({}, {"firefox"}), "Firefox"},
+        {"/h/.xdg/config/chromium/Default/GPUCache", running({}, {"chromium"}), "Chromium"},
+        {"/h/.xdg/config/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        // The folder that was not moved is still where the default says.
+        {"/h/.local/share/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/Apps/Tool.AppImage", tool, "Tool.AppImage"},
+        {"/h/.local/opt/editor", tool, "editor"},
+        {"/h/.local/opt", tool, "editor"},
+        {"/h/Apps/Tool.AppImage.zsync", tool, nullptr},
+        {"/h/.local/opt/editor-old", tool, nullptr},
+        {"/h/Apps/Tool", tool, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto got = RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(QString::fromUtf8(c.path)), c.snapshot, {moved});
+        if (c.expected) EXPECT_EQ(got, QString::fromUtf8(c.expected));
+        else EXPECT_EQ(got, std::nullopt);
+    }
+    // Without the moved folders, the same places are nobody's: the guard looks where the home keeps them.
+    EXPECT_EQ(owner(QStringLiteral("/h/.xdg/cache/mozilla/firefox/p/cache2"), running({}, {"firefox"})), std::nullopt);
+}
+
 TEST(RunningAppGuard, ApplicationBundleIsBusyWhenItsIdentifierRuns) {
     HomeFixture home;
     const QString app = home.makeAppBundle(QStringLiteral("Applications/Notes Pro.app"), QStringLiteral("com.Example.Notes"));
@@ -173,6 +209,8 @@ TEST(RunningAppGuard, SnapshotOfProcesses) {
     EXPECT_EQ(snapshot.appNamesLower,
               (QSet<QString>{QStringLiteral("chat"), QStringLiteral("chatmain"), QStringLiteral("chat deluxe"),
                              QStringLiteral("telegram-deskto"), QStringLiteral("telegram")}));
+    EXPECT_EQ(snapshot.executablePaths, (QStringList{QStringLiteral("/A/Chat.app/Contents/MacOS/ChatMain"),
+                                                     QStringLiteral("/app/bin/Telegram")}));
     EXPECT_EQ(RunningAppGuard::snapshotOf({}), RunningAppsSnapshot{});
 }
 
