@@ -52,6 +52,13 @@ std::optional<QString> ownerOf(const QString& path, const RunningAppsSnapshot& s
     }
     for (const XdgHomes& home : homes) {
         if (home.home.isEmpty()) continue;
+        // A desktop entry of the data home belongs to the application launched from it, or named like it.
+        const QString entries = Paths::standardizedPath(Paths::appending(home.dataHome, QStringLiteral("applications")));
+        QString entry = childBelow(path, entries);
+        if (entry.endsWith(QLatin1String(".desktop")) && entry.size() > 8 && path.size() == entries.size() + 1 + entry.size()) {
+            entry.chop(8);
+            if (RunningAppGuard::runsUnderName(snapshot, entry)) return entry;
+        }
         const QString bases[] = {Paths::appending(home.home, QStringLiteral(".var/app")),
                                  Paths::appending(home.home, QStringLiteral("snap")),
                                  home.cacheHome,

@@ -12,8 +12,8 @@
 namespace DesktopPlaceRules {
 
 // The owner of `path` by the places under `homes`: a program of DesktopAppOwners that runs, then a
-// running Flatpak's ~/.var/app/<id>, a running Snap's ~/snap/<name>, and a folder of the cache, config,
-// data or state home named after something that runs.
+// running Flatpak's ~/.var/app/<id>, a running Snap's ~/snap/<name>, a desktop entry of the data home
+// whose id runs, and a folder of the cache, config, data or state home named after something that runs.
 std::optional<QString> ownerOf(const QString& path, const RunningAppGuard::RunningAppsSnapshot& snapshot,
                                const QList<XdgHomes>& homes);
 

@@ -42,8 +42,9 @@ RunningAppsSnapshot snapshotOf(const QList<RunningProcess>& processes);
 // Besides the original platform's places, the places of this desktop under each of `homes` (their
 // cache, config, data and state folders wherever they lie, their ~/.var/app and ~/snap): a folder of a
 // program of DesktopAppOwners while it runs, answered with its name; the ~/.var/app/<id> of a Flatpak
-// whose id runs; the ~/snap/<name> of a running Snap; a folder of the cache, config, data or state home
-// named after a running program or desktop id (runsUnderName), answered with the folder's name; and,
+// whose id runs; the ~/snap/<name> of a running Snap; a desktop entry of the data home whose id runs (or
+// names a running program); a folder of the cache, config, data or state home named after a running
+// program or desktop id (runsUnderName), answered with the folder's name; and,
 // under any home, a running executable or AppImage file or a folder holding one, answered with its
 // file name.
 std::optional<QString> busyOwnerApp(const QUrl& location, const RunningAppsSnapshot& snapshot,

@@ -123,6 +123,10 @@ TEST(RunningAppGuard, DesktopPlacesBelongToTheirRunningProgram) {
         {"/h/.local/share/Foo-Editor/db", running({}, {"foo-editor"}), "Foo-Editor"},
         {"/h/.local/state/org.example.Tool", running({"org.example.Tool"}), "org.example.Tool"},
         {"/h/.cache/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        // The desktop entry an application was launched from, or that is named like its program.
+        {"/h/.local/share/applications/org.example.Tool.desktop", running({"org.example.Tool"}), "org.example.Tool"},
+        {"/h/.local/share/applications/foo-editor.desktop", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/.local/share/applications/other.desktop", running({}, {"foo-editor"}), nullptr},
         // Another program's places, or the same names outside the desktop's folders, are nobody's.
         {"/h/.cache/chromium/Default/Cache", running({}, {"firefox"}), nullptr},
         {"/h/.cache/mozilla-old/x", running({}, {"firefox"}), nullptr},
