@@ -38,6 +38,12 @@ PurgeSkipRules::Context StorageScanner::purgeRules() const {
     // The program's own data (the purge history) is kept like the Trash.
     rules.protectedFolders = {Paths::appending(environment_.dataHome, QStringLiteral("Kestrale"))};
     rules.lockedOriginalPaths = lockedOriginalPaths();
+    // The applications' places of the real home where this desktop keeps them, and those of a scanned
+    // folder at their defaults (it has no variables of its own; nothing is read from disk here).
+    const XdgHomes& real = environment_.applicationRoots.desktop.xdg;
+    const QString scanned = Paths::standardizedPath(homeURL_.toLocalFile());
+    if (!real.home.isEmpty()) rules.desktopHomes.append(real);
+    if (real.home != scanned) rules.desktopHomes.append(XdgHomes::defaultsFor(scanned));
     return rules;
 }
 

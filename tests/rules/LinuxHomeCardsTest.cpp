@@ -206,6 +206,52 @@ TEST(LinuxHomeCards, RunningApplicationsKeepTheirCaches) {
     EXPECT_EQ(items[0].note, "Slack is running — quit Slack first or confirm manually");
 }
 
+// A browser that runs keeps its caches: they are offered unticked, naming it, whichever form it runs in.
+TEST(LinuxHomeCards, RunningBrowsersKeepTheirCaches) {
+    LanguageScope english(QStringLiteral("en"));
+    const struct {
+        const char* relative;
+        std::initializer_list<const char*> ids;
+        std::initializer_list<const char*> names;
+        const char* owner;  // nullptr: offered ticked
+    } cases[] = {
+        {".cache/mozilla/firefox/k3x.default-esr/cache2", {}, {"firefox-esr"}, "Firefox"},
+        {".cache/mozilla/firefox/k3x.default-esr/startupCache", {}, {"firefox"}, "Firefox"},
+        {".cache/chromium/Default/Cache", {}, {"chromium"}, "Chromium"},
+        {".config/google-chrome/Default/GPUCache", {}, {"chrome"}, "Google Chrome"},
+        {".cache/BraveSoftware/Brave-Browser/Default/Code Cache", {}, {"brave"}, "Brave"},
+        {".config/microsoft-edge/ShaderCache", {}, {"msedge"}, "Microsoft Edge"},
+        {".cache/vivaldi/Default/Cache", {}, {"vivaldi-bin"}, "Vivaldi"},
+        {".cache/opera/Cache", {}, {"opera"}, "Opera"},
+        {".var/app/org.mozilla.firefox/cache/mozilla/firefox/p1.default/cache2", {"org.mozilla.firefox"}, {},
+         "Firefox"},
+        {"snap/chromium/common/.cache/chromium/Default/Cache", {}, {"chromium"}, "Chromium"},
+        {".config/Code/CachedData", {}, {"code"}, "VS Code"},
+        // Another browser's caches stay ticked.
+        {".cache/chromium/Default/Cache", {}, {"firefox"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        HomeFixture home;
+        writePlace(home, QString::fromUtf8(c.relative), 'b');
+        RunningAppGuard::RunningAppsSnapshot running;
+        for (const char* id : c.ids) running.bundleIDs << QString::fromUtf8(id) << QString::fromUtf8(id).toLower();
+        for (const char* name : c.names) running.appNamesLower << QString::fromUtf8(name);
+
+        QList<CacheSubItem> items;
+        for (const SafeCacheRuleCard& card : scanScenarioCards(homeUrl(home), running, {})) items += card.subItems;
+        ASSERT_EQ(relativePaths(items, home), QStringList{QString::fromUtf8(c.relative)});
+        if (!c.owner) {
+            EXPECT_TRUE(items[0].isSelected);
+            continue;
+        }
+        const QString owner = QString::fromUtf8(c.owner);
+        EXPECT_FALSE(items[0].isSelected);
+        EXPECT_EQ(items[0].safetyLevel, "Active App · Quit First");
+        EXPECT_EQ(items[0].note, owner + " is running — quit " + owner + " first or confirm manually");
+    }
+}
+
 TEST(LinuxHomeCards, PodmanStorageIsReadOnlyGuidance) {
     HomeFixture home;
     home.writeFile(".local/share/containers/storage/overlay/l1/diff/blob", patterned(12 * MiB, 'o'));

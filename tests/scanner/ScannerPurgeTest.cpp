@@ -210,6 +210,28 @@ TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {
               QStringLiteral("Nothing was moved to Trash: in use by Xcode, quit it first (2 items)"));
 }
 
+TEST(ScannerPurge, ARunningBrowsersCachesAreLeftAndNamed) {
+    CleaningHarness h;
+    h.environment.captureRunningApps = [] {
+        RunningProcess firefox;
+        firefox.name = QStringLiteral("firefox-esr");
+        firefox.executablePath = QStringLiteral("/usr/lib/firefox-esr/firefox-esr");
+        return RunningAppGuard::snapshotOf({firefox});
+    };
+    h.rebuild();
+    const QString profile = QStringLiteral(".cache/mozilla/firefox/k3x.default-esr/");
+    h.home.writeFile(profile + QStringLiteral("cache2/entries/A1"), 100);
+    h.home.writeFile(profile + QStringLiteral("startupCache/scriptCache.bin"), 100);
+    h.home.writeFile(QStringLiteral(".cache/chromium/Default/Cache/data_0"), 100);
+    h.purge({h.item(profile + QStringLiteral("cache2"), 4096), h.item(profile + QStringLiteral("startupCache"), 4096),
+             h.item(QStringLiteral(".cache/chromium/Default/Cache"), 4096)});
+    EXPECT_TRUE(h.exists(profile + QStringLiteral("cache2/entries/A1")));
+    EXPECT_TRUE(h.exists(profile + QStringLiteral("startupCache/scriptCache.bin")));
+    EXPECT_FALSE(h.exists(QStringLiteral(".cache/chromium/Default/Cache")));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(),
+              QStringLiteral("Moved \"Cache\" to Trash · Freed 4 KB · Skipped active app(s): quit Firefox first"));
+}
+
 TEST(ScannerPurge, RefusesAnEmptyBatchAndASecondPurgeWithoutACallback) {
     CleaningHarness h;
     h.home.writeFile(QStringLiteral("Downloads/a"), 10);

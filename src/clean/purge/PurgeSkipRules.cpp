@@ -47,7 +47,7 @@ std::optional<Reason> skipReason(const QUrl& url, const Context& context, QStrin
     if (holdsKeptOriginal(path, context)) return Reason::holdsKeptOriginal;
     if (path.endsWith(QLatin1String("/Docker.raw"))) return Reason::dockerImage;
     if (path.contains(QLatin1String("/com.docker.docker"))) return Reason::dockerData;
-    if (const auto owner = RunningAppGuard::busyOwnerApp(url, context.running)) {
+    if (const auto owner = RunningAppGuard::busyOwnerApp(url, context.running, context.desktopHomes)) {
         if (busyApp) *busyApp = *owner;
         return Reason::busyApplication;
     }

@@ -34,6 +34,9 @@ struct Context {
     // (it may have been moved elsewhere since the scan). Empty: every kept copy counts as still there.
     std::function<bool(const QString& path)> exists;
     RunningAppGuard::RunningAppsSnapshot running;
+    // Where the desktop keeps the folders of the homes a purge may reach (the scanned home's, the real
+    // home's): the running-application guard finds the applications' places there.
+    QList<XdgHomes> desktopHomes;
 };
 
 // The first rule that keeps `url` out of the purge, or none. For busyApplication, `busyApp` receives the

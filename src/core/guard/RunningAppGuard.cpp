@@ -1,7 +1,9 @@
 #include "core/guard/RunningAppGuard.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "core/guard/DesktopPlaceRules.h"
 #include "platform/Paths.h"
 #include "platform/bundles/BundleInfo.h"
 
@@ -137,7 +139,13 @@ RunningAppsSnapshot snapshotOf(const QList<RunningProcess>& processes) {
         addName(snapshot, process.name);
         addName(snapshot, Paths::lastPathComponent(process.executablePath));
         addName(snapshot, process.bundleName);
+        for (const QString& path : {process.executablePath, process.appImagePath}) {
+            if (path.startsWith(u'/')) snapshot.executablePaths.append(path);
+        }
     }
+    std::sort(snapshot.executablePaths.begin(), snapshot.executablePaths.end());
+    snapshot.executablePaths.erase(std::unique(snapshot.executablePaths.begin(), snapshot.executablePaths.end()),
+                                   snapshot.executablePaths.end());
     return snapshot;
 }
 
@@ -147,7 +155,14 @@ RunningAppsSnapshot captureSnapshot(const QString& procRoot) {
     return snapshotOf(RunningProcesses::list(procRoot, std::nullopt));
 }
 
-std::optional<QString> busyOwnerApp(const QUrl& location, const RunningAppsSnapshot& snapshot) {
+bool runsUnderName(const RunningAppsSnapshot& snapshot, const QString& name) {
+    const QString lower = name.toLower();
+    return snapshot.bundleIDs.contains(name) || snapshot.bundleIDs.contains(lower) ||
+           snapshot.appNamesLower.contains(lower);
+}
+
+std::optional<QString> busyOwnerApp(const QUrl& location, const RunningAppsSnapshot& snapshot,
+                                    const QList<XdgHomes>& homes) {
     const QString p = location.toLocalFile();
     const QString l = p.toLower();
 
@@ -165,6 +180,8 @@ std::optional<QString> busyOwnerApp(const QUrl& location, const RunningAppsSnaps
         }
     }
 
+    if (auto owner = DesktopPlaceRules::ownerOf(Paths::standardizedPath(p), snapshot, homes)) return owner;
+
     if (Paths::pathExtension(p) == l1("app")) {
         const auto id = BundleInfo::bundleIdentifier(p);
         if (id && snapshot.bundleIDs.contains(*id)) {
@@ -172,7 +189,7 @@ std::optional<QString> busyOwnerApp(const QUrl& location, const RunningAppsSnaps
             return file.left(file.size() - 4);
         }
     }
-    return std::nullopt;
+    return DesktopPlaceRules::heldExecutable(Paths::standardizedPath(p), snapshot);
 }
 
 }  // namespace RunningAppGuard

@@ -14,10 +14,8 @@
 namespace RunningProcesses {
 namespace {
 
-// Reads a small /proc file relative to an open directory; empty when it cannot be read.
-QByteArray readSmall(int dirFd, const char* name, qsizetype limit) {
-    const int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return {};
+// Reads at most `limit` bytes of an open file and closes it.
+QByteArray readAndClose(int fd, qsizetype limit) {
     QByteArray out;
     char buffer[4096];
     while (out.size() < limit) {
@@ -28,6 +26,26 @@ QByteArray readSmall(int dirFd, const char* name, qsizetype limit) {
     close(fd);
     if (out.size() > limit) out.truncate(limit);
     return out;
+}
+
+// Reads a small /proc file relative to an open directory; empty when it cannot be read.
+QByteArray readSmall(int dirFd, const char* name, qsizetype limit) {
+    const int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return {};
+    return readAndClose(fd, limit);
+}
+
+// The same for a file that must be a regular one (inside a process's own root anything may lie there):
+// opened without blocking, refused unless it is a regular file.
+QByteArray readRegularSmall(int dirFd, const char* name, qsizetype limit) {
+    const int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return {};
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return {};
+    }
+    return readAndClose(fd, limit);
 }
 
 QString readLinkAt(int dirFd, const char* name) {
@@ -85,6 +103,26 @@ QString desktopIdFromEnvironment(const QByteArray& environ, qint64 pid) {
     name = name.mid(name.lastIndexOf(u'/') + 1);
     if (name.endsWith(QLatin1String(".desktop"))) name.chop(8);
     return name;
+}
+
+QString appImageFromEnvironment(const QByteArray& environ) {
+    for (const QByteArray& entry : environ.split('\0')) {
+        if (entry.startsWith("APPIMAGE=/")) return QString::fromUtf8(entry.mid(9));
+    }
+    return {};
+}
+
+QString flatpakIdFromInfo(const QByteArray& info) {
+    bool inApplication = false;
+    for (const QByteArray& raw : info.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inApplication = line == "[Application]";
+        } else if (inApplication && line.startsWith("name=")) {
+            return QString::fromUtf8(line.mid(5).trimmed());
+        }
+    }
+    return {};
 }
 
 QString desktopIdFromCgroup(const QByteArray& cgroup) {
@@ -158,7 +196,13 @@ QList<RunningProcess> list(const QString& procRoot, std::optional<uid_t> owner) 
         process.pid = QByteArray(entry->d_name).toLongLong();
         process.name = QString::fromUtf8(readSmall(pidFd, "comm", 256)).trimmed();
         process.executablePath = readLinkAt(pidFd, "exe");
-        process.desktopId = desktopIdFromEnvironment(readSmall(pidFd, "environ", 1 << 20), process.pid);
+        const QByteArray environ = readSmall(pidFd, "environ", 1 << 20);
+        process.desktopId = desktopIdFromEnvironment(environ, process.pid);
+        process.appImagePath = appImageFromEnvironment(environ);
+        // A Flatpak's sandbox says which application it is, whatever its environment holds.
+        if (process.desktopId.isEmpty()) {
+            process.desktopId = flatpakIdFromInfo(readRegularSmall(pidFd, "root/.flatpak-info", 1 << 16));
+        }
         if (process.desktopId.isEmpty()) process.desktopId = desktopIdFromCgroup(readSmall(pidFd, "cgroup", 1 << 16));
         close(pidFd);
 

@@ -11,6 +11,7 @@ struct RunningProcess {
     QString name;              // /proc/<pid>/comm (at most 15 bytes, as the kernel keeps it)
     QString executablePath;    // target of /proc/<pid>/exe, without a " (deleted)" suffix
     QString desktopId;         // desktop-file or flatpak id it was launched under, e.g. "org.telegram.desktop"
+    QString appImagePath;      // the AppImage file it was started from (its APPIMAGE variable), when absolute
     QString bundlePath;        // innermost ".app" folder enclosing the executable
     QString bundleIdentifier;  // that bundle's CFBundleIdentifier
     QString bundleName;        // that bundle's display name
@@ -35,6 +36,14 @@ std::optional<QString> enclosingAppBundle(const QString& executablePath);
 // GIO_LAUNCHED_DESKTOP_FILE basename without ".desktop" when GIO_LAUNCHED_DESKTOP_FILE_PID is `pid`
 // (children inherit the variable; only the launched process itself is that application). Empty when none.
 QString desktopIdFromEnvironment(const QByteArray& environ, qint64 pid);
+
+// The AppImage file named by APPIMAGE in a NUL-separated environment block; empty when there is none or
+// it is not an absolute path.
+QString appImageFromEnvironment(const QByteArray& environ);
+
+// The application id a Flatpak sandbox records in its /.flatpak-info (the "name" key of its
+// "[Application]" group); empty when there is none.
+QString flatpakIdFromInfo(const QByteArray& info);
 
 // The application id of a systemd "app-[<launcher>-]<id>-<random>.scope" (or "...@<random>.service")
 // unit in a /proc/<pid>/cgroup text; empty when the process runs in no such unit.

@@ -100,6 +100,17 @@ QString XdgHomes::defaultFolder(const QString& home, Folder which) {
     return Paths::appending(home, QString::fromLatin1(defaultRelative(which)));
 }
 
+QString XdgHomes::place(const QString& relative) const {
+    for (const Folder which : allFolders) {
+        const QLatin1String prefix(defaultRelative(which));
+        if (relative == prefix) return folder(which);
+        if (relative.startsWith(prefix) && relative.size() > prefix.size() && relative[prefix.size()] == u'/') {
+            return Paths::appending(folder(which), relative.mid(prefix.size() + 1));
+        }
+    }
+    return Paths::appending(home, relative);
+}
+
 QString XdgHomes::folder(Folder which) const { return slot(*this, which); }
 
 XdgHomes XdgHomes::defaultsFor(const QString& home) {

@@ -70,6 +70,11 @@ struct XdgHomes {
     // the folder off), else <home>/<englishName>.
     QString userFolder(const QString& key, const QString& englishName) const;
 
+    // A place written relative to the home with the default base folders (".cache/uv",
+    // ".config/google-chrome", ".local/share/pnpm/store", ".local/state/x"): under the folder these homes
+    // use for it. Every other relative path stays under the home.
+    QString place(const QString& relative) const;
+
     QString folder(Folder which) const;
     static QString defaultFolder(const QString& home, Folder which);
     static const char* variableName(Folder which);  // "XDG_CACHE_HOME", ...

@@ -80,7 +80,7 @@ bool buildCards(QList<SafeCacheRuleCard>& cards, const CardRoots& roots,
     const QUrl& home = roots.homeUrl;
     if (isTaskCancelled()) return false;
 
-    appendIfPresent(cards, makeCard(browsersCard, ExtendedRulesEngine::scanBrowserItems(roots, previewBuilder)));
+    appendIfPresent(cards, makeCard(browsersCard, ExtendedRulesEngine::scanBrowserItems(roots, running, previewBuilder)));
     if (isTaskCancelled()) return false;
 
     appendIfPresent(cards, makeCard(aiDevCard, ExtendedRulesEngine::scanPackageAndAIItems(roots, previewBuilder)));

@@ -139,12 +139,17 @@ void appendWebKitCaches(QList<CacheSubItem>& items, const QString& home, const P
 namespace ExtendedRulesEngine {
 
 QList<CacheSubItem> scanBrowserItems(const CardRoots& roots, const PreviewBuilder& previewBuilder) {
+    return scanBrowserItems(roots, {}, previewBuilder);
+}
+
+QList<CacheSubItem> scanBrowserItems(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,
+                                     const PreviewBuilder& previewBuilder) {
     const QString& homePath = roots.home;
     QList<CacheSubItem> items;
     appendFixedRules(items, homePath, fixedRules, previewBuilder);
     appendProfileCaches(items, homePath, previewBuilder);
     appendWebKitCaches(items, homePath, previewBuilder);
-    appendLinuxBrowserCaches(items, roots, previewBuilder);
+    appendLinuxBrowserCaches(items, roots, running, previewBuilder);
     stableSortBySizeDesc(items);
     return items;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QUrl>
 
+#include "core/guard/RunningAppGuard.h"
 #include "core/models/CacheSubItem.h"
 #include "rules/conventions/CardRoots.h"
 #include "rules/conventions/PreviewBuilder.h"
@@ -14,7 +15,10 @@ namespace ExtendedRulesEngine {
 // web engine keeps for other applications, then the caches of the browsers of a Linux desktop
 // (appendLinuxBrowserCaches). `roots` holds the folder treated as home and its desktop folders. Largest first; equal sizes keep the
 // build order (fixed rules, then profiles, then web-engine caches, then Linux browsers). Empty when nothing
-// is large enough. Reads only the file system and the active language.
+// is large enough. Reads only the file system and the active language. A Linux browser's caches wait
+// unticked with a running note while the browser runs (`running`; none runs in the first form).
 QList<CacheSubItem> scanBrowserItems(const CardRoots& roots, const PreviewBuilder& previewBuilder);
+QList<CacheSubItem> scanBrowserItems(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,
+                                     const PreviewBuilder& previewBuilder);
 
 }  // namespace ExtendedRulesEngine

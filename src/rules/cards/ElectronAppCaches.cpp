@@ -1,10 +1,9 @@
 #include "rules/cards/ElectronAppCaches.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "platform/Paths.h"
-#include "rules/conventions/RunningChecks.h"
+#include "rules/conventions/RunningNote.h"
 #include "rules/conventions/SafetyVocabulary.h"
 #include "rules/conventions/SubItemMaker.h"
 
@@ -21,58 +20,39 @@ constexpr RuleText electronVerification{
     "仅限 Cache、Code Cache、GPUCache、DawnCache、CachedData、CachedExtensionVSIXs 与 logs，应用会自动重建。", nullptr,
     "Cache、Code Cache、GPUCache、DawnCache、CachedData、CachedExtensionVSIXs、logs のみ。アプリが自動で再構築します。"};
 
-// One Electron application: its name, its folder in the config home, its Flatpak id (or none) and the
-// names it runs under (process names as the kernel keeps them, at most 15 bytes).
+// One Electron application: its name, its folder in the config home and its Flatpak id (or none).
+// Whether it runs is the running-application guard's to say (DesktopAppOwners knows its programs).
 struct ElectronApp {
     const char* name;
     const char* configFolder;
     const char* flatpakId;
-    std::initializer_list<const char*> processNames;
 };
 
-const std::array<ElectronApp, 11>& electronApps() {
-    static const std::array<ElectronApp, 11> apps{{
-        {"Slack", "Slack", "com.slack.Slack", {"slack"}},
-        {"Discord", "discord", "com.discordapp.Discord", {"discord"}},
-        {"Microsoft Teams", "Microsoft/Microsoft Teams", nullptr, {"teams"}},
-        {"Teams for Linux", "teams-for-linux", "com.github.IsmaelMartinez.teams_for_linux", {"teams-for-linux"}},
-        {"Obsidian", "obsidian", "md.obsidian.Obsidian", {"obsidian"}},
-        {"Signal", "Signal", "org.signal.Signal", {"signal-desktop"}},
-        {"Element", "Element", "im.riot.Riot", {"element-desktop"}},
-        {"Figma for Linux", "figma-linux", "io.github.Figma_Linux.figma_linux", {"figma-linux"}},
-        {"VS Code", "Code", "com.visualstudio.code", {"code"}},
-        {"VSCodium", "VSCodium", "com.vscodium.codium", {"codium"}},
-        {"Cursor", "Cursor", nullptr, {"cursor"}},
-    }};
-    return apps;
-}
+constexpr std::array<ElectronApp, 11> electronApps{{
+    {"Slack", "Slack", "com.slack.Slack"},
+    {"Discord", "discord", "com.discordapp.Discord"},
+    {"Microsoft Teams", "Microsoft/Microsoft Teams", nullptr},
+    {"Teams for Linux", "teams-for-linux", "com.github.IsmaelMartinez.teams_for_linux"},
+    {"Obsidian", "obsidian", "md.obsidian.Obsidian"},
+    {"Signal", "Signal", "org.signal.Signal"},
+    {"Element", "Element", "im.riot.Riot"},
+    {"Figma for Linux", "figma-linux", "io.github.Figma_Linux.figma_linux"},
+    {"VS Code", "Code", "com.visualstudio.code"},
+    {"VSCodium", "VSCodium", "com.vscodium.codium"},
+    {"Cursor", "Cursor", nullptr},
+}};
 
 constexpr std::array<const char*, 7> electronCacheFolders{"Cache",      "Code Cache",           "GPUCache", "DawnCache",
                                                           "CachedData", "CachedExtensionVSIXs", "logs"};
 
-bool isRunning(const ElectronApp& app, const RunningAppGuard::RunningAppsSnapshot& running) {
-    for (const char* name : app.processNames) {
-        if (running.appNamesLower.contains(QString::fromUtf8(name))) return true;
-    }
-    return app.flatpakId != nullptr && RunningChecks::folderNamesRunningApp(running, QString::fromUtf8(app.flatpakId));
-}
-
-BiText runningNote(const QString& app) {
-    return BiText(app + QStringLiteral(" is running — quit ") + app + QStringLiteral(" first or confirm manually"),
-                  app + QStringLiteral(" 正在运行 — 请先退出软件或确认后再清理"),
-                  app + QStringLiteral(" は実行中です — 先に終了するか、手動で確認してください"));
-}
-
-void addApp(QList<CandidateLocation>& candidates, const QString& appFolder, const QString& label, bool running) {
+void addApp(QList<CandidateLocation>& candidates, const QString& appFolder, const QString& label) {
     for (const char* folder : electronCacheFolders) {
         const QString sub = QString::fromUtf8(folder);
         const SubItemTexts texts{BiText(label + QStringLiteral(" Electron Cache (") + sub + u')',
                                         label + QStringLiteral(" Electron 缓存 (") + sub + u')',
                                         label + QStringLiteral(" Electron キャッシュ (") + sub + u')'),
-                                 running ? runningNote(label) : BiText(electronNoteIdle),
-                                 running ? SafetyVocabulary::activeAppQuitFirst : SafetyVocabulary::sessionSafe,
-                                 electronVerification};
-        candidates.append({Paths::appending(appFolder, sub), electronDepth, electronKeepAboveMiB, texts, !running});
+                                 BiText(electronNoteIdle), SafetyVocabulary::sessionSafe, electronVerification};
+        candidates.append({Paths::appending(appFolder, sub), electronDepth, electronKeepAboveMiB, texts, true});
     }
 }
 
@@ -84,16 +64,17 @@ void appendElectronAppCaches(QList<CacheSubItem>& items, const CardRoots& roots,
                              const RunningAppGuard::RunningAppsSnapshot& running, const PreviewBuilder& preview) {
     QList<CandidateLocation> candidates;
     const QString& config = roots.xdg.configHome;
-    for (const ElectronApp& app : electronApps()) {
+    for (const ElectronApp& app : electronApps) {
         const QString name = QString::fromUtf8(app.name);
         const QString folder = QString::fromUtf8(app.configFolder);
-        const bool appRunning = isRunning(app, running);
-        addApp(candidates, Paths::appending(config, folder), name, appRunning);
+        addApp(candidates, Paths::appending(config, folder), name);
         if (app.flatpakId == nullptr) continue;
         const QString flatpakConfig =
             Paths::appending(roots.home, QStringLiteral(".var/app/") + QString::fromUtf8(app.flatpakId) + QStringLiteral("/config"));
-        addApp(candidates, Paths::appending(flatpakConfig, folder), name + QStringLiteral(" (Flatpak)"), appRunning);
+        addApp(candidates, Paths::appending(flatpakConfig, folder), name + QStringLiteral(" (Flatpak)"));
     }
+    // While an application runs, its caches wait unticked, naming it.
+    RunningNote::markBusy(candidates, roots, running);
     appendEachKept(items, candidates, preview);
 }
 

@@ -16,8 +16,8 @@ namespace ExtendedRulesEngine {
 // Cursor. Only the folders named "Cache", "Code Cache", "GPUCache", "DawnCache", "CachedData",
 // "CachedExtensionVSIXs" and "logs" are candidates; Local Storage, IndexedDB, Cookies, Session Storage
 // and the applications' own data live beside them and are never offered. Measured 6 levels deep, kept
-// above 3 MiB, appended to `items` unsorted; selected unless the application runs, in which case the
-// item says so and waits unticked.
+// above 3 MiB, appended to `items` unsorted; selected unless the running-application guard gives the
+// place to a running application, in which case the item says so and waits unticked (RunningNote).
 // The config home is that of `roots`; the Flatpak forms lie under its home.
 void appendElectronAppCaches(QList<CacheSubItem>& items, const CardRoots& roots,
                              const RunningAppGuard::RunningAppsSnapshot& running, const PreviewBuilder& preview);

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "rules/cards/ProfileCacheTexts.h"
 #include "platform/files/ChildListing.h"
+#include "rules/conventions/RunningNote.h"
 #include "rules/conventions/SafetyVocabulary.h"
 #include "rules/conventions/SubItemMaker.h"
 
@@ -153,10 +154,12 @@ void addFirefox(QList<CandidateLocation>& candidates, const CardRoots& roots, co
 
 namespace ExtendedRulesEngine {
 
-void appendLinuxBrowserCaches(QList<CacheSubItem>& items, const CardRoots& roots, const PreviewBuilder& preview) {
+void appendLinuxBrowserCaches(QList<CacheSubItem>& items, const CardRoots& roots,
+                              const RunningAppGuard::RunningAppsSnapshot& running, const PreviewBuilder& preview) {
     QList<CandidateLocation> candidates;
     for (const ChromiumRoot& root : chromiumRoots) addChromium(candidates, roots, root);
     for (const FirefoxRoot& root : firefoxRoots) addFirefox(candidates, roots, root);
+    RunningNote::markBusy(candidates, roots, running);
     appendEachKept(items, candidates, preview);
 }
 

@@ -184,7 +184,7 @@ QList<CacheSubItem> officeItems(const CardRoots& roots, const RunningAppGuard::R
         const QUrl location = QUrl::fromLocalFile(entryPath(roots, entry.base, entry.relativePath));
         const std::optional<qint64> size = keptSize(location, officeDepth, officeKeepAboveMiB);
         if (!size) continue;
-        const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, running);
+        const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, running, {roots.xdg});
         const SubItemTexts texts{entry.name, owner ? officeNoteRunning(*owner) : BiText(officeNoteIdle),
                                  owner ? SafetyVocabulary::activeAppQuitFirst : SafetyVocabulary::sessionSafe,
                                  officeVerification};
@@ -203,7 +203,7 @@ QList<CacheSubItem> devItems(const CardRoots& roots, const RunningAppGuard::Runn
         const QUrl location = QUrl::fromLocalFile(entryPath(roots, entry.base, entry.relativePath));
         const std::optional<qint64> size = keptSize(location, devDepth, devKeepAboveMiB);
         if (!size) continue;
-        const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, running);
+        const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, running, {roots.xdg});
         const SubItemTexts texts{entry.name, owner ? devNoteRunning(*owner) : BiText(entry.description),
                                  entry.defaultOn ? devSafetyOn : devSafetyOff, entry.description};
         items.append(makeSubItem(location, *size, texts, entry.defaultOn && !owner, preview));

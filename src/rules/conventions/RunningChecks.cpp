@@ -14,9 +14,7 @@ bool isAnyRunning(const RunningAppGuard::RunningAppsSnapshot& snapshot,
 }
 
 bool folderNamesRunningApp(const RunningAppGuard::RunningAppsSnapshot& snapshot, const QString& name) {
-    const QString lower = name.toLower();
-    return snapshot.bundleIDs.contains(name) || snapshot.bundleIDs.contains(lower) ||
-           snapshot.appNamesLower.contains(lower);
+    return RunningAppGuard::runsUnderName(snapshot, name);
 }
 
 }  // namespace RunningChecks

@@ -23,7 +23,7 @@ RunningAppsSnapshot running(std::initializer_list<const char*> ids, std::initial
 }
 
 std::optional<QString> owner(const QString& path, const RunningAppsSnapshot& s) {
-    return RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(path), s);
+    return RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(path), s, {XdgHomes::defaultsFor(QStringLiteral("/h"))});
 }
 
 }  // namespace
@@ -80,6 +80,108 @@ TEST(RunningAppGuard, OwnerRules) {
     }
 }
 
+// The places the Linux cards and application rows offer belong to the program that keeps them, known by
+// the name /proc shows for it (its process or executable name, or the Flatpak id it runs under).
+TEST(RunningAppGuard, DesktopPlacesBelongToTheirRunningProgram) {
+    const struct {
+        const char* path;
+        RunningAppsSnapshot snapshot;
+        const char* expected;  // nullptr: no owner
+    } cases[] = {
+        {"/h/.cache/mozilla/firefox/abc.default-release/cache2", running({}, {"firefox"}), "Firefox"},
+        {"/h/.cache/mozilla/firefox/x.default-esr/startupCache", running({}, {"firefox-esr"}), "Firefox"},
+        {"/h/.mozilla/firefox/x.default-esr", running({}, {"firefox-esr"}), "Firefox"},
+        {"/h/.cache/chromium/Default/Cache", running({}, {"chromium"}), "Chromium"},
+        {"/h/.config/chromium/Default/GPUCache", running({}, {"chromium"}), "Chromium"},
+        {"/h/.config/google-chrome/ShaderCache", running({}, {"chrome"}), "Google Chrome"},
+        {"/h/.cache/google-chrome/Profile 2/Code Cache", running({}, {"chrome"}), "Google Chrome"},
+        {"/h/.cache/BraveSoftware/Brave-Browser/Default/Code Cache", running({}, {"brave"}), "Brave"},
+        {"/h/.config/microsoft-edge/Profile 1/Cache", running({}, {"msedge"}), "Microsoft Edge"},
+        {"/h/.cache/vivaldi/Default/Cache", running({}, {"vivaldi-bin"}), "Vivaldi"},
+        {"/h/.config/opera/GPUCache", running({}, {"opera"}), "Opera"},
+        {"/h/.config/Code/CachedData", running({}, {"code"}), "VS Code"},
+        {"/h/.config/VSCodium/Cache", running({}, {"codium"}), "VSCodium"},
+        {"/h/.config/Slack/Cache", running({}, {"slack"}), "Slack"},
+        {"/h/.config/discord/Code Cache", running({}, {"discord"}), "Discord"},
+        {"/h/.config/obsidian/GPUCache", running({}, {"obsidian"}), "Obsidian"},
+        {"/h/.config/Signal/GPUCache", running({}, {"signal-desktop"}), "Signal"},
+        {"/h/.config/Microsoft/Microsoft Teams/Cache", running({}, {"teams"}), "Microsoft Teams"},
+        // The kernel keeps 15 bytes of a process name; the executable's name is whole.
+        {"/h/.cache/chromium/Default/Cache", running({}, {"chromium-browse"}), "Chromium"},
+        // A Flatpak or a Snap of a known program: its whole folder, by its id or by the program's name.
+        {"/h/.var/app/org.mozilla.firefox/cache/mozilla/firefox/p/cache2", running({"org.mozilla.firefox"}), "Firefox"},
+        {"/h/.var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser/Default/Cache", running({}, {"brave"}),
+         "Brave"},
+        {"/h/.var/app/com.slack.Slack/config/Slack/Cache", running({"com.slack.Slack"}), "Slack"},
+        {"/h/snap/firefox/common/.cache/mozilla/firefox/p/cache2", running({}, {"firefox"}), "Firefox"},
+        // Any other Flatpak by the id it runs under, any other Snap by its name.
+        {"/h/.var/app/org.example.Notes/cache", running({"org.example.Notes"}), "org.example.Notes"},
+        {"/h/.var/app/org.example.Notes", running({"org.example.notes"}), "org.example.Notes"},
+        {"/h/snap/notes/common/.cache", running({}, {"notes"}), "notes"},
+        // A folder of the cache, config, data or state home named after a running program or desktop id.
+        {"/h/.config/foo-editor/Cache", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/.local/share/Foo-Editor/db", running({}, {"foo-editor"}), "Foo-Editor"},
+        {"/h/.local/state/org.example.Tool", running({"org.example.Tool"}), "org.example.Tool"},
+        {"/h/.cache/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        // The desktop entry an application was launched from, or that is named like its program.
+        {"/h/.local/share/applications/org.example.Tool.desktop", running({"org.example.Tool"}), "org.example.Tool"},
+        {"/h/.local/share/applications/foo-editor.desktop", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/.local/share/applications/other.desktop", running({}, {"foo-editor"}), nullptr},
+        // Another program's places, or the same names outside the desktop's folders, are nobody's.
+        {"/h/.cache/chromium/Default/Cache", running({}, {"firefox"}), nullptr},
+        {"/h/.cache/mozilla-old/x", running({}, {"firefox"}), nullptr},
+        {"/h/Code/project/node_modules", running({}, {"code"}), nullptr},
+        {"/h/Documents/mozilla/firefox", running({}, {"firefox"}), nullptr},
+        {"/h/.var/app/org.example.Notes/cache", running({"org.example.Other"}), nullptr},
+        {"/h/.cache", running({}, {"firefox", "chromium"}), nullptr},
+        // Nothing runs: nothing is busy.
+        {"/h/.cache/mozilla/firefox/abc.default-release/cache2", {}, nullptr},
+        {"/h/.var/app/org.mozilla.firefox/cache", {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto got = owner(QString::fromUtf8(c.path), c.snapshot);
+        if (c.expected) EXPECT_EQ(got, QString::fromUtf8(c.expected));
+        else EXPECT_EQ(got, std::nullopt);
+    }
+}
+
+// The desktop's folders are found where the home keeps them, moved or not; a running executable or
+// AppImage file, and a folder holding one, is busy wherever it lies.
+TEST(RunningAppGuard, MovedHomesAndRunningExecutables) {
+    XdgHomes moved = XdgHomes::defaultsFor(QStringLiteral("/h"));
+    moved.cacheHome = QStringLiteral("/h/.xdg/cache");
+    moved.configHome = QStringLiteral("/h/.xdg/config");
+    RunningAppsSnapshot tool = running({}, {"apprun"});
+    tool.executablePaths = {QStringLiteral("/h/.local/opt/editor/bin/editor"), QStringLiteral("/h/Apps/Tool.AppImage"),
+                            QStringLiteral("/usr/bin/bash")};
+    const struct {
+        const char* path;
+        RunningAppsSnapshot snapshot;
+        const char* expected;
+    } cases[] = {
+        {"/h/.xdg/cache/mozilla/firefox/p/cache2", running({}, {"firefox"}), "Firefox"},
+        {"/h/.xdg/config/chromium/Default/GPUCache", running({}, {"chromium"}), "Chromium"},
+        {"/h/.xdg/config/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        // The folder that was not moved is still where the default says.
+        {"/h/.local/share/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/Apps/Tool.AppImage", tool, "Tool.AppImage"},
+        {"/h/.local/opt/editor", tool, "editor"},
+        {"/h/.local/opt", tool, "editor"},
+        {"/h/Apps/Tool.AppImage.zsync", tool, nullptr},
+        {"/h/.local/opt/editor-old", tool, nullptr},
+        {"/h/Apps/Tool", tool, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto got = RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(QString::fromUtf8(c.path)), c.snapshot, {moved});
+        if (c.expected) EXPECT_EQ(got, QString::fromUtf8(c.expected));
+        else EXPECT_EQ(got, std::nullopt);
+    }
+    // Without the moved folders, the same places are nobody's: the guard looks where the home keeps them.
+    EXPECT_EQ(owner(QStringLiteral("/h/.xdg/cache/mozilla/firefox/p/cache2"), running({}, {"firefox"})), std::nullopt);
+}
+
 TEST(RunningAppGuard, ApplicationBundleIsBusyWhenItsIdentifierRuns) {
     HomeFixture home;
     const QString app = home.makeAppBundle(QStringLiteral("Applications/Notes Pro.app"), QStringLiteral("com.Example.Notes"));
@@ -111,6 +213,8 @@ TEST(RunningAppGuard, SnapshotOfProcesses) {
     EXPECT_EQ(snapshot.appNamesLower,
               (QSet<QString>{QStringLiteral("chat"), QStringLiteral("chatmain"), QStringLiteral("chat deluxe"),
                              QStringLiteral("telegram-deskto"), QStringLiteral("telegram")}));
+    EXPECT_EQ(snapshot.executablePaths, (QStringList{QStringLiteral("/A/Chat.app/Contents/MacOS/ChatMain"),
+                                                     QStringLiteral("/app/bin/Telegram")}));
     EXPECT_EQ(RunningAppGuard::snapshotOf({}), RunningAppsSnapshot{});
 }
 

@@ -72,6 +72,32 @@ TEST(RunningProcesses, ListsProcessesWithTheirBundles) {
     EXPECT_TRUE(RunningProcesses::list(home.path(QStringLiteral("no-proc")), std::nullopt).isEmpty());
 }
 
+// A Flatpak is known by the id its sandbox records, whatever its environment says; an AppImage by the
+// file it was started from. What lies at .flatpak-info is read only when it is a regular file.
+TEST(RunningProcesses, FlatpaksAndAppImagesAreKnownFromTheirProcess) {
+    HomeFixture home;
+    FakeProc proc{home};
+    proc.add(10, "firefox", QStringLiteral("/app/lib/firefox/firefox"), env({"HOME=/h"}));
+    home.writeFile(QStringLiteral("proc/10/root/.flatpak-info"),
+                   QByteArray("[Runtime]\nname=org.freedesktop.Platform\n\n[Application]\nname=org.mozilla.firefox\n"
+                              "runtime=runtime/org.freedesktop.Platform/x86_64/23.08\n"));
+    proc.add(11, "notes", QStringLiteral("/app/bin/notes"));
+    home.fifo(QStringLiteral("proc/11/root/.flatpak-info"));  // would block a plain read
+    proc.add(12, "AppRun", QStringLiteral("/tmp/.mount_ToolAb12/AppRun"),
+             env({"APPIMAGE=/h/Applications/Tool-1.0-x86_64.AppImage", "OWD=/h"}));
+    proc.add(13, "sh", QStringLiteral("/usr/bin/sh"), env({"APPIMAGE=relative/Tool.AppImage"}));
+
+    const auto listed = RunningProcesses::list(proc.root(), std::nullopt);
+    ASSERT_EQ(listed.size(), 4);
+    EXPECT_EQ(listed[0].desktopId, QStringLiteral("org.mozilla.firefox"));
+    EXPECT_TRUE(listed[1].desktopId.isEmpty());
+    EXPECT_EQ(listed[2].appImagePath, QStringLiteral("/h/Applications/Tool-1.0-x86_64.AppImage"));
+    EXPECT_TRUE(listed[3].appImagePath.isEmpty());
+
+    EXPECT_EQ(RunningProcesses::flatpakIdFromInfo("[Application]\r\nname = x\n"), QString());
+    EXPECT_EQ(RunningProcesses::flatpakIdFromInfo("[Instance]\nname=org.other\n"), QString());
+}
+
 TEST(RunningProcesses, EnclosingBundle) {
     const struct {
         const char* exe;
