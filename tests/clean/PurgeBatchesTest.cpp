@@ -84,7 +84,21 @@ TEST(PurgeBatches, AppBatch) {
     flatpak.packageName = "org.x.Notes";
     flatpak.leftoverURLs = {QUrl::fromLocalFile("/h/.var/app/org.x.Notes")};
     flatpak.leftoverSizeBytes = 60;
+    // Caches the scan measured and looked at one by one.
+    InstalledAppItem measured = app("/h/bin/Big.AppImage", 900, {"/h/.cache/big/Crashpad", "/h/.cache/big/Media Cache"}, 700, true);
+    measured.origin = AppOrigin::appImage;
+    const SeenIdentity crashpadSeen{SeenIdentity::Kind::folder, 1, 11, 0, 5};
+    const SeenIdentity programSeen{SeenIdentity::Kind::file, 1, 12, 900, 6};
+    measured.scannedPlaces.insert("/h/.cache/big/Crashpad", {500, crashpadSeen});
+    measured.scannedPlaces.insert("/h/.cache/big/Media Cache", {200, std::nullopt});
+    measured.scannedPlaces.insert("/h/bin/Big.AppImage", {0, programSeen});
     const Case cases[] = {
+        {"each cache with its own figure and what the scan saw there, the program too",
+         measured,
+         false,
+         {{at("/h/bin/Big.AppImage"), 900, "Big", programSeen},
+          {at("/h/.cache/big/Crashpad"), 500, "Big — Crashpad", crashpadSeen},
+          {at("/h/.cache/big/Media Cache"), 200, "Big — Media Cache"}}},
         {"a Flatpak of the user's: its data with its cache inside, never its exported entry",
          flatpak,
          false,

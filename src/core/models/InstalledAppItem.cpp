@@ -56,11 +56,6 @@ std::optional<SeenIdentity> InstalledAppItem::seenAt(const QUrl& url) const {
     return it == scannedPlaces.cend() ? std::nullopt : it->seen;
 }
 
-qint64 InstalledAppItem::bytesAt(const QUrl& url, qint64 fallback) const {
-    const auto it = scannedPlaces.constFind(url.path());
-    return it == scannedPlaces.cend() ? fallback : it->sizeBytes;
-}
-
 size_t qHash(const ScannedPlace& place, size_t seed) {
     return qHashMulti(seed, place.sizeBytes, place.seen.has_value(), place.seen.value_or(SeenIdentity{}));
 }

@@ -104,8 +104,6 @@ struct InstalledAppItem {
     QList<qint64> placeBytes(const QList<QUrl>& urls, qint64 listBytes) const;
     // What the scan saw at `url`, when it looked.
     std::optional<SeenIdentity> seenAt(const QUrl& url) const;
-    // The figure of a place, measured when known; `fallback` when not.
-    qint64 bytesAt(const QUrl& url, qint64 fallback) const;
 
     bool operator==(const InstalledAppItem&) const = default;
 };
