@@ -67,8 +67,7 @@ void StorageScanner::uninstallSelectedApps(bool cleanOrphansOnly) {
                                          [](const InstalledAppItem& app) { return app.isSelected; });
     if (!anySelected) return;
     // An empty batch (selected entries without anything to remove) still goes to the engine, which refuses it.
-    const PurgeBatches::Batch batch = PurgeBatches::buildAppBatch(
-        installedApps_, cleanOrphansOnly, bi(QStringLiteral("cache residue"), QStringLiteral("残留数据"), std::nullopt, QStringLiteral("残存データ")));
+    const PurgeBatches::Batch batch = PurgeBatches::buildAppBatch(installedApps_, cleanOrphansOnly);
     const QString label = cleanOrphansOnly ? bi(QStringLiteral("associated app caches"), QStringLiteral("应用关联缓存"), std::nullopt,
                                                     QStringLiteral("アプリ関連のキャッシュ"))
                                            : bi(QStringLiteral("apps & leftover files"), QStringLiteral("应用及残留文件"), std::nullopt,

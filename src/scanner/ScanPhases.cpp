@@ -1,6 +1,8 @@
 #include "scanner/ScanPhases.h"
 
 #include <QFile>
+#include <algorithm>
+#include <functional>
 
 #include "core/text/DefaultLocale.h"
 #include "rules/assembly/ScenarioCards.h"
@@ -32,6 +34,46 @@ QList<ProjectBloatItem> buildFoldersAsSeen(const std::vector<ProjectBloatItem>& 
         bloats.back().seen = std::move(seen);
     }
     return bloats;
+}
+
+namespace {
+
+// Keeps of `urls` (a list of `app` whose figure is `listBytes`) what can be examined, each with what is
+// there now.
+void keepSeen(InstalledAppItem& app, QList<QUrl>& urls, qint64& listBytes) {
+    const QList<qint64> bytes = app.placeBytes(urls, listBytes);
+    for (qsizetype i = urls.size() - 1; i >= 0; --i) {
+        std::optional<SeenIdentity> seen = SeenIdentity::examine(QFile::encodeName(urls[i].toLocalFile()));
+        if (seen) {
+            ScannedPlace& place = app.scannedPlaces[urls[i].path()];
+            place.sizeBytes = bytes[i];
+            place.seen = std::move(seen);
+            continue;
+        }
+        listBytes = std::max<qint64>(listBytes - bytes[i], 0);
+        app.scannedPlaces.remove(urls[i].path());
+        urls.removeAt(i);
+    }
+}
+
+}  // namespace
+
+QList<InstalledAppItem> appsAsSeen(QList<InstalledAppItem> apps) {
+    for (InstalledAppItem& app : apps) {
+        keepSeen(app, app.orphanURLs, app.orphanSizeBytes);
+        keepSeen(app, app.leftoverURLs, app.leftoverSizeBytes);
+        // The bundle's figure is the entry's own; only what is at its path is kept here.
+        if (auto seen = SeenIdentity::examine(QFile::encodeName(app.appURL.toLocalFile()))) {
+            const auto known = app.scannedPlaces.find(app.appURL.path());
+            if (known != app.scannedPlaces.end()) {
+                known->seen = std::move(seen);
+            } else {
+                app.scannedPlaces.insert(app.appURL.path(), ScannedPlace{0, std::move(seen)});
+            }
+        }
+    }
+    apps.removeIf(std::mem_fn(&InstalledAppItem::hasNothingLeft));
+    return apps;
 }
 
 ScanPhases ScanPhases::standard(const ApplicationRoots& applicationRoots) {

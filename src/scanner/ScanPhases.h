@@ -65,3 +65,9 @@ struct ScanPhases {
 // that a removal for good can tell the folder is still the one found. A folder already gone by then is
 // not offered: without an identity nothing could be compared.
 QList<ProjectBloatItem> buildFoldersAsSeen(const std::vector<ProjectBloatItem>& found);
+
+// The applications with what is at the path of each place a clean of their rows takes (the bundle, every
+// cache and data folder) as the scan ends, in InstalledAppItem::scannedPlaces, so that a removal for good
+// can tell each is still the one found. A cache or data folder already gone by then is not offered, and
+// leaves its list's figure with the figure it had; an entry of leftovers only left with none goes.
+QList<InstalledAppItem> appsAsSeen(QList<InstalledAppItem> apps);

@@ -6,6 +6,7 @@
 #include "core/text/DefaultLocale.h"
 #include "core/text/DiskFormat.h"
 #include "rules/conventions/CardFilter.h"
+#include "rules/shared/NeverOffered.h"
 #include "rules/shared/OfferablePlace.h"
 #include "scan/apps/CardOfferedCaches.h"
 #include "scan/filters/ScanResultFilters.h"
@@ -124,7 +125,7 @@ void StorageScanner::runScanPhases(Context context, std::stop_source scan) {
     });
     // The file survey takes the cards and build folders as they are published.
     QFuture<AppsAndFilesResult> appsAndFiles = runOffAfter(bloats, token, [phases, context, cards, bloats,
-                                                                           userFolders = environment_.applicationRoots.desktop.xdg.userFolders] {
+                                                                           xdg = environment_.applicationRoots.desktop.xdg] {
         const ScanContext& c = *context;
         const DefaultLocale::JobLanguage language(c.languageCode);
         AppsAndFilesResult result;
@@ -132,14 +133,20 @@ void StorageScanner::runScanPhases(Context context, std::stop_source scan) {
         result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(
             phases.scanAppsWithOrphans(c.homeURL, c.running->get()), c.cleanedPaths, c.ignoredSet->get());
         // A cache a card offers is counted and cleaned there; the application only shows it, and keeps the
-        // rest of a folder the card offers in part. That rest is new places, filtered as the others were.
-        const ExtendedRulesEngine::OfferablePlaces offerable(c.homeURL.toLocalFile(), userFolders);
+        // rest of a folder the card offers in part. That rest is new places, which pass the test every card
+        // place passes. What the user ignored or cleaned before is taken out before the rest is measured.
+        const ExtendedRulesEngine::OfferablePlaces offerable(c.homeURL.toLocalFile(), xdg.userFolders);
+        QList<QString> leftAlone(c.cleanedPaths.cbegin(), c.cleanedPaths.cend());
+        leftAlone.append(QList<QString>(c.ignoredSet->get().cbegin(), c.ignoredSet->get().cend()));
         CardOfferedCaches::handOver(
             result.installedApps, cards.result(),
             [](const QUrl& url) { return DirectoryMeasure::directorySize(url, CardOfferedCaches::kRemeasureDepth); },
-            [&offerable](const QString& path) { return offerable.mayOffer(path); });
-        result.installedApps = ScanResultFilters::appsWithoutCleanedOrIgnored(result.installedApps, c.cleanedPaths,
-                                                                              c.ignoredSet->get());
+            [&offerable, &xdg](const QString& path) {
+                return offerable.mayOffer(path) && !ExtendedRulesEngine::isNeverOffered(path, xdg);
+            },
+            leftAlone);
+        result.installedApps = appsAsSeen(ScanResultFilters::appsWithoutCleanedOrIgnored(
+            result.installedApps, c.cleanedPaths, c.ignoredSet->get()));
         const FileSurveyResult survey = phases.scanSunburstLargeFilesAndDuplicates(
             c.rootURL, c.realHomePath, cards.result(), bloats.result(),
             ScanResultFilters::installedAppNames(result.installedApps), c.ignoredSet->get(), c.keepPolicy);

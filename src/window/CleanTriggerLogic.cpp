@@ -4,6 +4,7 @@
 
 #include "clean/batches/PurgeBatches.h"
 #include "clean/purge/PurgeWorker.h"
+#include "clean/totals/ByteTotals.h"
 #include "core/text/DiskFormat.h"
 #include "platform/Paths.h"
 #include "language/Texts4.h"
@@ -113,9 +114,9 @@ void addSelected(CleanTab tab, const InspectedItemSync::ScannerLists& lists, QLi
     case CleanTab::appLeftovers:
     case CleanTab::appUninstall:
         for (const InstalledAppItem& app : lists.installedApps) {
-            if (!app.isSelected) continue;
-            items.append({app.name, tab == CleanTab::appLeftovers ? app.orphanSizeBytes
-                                                                  : app.appSizeBytes + app.orphanSizeBytes});
+            // The same figure as the question's total: an entry the uninstall leaves whole is not named.
+            if (!app.isSelected || (tab == CleanTab::appUninstall && !app.offersRemoval())) continue;
+            items.append({app.name, ByteTotals::appBytesTaken(app, tab == CleanTab::appLeftovers)});
         }
         break;
     case CleanTab::explorer: break;
@@ -232,8 +233,8 @@ QList<PurgeItem> itemsOfClean(CleanTab tab, bool master, const InspectedItemSync
     case CleanTab::buildFolders: return PurgeBatches::buildBloatBatch(lists.projectBloats).items;
     case CleanTab::duplicates: return PurgeBatches::buildDuplicateBatch(lists.duplicateGroups, intact, {}).items;
     case CleanTab::largeMedia: return PurgeBatches::buildLargeFileBatch(lists.largeFiles, {}).items;
-    case CleanTab::appLeftovers: return PurgeBatches::buildAppBatch(lists.installedApps, true, QString()).items;
-    case CleanTab::appUninstall: return PurgeBatches::buildAppBatch(lists.installedApps, false, QString()).items;
+    case CleanTab::appLeftovers: return PurgeBatches::buildAppBatch(lists.installedApps, true).items;
+    case CleanTab::appUninstall: return PurgeBatches::buildAppBatch(lists.installedApps, false).items;
     case CleanTab::explorer: return {};
     }
     return {};

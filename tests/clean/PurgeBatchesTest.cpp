@@ -84,38 +84,52 @@ TEST(PurgeBatches, AppBatch) {
     flatpak.packageName = "org.x.Notes";
     flatpak.leftoverURLs = {QUrl::fromLocalFile("/h/.var/app/org.x.Notes")};
     flatpak.leftoverSizeBytes = 60;
+    // Caches the scan measured and looked at one by one.
+    InstalledAppItem measured = app("/h/bin/Big.AppImage", 900, {"/h/.cache/big/Crashpad", "/h/.cache/big/Media Cache"}, 700, true);
+    measured.origin = AppOrigin::appImage;
+    const SeenIdentity crashpadSeen{SeenIdentity::Kind::folder, 1, 11, 0, 5};
+    const SeenIdentity programSeen{SeenIdentity::Kind::file, 1, 12, 900, 6};
+    measured.scannedPlaces.insert("/h/.cache/big/Crashpad", {500, crashpadSeen});
+    measured.scannedPlaces.insert("/h/.cache/big/Media Cache", {200, std::nullopt});
+    measured.scannedPlaces.insert("/h/bin/Big.AppImage", {0, programSeen});
     const Case cases[] = {
-        {"a Flatpak of the user's: its data, never its exported entry",
+        {"each cache with its own figure and what the scan saw there, the program too",
+         measured,
+         false,
+         {{at("/h/bin/Big.AppImage"), 900, "Big", programSeen},
+          {at("/h/.cache/big/Crashpad"), 500, "Big — Crashpad", crashpadSeen},
+          {at("/h/.cache/big/Media Cache"), 200, "Big — Media Cache"}}},
+        {"a Flatpak of the user's: its data with its cache inside, never its exported entry",
          flatpak,
          false,
-         {item("/h/.var/app/org.x.Notes", 60, "Notes cache residue")}},
+         {item("/h/.var/app/org.x.Notes", 100, "Notes — org.x.Notes")}},
         {"full uninstall: bundle, then equal shares",
          foo,
          false,
-         {item("/A/Foo.app", 4000, "Foo"), item("/h/L/foo1", 500000, "Foo cache residue"),
-          item("/h/L/foo2", 500000, "Foo cache residue")}},
+         {item("/A/Foo.app", 4000, "Foo"), item("/h/L/foo1", 500000, "Foo — foo1"),
+          item("/h/L/foo2", 500000, "Foo — foo2")}},
         {"leftovers only: no bundle",
          foo,
          true,
-         {item("/h/L/foo1", 500000, "Foo cache residue"), item("/h/L/foo2", 500000, "Foo cache residue")}},
+         {item("/h/L/foo1", 500000, "Foo — foo1"), item("/h/L/foo2", 500000, "Foo — foo2")}},
         {"leftovers-only entry, full mode",
          orphan,
          false,
-         {item("/h/L/old1", 3, "old1 cache residue"), item("/h/L/old2", 3, "old1 cache residue"),
-          item("/h/L/old3", 3, "old1 cache residue")}},
+         {item("/h/L/old1", 3, "old1 — old1"), item("/h/L/old2", 3, "old1 — old2"),
+          item("/h/L/old3", 3, "old1 — old3")}},
         {"app without leftovers in cache-only mode gives nothing", bare, true, {}},
         {"unselected entry gives nothing", app("/A/Off.app", 1, {"/h/L/off"}, 1, false), false, {}},
-        {"full removal: the data folders follow, the one holding the cache covers it",
+        {"full removal: the data folders follow, the one holding the cache covers it and carries its figure",
          appImage,
          false,
-         {item("/h/bin/Tool.AppImage", 900, "Tool"), item("/h/.config/Tool", 30, "Tool cache residue"),
-          item("/h/.local/share/Tool", 30, "Tool cache residue")}},
-        {"slimming takes the caches only", appImage, true, {item("/h/.config/Tool/Cache", 40, "Tool cache residue")}},
+         {item("/h/bin/Tool.AppImage", 900, "Tool"), item("/h/.config/Tool", 70, "Tool — Tool"),
+          item("/h/.local/share/Tool", 30, "Tool — Tool")}},
+        {"slimming takes the caches only", appImage, true, {item("/h/.config/Tool/Cache", 40, "Tool — Cache")}},
         {"an application this user may not remove gives nothing in full mode", system, false, {}},
-        {"its caches are still slimmed", system, true, {item("/h/.config/Tool/Cache", 40, "Tool cache residue")}},
+        {"its caches are still slimmed", system, true, {item("/h/.config/Tool/Cache", 40, "Tool — Cache")}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PB::buildAppBatch({c.app}, c.cleanOrphansOnly, "cache residue").items, c.expected) << c.name;
+        EXPECT_EQ(PB::buildAppBatch({c.app}, c.cleanOrphansOnly).items, c.expected) << c.name;
     }
 }
 
@@ -217,7 +231,7 @@ TEST(PurgeBatches, AFlatpakIdThatIsNotOneIsNeverRunNorRemoved) {
         notes.leftoverSizeBytes = 100;
         EXPECT_FALSE(notes.offersRemoval()) << id;
         EXPECT_TRUE(PB::buildAppRemovalCommands({notes}).isEmpty()) << id;
-        EXPECT_TRUE(PB::buildAppBatch({notes}, false, "data").items.isEmpty()) << id;
+        EXPECT_TRUE(PB::buildAppBatch({notes}, false).items.isEmpty()) << id;
     }
     InstalledAppItem withNul = app("/h/e/notes.desktop", 900, {}, 0, true);
     withNul.origin = AppOrigin::flatpakUser;

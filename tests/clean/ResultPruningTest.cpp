@@ -77,7 +77,15 @@ TEST(ResultPruning, InstalledApps) {
     const InstalledAppItem full = app("/A/X.app", 500, three, 1000, true);
     const InstalledAppItem cacheFolder = app("/h/L/x1", 0, three, 1000, true);
     const InstalledAppItem unselected = app("/A/X.app", 500, three, 1000, false);
+    // Folders the scan measured one by one: what is left counts what the remaining ones hold.
+    const auto withFigures = [](InstalledAppItem item, const QList<qint64>& figures) {
+        for (qsizetype i = 0; i < figures.size(); ++i) item.scannedPlaces[item.orphanURLs[i].path()].sizeBytes = figures[i];
+        return item;
+    };
+    const InstalledAppItem measured = withFigures(app("/A/X.app", 500, three, 1380, true), {500, 270, 610});
+    const InstalledAppItem measuredRest = withFigures(app("/A/X.app", 500, {"/h/L/x1", "/h/L/x2"}, 770, false), {500, 270});
     const Case cases[] = {
+        {"cache-only, folders of unequal figures, one cleaned", measured, {"/h/L/x3"}, true, measuredRest},
         {"cache-only, one of three cleaned", full, {"/h/L/x2"}, true, rebuilt},
         {"cache-only, nothing cleaned is still rebuilt", full, {}, true, rebuiltUntouched},
         {"cache-only, every leftover cleaned stays with 0", full, QSet<QString>(three.begin(), three.end()), true,

@@ -13,7 +13,9 @@
 
 #include "EventLoopWait.h"
 #include "HomeFixture.h"
+#include "clean/batches/PurgeBatches.h"
 #include "core/access/SandboxAccessManager.h"
+#include "core/text/DiskFormat.h"
 #include "explorer/model/ExplorerModel.h"
 #include "language/AppSettings.h"
 #include "platform/Paths.h"
@@ -379,6 +381,50 @@ TEST(MainView, TheQuestionCountsWhatIsDeletedForGoodApartFromWhatGoesToTheTrash)
         EXPECT_TRUE(expected.message.startsWith(cleanConfirmationTexts(false, 1, forGood, language).message));
         EXPECT_TRUE(expected.message.endsWith(cleanConfirmationTexts(true, 1, trashed, language).message));
     }
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+// The uninstall question names one figure for each application it lists, the same that its total
+// counts and that the removal takes: the program, its caches and its data folders; an application this
+// user may not remove is neither counted nor named.
+TEST(MainView, TheUninstallQuestionNamesOneFigureForWhatEachRemovalTakes) {
+    WindowWorld world;
+    MainView window(world.environment());
+    ASSERT_NO_FATAL_FAILURE(showAndScan(window));
+    const auto place = [&](const QString& relative) { return QUrl::fromLocalFile(world.home.path(relative)); };
+    InstalledAppItem editor;
+    editor.id = world.home.path("Applications/Big-Editor.AppImage");
+    editor.appURL = place("Applications/Big-Editor.AppImage");
+    editor.name = QStringLiteral("Big Editor");
+    editor.origin = AppOrigin::appImage;
+    editor.appSizeBytes = 10'000'000;
+    editor.orphanURLs = {place(".cache/big-editor")};
+    editor.orphanSizeBytes = 200'000;
+    editor.leftoverURLs = {place(".config/big-editor"), place(".local/share/big-editor")};
+    editor.leftoverSizeBytes = 400'000;
+    editor.isSelected = true;
+    InstalledAppItem system = editor;
+    system.id = QStringLiteral("/usr/share/applications/system-tool.desktop");
+    system.appURL = QUrl::fromLocalFile(system.id);
+    system.name = QStringLiteral("System Tool");
+    system.origin = AppOrigin::systemPackage;
+    ScannerTestAccess(*window.scanner()).setInstalledApps({editor, system});
+    window.showWorkspace(Workspace::appSlimming);
+    window.setState(&MainViewState::appSlimmingOnlyCache, false);
+
+    qint64 removed = 0;
+    for (const PurgeItem& item : PurgeBatches::buildAppBatch(window.scanner()->installedApps(), false).items) {
+        removed += item.sizeBytes;
+    }
+    ASSERT_EQ(removed, 10'600'000);
+    window.triggerPrimaryCleanAction();
+    ASSERT_TRUE(window.state().pendingConfirmation);
+    const QString figure = DiskFormat::bytes(removed);
+    EXPECT_EQ(window.state().pendingConfirmation->message,
+              cleanConfirmationTexts(true, 1, removed, AppLanguage::en).message + QStringLiteral("\n\n• Big Editor — ") +
+                  figure);
+    EXPECT_EQ(window.state().pendingConfirmation->confirmButtonTitle, QStringLiteral("Move to Trash (") + figure + u')');
+    window.setPendingConfirmation(std::nullopt);
     QThreadPool::globalInstance()->waitForDone();
 }
 

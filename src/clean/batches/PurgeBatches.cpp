@@ -11,8 +11,11 @@ namespace {
 
 QString bloatName(const ProjectBloatItem& item) { return item.projectName + QLatin1Char('/') + item.artifactType; }
 
-// Keeps the first of equal places and the outermost of nested ones, in candidate order.
-Batch withoutOverlaps(const QList<PurgeItem>& candidates) {
+// Keeps the first of equal places and the outermost of nested ones, in candidate order. With `owners`
+// (the entry each candidate comes from, whose figures count disjoint bytes, as an application's do), an
+// item also carries the figures of the candidates of its own entry that it holds, since removing it takes
+// them with it.
+Batch withoutOverlaps(const QList<PurgeItem>& candidates, const QList<qsizetype>* owners = nullptr) {
     QList<QString> standardized;
     standardized.reserve(candidates.size());
     for (const PurgeItem& item : candidates) standardized.append(Paths::standardizedPath(item.url.path()));
@@ -24,6 +27,8 @@ Batch withoutOverlaps(const QList<PurgeItem>& candidates) {
     }
 
     Batch batch;
+    QHash<qsizetype, qsizetype> itemAt;              // candidate -> its item in the batch
+    QList<std::pair<qsizetype, qsizetype>> covered;  // (candidate, the candidate whose item covers it)
     for (qsizetype i = 0; i < candidates.size(); ++i) {
         qsizetype cover = firstAt.value(standardized[i]);
         // A standardized path's parent is the text before its last "/": cut in place, one copy a candidate.
@@ -31,8 +36,21 @@ Batch withoutOverlaps(const QList<PurgeItem>& candidates) {
         while (Paths::toParentOfStandardized(folder)) {
             if (const auto it = firstAt.constFind(folder); it != firstAt.cend()) cover = *it;
         }
-        if (cover == i) batch.items.append(candidates[i]);
-        else batch.coveredBy.insert(candidates[i].url.path(), candidates[cover].url.path());
+        if (cover == i) {
+            batch.items.append(candidates[i]);
+            itemAt.insert(i, batch.items.size() - 1);
+        } else {
+            batch.coveredBy.insert(candidates[i].url.path(), candidates[cover].url.path());
+            if (owners && (*owners)[cover] == (*owners)[i] && standardized[cover] != standardized[i]) {
+                covered.append({i, cover});
+            }
+        }
+    }
+    // A cover comes before or after what it covers; its item exists once the loop is through.
+    for (const auto& [inner, outer] : covered) {
+        if (const auto it = itemAt.constFind(outer); it != itemAt.cend()) {
+            batch.items[*it].sizeBytes += std::max<qint64>(candidates[inner].sizeBytes, 0);
+        }
     }
     return batch;
 }
@@ -102,24 +120,36 @@ Batch buildLargeFileBatch(const QList<LargeFileItem>& files, const QSet<QString>
     return withoutOverlaps(candidates);
 }
 
-Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly, const QString& residueWord) {
+QString appPartName(const InstalledAppItem& app, const QUrl& url) {
+    return app.name + QStringLiteral(" — ") + Paths::lastPathComponent(url.path());
+}
+
+Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly) {
     QList<PurgeItem> candidates;
+    QList<qsizetype> owners;
+    qsizetype owner = 0;
+    const auto append = [&](PurgeItem item) {
+        candidates.append(std::move(item));
+        owners.append(owner);
+    };
+    const auto appendPlaces = [&](const InstalledAppItem& app, const QList<QUrl>& urls, qint64 listBytes) {
+        const QList<qint64> bytes = app.placeBytes(urls, listBytes);
+        for (qsizetype i = 0; i < urls.size(); ++i) append({urls[i], bytes[i], appPartName(app, urls[i]), app.seenAt(urls[i])});
+    };
     for (const InstalledAppItem& app : apps) {
+        ++owner;
         if (!app.isSelected) continue;
         // What this user may not remove stays whole: a tick left over from the leftovers-only mode
         // never reaches the system's installs.
         if (!cleanOrphansOnly && !app.offersRemoval()) continue;
         if (!cleanOrphansOnly && !app.isUninstalledOrphan && !app.isRemovedByCommand()) {
-            candidates.append({app.appURL, app.appSizeBytes, app.name});
+            append({app.appURL, app.appSizeBytes, app.name, app.seenAt(app.appURL)});
         }
-        const qint64 share = app.orphanSizeBytes / std::max<qint64>(app.orphanURLs.size(), 1);
-        const QString leftoverName = app.name + QLatin1Char(' ') + residueWord;
-        for (const QUrl& url : app.orphanURLs) candidates.append({url, share, leftoverName});
+        appendPlaces(app, app.orphanURLs, app.orphanSizeBytes);
         if (cleanOrphansOnly) continue;
-        const qint64 dataShare = app.leftoverSizeBytes / std::max<qint64>(app.leftoverURLs.size(), 1);
-        for (const QUrl& url : app.leftoverURLs) candidates.append({url, dataShare, leftoverName});
+        appendPlaces(app, app.leftoverURLs, app.leftoverSizeBytes);
     }
-    return withoutOverlaps(candidates);
+    return withoutOverlaps(candidates, &owners);
 }
 
 RemovalCommand removalCommandFor(const InstalledAppItem& app) {

@@ -44,10 +44,16 @@ Batch buildDuplicateBatch(const QList<DuplicateFileGroup>& groups, const IsIntac
 // Selected large files, never a locked path.
 Batch buildLargeFileBatch(const QList<LargeFileItem>& files, const QSet<QString>& locked);
 // For each selected entry: its bundle first (unless `cleanOrphansOnly` or a leftovers-only entry), then
-// each leftover folder with an equal integer share of the leftover bytes (the remainder is dropped),
-// named "<name> <residueWord>", then, without `cleanOrphansOnly`, its data folders the same way. Without
-// `cleanOrphansOnly` an entry that offers no removal (InstalledAppItem::offersRemoval) gives nothing.
-Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly, const QString& residueWord);
+// each of its caches, then, without `cleanOrphansOnly`, each of its data folders, every one with the
+// figure the scan measured for it and what the scan saw at its path (InstalledAppItem::placeBytes and
+// scannedPlaces), named by appPartName. Without `cleanOrphansOnly` an entry that offers no removal
+// (InstalledAppItem::offersRemoval) gives nothing. The figures of an entry count disjoint bytes, so an
+// item that covers others (a data folder holding a cache) carries their figures too: the batch adds up to
+// what the entries' figures say it takes.
+Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly);
+// How a clean names one of an application's caches or data folders, in the progress and the history:
+// "<application> — <the folder's own name>" ("Chromium — Media Cache").
+QString appPartName(const InstalledAppItem& app, const QUrl& url);
 // A program that removes an application after its files went to the Trash; run as an argument list.
 struct RemovalCommand {
     QString appId;  // the entry it removes

@@ -70,10 +70,21 @@ void pruneInstalledApps(QList<InstalledAppItem>& apps, const QSet<QString>& clea
         if (app.isUninstalledOrphan || (cleanOrphansOnly && app.appSizeBytes == 0)) {
             if (remainingLeftovers(app.orphanURLs, cleaned).isEmpty()) apps.removeAt(i);
         } else if (cleanOrphansOnly) {
-            const QList<QUrl> remaining = remainingLeftovers(app.orphanURLs, cleaned);
-            const qint64 share = app.orphanSizeBytes / std::max<qint64>(app.orphanURLs.size(), 1);
+            // What is left counts what each remaining folder held (its share, for one without a figure).
+            const QList<qint64> bytes = app.placeBytes(app.orphanURLs, app.orphanSizeBytes);
+            QList<QUrl> remaining;
+            qint64 remainingBytes = 0;
+            for (qsizetype k = 0; k < app.orphanURLs.size(); ++k) {
+                const QUrl& url = app.orphanURLs[k];
+                if (cleaned.contains(url.path())) {
+                    if (!app.leftoverURLs.contains(url)) app.scannedPlaces.remove(url.path());
+                    continue;
+                }
+                remaining.append(url);
+                remainingBytes += bytes[k];
+            }
             app.orphanURLs = remaining;
-            app.orphanSizeBytes = share * remaining.size();
+            app.orphanSizeBytes = remainingBytes;
             app.isUninstalledOrphan = false;
             app.isSelected = false;
         } else if (cleaned.contains(app.appURL.path())) {

@@ -24,8 +24,8 @@ void pruneLargeFiles(QList<LargeFileItem>& files, const QSet<QString>& cleaned);
 // Only selected entries change:
 // - a leftovers-only entry (in cache-only mode also one without bundle bytes) goes when every leftover
 //   was cleaned, and stays exactly as it was otherwise;
-// - in cache-only mode any other entry is rebuilt with its remaining leftovers, the old per-leftover
-//   share times their count as leftover bytes, and unselected (also when nothing was cleaned);
+// - in cache-only mode any other entry is rebuilt with its remaining leftovers, the sum of their figures
+//   (InstalledAppItem::placeBytes) as leftover bytes, and unselected (also when nothing was cleaned);
 // - after a full uninstall an entry goes only when its bundle was cleaned.
 void pruneInstalledApps(QList<InstalledAppItem>& apps, const QSet<QString>& cleaned, bool cleanOrphansOnly);
 // Removes the cleaned places from what each entry shows as offered on a card; nothing else changes.

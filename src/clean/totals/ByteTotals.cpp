@@ -76,14 +76,17 @@ qint64 selectedLargeFileBytes(const QList<LargeFileItem>& files) {
     return sum(files, [](const LargeFileItem& file) { return file.isSelected ? file.sizeBytes : 0; });
 }
 
+qint64 appBytesTaken(const InstalledAppItem& app, bool cleanOrphansOnly) {
+    if (cleanOrphansOnly) return app.orphanSizeBytes;
+    return app.offersRemoval() ? app.totalSizeBytes() : 0;
+}
+
 qint64 selectedAppOrphanBytes(const QList<InstalledAppItem>& apps) {
-    return sum(apps, [](const InstalledAppItem& app) { return app.isSelected ? app.orphanSizeBytes : 0; });
+    return sum(apps, [](const InstalledAppItem& app) { return app.isSelected ? appBytesTaken(app, true) : 0; });
 }
 
 qint64 selectedUninstallBytes(const QList<InstalledAppItem>& apps) {
-    return sum(apps, [](const InstalledAppItem& app) {
-        return app.isSelected && app.offersRemoval() ? app.totalSizeBytes() : 0;
-    });
+    return sum(apps, [](const InstalledAppItem& app) { return app.isSelected ? appBytesTaken(app, false) : 0; });
 }
 
 qint64 masterSmartCleanBytes(const QList<SafeCacheRuleCard>& cards, const QList<ProjectBloatItem>& bloats,

@@ -24,6 +24,10 @@ qint64 selectedSafeBytes(const QList<SafeCacheRuleCard>& cards);
 qint64 selectedBloatBytes(const QList<ProjectBloatItem>& bloats);
 qint64 selectedDuplicateBytes(const QList<DuplicateFileGroup>& groups);
 qint64 selectedLargeFileBytes(const QList<LargeFileItem>& files);
+// What a clean of the application rows takes of one entry when it is selected: its leftover bytes in the
+// leftovers-only clean (`cleanOrphansOnly`); all its bytes in the full uninstall, or nothing when it
+// offers no removal. The totals below, and every figure a question names for one entry, are this.
+qint64 appBytesTaken(const InstalledAppItem& app, bool cleanOrphansOnly);
 // The leftovers-only clean: leftover bytes of the selected entries.
 qint64 selectedAppOrphanBytes(const QList<InstalledAppItem>& apps);
 // The full uninstall: all bytes of the selected entries that offer removal.

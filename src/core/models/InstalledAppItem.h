@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
+#include <optional>
+
+#include "core/models/SeenIdentity.h"
 
 // Where an application comes from, which decides whether this user may remove it.
 enum class AppOrigin {
@@ -28,6 +32,19 @@ struct CardOfferedPlace {
 };
 
 size_t qHash(const CardOfferedPlace& place, size_t seed = 0);
+
+// What the scan measured and saw of one place a clean of an application row takes (its bundle, one of
+// its caches or data folders): the place's own figure, so that each item of a clean carries what it
+// holds, and what was at its path (see SeenIdentity), so that one replaced since the scan is never
+// deleted for good in its name.
+struct ScannedPlace {
+    qint64 sizeBytes = 0;
+    std::optional<SeenIdentity> seen = std::nullopt;
+
+    bool operator==(const ScannedPlace&) const = default;
+};
+
+size_t qHash(const ScannedPlace& place, size_t seed = 0);
 
 // One installed application with its leftover folders, one group of leftovers of an application that
 // is no longer installed ("orphan-" + bundle id), or a cache folder listed in place of an application.
@@ -55,6 +72,11 @@ struct InstalledAppItem {
     // The application's caches that a rule card offers (a browser's disk cache, an Electron
     // application's web caches): in no total of the application and never taken by its cleans.
     QList<CardOfferedPlace> cardOfferedPlaces;
+    // By the path (QUrl::path()) of the bundle, of a cache or of a data folder: what the scan measured and
+    // saw there. The figures of `orphanURLs` add up to `orphanSizeBytes`, those of `leftoverURLs` to
+    // `leftoverSizeBytes`. A place without one (a list built by hand) is credited an equal share of what
+    // the places with one leave of its list's figure, and nothing is compared before it is deleted.
+    QHash<QString, ScannedPlace> scannedPlaces;
 
     qint64 totalSizeBytes() const { return appSizeBytes + orphanSizeBytes + leftoverSizeBytes; }
     QString iconLocation() const { return iconPath.isEmpty() ? appURL.toLocalFile() : iconPath; }
@@ -76,6 +98,12 @@ struct InstalledAppItem {
     // A full removal runs Flatpak for it (`flatpak uninstall --user`); its files are Flatpak's to remove.
     // Only a Flatpak of this user's whose `packageName` is a well-formed Flatpak id.
     bool isRemovedByCommand() const;
+    // What a clean takes of each of `urls` (this entry's orphanURLs or leftoverURLs, whose figure is
+    // `listBytes`): the measured figure of each place, and for a place without one an equal share of what
+    // the others leave (never below 0; the remainder of the division goes to none).
+    QList<qint64> placeBytes(const QList<QUrl>& urls, qint64 listBytes) const;
+    // What the scan saw at `url`, when it looked.
+    std::optional<SeenIdentity> seenAt(const QUrl& url) const;
 
     bool operator==(const InstalledAppItem&) const = default;
 };

@@ -30,12 +30,14 @@ bool namesProtectedDataBelow(const QString& standardized, const QString& base) {
     if (!Paths::isSameOrInside(standardized, base) || standardized == base) return false;
     const QString below = standardized.mid(base == QLatin1String("/") ? 1 : base.size() + 1);
     for (const QString& name : below.split(u'/', Qt::SkipEmptyParts)) {
-        if (isProfileDataName(name) || namesCredentialStore(name)) return true;
+        if (namesNeverOfferedData(name)) return true;
     }
     return false;
 }
 
 }  // namespace
+
+bool namesNeverOfferedData(const QString& name) { return isProfileDataName(name) || namesCredentialStore(name); }
 
 bool isNeverOffered(const QString& path, const QString& home) {
     const QString standardized = Paths::standardizedPath(path);

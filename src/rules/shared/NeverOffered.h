@@ -21,4 +21,9 @@ bool isNeverOffered(const QString& path, const QString& home);
 // guarded exactly as it is inside it.
 bool isNeverOffered(const QString& path, const XdgHomes& homes);
 
+// The name test of the two above for one file or folder name: a profile's data (the eight exact names)
+// or a credential store (namesCredentialStore). A folder that holds an entry of such a name, at any
+// depth, holds data no card may offer.
+bool namesNeverOfferedData(const QString& name);
+
 }  // namespace ExtendedRulesEngine

@@ -70,6 +70,7 @@ Found measuredLeftovers(const QString& homePath, const QString& id, const QStrin
         const qint64 size = DirectoryMeasure::directorySize(url, measureDepth);
         if (size > AppThresholds::kFolderKeptAbove) {
             found.urls.append(url);
+            found.sizes.append(size);
             found.totalBytes += size;
         }
     }

@@ -19,13 +19,14 @@ QStringList existingLocations(const QString& homePath, const QString& id, const 
 
 struct Found {
     QList<QUrl> urls;
+    QList<qint64> sizes;  // of each of `urls`
     qint64 totalBytes = 0;
 
     bool operator==(const Found&) const = default;
 };
 
 // The existing locations whose size, measured to depth 6, is greater than 256,000 bytes, in order,
-// with the sum of their sizes.
+// with each one's size and the sum of their sizes.
 Found measuredLeftovers(const QString& homePath, const QString& id, const QString& name);
 
 }  // namespace AppLeftovers

@@ -9,7 +9,9 @@
 
 #include "platform/PathIndex.h"
 #include "platform/Paths.h"
+#include "rules/shared/NeverOffered.h"
 #include "scan/apps/FolderRest.h"
+#include "scan/apps/NeverOfferedInside.h"
 
 namespace CardOfferedCaches {
 namespace {
@@ -101,7 +103,7 @@ QStringList knownFolderNames(const QStringList& lowerNames) {
 }  // namespace
 
 void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure,
-              const MayOffer& mayOffer) {
+              const MayOffer& mayOffer, const QList<QString>& leftAlone) {
     QList<Place> places;
     QList<QString> placePaths;
     for (const SafeCacheRuleCard& card : cards) {
@@ -111,11 +113,12 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
             placePaths.append(places.last().path);
         }
     }
-    if (places.isEmpty()) return;
 
     // Every place is indexed once, by its path and by the known folders it lies in, so that each
-    // application's folders are looked up rather than compared with every place.
+    // application's folders are looked up rather than compared with every place; the places left alone
+    // the same way.
     const PathIndex byPath(placePaths);
+    const PathIndex aloneByPath(leftAlone);
     QSet<QString> knownNames;
     for (const Family& family : families()) {
         for (const QString& folder : family.folderNames) knownNames.insert(folder);
@@ -129,8 +132,12 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
     for (InstalledAppItem& app : apps) {
         QStringList data;
         for (const QUrl& url : app.leftoverURLs) data << pathOf(url);
-        const auto inData = [&data](const QString& path) {
-            return std::any_of(data.cbegin(), data.cend(), [&](const QString& folder) { return Paths::isSameOrInside(path, folder); });
+        // The data folder that holds `path`, if one does: a removal takes what lies in it with it.
+        const auto dataHolding = [&](const QString& path) -> std::optional<qsizetype> {
+            for (qsizetype i = 0; i < data.size(); ++i) {
+                if (Paths::isSameOrInside(path, data[i])) return i;
+            }
+            return std::nullopt;
         };
 
         // The card places that touch one of the application's own folders, or lie in the folders the
@@ -143,11 +150,12 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
             }
         }
 
-        // A cache a card's place holds (or is) is the card's to count and clean. Of a cache that holds
-        // card places, the rest stays the application's: the parts of the folder that hold none of them,
-        // which is all a clean of the row may take. A cache that lies in a data folder still goes with
-        // that folder when the application is removed, so the removal's figure counts what the card took
-        // of it again there (the data folder had counted its own caches out).
+        // A cache a card's place holds (or is) is the card's to count and clean, and one the user left
+        // alone (ignored, or cleaned before) is no one's. Of a cache that holds such places, or data no
+        // card may ever offer, the rest stays the application's: the parts of the folder that hold none
+        // of them, which is all a clean of the row may take. A cache that lies in a data folder still
+        // goes with that folder when the application is removed, so the removal's figure counts again
+        // what the rest leaves of it (the data folder had counted its own caches out).
         struct Kept {
             QUrl url;
             std::optional<qint64> bytes;  // known when measured here
@@ -155,13 +163,19 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
         QList<Kept> kept;
         bool changed = false;
         std::vector<qsizetype> found;
+        std::vector<qsizetype> alone;
         for (const QUrl& url : app.orphanURLs) {
             const QString cache = pathOf(url);
             found.clear();
+            alone.clear();
             byPath.appendHolding(cache, found);
-            const bool whole = !found.empty();
+            aloneByPath.appendHolding(cache, alone);
+            const bool whole = !found.empty() || !alone.empty() ||
+                               ExtendedRulesEngine::namesNeverOfferedData(Paths::lastPathComponent(cache));
             byPath.appendInside(cache, found);
-            if (found.empty()) {
+            aloneByPath.appendInside(cache, alone);
+            const QStringList guarded = whole ? QStringList() : NeverOfferedInside::find(cache);
+            if (!whole && found.empty() && alone.empty() && guarded.isEmpty()) {
                 kept.append({url, std::nullopt});
                 continue;
             }
@@ -169,8 +183,9 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
             mine.insert(mine.end(), found.cbegin(), found.cend());
             qint64 rest = 0;
             if (!whole) {
-                QList<QString> taken;
+                QList<QString> taken = guarded;
                 for (const qsizetype i : found) taken.append(places[i].path);
+                for (const qsizetype i : alone) taken.append(Paths::standardizedPath(leftAlone[i]));
                 QList<Kept> parts;
                 for (const QString& part : FolderRest::partsWithout(cache, taken)) {
                     // The parts are places of their own now, and pass the test every offered place passes.
@@ -186,15 +201,35 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
                     rest = 0;
                 }
             }
-            if (inData(cache)) app.leftoverSizeBytes += std::max<qint64>(measured(url) - rest, 0);
+            if (const auto d = dataHolding(cache)) {
+                const qint64 added = std::max<qint64>(measured(url) - rest, 0);
+                app.leftoverSizeBytes += added;
+                if (const auto it = app.scannedPlaces.find(app.leftoverURLs[*d].path()); it != app.scannedPlaces.end()) {
+                    it->sizeBytes += added;
+                }
+            }
         }
         if (changed) {
-            app.orphanURLs.clear();
-            app.orphanSizeBytes = 0;
+            QHash<QString, ScannedPlace> keptPlaces;
+            qint64 keptBytes = 0;
             for (const Kept& k : kept) {
-                app.orphanURLs.append(k.url);
-                app.orphanSizeBytes += k.bytes ? *k.bytes : measured(k.url);
+                ScannedPlace place = app.scannedPlaces.value(k.url.path());
+                if (k.bytes) {
+                    place.sizeBytes = *k.bytes;
+                } else if (!app.scannedPlaces.contains(k.url.path())) {
+                    place.sizeBytes = measured(k.url);
+                }
+                keptBytes += place.sizeBytes;
+                keptPlaces.insert(k.url.path(), place);
             }
+            // The caches that went take their figures with them; a data folder keeps its own.
+            for (const QUrl& url : std::as_const(app.orphanURLs)) {
+                if (!app.leftoverURLs.contains(url)) app.scannedPlaces.remove(url.path());
+            }
+            app.scannedPlaces.insert(keptPlaces);
+            app.orphanURLs.clear();
+            for (const Kept& k : kept) app.orphanURLs.append(k.url);
+            app.orphanSizeBytes = keptBytes;
         }
         // A card's place inside a data folder stays in that folder's figure for the same reason: a removal
         // takes the folder whole. No total adds a data folder's figure to the cards' (only the removal of

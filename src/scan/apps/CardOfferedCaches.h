@@ -30,20 +30,25 @@ inline constexpr qint64 kRestKeptAbove = AppThresholds::kFolderKeptAbove;
 //   place the same as, inside or holding one of its caches or data folders, or one in the folders the
 //   browser and Electron rows keep for an application of its names (~/.cache/mozilla and ~/.mozilla
 //   for Firefox and Firefox ESR, ~/.cache/chromium and ~/.config/chromium for Chromium, ...);
-// - a cache the same as or inside a card's place leaves its orphanURLs;
-// - a cache that holds card places leaves its orphanURLs too, and its rest takes its place: the parts of
-//   the folder that hold no card place (FolderRest::partsWithout) and pass `mayOffer` (when given), each
-//   measured with `measure`, when they add up to more than kRestKeptAbove. A clean of the row, a slimming or a removal, then takes
-//   the rest and none of the card's places in that folder;
-// - when a cache left orphanURLs, the caches kept are measured again with `measure`;
+// - a cache the same as or inside a card's place, or one of `leftAlone` (the places the user ignored or
+//   cleaned before), leaves its orphanURLs, and so does one whose own name no card may offer
+//   (ExtendedRulesEngine::namesNeverOfferedData);
+// - a cache that holds card places, places left alone, or entries no card may offer (a browser or
+//   Electron profile's cookies, site data or saved passwords, NeverOfferedInside::find) leaves its
+//   orphanURLs too, and its rest takes its place: the parts of the folder that hold none of them
+//   (FolderRest::partsWithout) and pass `mayOffer` (when given), each measured with `measure`, when they
+//   add up to more than kRestKeptAbove. A clean of the row, a slimming or a removal, then takes the rest
+//   and none of those places in that folder, and its figure counts none of them;
+// - when a cache left orphanURLs, the caches kept are counted again, each with its own figure (see
+//   InstalledAppItem::scannedPlaces), measured with `measure` where the entry holds none;
 // - a data folder's figure keeps the card places inside it, since removing the application takes the
-//   folder whole; what a card took of a cache inside a data folder is measured with `measure` and
+//   folder whole; what the rest leaves of a cache inside a data folder is measured with `measure` and
 //   counted in that figure again.
 // An entry of leftovers only (or a cache folder standing in for an application) left with nothing goes.
 // The list is ordered again by total size, largest first, equal totals in their order.
 // Each application's folders are looked up in an index of the places built once: the work grows with
 // the places and folders, not with their product.
 void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& cards, const Measure& measure,
-              const MayOffer& mayOffer = {});
+              const MayOffer& mayOffer = {}, const QList<QString>& leftAlone = {});
 
 }  // namespace CardOfferedCaches

@@ -28,11 +28,16 @@ bool isLeftOut(const QString& name) {
            name == OwnIdentity::applicationName();
 }
 
-// Keeps of `urls` the places that may be offered; what goes leaves `size` too.
-void keepOfferable(QList<QUrl>& urls, qint64& size, const ExtendedRulesEngine::OfferablePlaces& offerable) {
+// Keeps of `urls` (a list of `item`) the places that may be offered; what goes leaves `size` too.
+void keepOfferable(InstalledAppItem& item, QList<QUrl>& urls, qint64& size,
+                   const ExtendedRulesEngine::OfferablePlaces& offerable) {
     for (qsizetype i = urls.size() - 1; i >= 0; --i) {
         if (offerable.mayOffer(urls[i].toLocalFile())) continue;
-        size = std::max<qint64>(0, size - DirectoryMeasure::directorySize(urls[i], deepestListDepth));
+        const auto known = item.scannedPlaces.constFind(urls[i].path());
+        const qint64 bytes = known != item.scannedPlaces.cend() ? known->sizeBytes
+                                                                : DirectoryMeasure::directorySize(urls[i], deepestListDepth);
+        size = std::max<qint64>(0, size - bytes);
+        item.scannedPlaces.remove(urls[i].path());
         urls.removeAt(i);
     }
     if (urls.isEmpty()) size = 0;
@@ -46,8 +51,8 @@ QList<InstalledAppItem> offerableOnly(QList<InstalledAppItem> items, const QStri
     QList<InstalledAppItem> kept;
     kept.reserve(items.size());
     for (InstalledAppItem& item : items) {
-        keepOfferable(item.orphanURLs, item.orphanSizeBytes, offerable);
-        keepOfferable(item.leftoverURLs, item.leftoverSizeBytes, offerable);
+        keepOfferable(item, item.orphanURLs, item.orphanSizeBytes, offerable);
+        keepOfferable(item, item.leftoverURLs, item.leftoverSizeBytes, offerable);
         if (item.hasNothingLeft()) continue;
         if (item.isOnlyLeftovers() && !item.orphanURLs.contains(item.appURL) && !item.leftoverURLs.contains(item.appURL)) {
             item.appURL = item.orphanURLs.isEmpty() ? item.leftoverURLs.first() : item.orphanURLs.first();
@@ -91,6 +96,9 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
         item.appSizeBytes = size;
         item.orphanURLs = leftovers.urls;
         item.orphanSizeBytes = leftovers.totalBytes;
+        for (qsizetype i = 0; i < leftovers.urls.size(); ++i) {
+            item.scannedPlaces[leftovers.urls[i].path()].sizeBytes = leftovers.sizes[i];
+        }
         items.append(item);
     }
 

@@ -45,7 +45,7 @@ QSet<QString> installedIdentifiers(const QStringList& folders) {
     return identifiers;
 }
 
-InstalledAppItem itemFor(const Group& group, qint64 total) {
+InstalledAppItem itemFor(const Group& group, const QList<qint64>& sizes, qint64 total) {
     const QString last = group.identifier.split(u'.').last();
     InstalledAppItem item;
     item.id = QStringLiteral("orphan-") + group.identifier;
@@ -57,6 +57,7 @@ InstalledAppItem itemFor(const Group& group, qint64 total) {
     item.appSizeBytes = 0;
     item.orphanURLs = group.urls;
     item.orphanSizeBytes = total;
+    for (qsizetype i = 0; i < group.urls.size(); ++i) item.scannedPlaces[group.urls[i].path()].sizeBytes = sizes[i];
     item.isUninstalledOrphan = true;
     item.isSelected = false;
     return item;
@@ -93,8 +94,12 @@ QList<InstalledAppItem> scanUninstalledAppOrphans(const QUrl& home,
     QList<InstalledAppItem> items;
     for (const Group& group : std::as_const(groups)) {
         qint64 total = 0;
-        for (const QUrl& url : group.urls) total += DirectoryMeasure::directorySize(url, measureDepth);
-        if (total >= keptFrom) items.append(itemFor(group, total));
+        QList<qint64> sizes;
+        for (const QUrl& url : group.urls) {
+            sizes.append(DirectoryMeasure::directorySize(url, measureDepth));
+            total += sizes.last();
+        }
+        if (total >= keptFrom) items.append(itemFor(group, sizes, total));
     }
     std::stable_sort(items.begin(), items.end(), [](const InstalledAppItem& a, const InstalledAppItem& b) {
         return a.orphanSizeBytes > b.orphanSizeBytes;

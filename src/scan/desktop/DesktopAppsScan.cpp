@@ -214,6 +214,7 @@ void attachFolders(InstalledAppItem& item, const QStringList& caches, const QStr
         if (size <= AppThresholds::kFolderKeptAbove) continue;
         item.orphanURLs << QUrl::fromLocalFile(cache);
         item.orphanSizeBytes += size;
+        item.scannedPlaces[item.orphanURLs.last().path()].sizeBytes = size;
         cacheBytes.insert(cache, size);
     }
     for (const QString& leftover : leftovers) {
@@ -223,8 +224,10 @@ void attachFolders(InstalledAppItem& item, const QStringList& caches, const QStr
         for (auto it = cacheBytes.cbegin(); it != cacheBytes.cend(); ++it) {
             if (Paths::isSameOrInside(it.key(), leftover)) inside += it.value();
         }
+        // Its caches are counted on their own: a removal that takes the folder takes them with it.
         item.leftoverURLs << QUrl::fromLocalFile(leftover);
         item.leftoverSizeBytes += std::max<qint64>(size - inside, 0);
+        item.scannedPlaces[item.leftoverURLs.last().path()].sizeBytes = std::max<qint64>(size - inside, 0);
     }
 }
 
@@ -268,6 +271,7 @@ Listing scan(const DesktopAppRoots& roots, const QString& languageCode) {
                     c.item.iconPath = chosen->path;
                     c.item.leftoverURLs << QUrl::fromLocalFile(chosen->path);
                     c.item.leftoverSizeBytes += fileBytes(chosen->path);
+                    c.item.scannedPlaces[c.item.leftoverURLs.last().path()].sizeBytes = fileBytes(chosen->path);
                     addName(c.names, chosen->fileId);
                     addName(c.names, chosen->value("Name"));
                 }

@@ -1,5 +1,7 @@
 #include "scan/filters/ScanResultFilters.h"
 
+#include <algorithm>
+
 #include "core/ignore/IgnoreListManager.h"
 #include "scan/keep/KeepPolicy.h"
 
@@ -22,12 +24,20 @@ QList<InstalledAppItem> appsWithoutCleanedOrIgnored(const QList<InstalledAppItem
     for (const InstalledAppItem& app : apps) {
         if (isGone(app.appURL)) continue;
         InstalledAppItem entry = app;
-        entry.orphanURLs.removeIf(isGone);
+        entry.orphanURLs.removeIf([&](const QUrl& url) {
+            if (!isGone(url)) return false;
+            // What the scan measured of a folder that goes leaves the figure with it.
+            if (const auto it = entry.scannedPlaces.constFind(url.path()); it != entry.scannedPlaces.cend()) {
+                entry.orphanSizeBytes = std::max<qint64>(entry.orphanSizeBytes - it->sizeBytes, 0);
+                entry.scannedPlaces.erase(it);
+            }
+            return true;
+        });
         if (entry.orphanURLs.isEmpty()) {
             if (entry.isUninstalledOrphan) continue;
             entry.orphanSizeBytes = 0;
         }
-        // A size whose folders were partly removed is not measured again: the next scan has the exact one.
+        // A folder without a figure of its own is not measured again: the next scan has the exact one.
         entry.isSelected = false;
         kept.append(entry);
     }

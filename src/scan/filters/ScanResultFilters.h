@@ -19,8 +19,9 @@ namespace ScanResultFilters {
 QList<ProjectBloatItem> bloatsWithoutCleaned(QList<ProjectBloatItem> bloats, const QSet<QString>& cleanedPaths);
 
 // An entry whose application location was cleaned or is ignored is removed. Otherwise its leftover folders
-// lose the cleaned or ignored ones; an installed application always stays (leftover size 0 once none is
-// left, else the scanned size unchanged), a leftovers-only entry goes once none is left. Every entry that
+// lose the cleaned or ignored ones, and the leftover size the figure the scan measured for each of them
+// (InstalledAppItem::scannedPlaces; unchanged for one without); an installed application always stays
+// (leftover size 0 once none is left), a leftovers-only entry goes once none is left. Every entry that
 // stays comes back unselected.
 QList<InstalledAppItem> appsWithoutCleanedOrIgnored(const QList<InstalledAppItem>& apps,
                                                     const QSet<QString>& cleanedPaths,

@@ -5,6 +5,7 @@
 #include "DesktopHomeFixture.h"
 #include "QStringPrinting.h"
 #include "core/measure/DirectoryMeasure.h"
+#include "platform/Paths.h"
 #include "rules/shared/OfferablePlace.h"
 #include "scan/apps/CardOfferedCaches.h"
 
@@ -198,4 +199,98 @@ TEST(CardOfferedCaches, EntriesLeftWithNothingGoAndTheOrderFollowsTheNewTotals) 
     EXPECT_EQ(apps[1].cardOfferedPlaces.size(), 1);
     EXPECT_EQ(apps[1].cardOfferedPlaces[0].cardTitle, "PerApp");
     EXPECT_EQ(apps[1].cardOfferedPlaces[0].sizeBytes, 500 * block);
+}
+
+// What an application row offers passes the test every card place passes, for what it holds too: the
+// cookies, site data and saved passwords of a browser or Electron profile kept in a cache folder stay
+// where they are, and only the parts of the folder that hold none of them are offered.
+TEST(CardOfferedCaches, ProfileDataInACacheFolderIsNeverOfferedWithTheRow) {
+    // What a Chromium or Electron profile keeps, as files of three blocks each.
+    const QStringList profileData{"Cookies",
+                                  "History",
+                                  "Login Data",
+                                  "Web Data",
+                                  "Preferences",
+                                  "Network/Cookies",
+                                  "Local Storage/leveldb/000003.log",
+                                  "IndexedDB/https_site_0.indexeddb.leveldb/000004.log",
+                                  "Session Storage/000005.log"};
+    const struct {
+        const char* what;
+        QString cache;                              // the application's cache folder
+        QString profile;                            // a folder holding the profile's data, if any
+        QList<std::pair<QString, qint64>> files;    // everything else, in blocks
+        QStringList secrets;                        // other files that must stay
+        QList<std::pair<QString, qint64>> offered;  // card places
+        QStringList kept;                           // what a clean of the row may take
+    } cases[] = {
+        {"a profile whose disk caches a card offers: the rest beside them holds its data",
+         ".cache/chromium",
+         ".cache/chromium/Default",
+         {{".cache/chromium/Default/Cache/d", 80},
+          {".cache/chromium/Default/Code Cache/c", 80},
+          {".cache/chromium/Default/Media Cache/m", 50},
+          {".cache/chromium/Crashpad/r", 30}},
+         {},
+         {{".cache/chromium/Default/Cache", 80}, {".cache/chromium/Default/Code Cache", 80}},
+         {".cache/chromium/Crashpad", ".cache/chromium/Default/Media Cache"}},
+        {"a browser started with its data folder in the cache folder: no part of it is a card's",
+         ".cache/chromium",
+         ".cache/chromium/Work/Default",
+         {{".cache/chromium/Work/Default/Cache/Cache_Data/d", 60},
+          {".cache/chromium/Work/Default/GPUCache/g", 40},
+          {".cache/chromium/Work/Local State", 1},
+          {".cache/chromium/Default/Cache/d", 80}},
+         {},
+         {{".cache/chromium/Default/Cache", 80}},
+         {".cache/chromium/Work/Default/Cache", ".cache/chromium/Work/Default/GPUCache",
+          ".cache/chromium/Work/Local State"}},
+        {"an Electron application's cache folder that no card touches, with a partition's storage",
+         ".cache/Notes",
+         ".cache/Notes/Partitions/main",
+         {{".cache/Notes/Cache/c", 60}, {".cache/Notes/Partitions/main/Cache/c", 40}},
+         {},
+         {},
+         {".cache/Notes/Cache", ".cache/Notes/Partitions/main/Cache"}},
+        {"a credential store deep inside a cache folder",
+         ".cache/tool",
+         {},
+         {{".cache/tool/blob", 100}, {".cache/tool/a/b/c/index", 1}},
+         {".cache/tool/a/b/c/Secrets/token"},
+         {},
+         {".cache/tool/a/b/c/index", ".cache/tool/blob"}},
+        {"what is left once the profile stays is too small to list",
+         ".cache/chromium",
+         ".cache/chromium/Work/Default",
+         {{".cache/chromium/Work/Local State", 1}},
+         {},
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Home h;
+        QStringList mustStay = c.secrets;
+        for (const QString& file : profileData) {
+            if (!c.profile.isEmpty()) mustStay << c.profile + "/" + file;
+        }
+        for (const QString& file : mustStay) h.fill(file, 3);
+        for (const auto& [file, blocks] : c.files) h.fill(file, blocks);
+        // A card place of another application's, so that the list of cards is never empty.
+        const QList<SafeCacheRuleCard> cards = {
+            h.card("Browser", c.offered + QList<std::pair<QString, qint64>>{{".cache/other/Cache", 1}})};
+        QList<InstalledAppItem> apps{h.app("Some App", "some-app", {c.cache}, 1000)};
+        CardOfferedCaches::handOver(apps, cards, measured);
+
+        ASSERT_EQ(apps.size(), 1);
+        EXPECT_EQ(h.relative(apps[0].orphanURLs), c.kept);
+        qint64 keptBytes = 0;
+        for (const QString& part : c.kept) keptBytes += measured(h.at(part));
+        EXPECT_EQ(apps[0].orphanSizeBytes, keptBytes);
+        for (const QString& file : mustStay) {
+            for (const QUrl& part : apps[0].orphanURLs) {
+                EXPECT_FALSE(Paths::isSameOrInside(h.path(file), part.toLocalFile())) << qPrintable(file);
+            }
+        }
+    }
 }
