@@ -10,4 +10,9 @@ namespace ItemExists {
 // False when lstat fails for any reason (nothing there, or a parent that cannot be searched).
 bool at(const QString& path);
 
+// True only when the folder that holds `path` is there and has nothing under its name (lstat of the path
+// fails with ENOENT while its parent is a folder). A missing parent (a volume that is not mounted, a Trash
+// not made yet) or any other failure tells nothing, and gives false.
+bool goneFromItsFolder(const QString& path);
+
 }  // namespace ItemExists
