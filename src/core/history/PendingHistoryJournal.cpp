@@ -300,6 +300,7 @@ LeftBehindJournals::LeftBehindJournals(const QString& root) {
     };
     QList<Batch> batches;
     QSet<QString> taken;
+    ItemExists::GoneFromFolders gone;
     for (qsizetype j = 0; j + 1 < journalStarts.size(); ++j) {
         QList<Batch> ofJournal;
         for (qsizetype i = journalStarts[j]; i < journalStarts[j + 1]; ++i) {
@@ -315,7 +316,7 @@ LeftBehindJournals::LeftBehindJournals(const QString& root) {
             if (line.kind == LineKind::pending && !confirmed.contains(record.id) && !landed(record)) continue;
             // Emptied from the Trash or put back since it was moved (by whatever process): it can bring
             // nothing back.
-            if (ItemExists::goneFromItsFolder(record.trashedURL.toLocalFile())) continue;
+            if (gone(record.trashedURL.toLocalFile())) continue;
             taken.insert(record.id);
             auto batch = std::find_if(ofJournal.begin(), ofJournal.end(),
                                       [&](const Batch& b) { return b.id == record.batchID; });

@@ -200,8 +200,11 @@ int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root, H
     // Whoever's a record is, and wherever it was read from, one whose item has left the Trash (emptied,
     // put back, removed by hand) can bring nothing back: it is not written, so that no process brings back
     // what another one emptied. An item whose Trash folder cannot be seen (a volume not mounted) keeps it.
+    // The journals' records were looked at as they were read, a moment ago.
+    ItemExists::GoneFromFolders gone;
     merged.removeIf([&](const PurgeHistoryRecord& record) {
-        return journals.restoredIds().contains(record.id) || ItemExists::goneFromItsFolder(record.trashedURL.path());
+        if (journals.restoredIds().contains(record.id)) return true;
+        return !taken.contains(record.id) && gone(record.trashedURL.path());
     });
     const QList<PurgeHistoryRecord> written = retainCompleteBatches(merged, kRetainedBatches);
     const QByteArray json = encodeHistory(written);
