@@ -64,8 +64,9 @@ void StorageScanner::loadPurgeHistory() {
     // The history file lives in the real home's data home, next to its Trash.
     const PurgeHistoryStore::LoadedHistory loaded = PurgeHistoryStore::loadHistory(environment_.dataHome);
     recentPurgeRecords_ = loaded.records;
-    // Say what is true: the rest can be restored only when there is a rest.
-    if (loaded.partlyUnreadable) {
+    // Say what is true: the rest can be restored only when there is a rest. A journal that cannot be read
+    // may hold records too: said here, once; it is left as it is, and no save fails for it.
+    if (loaded.partlyUnreadable || loaded.journalError != 0) {
         setCleaningBanner(CleaningBanner::of(loaded.records.isEmpty() ? CleaningBanner::Kind::historyUnreadable
                                                                       : CleaningBanner::Kind::historyPartlyUnreadable));
     }

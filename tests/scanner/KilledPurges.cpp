@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QThread>
@@ -41,10 +43,25 @@ bool pollUntil(const std::function<bool()>& done, int timeoutMs) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult exited(pid_t child) {
+::testing::AssertionResult exited(pid_t child, int seconds) {
     int status = 0;
-    if (::waitpid(child, &status, 0) != child) return ::testing::AssertionFailure() << "no such child";
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "it did not end well";
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const pid_t got = ::waitpid(child, &status, WNOHANG);
+        if (got == child) break;
+        if (got < 0 && errno != EINTR) return ::testing::AssertionFailure() << "no such child";
+        if (waited.elapsed() > qint64(seconds) * 1000) {
+            // A stuck child fails here, by name, and does not outlive the test.
+            ::kill(child, SIGKILL);
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            return ::testing::AssertionFailure() << "still running after " << seconds << " s: killed";
+        }
+        QThread::msleep(5);
+    }
+    if (WIFSIGNALED(status)) return ::testing::AssertionFailure() << "ended by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) != 0) return ::testing::AssertionFailure() << "it exited with status " << WEXITSTATUS(status);
     return ::testing::AssertionSuccess();
 }
 

@@ -24,8 +24,9 @@ bool pollUntil(const std::function<bool()>& done, int timeoutMs);
 
 // Kills the child outright and reaps it; fails when it had ended before the kill.
 ::testing::AssertionResult killed(pid_t child);
-// Reaps the child; fails unless it exited with status 0.
-::testing::AssertionResult exited(pid_t child);
+// Reaps the child; fails unless it exited with status 0. A child still running after `seconds` is killed,
+// and the failure says so.
+::testing::AssertionResult exited(pid_t child, int seconds = 60);
 
 // Items that left their place for the Trash and have no record that names their place there.
 int unrecorded(const HomeFixture& home, const QList<PurgeItem>& items, const QList<PurgeHistoryRecord>& records);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QThread>
+#include <QUuid>
 
 #include "CleaningHarness.h"
+#include "ForkedChild.h"
 #include "LanguageScope.h"
 #include "platform/Paths.h"
 #include "core/history/PurgeHistoryStore.h"
@@ -191,6 +197,48 @@ TEST(ScannerPurge, AHistoryThatCannotBeWrittenIsReportedAndSavedLater) {
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored, h.scanner->recentPurgeRecords());
     EXPECT_FALSE(PendingHistoryJournal::leftBehind(h.home.dataHome()));
+}
+
+// A journal left behind that this user can never open (mode 000, another owner): every purge still
+// writes the history, so none may say that its undo record was not saved; the journal is said once, at
+// the start, and left as it is.
+TEST(ScannerPurge, AJournalThatCannotBeReadIsSaidOnceAndFailsNoSave) {
+    CleaningHarness h;
+    const QStringList names{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    for (const QString& name : names) h.home.writeFile(QStringLiteral("Downloads/") + name, 10);
+    const QString closed = h.home.dataHome() + QStringLiteral("/Kestrale/purge-history.") +
+                           QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".pending");
+    HomeFixture::writeBytes(closed, "{}\n");
+    // As root the tree becomes an ordinary user's; the journal stays root's.
+    if (::geteuid() == 0) {
+        const uid_t user = ForkedChild::kUnprivilegedUid;
+        QDirIterator tree(h.home.root(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        ASSERT_EQ(::lchown(QFile::encodeName(h.home.root()).constData(), user, user), 0);
+        while (tree.hasNext()) {
+            const QString path = tree.next();
+            if (path != closed) ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), user, user), 0) << path.toStdString();
+        }
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0), 0);
+
+    const auto answer = ForkedChild::runAsUnprivileged([&]() -> QByteArray {
+        h.rebuild();
+        const auto atStart = h.scanner->lastCleaningBanner();
+        QByteArray seen = atStart && atStart->category() == CleaningBanner::Category::failure ? "said" : "not said";
+        for (const QString& name : names) {
+            h.purge({h.item(QStringLiteral("Downloads/") + name, 4096)});
+            seen += " | " + h.scanner->lastPurgeBanner().value_or(QString()).toUtf8();
+        }
+        return seen + " | " + QByteArray::number(PurgeHistoryStore::loadRecords(h.home.dataHome()).size()) + " recorded";
+    });
+    ::chmod(QFile::encodeName(closed).constData(), 0600);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->toStdString(),
+              "said | Moved \"one\" to Trash · Freed 4 KB | Moved \"two\" to Trash · Freed 4 KB"
+              " | Moved \"three\" to Trash · Freed 4 KB | 3 recorded")
+        << "the start's report, each purge's banner, the history afterwards";
+    EXPECT_TRUE(QFile::exists(closed)) << "left as it is";
 }
 
 TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {

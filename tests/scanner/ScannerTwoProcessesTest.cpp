@@ -2,6 +2,7 @@
 // them killed, or one changing the history the other loaded earlier. The history keeps naming what lies in
 // the Trash.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 
+#include "ScannerProcess.h"
 #include "ScannerTestSupport.h"
 #include "KilledPurges.h"
 #include "QStringPrinting.h"
@@ -27,11 +30,28 @@ using namespace KilledPurges;
 
 enum class AtEnd { exit, waitForKill };
 
+// How long a child may take over what it was told; the test's own waits (exited(), awaitSignal()) have
+// the same limit and kill a child that passes it.
+constexpr int kChildSeconds = 60;
+
+// Runs the event loop while the scanner cleans; false when that has not ended in time.
+bool waitWhileCleaning(const StorageScanner& scanner) {
+    QElapsedTimer waited;
+    waited.start();
+    while (scanner.isPurgingAnimation()) {
+        if (waited.elapsed() > kChildSeconds * 1000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ::usleep(1000);
+    }
+    return true;
+}
+
 // A process of its own that purges `items` with a short pause after each; at its end it exits, or it
-// stays until it is killed.
+// stays until it is killed (or, should the test have stopped before killing it, until its alarm).
 pid_t purgeInChild(const HomeFixture& home, const QList<PurgeItem>& items, AtEnd atEnd) {
     const pid_t child = ::fork();
     if (child != 0) return child;
+    ::alarm(2 * kChildSeconds);
     StorageScannerEnvironment environment = fixtureEnvironment(home);
     environment.cleaning.pause = [](qint64) { ::usleep(2000); };
     auto* scanner = new StorageScanner(environment);
@@ -39,11 +59,7 @@ pid_t purgeInChild(const HomeFixture& home, const QList<PurgeItem>& items, AtEnd
     if (atEnd == AtEnd::waitForKill) {
         for (;;) ::pause();
     }
-    while (scanner->isPurgingAnimation()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ::usleep(1000);
-    }
-    ::_exit(0);
+    ::_exit(waitWhileCleaning(*scanner) ? 0 : 3);
 }
 
 int movedCount(const HomeFixture& home, const QString& prefix) {
@@ -114,20 +130,15 @@ void signalThrough(int fd) {
     ASSERT_EQ(::write(fd, &byte, 1), 1);
 }
 
+// False when nothing came within the limit, or the other end was closed.
 bool awaitSignal(int fd) {
-    char byte = 0;
-    ssize_t got = 0;
+    pollfd ready{fd, POLLIN, 0};
+    int got = 0;
     do {
-        got = ::read(fd, &byte, 1);
+        got = ::poll(&ready, 1, kChildSeconds * 1000);
     } while (got < 0 && errno == EINTR);
-    return got == 1;
-}
-
-void waitWhileCleaning(const StorageScanner& scanner) {
-    while (scanner.isPurgingAnimation()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ::usleep(1000);
-    }
+    char byte = 0;
+    return got == 1 && ::read(fd, &byte, 1) == 1;
 }
 
 }  // namespace
@@ -157,33 +168,41 @@ TEST(ScannerTwoProcesses, ARecordAnotherProcessRemovedStaysRemovedWhenThisOneSav
         const pid_t purging = ::fork();
         ASSERT_GE(purging, 0);
         if (purging == 0) {
+            ::alarm(2 * kChildSeconds);
             auto* scanner = new StorageScanner(fixtureEnvironment(home));
             const bool holdsTheBatch = scanner->recentPurgeRecords().size() == 3;
             signalThrough(loaded[1]);
             if (!awaitSignal(go[0])) ::_exit(2);
             scanner->executeAnimatedPurge(later, QStringLiteral("files"), {});
-            waitWhileCleaning(*scanner);
+            if (!waitWhileCleaning(*scanner)) ::_exit(3);
             ::_exit(holdsTheBatch ? 0 : 1);
         }
-        ASSERT_TRUE(awaitSignal(loaded[0]));
+        if (!awaitSignal(loaded[0])) {
+            ::kill(purging, SIGKILL);
+            ::waitpid(purging, nullptr, 0);
+            FAIL() << "the later purge's process did not load the history within " << kChildSeconds << " s: killed";
+        }
 
         // Meanwhile the other changes the history.
         const pid_t changing = ::fork();
         ASSERT_GE(changing, 0);
         if (changing == 0) {
+            ::alarm(2 * kChildSeconds);
             auto* scanner = new StorageScanner(fixtureEnvironment(home));
             switch (c.change) {
                 case Change::undo: scanner->undoLastPurgeCommand(); break;
                 case Change::restoreAll: scanner->restoreAllRecentPurges(); break;
                 case Change::emptyTrash: scanner->emptySystemTrashNow(); break;
             }
-            waitWhileCleaning(*scanner);
+            if (!waitWhileCleaning(*scanner)) ::_exit(3);
             ::_exit(scanner->recentPurgeRecords().isEmpty() ? 0 : 1);
         }
-        ASSERT_TRUE(exited(changing));
+        const auto changed = exited(changing, kChildSeconds);
+        if (!changed) ::kill(purging, SIGKILL), ::waitpid(purging, nullptr, 0);
+        ASSERT_TRUE(changed);
         ASSERT_TRUE(PurgeHistoryStore::loadRecords(home.dataHome()).isEmpty());
         signalThrough(go[1]);
-        ASSERT_TRUE(exited(purging));
+        ASSERT_TRUE(exited(purging, kChildSeconds));
         for (const int fd : {loaded[0], loaded[1], go[0], go[1]}) ::close(fd);
 
         // The history names exactly what lies in the Trash: the later purge's items, nothing else.
@@ -201,5 +220,146 @@ TEST(ScannerTwoProcesses, ARecordAnotherProcessRemovedStaysRemovedWhenThisOneSav
         inTrash.sort();
         EXPECT_EQ(recorded, inTrash);
         EXPECT_EQ(records.size(), later.size());
+    }
+}
+
+namespace {
+
+// The sorted Trash places of `records`, and of everything the fixture's Trash holds.
+QStringList trashedPaths(const QList<PurgeHistoryRecord>& records) {
+    QStringList paths;
+    for (const PurgeHistoryRecord& record : records) paths.append(record.trashedURL.path());
+    paths.sort();
+    return paths;
+}
+
+QStringList trashEntries(const HomeFixture& home) {
+    QStringList paths;
+    for (const QString& name : QDir(home.trashFiles()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        paths.append(home.trashFiles() + u'/' + name);
+    }
+    paths.sort();
+    return paths;
+}
+
+// Where the history and the Trash part: the names of the records of nothing, and of the items without one.
+::testing::AssertionResult sameNames(const QStringList& recorded, const QStringList& inTrash) {
+    if (recorded == inTrash) return ::testing::AssertionSuccess();
+    QStringList ofNothing;
+    QStringList unrecorded;
+    for (const QString& path : recorded) {
+        if (!inTrash.contains(path) || recorded.count(path) > 1) ofNothing.append(Paths::lastPathComponent(path));
+    }
+    for (const QString& path : inTrash) {
+        if (!recorded.contains(path)) unrecorded.append(Paths::lastPathComponent(path));
+    }
+    return ::testing::AssertionFailure() << recorded.size() << " records, " << inTrash.size() << " items in the Trash; "
+                                         << ofNothing.size() << " records of nothing (or twice): "
+                                         << ofNothing.join(' ').toStdString() << "; " << unrecorded.size()
+                                         << " items without a record: " << unrecorded.join(' ').toStdString();
+}
+
+}  // namespace
+
+// Processes purge, undo, restore everything and empty the Trash on one history, some of them at once and
+// some killed half-way. Whatever the order, the history the next start lists names exactly what lies in
+// the Trash: every record an item there, every item there a record.
+TEST(ScannerTwoProcesses, AfterAnyInterleavingTheHistoryNamesWhatTheTrashHolds) {
+    using Command = ScannerProcess::Command;
+    // One step: process 0, 1 or 2 (A, B, C) starts, runs a command to its end, begins one, waits for the
+    // one it began, waits until 20 of its slow purge's items are in the Trash, or is killed.
+    enum class Do { start, run, begin, awaitEnd, awaitSome, kill };
+    struct Step {
+        int process;
+        Do what;
+        Command command = Command::purge;
+    };
+    const struct {
+        const char* what;
+        QList<Step> steps;
+    } cases[] = {
+        {"B starts, A cleans, B empties the Trash",
+         {{0, Do::start}, {1, Do::start}, {0, Do::run, Command::purge}, {1, Do::run, Command::emptyTrash}}},
+        {"B empties the Trash while A purges",
+         {{0, Do::start},
+          {1, Do::start},
+          {0, Do::run, Command::purge},
+          {0, Do::begin, Command::slowPurge},
+          {0, Do::awaitSome},
+          {1, Do::run, Command::emptyTrash},
+          {0, Do::awaitEnd}}},
+        {"B empties the Trash while A purges, and A is killed",
+         {{0, Do::start},
+          {1, Do::start},
+          {0, Do::begin, Command::slowPurge},
+          {0, Do::awaitSome},
+          {1, Do::run, Command::emptyTrash},
+          {0, Do::awaitSome},
+          {0, Do::kill}}},
+        {"A purge is killed, then another process empties the Trash it had not loaded",
+         {{1, Do::start},
+          {0, Do::start},
+          {0, Do::begin, Command::slowPurge},
+          {0, Do::awaitSome},
+          {0, Do::kill},
+          {1, Do::run, Command::emptyTrash},
+          {1, Do::run, Command::purge}}},
+        {"three processes purge, undo, restore everything and empty the Trash",
+         {{0, Do::start},
+          {1, Do::start},
+          {0, Do::run, Command::purge},
+          {1, Do::run, Command::purge},
+          {2, Do::start},
+          {0, Do::run, Command::purge},
+          {1, Do::run, Command::undo},
+          {2, Do::run, Command::restoreAll},
+          {0, Do::run, Command::purge},
+          {0, Do::begin, Command::slowPurge},
+          {0, Do::awaitSome},
+          {2, Do::run, Command::emptyTrash},
+          {0, Do::kill},
+          {1, Do::run, Command::purge},
+          {2, Do::run, Command::purge},
+          {1, Do::run, Command::restoreAll},
+          {2, Do::run, Command::undo}}},
+        {"one restores everything while another purges, a third empties the Trash",
+         {{0, Do::start},
+          {0, Do::run, Command::purge},
+          {0, Do::run, Command::purge},
+          {1, Do::start},
+          {2, Do::start},
+          {2, Do::begin, Command::slowPurge},
+          {1, Do::run, Command::restoreAll},
+          {2, Do::awaitSome},
+          {0, Do::run, Command::emptyTrash},
+          {2, Do::awaitEnd},
+          {1, Do::run, Command::purge},
+          {0, Do::run, Command::undo}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HomeFixture home;
+        SettingsScope settings(home);
+        ScannerProcess a(home, 'A');
+        ScannerProcess b(home, 'B');
+        ScannerProcess cc(home, 'C');
+        ScannerProcess* processes[] = {&a, &b, &cc};
+        for (const Step& step : c.steps) {
+            ScannerProcess& process = *processes[step.process];
+            switch (step.what) {
+                case Do::start: ASSERT_TRUE(process.start()); break;
+                case Do::run: ASSERT_TRUE(process.run(step.command)); break;
+                case Do::begin: ASSERT_TRUE(process.begin(step.command)); break;
+                case Do::awaitEnd: ASSERT_TRUE(process.awaitEnd()); break;
+                case Do::awaitSome: ASSERT_TRUE(process.awaitInTrash(20)); break;
+                case Do::kill: ASSERT_TRUE(process.kill()); break;
+            }
+        }
+        for (ScannerProcess* process : processes) ASSERT_TRUE(process->quit());
+
+        const QStringList inTrash = trashEntries(home);
+        StorageScanner restarted(fixtureEnvironment(home));
+        EXPECT_TRUE(sameNames(trashedPaths(restarted.recentPurgeRecords()), inTrash)) << "listed at the next start";
+        EXPECT_TRUE(sameNames(trashedPaths(PurgeHistoryStore::loadRecords(home.dataHome())), inTrash)) << "in the file";
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/BackgroundDataSync.h"
 #include "platform/files/ChildListing.h"
+#include "platform/files/ItemExists.h"
 #include "platform/files/OwnedFd.h"
 #include "platform/files/RegularFileRead.h"
 #include "platform/files/SetAside.h"
@@ -64,10 +65,7 @@ QByteArray encodeLine(const PurgeHistoryRecord& record, LineKind kind) {
 }
 
 // Whether the item of an unconfirmed intent reached the Trash: something is at the place it was to get.
-bool landed(const PurgeHistoryRecord& record) {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(record.trashedURL.toLocalFile()).constData(), &st) == 0;
-}
+bool landed(const PurgeHistoryRecord& record) { return ItemExists::at(record.trashedURL.toLocalFile()); }
 
 // Every non-empty line ended by a newline; text after the last newline is a write cut short.
 QList<QByteArray> completeLines(const QByteArray& content) {
@@ -302,6 +300,7 @@ LeftBehindJournals::LeftBehindJournals(const QString& root) {
     };
     QList<Batch> batches;
     QSet<QString> taken;
+    ItemExists::GoneFromFolders gone;
     for (qsizetype j = 0; j + 1 < journalStarts.size(); ++j) {
         QList<Batch> ofJournal;
         for (qsizetype i = journalStarts[j]; i < journalStarts[j + 1]; ++i) {
@@ -315,6 +314,9 @@ LeftBehindJournals::LeftBehindJournals(const QString& root) {
             // Each record once, at the place of its first line; an intent only when its item did move.
             if (taken.contains(record.id)) continue;
             if (line.kind == LineKind::pending && !confirmed.contains(record.id) && !landed(record)) continue;
+            // Emptied from the Trash or put back since it was moved (by whatever process): it can bring
+            // nothing back.
+            if (gone(record.trashedURL.toLocalFile())) continue;
             taken.insert(record.id);
             auto batch = std::find_if(ofJournal.begin(), ofJournal.end(),
                                       [&](const Batch& b) { return b.id == record.batchID; });

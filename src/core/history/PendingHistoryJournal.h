@@ -96,7 +96,7 @@ public:
     // that does not decode is left out: the last one may have been cut short by the kill that left the
     // journal behind. An intent with no confirmation (a kill between the two) becomes a record when its
     // item is in the Trash, and is dropped otherwise: the item is then still at its place, or its move
-    // failed.
+    // failed. A record whose item is gone from its Trash folder since (emptied, put back) is dropped too.
     const QList<PurgeHistoryRecord>& records() const { return records_; }
     // The ids of records a restore was putting back whose item is no longer in the Trash.
     const QSet<QString>& restoredIds() const { return restoredIds_; }

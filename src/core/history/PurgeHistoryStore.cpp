@@ -21,6 +21,7 @@
 #include "core/history/PendingHistoryJournal.h"
 #include "platform/Paths.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ItemExists.h"
 #include "platform/files/SetAside.h"
 #include "platform/trash/TrashNames.h"
 
@@ -143,6 +144,7 @@ LoadedHistory loadHistory(const QString& root) {
     loaded.records = retainCompleteBatches(records, kRetainedBatches);
     loaded.partlyUnreadable = file.state == StoredFile::State::unreadable;
     loaded.journalsLeftBehind = !journals.isEmpty();
+    loaded.journalError = journals.error();
     // Each loaded record was in the file or a journal: from now on, whether it stays is theirs to say.
     for (const PurgeHistoryRecord& record : loaded.records) loaded.base.held.insert(record.id);
     loaded.base.stored = loaded.base.held;
@@ -195,7 +197,15 @@ int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root, H
         }
     }
     QList<PurgeHistoryRecord> merged = mergedByDate(kept, foreign);
-    merged.removeIf([&](const PurgeHistoryRecord& record) { return journals.restoredIds().contains(record.id); });
+    // Whoever's a record is, and wherever it was read from, one whose item has left the Trash (emptied,
+    // put back, removed by hand) can bring nothing back: it is not written, so that no process brings back
+    // what another one emptied. An item whose Trash folder cannot be seen (a volume not mounted) keeps it.
+    // The journals' records were looked at as they were read, a moment ago.
+    ItemExists::GoneFromFolders gone;
+    merged.removeIf([&](const PurgeHistoryRecord& record) {
+        if (journals.restoredIds().contains(record.id)) return true;
+        return !taken.contains(record.id) && gone(record.trashedURL.path());
+    });
     const QList<PurgeHistoryRecord> written = retainCompleteBatches(merged, kRetainedBatches);
     const QByteArray json = encodeHistory(written);
     if (const int error = AtomicFile::write(*path, json)) return error;  // the previous file stays as it was
@@ -212,8 +222,9 @@ int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root, H
             }
         }
     }
-    // A journal that could not be looked at is still to be taken in: the save is not whole.
-    return journals.error();
+    // The history is written: a journal that could not be looked at stays as it is, for the next save to
+    // take in, and is no failure of this one (loadHistory says it is there).
+    return 0;
 }
 
 QList<PurgeHistoryRecord> retainCompleteBatches(const QList<PurgeHistoryRecord>& records, int maxBatches) {

@@ -42,9 +42,11 @@ struct HistoryBase {
 struct LoadedHistory {
     QList<PurgeHistoryRecord> records;  // as loadRecords
     bool partlyUnreadable = false;      // the file is there but not all of it could be read
-    // Journals no writer holds were there, or one could not be looked at (the next save takes them in, or
-    // says why it could not).
+    // Journals no writer holds were there, or one could not be looked at (the next save takes them in).
     bool journalsLeftBehind = false;
+    // 0, or the errno of a journal that could not be opened or read (no permission, say): its records, if
+    // any, are missing from `records`. It is left as it is, and no save fails for it.
+    int journalError = 0;
     HistoryBase base;  // what the loaded records are of the history, for the loader's saves
 };
 LoadedHistory loadHistory(const QString& root);
@@ -69,8 +71,12 @@ LoadedHistory loadHistory(const QString& root);
 // in by every write, one at a time: their records that are not in `records` (nor removed here, per `base`)
 // are kept as another writer's, the records of items a killed restore had put back leave, and the journals
 // are removed once the file is written. A journal its writer still holds is left alone. One that cannot be
-// opened for another reason stays for the next save; the file is written all the same, and the journal's
-// errno is returned.
+// opened for another reason stays as it is for the next save; the file is written all the same, and the
+// save succeeds (loadHistory reports such a journal).
+//
+// Whatever list it came from, a record whose item is gone from its Trash folder (the Trash was emptied,
+// the item put back or removed by another program) is not written: so no writer brings back the record of
+// an item another process emptied. One whose Trash folder is not there (a volume not mounted) is kept.
 int saveRecords(const QList<PurgeHistoryRecord>& records, const QString& root, HistoryBase* base = nullptr);
 
 // <root>/Kestrale/purge-history.lock: the file whose lock every history write holds; none without a root.

@@ -3,11 +3,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include "HistoryRecords.h"
+#include "HomeFixture.h"
 #include "Ids.h"
+#include "QStringPrinting.h"
+#include "TestFiles.h"
 #include "core/history/PurgeHistoryStore.h"
 
 using namespace PurgeHistoryStore;
@@ -94,4 +100,61 @@ TEST(HistoryWriters, ProcessesSavingAtOnceLoseNoRecord) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     EXPECT_EQ(loadRecords(root.path()).size(), kWriters * kSaves);
+}
+
+// A record whose item has left the Trash (another process emptied it) names nothing that can come back,
+// wherever the save finds it: in its own list, in the file or in a journal a killed purge left behind.
+TEST(HistoryWriters, ARecordWhoseItemLeftTheTrashIsNotWrittenBack) {
+    enum class From { ourList, theFile, aJournal };
+    enum class Item { inTrash, emptied, trashNotMounted };
+    const struct {
+        const char* what;
+        From from;
+        Item item;
+        QStringList file;  // after the writer saved "1a" and what it holds of "2a"
+    } cases[] = {
+        {"our own record, its item emptied", From::ourList, Item::emptied, {"1a"}},
+        {"another writer's record in the file, its item emptied", From::theFile, Item::emptied, {"1a"}},
+        {"a killed purge's record, its item emptied", From::aJournal, Item::emptied, {"1a"}},
+        {"another writer's record, its item still in the Trash", From::theFile, Item::inTrash, {"2a", "1a"}},
+        {"a killed purge's record, its item still in the Trash", From::aJournal, Item::inTrash, {"2a", "1a"}},
+        {"our record of an item on a volume not mounted now", From::ourList, Item::trashNotMounted, {"2a", "1a"}},
+        {"another writer's record of an item on a volume not mounted now", From::theFile, Item::trashNotMounted,
+         {"2a", "1a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        const QString trashFiles = root.path() + "/Trash/files";
+        const auto inTrash = [&](const QString& id, const QString& folder) {
+            PurgeHistoryRecord record = historyRecord(id);
+            record.trashedURL = QUrl::fromLocalFile(folder + "/" + id);
+            HomeFixture::writeBytes(record.trashedURL.path(), "x");
+            return record;
+        };
+        const PurgeHistoryRecord ours = inTrash("1a", trashFiles);
+        const QString volumeTrash = root.path() + "/volume/.Trash-0/files";
+        const PurgeHistoryRecord other = inTrash("2a", c.item == Item::trashNotMounted ? volumeTrash : trashFiles);
+
+        LoadedHistory writer = loadHistory(root.path());
+        QList<PurgeHistoryRecord> list{ours};
+        if (c.from == From::ourList) list.prepend(other);
+        if (c.from == From::theFile) {
+            LoadedHistory another = loadHistory(root.path());
+            ASSERT_EQ(saveRecords({other}, root.path(), &another.base), 0);
+        }
+        if (c.from == From::aJournal) {
+            HomeFixture::writeBytes(root.path() + "/Kestrale/purge-history." +
+                                        QUuid::createUuid().toString(QUuid::WithoutBraces) + ".pending",
+                                    QJsonDocument(other.toJson()).toJson(QJsonDocument::Compact) + '\n');
+        }
+        if (c.item == Item::emptied) ASSERT_TRUE(QFile::remove(other.trashedURL.path()));
+        if (c.item == Item::trashNotMounted) ASSERT_TRUE(QDir(root.path() + "/volume").removeRecursively());
+
+        ASSERT_EQ(saveRecords(list, root.path(), &writer.base), 0);
+        EXPECT_EQ(ids(loadRecords(root.path())), c.file);
+        // Saved again from a list that still holds it, it stays out.
+        ASSERT_EQ(saveRecords(list, root.path(), &writer.base), 0);
+        EXPECT_EQ(ids(loadRecords(root.path())), c.file);
+    }
 }

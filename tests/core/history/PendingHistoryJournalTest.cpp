@@ -176,7 +176,7 @@ TEST(PendingHistoryJournal, AnIntentNeverConfirmedBecomesARecordOnlyWhenItsItemI
         {"1a", true, true},    // the usual case: intent, move, confirmation
         {"1b", false, true},   // killed after the move: the item is in the Trash
         {"1c", false, false},  // killed before the move, or the move failed: the item never left
-        {"1d", true, false},   // confirmed, then its Trash copy went away: a record as before
+        {"1d", true, false},   // confirmed, then emptied from the Trash: a record of nothing, dropped
     };
     {
         PendingHistoryJournal journal(root.path());
@@ -190,7 +190,7 @@ TEST(PendingHistoryJournal, AnIntentNeverConfirmedBecomesARecordOnlyWhenItsItemI
             }
         }
     }
-    EXPECT_EQ(ids(PendingHistoryJournal::read(root.path())), (QStringList{"1a", "1b", "1d"}));
+    EXPECT_EQ(ids(PendingHistoryJournal::read(root.path())), (QStringList{"1a", "1b"}));
     ASSERT_EQ(PurgeHistoryStore::saveRecords({}, root.path()), 0);
     EXPECT_FALSE(PendingHistoryJournal::leftBehind(root.path()));
     EXPECT_TRUE(QDir(root.path() + "/Kestrale").entryList({"*.unreadable-*"}, QDir::Files).isEmpty())
@@ -260,13 +260,15 @@ TEST(PendingHistoryJournal, AJournalThatCannotBeOpenedIsReportedNotTakenForALive
     const auto answer = ForkedChild::runAsUnprivileged([&]() -> QByteArray {
         PurgeHistoryStore::LoadedHistory loaded = PurgeHistoryStore::loadHistory(root.path());
         const int saved = PurgeHistoryStore::saveRecords(loaded.records, root.path(), &loaded.base);
-        return ids(loaded.records).join(' ').toUtf8() + " | " + (loaded.journalsLeftBehind ? "left" : "none") + " | " +
-               QByteArray::number(saved) + " | " + ids(PurgeHistoryStore::loadRecords(root.path())).join(' ').toUtf8();
+        return ids(loaded.records).join(' ').toUtf8() + " | " + (loaded.journalsLeftBehind ? "left" : "none") + " " +
+               QByteArray::number(loaded.journalError) + " | " + QByteArray::number(saved) + " | " +
+               ids(PurgeHistoryStore::loadRecords(root.path())).join(' ').toUtf8();
     });
     ::chmod(QFile::encodeName(closed).constData(), 0600);
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(answer->toStdString(), "1a | left | " + std::to_string(EACCES) + " | 1a")
-        << "loaded, whether a save must follow, the save's error, the history afterwards";
+    // The save wrote the history: it succeeds, and only the load says a journal could not be read.
+    EXPECT_EQ(answer->toStdString(), "1a | left " + std::to_string(EACCES) + " | 0 | 1a")
+        << "loaded, whether a save must follow and the journal's error, the save's error, the history afterwards";
     EXPECT_TRUE(existsNoFollow(closed)) << "kept for a save that can read it";
     EXPECT_EQ(ids(PurgeHistoryStore::loadRecords(root.path())), (QStringList{"2a", "1a"}));
 }
