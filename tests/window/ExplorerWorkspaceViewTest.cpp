@@ -124,6 +124,23 @@ TEST(ExplorerWorkspaceView, StepsIntoAFolderAndBackUp) {
     EXPECT_EQ(view->subTab(), 0);
 }
 
+// The home's chip names the home in the window's language, and follows a change of language.
+TEST(ExplorerWorkspaceView, TheHomeChipSpeaksTheWindowsLanguage) {
+    ExplorerWindow w;
+    const struct {
+        const char* language;
+        QString chip;
+    } cases[] = {{"zh-Hans", QStringLiteral("~ 主文件夹")},
+                 {"zh-Hant", QStringLiteral("~ 家目錄")},
+                 {"ja", QStringLiteral("~ ホーム")},
+                 {"en", QStringLiteral("~ Home")}};
+    for (const auto& c : cases) {
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(c.language));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.view()->chipButtons()[0]->text(), c.chip) << c.language;
+    }
+}
+
 // A place chip stands only for a folder the home has (looked up on a worker): this home has no Library.
 TEST(ExplorerWorkspaceView, OffersPlaceChipsOnlyForFoldersTheHomeHas) {
     ExplorerWindow w({}, [](HomeFixture& home) { ASSERT_TRUE(QDir(home.path("Library")).removeRecursively()); });

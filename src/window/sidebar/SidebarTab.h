@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,9 @@
 class QLabel;
 class SidebarTabIconTile;
 class SidebarTabBadge;
+
+// The font of a tab's title: one size for every tab, whatever the length of its words.
+QFont sidebarTitleFont(bool isSelected, AppLanguage language);
 
 // One workspace tab of the sidebar: a glass card with the workspace's icon tile, title, subtitle and
 // live badge. A click emits clicked(), also on the tab already selected.

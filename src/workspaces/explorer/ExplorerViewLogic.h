@@ -19,7 +19,8 @@ struct XdgHomes;
 // in, so the widgets only draw it.
 namespace ExplorerViewLogic {
 
-// One starting-folder chip: its label (the same in every language) and its folder.
+// One starting-folder chip: its label (a path, the same in every language; the view names the home's chip
+// in the window's language) and its folder.
 struct Chip {
     QString label;
     QString path;

@@ -269,7 +269,8 @@ void ExplorerWorkspaceView::refresh() {
         look.padding = QMargins(9, 4, 9, 5);
         look.language = language;
         chips_[i]->setLook(look);
-        chips_[i]->setText(shownChips[i].label);
+        // The home's chip says "Home" in the window's language; the others are paths.
+        chips_[i]->setText(i == 0 ? ExplorerTexts::homeChip(language) : shownChips[i].label);
         chipPaths_[i] = shownChips[i].path;
     }
 
