@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QScrollBar>
 #include <QThreadPool>
 
 #include "EventLoopWait.h"
@@ -503,4 +504,29 @@ TEST(ExplorerWorkspaceView, EachListingLandsAtOnceWithAnimationsOff) {
     EXPECT_TRUE(w.list()->isVisible());
     EXPECT_FALSE(w.view()->isListingEasing());
     EXPECT_FALSE(w.list()->graphicsEffect()->isEnabled());
+}
+
+// Back at the home from a folder far down its list, the listing lands on that folder and still starts
+// with a whole row under the place chips.
+TEST(ExplorerWorkspaceView, BackAtTheHomeTheTopRowShowsWhole) {
+    Animations::setEnabled(false);
+    ExplorerWindow w({}, [](HomeFixture& home) {
+        for (int i = 0; i < 24; ++i) {
+            home.writeFile(QStringLiteral("folder%1/data.bin").arg(i, 2, 10, QLatin1Char('0')), (30 - i) * MiB, 'd');
+        }
+    });
+    for (const char* deep : {"folder20", "folder17", "folder23"}) {
+        w.click(QString::fromLatin1(deep), ExplorerNodeList::Hit::row);
+        ASSERT_TRUE(w.waitForListing());
+        w.view()->upButton()->click();
+        ASSERT_TRUE(w.waitForListing());
+        QCoreApplication::processEvents();
+        ExplorerNodeList* list = w.list();
+        ASSERT_EQ(list->currentIndex().row(), w.rowOf(QString::fromLatin1(deep))) << deep;
+        const int top = list->verticalScrollBar()->value();
+        EXPECT_GT(top, 0) << deep;
+        EXPECT_EQ(top % ExplorerNodeDelegate::kCellHeight, 0) << deep << ": the top row is cut by " << top % ExplorerNodeDelegate::kCellHeight;
+        const QRect landed = list->visualRect(list->currentIndex());
+        EXPECT_TRUE(list->viewport()->rect().contains(landed)) << deep;
+    }
 }

@@ -44,6 +44,12 @@ bool showUpButton(const QString& currentPath, const QString& homePath);
 // The folder Up leads to: the current one without its last component.
 QString upTarget(const QString& currentPath);
 
+// Where a listing of rows `stride` high scrolls to in a view `viewHeight` high, from `value`, so that its
+// top row shows whole under the place chips: the row boundary at or above `value`, or the next one below
+// when the row the keyboard stands on (`currentRow`; -1 for none) would then leave the view at the bottom;
+// never beyond `maximum`.
+int wholeRowScrollValue(int value, int stride, int viewHeight, int currentRow, int maximum);
+
 // The row the keyboard lands on when a listing of `root` arrives in place of the rows of `previousRoot`,
 // on which `previousEntry` (a path; empty for none) at `previousRow` was the current row: the entry that is
 // or holds the previous entry, else the one that holds the previous folder (going up, the folder it came

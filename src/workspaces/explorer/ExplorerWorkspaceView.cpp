@@ -342,6 +342,8 @@ void ExplorerWorkspaceView::showListing(const QList<ExplorerNode>& nodes, const 
     const auto command =
         FocusRing::shows(*list_) ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
     list_->selectionModel()->setCurrentIndex(list_->nodeModel()->index(landing), command);
+    // Scrolled to the row it landed on, the listing still starts with a whole row under the chips.
+    list_->showWholeRows();
 }
 
 void ExplorerWorkspaceView::requestPlaces(const QString& home) {
