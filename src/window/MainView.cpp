@@ -574,7 +574,7 @@ void MainView::refreshLayers() {
     std::optional<QString> banner;
     if (scanner_ && scanner_->lastPurgeBanner()) {
         banner = WindowTexts{language()}.localizeBanner(*scanner_->lastPurgeBanner(), scanner_->lastFreedBytes(),
-                                                        scanner_->lastCleaningBanner());
+                                                        scanner_->lastCleaningBanner(), scanner_->lastBannerNotes());
     }
     shell_->setBanner(banner);
 }

@@ -5,8 +5,10 @@
 #include <functional>
 #include <optional>
 
-// The three maintenance commands of the power tools and their texts. Each title is chosen in the
-// interface language active when it is asked for.
+#include "core/text/LanguageTexts.h"
+
+// The three maintenance commands of the power tools and their texts, each title and detail in every
+// language (chosen() gives the words of the language active when it is asked for).
 namespace MaintenanceCommands {
 
 struct Command {
@@ -24,27 +26,27 @@ QString commandLine(const Command& command);
 // Docker's arguments; its executable is the first candidate that is an executable file.
 QStringList dockerPruneArguments();
 
-QString dockerTitle();
-QString dnsTitle();
+LanguageTexts dockerTitle();
+LanguageTexts dnsTitle();
 // The titles of the same commands when they fail or cannot start.
-QString dockerFailedTitle();
-QString dnsFailedTitle();
-QString dockerMissingTitle();
-QString dockerMissingDetail();
+LanguageTexts dockerFailedTitle();
+LanguageTexts dnsFailedTitle();
+LanguageTexts dockerMissingTitle();
+LanguageTexts dockerMissingDetail();
 // Why nothing ran when resolvectl is missing: the package that provides it.
-QString dnsMissingDetail();
+LanguageTexts dnsMissingDetail();
 // The simulator clean-up needs another desktop's developer tools; asked for here, it says so.
-QString simulatorUnavailableTitle();
-QString simulatorUnavailableDetail();
+LanguageTexts simulatorUnavailableTitle();
+LanguageTexts simulatorUnavailableDetail();
 
 // Stops a systemd user unit and keeps it from starting again: `systemctl --user disable --now -- <unit>`,
 // from the first systemctl of /usr/bin and /bin that is executable; none without systemctl, and none
 // for a name that is not a well-formed unit name (it came from a file name in the home).
 std::optional<Command> disableUserUnit(const QString& unitName, const std::function<bool(const QString&)>& isExecutable);
 // The result's title: the unit, and that this step cannot be undone.
-QString disableUnitTitle(const QString& unitName);
+LanguageTexts disableUnitTitle(const QString& unitName);
 // The title when disabling the unit fails.
-QString disableUnitFailedTitle(const QString& unitName);
+LanguageTexts disableUnitFailedTitle(const QString& unitName);
 
 // The confirm button of the folder chooser.
 QString inspectFolderButton();
