@@ -139,8 +139,10 @@ QStringList wordsCutWithoutEllipsis(QWidget& window) {
 }
 
 // The sidebar's tab titles and subtitles: whole, on as many lines as their room asks for and tall
-// enough for them; every title in one font size.
-QStringList sidebarTitlesCut(QWidget& window) {
+// enough for them, the subtitle below the title; every title in one font size. Where the window is too
+// low for further lines (`textsWhole` false) a title or subtitle may show one line cut with an ellipsis,
+// its first half kept and its whole text in its tooltip.
+QStringList sidebarTitlesCut(QWidget& window, bool textsWhole = true) {
     QStringList cut;
     std::optional<qreal> titleSize;
     for (SidebarTab* tab : window.findChildren<SidebarTab*>()) {
@@ -151,9 +153,6 @@ QStringList sidebarTitlesCut(QWidget& window) {
             cut << QStringLiteral("tab %1 has no title or subtitle").arg(tab->objectName());
             continue;
         }
-        if (title->text() != tab->titleText()) {
-            cut << QStringLiteral("tab title \"%1\" shows \"%2\"").arg(tab->titleText(), title->text());
-        }
         if (!titleSize) titleSize = title->font().pointSizeF();
         if (title->font().pointSizeF() != *titleSize) {
             cut << QStringLiteral("tab title \"%1\" is %2 pt, another %3 pt")
@@ -161,7 +160,28 @@ QStringList sidebarTitlesCut(QWidget& window) {
                        .arg(title->font().pointSizeF())
                        .arg(*titleSize);
         }
+        if (title->geometry().bottom() >= subtitle->geometry().top()) {
+            cut << QStringLiteral("tab title \"%1\" runs into its subtitle (%2 at %3..%4, subtitle from %5)")
+                       .arg(tab->titleText(), title->text())
+                       .arg(title->geometry().top())
+                       .arg(title->geometry().bottom())
+                       .arg(subtitle->geometry().top());
+        }
+        bool anyCut = false;
         for (QLabel* label : {title, subtitle}) {
+            const QString shown = label->text();
+            if (!shown.endsWith(u'…')) continue;
+            anyCut = true;
+            const QString whole = label->toolTip();
+            if (textsWhole || !whole.startsWith(shown.chopped(1)) || shown.size() - 1 < whole.size() / 2) {
+                cut << QStringLiteral("tab text cut to \"%1\" (whole: \"%2\")").arg(shown, whole);
+            }
+        }
+        if (!anyCut && title->text() != tab->titleText()) {
+            cut << QStringLiteral("tab title \"%1\" shows \"%2\"").arg(tab->titleText(), title->text());
+        }
+        for (QLabel* label : {title, subtitle}) {
+            if (label->text().endsWith(u'…')) continue;
             const int width = label->contentsRect().width();
             const bool oneLine = label->fontMetrics().horizontalAdvance(label->text()) <= width + 1;
             const int needed = oneLine ? label->fontMetrics().height() : label->heightForWidth(label->width());
@@ -282,7 +302,8 @@ void checkEveryCase(Journey& j, const QList<Workspace>& workspaces, const QStrin
             if (workspace == Workspace::devAndDuplicates) {
                 j.workspace<DevAndDuplicatesWorkspace>(workspace)->clonesPill()->click();
             }
-            QCoreApplication::processEvents();
+            // The sidebar fits its subtitles to the height it was given once it has laid out its tabs.
+            for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
             const QString where = QStringLiteral("%1 %2x%3 %4")
                                       .arg(QString::fromLatin1(c.language))
                                       .arg(c.size.width())
@@ -293,7 +314,8 @@ void checkEveryCase(Journey& j, const QList<Workspace>& workspaces, const QStrin
             EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << "\n" << cut.join(u'\n').toStdString();
             const QStringList crowded = crowdedControls(j, workspace);
             EXPECT_TRUE(crowded.isEmpty()) << where.toStdString() << "\n" << crowded.join(u'\n').toStdString();
-            const QStringList titles = sidebarTitlesCut(*j.window) + wordsCutWithoutEllipsis(*j.window);
+            const QStringList titles =
+                sidebarTitlesCut(*j.window, c.size.height() >= 880) + wordsCutWithoutEllipsis(*j.window);
             EXPECT_TRUE(titles.isEmpty()) << where.toStdString() << "\n" << titles.join(u'\n').toStdString();
             if (!shots.isEmpty()) {
                 j.window->grab().save(shots + QStringLiteral("/%1-%2-%3-%4-%5.png")
@@ -587,8 +609,8 @@ TEST(WindowFit, NamesShowWholeOrKeepWhatTellsThemApart) {
                 j.window->resize(size);
                 j.open(Workspace::oneClickSafe);
                 j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{*browsers}));
-                QCoreApplication::processEvents();
-                QCoreApplication::processEvents();
+                // The sidebar fits its texts to the height it was given once it has laid out its tabs.
+                for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
                 // A wide window shows the browser, the profile and the folder of every row whole.
                 const bool wide = size.width() >= 1600;
                 const std::string where = QStringLiteral("%1 %2 %3x%4")
@@ -599,7 +621,7 @@ TEST(WindowFit, NamesShowWholeOrKeepWhatTellsThemApart) {
 
                 // The workspace titles and subtitles: whole at every size, the titles in one size.
                 ASSERT_EQ(j.sidebar().tab(Workspace::largeMedia)->badgeText(), QStringLiteral("48.7 GB")) << where;
-                const QStringList sidebarCut = sidebarTitlesCut(*j.window);
+                const QStringList sidebarCut = sidebarTitlesCut(*j.window, size.height() >= 880);
                 EXPECT_TRUE(sidebarCut.isEmpty()) << where << "\n" << sidebarCut.join(u'\n').toStdString();
 
                 // The browser card's rows.

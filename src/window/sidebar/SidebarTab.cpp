@@ -138,21 +138,44 @@ void SidebarTab::refresh(const Palette& palette, AppLanguage language, bool isSe
     setAccessibleDescription(isSelected ? WorkspaceTexts::selectedDescription(language) : QString());
 }
 
-// Title and subtitle show their whole words, on as many lines as they need. Every title keeps the one
-// size of every other tab's: a long one wraps instead of shrinking.
+namespace {
+
+// The height `text` takes in `label`'s font wrapped at `width`, as a word-wrapping label lays it out.
+int wrappedHeight(const QLabel& label, const QString& text, int width) {
+    return label.fontMetrics().boundingRect(QRect(0, 0, width, 10'000), Qt::TextWordWrap, text).height();
+}
+
+}  // namespace
+
+// Title and subtitle show their whole words, on as many lines as they need, where the sidebar has the
+// height; otherwise one line each, cut with an ellipsis (the whole words in the tooltip). Every title keeps
+// the one size of every other tab's: a long one wraps or is cut, never shrunk.
 void SidebarTab::fitTexts() {
     title_->setFont(sidebarTitleFont(isSelected_, language_));
-    title_->setText(fullTitle_);
-    subtitle_->setText(fullSubtitle_);
-    for (QLabel* label : {title_, subtitle_}) {
-        if (label->width() > 0) label->setMinimumHeight(label->heightForWidth(label->width()));
+    const std::pair<QLabel*, const QString*> texts[] = {{title_, &fullTitle_}, {subtitle_, &fullSubtitle_}};
+    for (const auto& [label, whole] : texts) {
+        label->setWordWrap(textsWrap_);
+        const int room = label->width();
+        const QString shown = textsWrap_ || room <= 0 ? *whole : label->fontMetrics().elidedText(*whole, Qt::ElideRight, room);
+        label->setText(shown);
+        label->setToolTip(shown == *whole ? QString() : *whole);
+        if (room > 0) label->setMinimumHeight(textsWrap_ ? wrappedHeight(*label, *whole, room) : label->fontMetrics().height());
     }
+}
+
+void SidebarTab::setTextsWrap(bool wrap) {
+    if (wrap == textsWrap_) return;
+    textsWrap_ = wrap;
+    fitTexts();
 }
 
 bool SidebarTab::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == title_ || watched == subtitle_) && event->type() == QEvent::Resize) {
         const auto* resize = static_cast<QResizeEvent*>(event);
-        if (resize->size().width() != resize->oldSize().width()) fitTexts();
+        if (resize->size().width() != resize->oldSize().width()) {
+            fitTexts();
+            emit textsRefitted();
+        }
     }
     return GlassCard::eventFilter(watched, event);
 }

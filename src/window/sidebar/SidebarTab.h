@@ -27,11 +27,18 @@ public:
     // Redraws the tab for the window's palette, language, selection and badge text.
     void refresh(const Palette& palette, AppLanguage language, bool isSelected, const QString& badge);
 
+    // Whether title and subtitle show whole on as many lines as they need (the default), or on one line
+    // each, cut with an ellipsis, where the sidebar has no height to spare (the title keeps its size).
+    void setTextsWrap(bool wrap);
+    bool textsWrap() const { return textsWrap_; }
+
     QString titleText() const;
     QString badgeText() const;
 
 signals:
     void clicked(Workspace workspace);
+    // The texts were fitted to a new width: the height they ask for may have changed.
+    void textsRefitted();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -51,6 +58,7 @@ private:
     bool pressed_ = false;
     AppLanguage language_ = AppLanguage::en;
     bool isSelected_ = false;
+    bool textsWrap_ = true;
     QString fullTitle_;
     QString fullSubtitle_;
     // What the last refresh showed.
