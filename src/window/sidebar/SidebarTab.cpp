@@ -185,6 +185,7 @@ QString SidebarTab::titleText() const { return fullTitle_; }
 QFont sidebarTitleFont(bool isSelected, AppLanguage language) {
     return AppFonts::font(12.5, isSelected ? QFont::Bold : QFont::DemiBold, language);
 }
+
 QString SidebarTab::badgeText() const { return badge_->text(); }
 
 void SidebarTab::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }

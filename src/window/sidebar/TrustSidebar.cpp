@@ -79,7 +79,7 @@ TrustSidebar::TrustSidebar(WindowModel& model, IgnoreListManager& ignoreList, QW
         tabs_ << tab;
         tabs->addWidget(tab);
         connect(tab, &SidebarTab::clicked, this, [this](Workspace chosen) { model_.showWorkspace(chosen); });
-        connect(tab, &SidebarTab::textsRefitted, this, &TrustSidebar::fitSubtitlesSoon);
+        connect(tab, &SidebarTab::textsRefitted, this, &TrustSidebar::fitTabTextsSoon);
     }
     column->addLayout(tabs);
     column->addStretch(1);
@@ -136,18 +136,18 @@ TrustSidebar::TrustSidebar(WindowModel& model, IgnoreListManager& ignoreList, QW
 
 void TrustSidebar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitSubtitlesSoon();
+    fitTabTextsSoon();
 }
 
 // After the layout has given the tabs their widths.
-void TrustSidebar::fitSubtitlesSoon() {
-    if (subtitlesFitPending_) return;
-    subtitlesFitPending_ = true;
-    QTimer::singleShot(0, this, &TrustSidebar::fitSubtitles);
+void TrustSidebar::fitTabTextsSoon() {
+    if (tabTextsFitPending_) return;
+    tabTextsFitPending_ = true;
+    QTimer::singleShot(0, this, &TrustSidebar::fitTabTexts);
 }
 
-void TrustSidebar::fitSubtitles() {
-    subtitlesFitPending_ = false;
+void TrustSidebar::fitTabTexts() {
+    tabTextsFitPending_ = false;
     // Whole words first; once the column has laid the tabs out with them, event() takes them back to one
     // line each if the column is then short of height.
     for (SidebarTab* tab : tabs_) tab->setTextsWrap(true);
@@ -201,7 +201,7 @@ void TrustSidebar::refresh() {
                      workspaceBadge(tab->workspace(), next.figures));
     }
     // Words of another language need another height.
-    fitSubtitlesSoon();
+    fitTabTextsSoon();
 
     safety_->setLook(withAlpha(Palette::emeraldGlow(), palette.isDark() ? 0.10 : 0.08),
                      withAlpha(palette.emerald(), 0.28), 0.9, 14);

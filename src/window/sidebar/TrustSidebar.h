@@ -43,9 +43,9 @@ private:
     // The tabs' titles and subtitles wrap where the column has the height for their further lines;
     // otherwise they show one line each, cut with an ellipsis (the window's smallest height in a language
     // of long words).
-    void fitSubtitles();
-    void fitSubtitlesSoon();
-    bool subtitlesFitPending_ = false;
+    void fitTabTexts();
+    void fitTabTextsSoon();
+    bool tabTextsFitPending_ = false;
 
     // What the brand, the tabs and the safety button show; the same again leaves them as they are.
     struct Shown {
