@@ -12,6 +12,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   locales
   qt6-image-formats-plugins
+  qt6-translations-l10n
   clang libclang-rt-14-dev libfuzzer-14-dev
   dpkg-dev file desktop-file-utils appstream lintian
   ccache mold

@@ -13,7 +13,7 @@ mkdir -p "$out"
 export QT_QPA_PLATFORM=offscreen
 build/gallery/kestrale_gallery "$out"
 # The sets whose pictures docs/screenshots keeps (`kestrale_window_gallery --list` names the others).
-build/gallery/kestrale_window_gallery "$out" window linux-apps unreadable words
+build/gallery/kestrale_window_gallery "$out" window linux-apps unreadable words wide
 # 256 colours keep a window picture under about 100 KB with no visible loss on these flat surfaces.
 if command -v convert >/dev/null; then
     for png in "$out"/*.png; do convert "$png" -dither None -colors 256 "PNG8:$png"; done

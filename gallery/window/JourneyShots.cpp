@@ -3,6 +3,9 @@
 // English and every workspace once in each other language; the app workspace and the startup entries of
 // a Linux desktop home; the lines about unreadable folders; the words a user of this desktop reads most.
 #include <QApplication>
+#include <QFileDialog>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "DesktopJourney.h"
 #include "JourneyWindow.h"
@@ -11,6 +14,9 @@
 #include "appearance/ApplicationIcon.h"
 #include "core/icons/AppIconCache.h"
 #include "explorer/model/ExplorerModel.h"
+#include "explorer/model/MaintenanceCommands.h"
+#include "language/QtTranslations.h"
+#include "workspaces/inspector/InspectorPanel.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
 #include "workspaces/explorer/ExplorerWorkspaceView.h"
 
@@ -264,7 +270,7 @@ void drawPowerToolQuestionsAndFailures(const QString& dir) {
             return path == QLatin1String("/usr/bin/systemctl") || path == QLatin1String("/usr/bin/docker");
         };
         services.runShellMaintenance = [runOthers](const QString& executable, const QStringList& arguments,
-                                                   const QString& title) {
+                                                   const LanguageTexts& title) {
             if (!executable.endsWith(QLatin1String("/docker"))) return runOthers(executable, arguments, title);
             return QtFuture::makeReadyFuture(MaintenanceResult{
                 title,
@@ -313,6 +319,74 @@ void drawPowerToolQuestionsAndFailures(const QString& dir) {
         need(j.waitIdle() && !j.bannerText().isEmpty(), QStringLiteral("the Trash of nothing left no banner"));
         camera.shoot(QStringLiteral("power-nothing-moved-") + suffix);
     }
+}
+
+// A window 1600 wide on a Linux desktop home with many browser profiles: the cache card's inspector with
+// every browser, profile and folder whole, the app workspace with a cache a card offers, and the sidebar,
+// in both appearances and the three other languages; and the folder chooser in Chinese.
+void drawWideWindow(const QString& dir) {
+    QApplication::setWindowIcon(ApplicationIcon::icon());
+    DesktopJourney j;
+    const QString chromium = DesktopTest::systemEntry(j.world.home, "chromium.desktop",
+                                                      {"Name=Chromium", "Exec=/usr/bin/chromium %U"});
+    DesktopTest::installPackage(j.world.home, "chromium", 250'000, {chromium});
+    for (const char* place : {".cache/chromium/Default/Cache/Cache_Data/data_0", ".cache/chromium/Profile 1/Cache/data_0",
+                              ".config/chromium/Default/GPUCache/data_1", ".config/chromium/Profile 1/Code Cache/js/data_2",
+                              ".cache/mozilla/firefox/ozwk3x1a.default-esr/startupCache/scriptCache",
+                              ".cache/mozilla/firefox/ozwk3x1a.default-esr/cache2/entries/A1",
+                              ".var/app/org.mozilla.firefox/cache/mozilla/firefox/q8d2mz0v.default-release/cache2/entries/B2"}) {
+        DesktopTest::fillAt(j.world.home.path(QString::fromLatin1(place)), 1000);
+    }
+    j.ShownWindow::show(QSize(1600, 1000));
+    Camera camera{j, dir};
+    // Qt's own words (the folder chooser's) follow the window's language, as the application has them.
+    QtTranslations qtWords(AppSettings::shared());
+    const struct {
+        const char* language;
+        const char* appearance;
+    } looks[] = {{"en", "obsidian"}, {"en", "dawn"}, {"zh-Hans", "dawn"}, {"zh-Hant", "obsidian"}, {"ja", "obsidian"}};
+    for (const auto& look : looks) {
+        camera.setLook(QString::fromLatin1(look.appearance), QString::fromLatin1(look.language));
+        const QString suffix = lookSuffix(look.appearance, look.language);
+        j.open(Workspace::oneClickSafe);
+        std::optional<SafeCacheRuleCard> browsers;
+        for (const SafeCacheRuleCard& card : j.scanner().ruleCards()) {
+            for (const CacheSubItem& item : card.subItems) {
+                if (item.name.contains(QStringLiteral("ozwk3x1a"))) browsers = card;
+            }
+        }
+        need(browsers.has_value(), QStringLiteral("no card offers the Firefox profile's caches"));
+        j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{*browsers}));
+        camera.shoot(QStringLiteral("wide-safe-") + suffix);
+        // Further down the same inspector: the Firefox profiles' rows.
+        QCoreApplication::processEvents();
+        for (QScrollArea* area : j.window->findChild<InspectorPanel*>()->findChildren<QScrollArea*>()) {
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        }
+        camera.shoot(QStringLiteral("wide-safe-firefox-") + suffix);
+        j.open(Workspace::appSlimming);
+        for (const InstalledAppItem& app : j.scanner().installedApps()) {
+            if (app.name == QLatin1String("Chromium")) {
+                j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{app}));
+            }
+        }
+        camera.shoot(QStringLiteral("wide-apps-") + suffix);
+    }
+
+    // The folder chooser, as the explorer's Choose Folder button opens it, in a Chinese window.
+    camera.setLook(QStringLiteral("dawn"), QStringLiteral("zh-Hans"));
+    QFileDialog chooser(j.window.get());
+    chooser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog);
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    chooser.setDirectory(j.world.home.home());
+    chooser.setLabelText(QFileDialog::Accept, MaintenanceCommands::inspectFolderButton());
+    chooser.resize(820, 520);
+    chooser.show();
+    need(spinUntil([&] { return chooser.isVisible(); }), QStringLiteral("the folder chooser never showed"));
+    QCoreApplication::processEvents();
+    save(chooser.grab().toImage(), dir, QStringLiteral("folder-dialog-dawn-zh-Hans"));
+    chooser.hide();
 }
 
 }  // namespace WindowGallery

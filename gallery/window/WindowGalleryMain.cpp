@@ -34,6 +34,8 @@ constexpr PictureSet sets[] = {
      WindowGallery::drawLinesAboutUnreadableFolders},
     {"words", "this desktop's words: the preview button, a banner, the explorer (docs/screenshots)",
      WindowGallery::drawWordsOfThisDesktop},
+    {"wide", "a wide window: whole cache names in the inspector, app rows, the sidebar, the folder dialog (docs/screenshots)",
+     WindowGallery::drawWideWindow},
     {"workspaces", "the cache and large-file workspaces under a banner", WindowGallery::drawCacheAndMediaWorkspaces},
     {"developer-and-apps", "the developer and app workspaces on sample lists",
      WindowGallery::drawDeveloperAndAppWorkspaces},

@@ -2,6 +2,7 @@
 #include "core/text/DefaultLocale.h"
 #include "language/DisplayText.h"
 #include "language/KeywordTable.h"
+#include "language/Texts4.h"
 #include "language/WindowTexts.h"
 
 namespace {
@@ -123,4 +124,13 @@ QString WindowTexts::localizeBanner(const CleaningBanner& banner) const {
 QString WindowTexts::localizeBanner(const QString& text, qint64 lastFreedBytes,
                                      const std::optional<CleaningBanner>& stored) const {
     return stored ? localizeBanner(*stored) : localizeBanner(text, lastFreedBytes);
+}
+
+QString WindowTexts::localizeBanner(const QString& text, qint64 lastFreedBytes,
+                                     const std::optional<CleaningBanner>& stored,
+                                     const QList<LanguageTexts>& notes) const {
+    if (!stored) return localizeBanner(text, lastFreedBytes);
+    QString shown = localizeBanner(*stored);
+    for (const LanguageTexts& note : notes) shown += QStringLiteral(" · ") + Texts4::of(note).pick(lang);
+    return shown;
 }

@@ -19,6 +19,8 @@ const QString& written(const Texts4& texts, AppLanguage language) {
 
 QString Texts4::pick(AppLanguage language) const { return displayText(written(*this, language), language); }
 
+Texts4 Texts4::of(const LanguageTexts& texts) { return {texts.en, texts.zhHans, texts.zhHant, texts.ja}; }
+
 Texts4 Texts4::withConvertedTraditional(const QString& en, const QString& zhHans, const QString& ja) {
     return {en, zhHans, DefaultLocale::toTraditional(zhHans), ja};
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/text/LanguageTexts.h"
 #include "language/AppLanguage.h"
 
 // One text of the window in its four languages. Views write the words where they show them and pick
@@ -15,6 +16,9 @@ struct Texts4 {
 
     // The text for `language`, through displayText().
     QString pick(AppLanguage language) const;
+
+    // The words a service kept in every language.
+    static Texts4 of(const LanguageTexts& texts);
 
     // A text whose Traditional Chinese is the conversion of its Simplified Chinese.
     static Texts4 withConvertedTraditional(const QString& en, const QString& zhHans, const QString& ja);

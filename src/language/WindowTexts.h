@@ -6,6 +6,7 @@
 
 #include "clean/banner/CleaningBanner.h"
 #include "core/models/LargeFileCategory.h"
+#include "core/text/LanguageTexts.h"
 #include "language/AppLanguage.h"
 
 // The window's words in one language, handed by value to every view. Besides its fixed texts it turns
@@ -50,6 +51,10 @@ struct WindowTexts {
     // from the text.
     QString localizeBanner(const QString& text, qint64 lastFreedBytes,
                            const std::optional<CleaningBanner>& stored) const;
+    // The same with what later steps added to the recorded banner (`notes`, kept in every language), each
+    // after " · " in this language.
+    QString localizeBanner(const QString& text, qint64 lastFreedBytes, const std::optional<CleaningBanner>& stored,
+                           const QList<LanguageTexts>& notes) const;
 
     bool operator==(const WindowTexts&) const = default;
 };

@@ -209,6 +209,7 @@ void StorageScanner::setCleaningBanner(const CleaningBanner& given) {
     if (historyUnsaved_ && !purgeKind) banner.historyNotSaved = true;
     lastCleaningBanner_ = banner;
     lastCleaningBannerText_ = banner.text();
+    lastBannerNotes_.clear();
     if (lastPurgeBanner_ == lastCleaningBannerText_) {
         emit bannerChanged();  // the same words for another outcome
         return;
@@ -219,6 +220,10 @@ void StorageScanner::setCleaningBanner(const CleaningBanner& given) {
 std::optional<CleaningBanner> StorageScanner::lastCleaningBanner() const {
     if (!lastCleaningBanner_ || lastPurgeBanner_ != lastCleaningBannerText_) return std::nullopt;
     return lastCleaningBanner_;
+}
+
+QList<LanguageTexts> StorageScanner::lastBannerNotes() const {
+    return lastCleaningBanner() ? lastBannerNotes_ : QList<LanguageTexts>();
 }
 
 void StorageScanner::finishCleaningWorkNow() { cleaningWork_.finishNow(); }

@@ -96,20 +96,27 @@ void StorageScanner::runRemovalCommands(QList<PurgeBatches::RemovalCommand> comm
     const QString line = PurgeBatches::commandText(command);
     const auto finished = [self = QPointer<StorageScanner>(this), command, line, rest = commands](bool succeeded) {
         if (!self) return;
-        QString note;
+        LanguageTexts note;
         if (succeeded) {
             QList<InstalledAppItem> apps = self->installedApps_;
             apps.removeIf([&](const InstalledAppItem& app) { return app.id == command.appId; });
             self->setInstalledApps(apps);
-            note = bi(QStringLiteral("Ran ") + line + QStringLiteral(" (cannot be undone)"),
-                      QStringLiteral("已运行 ") + line + QStringLiteral("（不可撤回）"), std::nullopt,
-                      line + QStringLiteral(" を実行しました（元に戻せません）"));
+            note = LanguageTexts(QStringLiteral("Ran ") + line + QStringLiteral(" (cannot be undone)"),
+                                 QStringLiteral("已运行 ") + line + QStringLiteral("（不可撤回）"), std::nullopt,
+                                 line + QStringLiteral(" を実行しました（元に戻せません）"));
         } else {
-            note = bi(QStringLiteral("Failed: ") + line, QStringLiteral("未能完成：") + line, std::nullopt,
-                      QStringLiteral("完了できませんでした：") + line);
+            note = LanguageTexts(QStringLiteral("Failed: ") + line, QStringLiteral("未能完成：") + line, std::nullopt,
+                                 QStringLiteral("完了できませんでした：") + line);
         }
         const QString before = self->lastPurgeBanner().value_or(QString());
-        self->setLastPurgeBanner(before.isEmpty() ? note : before + QStringLiteral(" · ") + note);
+        const QString text = before.isEmpty() ? note.chosen() : before + QStringLiteral(" · ") + note.chosen();
+        // Kept beside the purge's own banner in every language, so the window shows the whole banner again
+        // in a language chosen afterwards.
+        if (self->lastCleaningBanner()) {
+            self->lastBannerNotes_.append(note);
+            self->lastCleaningBannerText_ = text;
+        }
+        self->setLastPurgeBanner(text);
         self->runRemovalCommands(rest);
     };
     if (!environment_.cleaning.runCommand) return finished(false);

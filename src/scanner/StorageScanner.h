@@ -15,6 +15,7 @@
 #include <stop_token>
 
 #include "clean/banner/CleaningBanner.h"
+#include "core/text/LanguageTexts.h"
 #include "clean/purge/PurgeItem.h"
 #include "clean/purge/PurgeSkipRules.h"
 #include "clean/restore/RestoreRun.h"
@@ -274,6 +275,9 @@ public:
     // What the current banner reports, as a value; none when the banner was not set by a cleaning
     // operation (or was cleared or replaced since).
     std::optional<CleaningBanner> lastCleaningBanner() const;
+    // What later steps of the same operation added to that banner (what a removal command did), in every
+    // language; empty while lastCleaningBanner() is none.
+    QList<LanguageTexts> lastBannerNotes() const;
 
     // Waits for a running purge or emptying of the Trash and runs its end at once: history saved,
     // callback called, banner set. Quitting the application does this by itself; destroying the scanner
@@ -522,6 +526,7 @@ private:
     bool quitting_ = false;
     std::optional<CleaningBanner> lastCleaningBanner_;
     QString lastCleaningBannerText_;  // the text it was shown with
+    QList<LanguageTexts> lastBannerNotes_;
     // Kept last: destroyed first, it waits for a running purge or emptying while everything it saves
     // into is still there.
     CleaningWork cleaningWork_;

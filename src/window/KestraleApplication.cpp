@@ -4,6 +4,8 @@
 #include <QApplication>
 
 #include "appearance/ApplicationIcon.h"
+#include "language/AppSettings.h"
+#include "language/QtTranslations.h"
 #include "window/MainView.h"
 
 KestraleApplication::KestraleApplication() {
@@ -13,6 +15,8 @@ KestraleApplication::KestraleApplication() {
     // and shows the same icon for both.
     QGuiApplication::setDesktopFileName(ApplicationIcon::desktopId());
     QApplication::setWindowIcon(ApplicationIcon::icon());
+    // Qt's own dialogs speak the window's language, and follow it when it changes.
+    new QtTranslations(AppSettings::shared(), QtTranslations::defaultFolder(), this);
 }
 
 MainView* KestraleApplication::openWindow() {

@@ -107,9 +107,16 @@ int MainDesktopShell::sidebarWidthFor(int windowWidth) {
     return kSidebarWidth + std::clamp(grown, 0, kWideSidebarWidth - kSidebarWidth);
 }
 
+int MainDesktopShell::inspectorWidthFor(int windowWidth) {
+    constexpr int opening = 1400;
+    return std::clamp(kInspectorWidth + (windowWidth - opening), kInspectorWidth, kWidestInspectorWidth);
+}
+
 void MainDesktopShell::resizeEvent(QResizeEvent* event) {
     const int sidebar = sidebarWidthFor(event->size().width());
     if (sidebar_->width() != sidebar) sidebar_->setFixedWidth(sidebar);
+    const int inspector = inspectorWidthFor(event->size().width());
+    if (inspectorPanel_->minimumWidth() != inspector) inspectorPanel_->setFixedWidth(inspector);
     QWidget::resizeEvent(event);
 }
 

@@ -19,8 +19,8 @@ class QLabel;
 class FeedbackBanner;
 
 // The window's three columns: the sidebar (260 wide, up to 280 in a wider window), the main column
-// (header, hero, banner, rule, and the work row with the workspace in view and the inspector, 356 wide),
-// each separated by a 1-pixel rule. The views of the columns are placed into the slots below; a slot
+// (header, hero, banner, rule, and the work row with the workspace in view and the inspector, 356 wide,
+// growing in a wider window), each separated by a 1-pixel rule. The views of the columns are placed into the slots below; a slot
 // with no view stays empty.
 class MainDesktopShell : public QWidget {
     Q_OBJECT
@@ -29,11 +29,17 @@ public:
     static constexpr int kSidebarWidth = 260;
     static constexpr int kWideSidebarWidth = 280;
     static constexpr int kInspectorWidth = 356;
+    static constexpr int kWidestInspectorWidth = 720;
 
     // The sidebar's width in a window `windowWidth` wide: kSidebarWidth up to the window's smallest width,
     // growing with the window to kWideSidebarWidth at its opening width (1400), so that the workspace
     // titles beside their badges show whole where the window has room for them.
     static int sidebarWidthFor(int windowWidth);
+    // The inspector's width in a window `windowWidth` wide: kInspectorWidth up to the window's opening
+    // width (1400), where the workspace rows have the room they were laid out for; every point the window
+    // grows beyond it goes to the inspector, up to kWidestInspectorWidth, so that the long names of its
+    // cache rows (browser, profile and folder) show whole in a wide or maximised window.
+    static int inspectorWidthFor(int windowWidth);
 
     explicit MainDesktopShell(QWidget* parent = nullptr);
 

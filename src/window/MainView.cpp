@@ -587,7 +587,8 @@ void MainView::refreshLayers() {
     bool failure = false;
     if (scanner_ && scanner_->lastPurgeBanner()) {
         const std::optional<CleaningBanner> outcome = scanner_->lastCleaningBanner();
-        banner = WindowTexts{language()}.localizeBanner(*scanner_->lastPurgeBanner(), scanner_->lastFreedBytes(), outcome);
+        banner = WindowTexts{language()}.localizeBanner(*scanner_->lastPurgeBanner(), scanner_->lastFreedBytes(), outcome,
+                                                        scanner_->lastBannerNotes());
         failure = outcome && outcome->category() == CleaningBanner::Category::failure;
     }
     shell_->setBanner(banner, failure);

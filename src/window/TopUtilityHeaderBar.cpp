@@ -1,10 +1,13 @@
 #include "window/TopUtilityHeaderBar.h"
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPainter>
 
 #include "appearance/AppFonts.h"
+#include "appearance/CheckBoxLook.h"
 #include "appearance/Opacity.h"
 #include "window/PieceCapsuleButton.h"
 #include "window/HeaderTexts.h"
@@ -147,6 +150,7 @@ void TopUtilityHeaderBar::refresh() {
         const QSignalBlocker block(trash_);
         trash_->setChecked(trashOn);
     }
+    trash_->setPalette(CheckBoxLook::colours(palette, QApplication::palette(trash_)));
     trashLabel_->setPieces(
         {CapsulePiece::symbol(trashOn ? QStringLiteral("trash.circle.fill") : QStringLiteral("exclamationmark.triangle.fill"),
                               trashOn ? palette.emerald() : palette.crimson(), 12),

@@ -76,7 +76,7 @@ struct FakeEngine {
     struct Run {
         QString executable;
         QStringList arguments;
-        QString title;
+        LanguageTexts title;
         std::shared_ptr<QPromise<MaintenanceResult>> promise;
     };
     std::vector<Run> runs;
@@ -142,7 +142,7 @@ struct FakeEngine {
             entry.label = home.toLocalFile();
             return QList<LaunchAgentEntry>{entry};
         };
-        s.runShellMaintenance = [this](const QString& exe, const QStringList& args, const QString& title) {
+        s.runShellMaintenance = [this](const QString& exe, const QStringList& args, const LanguageTexts& title) {
             auto promise = std::make_shared<QPromise<MaintenanceResult>>();
             promise->start();
             runs.push_back({exe, args, title, promise});
@@ -302,7 +302,7 @@ TEST(ExplorerModel, OneMaintenanceCommandAtATime) {
     ASSERT_EQ(engine.runs.size(), 1u);
     EXPECT_EQ(engine.runs[0].executable, "/usr/bin/resolvectl");
     EXPECT_EQ(engine.runs[0].arguments, (QStringList{"flush-caches"}));
-    EXPECT_EQ(engine.runs[0].title, "macOS DNS Cache Flushed");
+    EXPECT_EQ(engine.runs[0].title.chosen(), "macOS DNS Cache Flushed");
     EXPECT_TRUE(model.isRunningMaintenance());
 
     model.runDNSFlush();
@@ -313,18 +313,18 @@ TEST(ExplorerModel, OneMaintenanceCommandAtATime) {
     finish(engine.runs[0], "ok", true);
     ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
     ASSERT_TRUE(model.maintenanceResult().has_value());
-    EXPECT_EQ(model.maintenanceResult()->title, "macOS DNS Cache Flushed");
-    EXPECT_EQ(model.maintenanceResult()->detail, "ok");
+    EXPECT_EQ(model.maintenanceResult()->title.chosen(), "macOS DNS Cache Flushed");
+    EXPECT_EQ(model.maintenanceResult()->detail.chosen(), "ok");
 
     model.runDockerPrune();
     ASSERT_EQ(engine.runs.size(), 2u);
     EXPECT_EQ(engine.runs[1].executable, "/c/one");
-    EXPECT_EQ(model.maintenanceResult()->detail, "ok") << "the previous result stays while a command runs";
+    EXPECT_EQ(model.maintenanceResult()->detail.chosen(), "ok") << "the previous result stays while a command runs";
     finish(engine.runs[1], "Exit code 1", false);
     ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
     // A failure is titled as one, above the command's own words.
-    EXPECT_EQ(model.maintenanceResult()->title, "Docker Prune Failed");
-    EXPECT_EQ(model.maintenanceResult()->detail, "Exit code 1");
+    EXPECT_EQ(model.maintenanceResult()->title.chosen(), "Docker Prune Failed");
+    EXPECT_EQ(model.maintenanceResult()->detail.chosen(), "Exit code 1");
     EXPECT_FALSE(model.maintenanceResult()->succeeded);
 }
 
@@ -357,8 +357,8 @@ TEST(ExplorerModel, CommandsThatCannotRunHereSayWhyAndStartNothing) {
         EXPECT_TRUE(engine.runs.empty()) << c.language;
         EXPECT_FALSE(model.isRunningMaintenance());
         ASSERT_TRUE(model.maintenanceResult().has_value());
-        EXPECT_EQ(model.maintenanceResult()->title, c.title) << c.language;
-        EXPECT_EQ(model.maintenanceResult()->detail, c.detail) << c.language;
+        EXPECT_EQ(model.maintenanceResult()->title.chosen(), c.title) << c.language;
+        EXPECT_EQ(model.maintenanceResult()->detail.chosen(), c.detail) << c.language;
         EXPECT_FALSE(model.maintenanceResult()->succeeded);
     }
 }
@@ -371,7 +371,7 @@ TEST(ExplorerModel, DockerRunsTheFirstExecutableCandidate) {
     ASSERT_EQ(engine.runs.size(), 1u);
     EXPECT_EQ(engine.runs[0].executable, "/c/two");
     EXPECT_EQ(engine.runs[0].arguments, (QStringList{"system", "prune", "-af"}));
-    EXPECT_EQ(engine.runs[0].title, "Docker Unused Images & Build Cache Pruned");
+    EXPECT_EQ(engine.runs[0].title.chosen(), "Docker Unused Images & Build Cache Pruned");
 }
 
 TEST(ExplorerModel, AMissingDockerIsReportedAtOnceWithoutTouchingTheBusyFlag) {
@@ -384,18 +384,20 @@ TEST(ExplorerModel, AMissingDockerIsReportedAtOnceWithoutTouchingTheBusyFlag) {
     model.runDockerPrune();
     EXPECT_EQ(engine.runs.size(), 1u);
     ASSERT_TRUE(model.maintenanceResult().has_value());
-    EXPECT_EQ(model.maintenanceResult()->title, "Docker CLI Not Detected");
-    EXPECT_EQ(model.maintenanceResult()->detail, "Install Docker first (Debian's package is docker.io). Nothing was run.");
+    EXPECT_EQ(model.maintenanceResult()->title.chosen(), "Docker CLI Not Detected");
+    EXPECT_EQ(model.maintenanceResult()->detail.chosen(), "Install Docker first (Debian's package is docker.io). Nothing was run.");
     EXPECT_FALSE(model.maintenanceResult()->succeeded);
     EXPECT_TRUE(model.isRunningMaintenance());
     EXPECT_EQ(*busy, 0);
 
     finish(engine.runs[0], "flushed", true);
     ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
-    EXPECT_EQ(model.maintenanceResult()->title, "macOS DNS Cache Flushed");
+    EXPECT_EQ(model.maintenanceResult()->title.chosen(), "macOS DNS Cache Flushed");
 }
 
-TEST(ExplorerModel, ATitleIsChosenWhenTheCommandStarts) {
+// A result keeps its words in every language: started in Chinese, read after a change to English, it reads
+// in English, and in Chinese again after a change back.
+TEST(ExplorerModel, AResultKeepsItsWordsInEveryLanguage) {
     LanguageScope language("zh-Hans");
     FakeEngine engine;
     engine.executables = {"/usr/bin/resolvectl"};
@@ -404,7 +406,18 @@ TEST(ExplorerModel, ATitleIsChosenWhenTheCommandStarts) {
     language.set("en");
     finish(engine.runs.at(0), "done", true);
     ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
-    EXPECT_EQ(model.maintenanceResult()->title, QStringLiteral("已刷新本机 DNS 解析缓存"));
+    EXPECT_EQ(model.maintenanceResult()->title.chosen(), QStringLiteral("macOS DNS Cache Flushed"));
+    language.set("zh-Hans");
+    EXPECT_EQ(model.maintenanceResult()->title.chosen(), QStringLiteral("已刷新本机 DNS 解析缓存"));
+    // A result that ran nothing keeps its explanation in every language too.
+    engine.executables.clear();
+    model.runDockerPrune();
+    const MaintenanceResult missing = *model.maintenanceResult();
+    for (const char* code : {"en", "zh-Hant", "ja"}) {
+        language.set(code);
+        EXPECT_EQ(missing.detail.chosen(), MaintenanceCommands::dockerMissingDetail().chosen()) << code;
+    }
+    EXPECT_NE(missing.detail.en, missing.detail.ja);
 }
 
 TEST(ExplorerModel, AResultArrivingAfterTheModelIsGoneIsDropped) {
@@ -420,7 +433,7 @@ TEST(ExplorerModel, AResultArrivingAfterTheModelIsGoneIsDropped) {
     const QFuture<MaintenanceResult> late = engine.runs.at(0).promise->future();
     ASSERT_TRUE(late.isFinished());
     EXPECT_EQ(late.resultCount(), 1);
-    EXPECT_EQ(late.result().detail, QStringLiteral("late"));
+    EXPECT_EQ(late.result().detail.chosen(), QStringLiteral("late"));
     EXPECT_EQ(engine.runs.size(), 1u);
 }
 
@@ -474,13 +487,13 @@ TEST(ExplorerModel, AUserUnitSeenRunningIsStoppedBeforeItsFilesGo) {
     ASSERT_EQ(engine.runs.size(), 1u);
     EXPECT_EQ(engine.runs[0].executable, "/usr/bin/systemctl");
     EXPECT_EQ(engine.runs[0].arguments, (QStringList{"--user", "stop", "--", "sync.service"}));
-    EXPECT_EQ(engine.runs[0].title, "Stopped sync.service");
+    EXPECT_EQ(engine.runs[0].title.chosen(), "Stopped sync.service");
     EXPECT_EQ(trashed, 0) << "the files wait for the command";
     finish(engine.runs[0], "Failed to stop sync.service: Access denied", false);
     ASSERT_TRUE(spinUntil([&] { return trashed == 1; }));
     ASSERT_TRUE(model.maintenanceResult());
-    EXPECT_EQ(model.maintenanceResult()->title, "Could not stop sync.service");
-    EXPECT_EQ(model.maintenanceResult()->detail, "Failed to stop sync.service: Access denied");
+    EXPECT_EQ(model.maintenanceResult()->title.chosen(), "Could not stop sync.service");
+    EXPECT_EQ(model.maintenanceResult()->detail.chosen(), "Failed to stop sync.service: Access denied");
 
     model.forgetResultAbout({"/home/tester/.config/systemd/user/other.service"});
     EXPECT_TRUE(model.maintenanceResult()) << "a restore of another file leaves it";

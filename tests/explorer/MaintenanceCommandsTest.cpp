@@ -34,20 +34,20 @@ TEST(MaintenanceCommands, TextsFollowTheActiveLanguage) {
     };
     for (const auto& c : cases) {
         LanguageScope language(c.language);
-        EXPECT_EQ(simulatorUnavailableTitle(), c.simulator) << c.language;
-        EXPECT_EQ(dockerTitle(), c.docker) << c.language;
-        EXPECT_EQ(dnsTitle(), c.dns) << c.language;
-        EXPECT_EQ(dockerMissingTitle(), c.missingTitle) << c.language;
-        EXPECT_EQ(dockerMissingDetail(), c.missingDetail) << c.language;
+        EXPECT_EQ(simulatorUnavailableTitle().chosen(), c.simulator) << c.language;
+        EXPECT_EQ(dockerTitle().chosen(), c.docker) << c.language;
+        EXPECT_EQ(dnsTitle().chosen(), c.dns) << c.language;
+        EXPECT_EQ(dockerMissingTitle().chosen(), c.missingTitle) << c.language;
+        EXPECT_EQ(dockerMissingDetail().chosen(), c.missingDetail) << c.language;
         EXPECT_EQ(inspectFolderButton(), c.button) << c.language;
-        EXPECT_EQ(dnsFailedTitle(), c.dnsFailed) << c.language;
-        for (const QString& text : {simulatorUnavailableDetail(), dnsMissingDetail(), dockerFailedTitle()}) {
+        EXPECT_EQ(dnsFailedTitle().chosen(), c.dnsFailed) << c.language;
+        for (const QString& text : {simulatorUnavailableDetail().chosen(), dnsMissingDetail().chosen(), dockerFailedTitle().chosen()}) {
             EXPECT_FALSE(text.isEmpty()) << c.language;
         }
     }
     // The converted texts really are Traditional.
     LanguageScope traditional("zh-Hant");
-    EXPECT_NE(dnsFailedTitle(), QStringLiteral("DNS 解析缓存刷新失败"));
+    EXPECT_NE(dnsFailedTitle().chosen(), QStringLiteral("DNS 解析缓存刷新失败"));
 }
 
 TEST(MaintenanceCommands, DockerIsLookedForInFixedPlacesInOrder) {

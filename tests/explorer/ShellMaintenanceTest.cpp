@@ -38,9 +38,9 @@ TEST(ShellMaintenance, TurnsOutputAndStatusIntoAResult) {
         {"valid multi-byte text", "\xe5\xae\x8c\xe6\x88\x90", "", 0, QStringLiteral("完成"), true},
     };
     for (const OutputCase& c : cases) {
-        const MaintenanceResult result = maintenanceResultFromOutput("Title", c.out, c.err, c.status);
-        EXPECT_EQ(result.title, "Title") << c.what;
-        EXPECT_EQ(result.detail, c.detail) << c.what;
+        const MaintenanceResult result = maintenanceResultFromOutput(QStringLiteral("Title"), c.out, c.err, c.status);
+        EXPECT_EQ(result.title.chosen(), "Title") << c.what;
+        EXPECT_EQ(result.detail.chosen(), c.detail) << c.what;
         EXPECT_EQ(result.succeeded, c.succeeded) << c.what;
     }
 }
@@ -58,8 +58,8 @@ TEST(ShellMaintenance, CutsLongOutputToTwoHundredFortyCharacters) {
         {QStringLiteral("😀"), 250, QStringLiteral("😀").repeated(240)},
     };
     for (const auto& c : cases) {
-        const MaintenanceResult result = maintenanceResultFromOutput("T", c.unit.repeated(c.repeat).toUtf8(), "", 1);
-        EXPECT_EQ(result.detail, c.expected) << c.unit.toStdString() << " x" << c.repeat;
+        const MaintenanceResult result = maintenanceResultFromOutput(QStringLiteral("T"), c.unit.repeated(c.repeat).toUtf8(), "", 1);
+        EXPECT_EQ(result.detail.chosen(), c.expected) << c.unit.toStdString() << " x" << c.repeat;
         EXPECT_FALSE(result.succeeded);
     }
 }
@@ -86,9 +86,9 @@ TEST(ShellMaintenance, RunsAChildProcess) {
         {"a child killed by a signal fails", "/bin/sh", {"-c", "kill -9 $$"}, "Exit code 9", false},
     };
     for (const auto& c : cases) {
-        const MaintenanceResult result = runShellMaintenanceBlocking(c.program, c.arguments, "Title");
-        EXPECT_EQ(result.title, "Title") << c.what;
-        EXPECT_EQ(result.detail, c.detail) << c.what;
+        const MaintenanceResult result = runShellMaintenanceBlocking(c.program, c.arguments, QStringLiteral("Title"));
+        EXPECT_EQ(result.title.chosen(), "Title") << c.what;
+        EXPECT_EQ(result.detail.chosen(), c.detail) << c.what;
         EXPECT_EQ(result.succeeded, c.succeeded) << c.what;
     }
 }
@@ -101,10 +101,10 @@ TEST(ShellMaintenance, AProgramThatCannotStartFailsWithItsError) {
     file.write("#!/bin/sh\necho hi\n");
     file.close();
     for (const QString& program : {dir.path() + "/missing", notExecutable, QStringLiteral("/usr/bin/xcrun-absent")}) {
-        const MaintenanceResult result = runShellMaintenanceBlocking(program, {}, "Title");
-        EXPECT_EQ(result.title, "Title");
+        const MaintenanceResult result = runShellMaintenanceBlocking(program, {}, QStringLiteral("Title"));
+        EXPECT_EQ(result.title.chosen(), "Title");
         EXPECT_FALSE(result.succeeded) << program.toStdString();
-        EXPECT_FALSE(result.detail.isEmpty()) << program.toStdString();
+        EXPECT_FALSE(result.detail.chosen().isEmpty()) << program.toStdString();
     }
 }
 
@@ -112,16 +112,16 @@ TEST(ShellMaintenance, AChildWritingMegabytesCompletes) {
     // Several megabytes on each stream: neither pipe may fill up and stall the child.
     const MaintenanceResult result = runShellMaintenanceBlocking(
         "/bin/sh", {"-c", "head -c 6000000 /dev/zero | tr '\\0' 'o'; head -c 3000000 /dev/zero | tr '\\0' 'e' >&2"},
-        "Title");
-    EXPECT_EQ(result.detail, QString(240, u'o'));
+        QStringLiteral("Title"));
+    EXPECT_EQ(result.detail.chosen(), QString(240, u'o'));
     EXPECT_TRUE(result.succeeded);
 }
 
 TEST(ShellMaintenance, TheAsyncFormHandsBackTheSameResult) {
-    auto future = ExplorerEngine::runShellMaintenance("/bin/sh", {"-c", "echo async; exit 7"}, "Async");
+    auto future = ExplorerEngine::runShellMaintenance("/bin/sh", {"-c", "echo async; exit 7"}, QStringLiteral("Async"));
     future.waitForFinished();
     ASSERT_EQ(future.resultCount(), 1);
-    EXPECT_EQ(future.result().title, "Async");
-    EXPECT_EQ(future.result().detail, "async");
+    EXPECT_EQ(future.result().title.chosen(), "Async");
+    EXPECT_EQ(future.result().detail.chosen(), "async");
     EXPECT_FALSE(future.result().succeeded);
 }

@@ -110,6 +110,28 @@ TEST(BannerLocalization, TheWindowPrefersTheRecordedBannerOverItsText) {
         << "a text without a record falls back to the keyword rules";
 }
 
+// A banner that a later step extended (a removal command run after the purge) reads whole in the window's
+// language, also when the language changed after it was shown.
+TEST(BannerLocalization, AnExtendedBannerReadsWholeInEveryLanguage) {
+    const CleaningBanner moved = purge(true, 1, 2'700'000);
+    const QString line = QStringLiteral("flatpak uninstall --user --noninteractive -- org.x.Notes");
+    const LanguageTexts ran(QStringLiteral("Ran ") + line + QStringLiteral(" (cannot be undone)"),
+                            QStringLiteral("已运行 ") + line + QStringLiteral("（不可撤回）"), std::nullopt,
+                            line + QStringLiteral(" を実行しました（元に戻せません）"));
+    const QString shownInEnglish = moved.text() + QStringLiteral(" · ") + ran.en;
+    const struct {
+        AppLanguage language;
+        QString note;
+    } cases[] = {{AppLanguage::en, ran.en}, {AppLanguage::zhHans, ran.zhHans}, {AppLanguage::zhHant, ran.zhHant},
+                 {AppLanguage::ja, ran.ja}};
+    for (const auto& c : cases) {
+        const QString shown = in(c.language).localizeBanner(shownInEnglish, 0, moved, {ran});
+        EXPECT_EQ(shown, in(c.language).localizeBanner(moved) + QStringLiteral(" · ") + c.note)
+            << rawValue(c.language).toStdString();
+    }
+    EXPECT_FALSE(in(AppLanguage::zhHans).localizeBanner(shownInEnglish, 0, moved, {ran}).contains(QStringLiteral("Ran ")));
+}
+
 TEST(BannerLocalization, KeywordRulesForTextsWithoutARecord) {
     const qint64 freed = 2'000'000'000;
     const std::tuple<AppLanguage, QString, QString> cases[] = {

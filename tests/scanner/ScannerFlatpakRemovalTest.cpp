@@ -59,6 +59,11 @@ TEST(ScannerFlatpakRemoval, MovesTheDataThenRunsFlatpakAndRecordsThatItCannotBeU
             EXPECT_TRUE(h.scanner->installedApps().isEmpty());
             EXPECT_TRUE(banner.endsWith(" · Ran flatpak uninstall --user --noninteractive -- org.x.Notes (cannot be undone)"))
                 << qPrintable(banner);
+            // The purge's banner and the step added to it stay known in every language.
+            EXPECT_TRUE(h.scanner->lastCleaningBanner().has_value());
+            ASSERT_EQ(h.scanner->lastBannerNotes().size(), 1);
+            EXPECT_EQ(h.scanner->lastBannerNotes()[0].zhHans,
+                      "已运行 flatpak uninstall --user --noninteractive -- org.x.Notes（不可撤回）");
         } else {
             EXPECT_EQ(h.scanner->installedApps().size(), 1);
             EXPECT_TRUE(banner.endsWith(" · Failed: flatpak uninstall --user --noninteractive -- org.x.Notes")) << qPrintable(banner);

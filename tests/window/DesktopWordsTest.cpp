@@ -11,6 +11,7 @@
 #include "LanguageScope.h"
 #include "explorer/model/MaintenanceCommands.h"
 #include "language/DisplayText.h"
+#include "language/Texts4.h"
 #include "language/WindowTexts.h"
 #include "scan/survey/LargeFileRules.h"
 #include "window/CleanConfirmationTexts.h"
@@ -164,12 +165,12 @@ TEST(DesktopWords, BannersQuestionsAndEngineTextsReadInThisDesktopsWords) {
              ContextMenus::rowMenuEntries(language) + ContextMenus::batchMenuEntries(language, true)) {
             texts << entry.text;
         }
-        for (const QString& title : {MaintenanceCommands::simulatorUnavailableTitle(),
-                                     MaintenanceCommands::simulatorUnavailableDetail(),
-                                     MaintenanceCommands::dnsMissingDetail(), MaintenanceCommands::dockerTitle(),
-                                     MaintenanceCommands::dnsTitle(), MaintenanceCommands::dockerMissingTitle(),
-                                     MaintenanceCommands::dockerMissingDetail()}) {
-            texts << displayText(title, language);
+        for (const LanguageTexts& title : {MaintenanceCommands::simulatorUnavailableTitle(),
+                                           MaintenanceCommands::simulatorUnavailableDetail(),
+                                           MaintenanceCommands::dnsMissingDetail(), MaintenanceCommands::dockerTitle(),
+                                           MaintenanceCommands::dnsTitle(), MaintenanceCommands::dockerMissingTitle(),
+                                           MaintenanceCommands::dockerMissingDetail()}) {
+            texts << Texts4::of(title).pick(language);
         }
         for (const char* extension : {"dmg", "pkg", "zip", "mov", "mp4", "gguf", "psd", "bin", "txt"}) {
             for (bool installed : {true, false}) {

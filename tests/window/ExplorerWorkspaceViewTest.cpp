@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QScrollBar>
 #include <QThreadPool>
 
 #include "EventLoopWait.h"
@@ -125,6 +126,23 @@ TEST(ExplorerWorkspaceView, StepsIntoAFolderAndBackUp) {
     w.window->setState(&MainViewState::selectedWorkspace, Workspace::largeMedia);
     w.window->setState(&MainViewState::selectedWorkspace, Workspace::explorer);
     EXPECT_EQ(view->subTab(), 0);
+}
+
+// The home's chip names the home in the window's language, and follows a change of language.
+TEST(ExplorerWorkspaceView, TheHomeChipSpeaksTheWindowsLanguage) {
+    ExplorerWindow w;
+    const struct {
+        const char* language;
+        QString chip;
+    } cases[] = {{"zh-Hans", QStringLiteral("~ 主文件夹")},
+                 {"zh-Hant", QStringLiteral("~ 家目錄")},
+                 {"ja", QStringLiteral("~ ホーム")},
+                 {"en", QStringLiteral("~ Home")}};
+    for (const auto& c : cases) {
+        AppSettings::shared().setLanguageRaw(QString::fromLatin1(c.language));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.view()->chipButtons()[0]->text(), c.chip) << c.language;
+    }
 }
 
 // A place chip stands only for a folder the home has (looked up on a worker): this home has no Library.
@@ -501,7 +519,7 @@ TEST(ExplorerWorkspaceView, TheDockerPruneAsksFirstWithCancelAsTheDefault) {
             services.dockerCandidates = {QStringLiteral("/opt/fake/docker")};
             services.isExecutableFile = [](const QString& path) { return path == QLatin1String("/opt/fake/docker"); };
             services.runShellMaintenance = [&runs](const QString& executable, const QStringList& arguments,
-                                                   const QString& title) {
+                                                   const LanguageTexts& title) {
                 runs << (QStringList{executable} + arguments);
                 return QtFuture::makeReadyFuture(MaintenanceResult{title, QStringLiteral("Total reclaimed space: 0B"), true});
             };
@@ -602,4 +620,29 @@ TEST(ExplorerWorkspaceView, NothingMovedIsAFailureAndAFolderTheUserMayNotChangeO
     ASSERT_NE(w.window->shell()->feedbackBanner(), nullptr);
     EXPECT_TRUE(w.window->shell()->feedbackBanner()->isFailure());
     EXPECT_EQ(w.window->shell()->feedbackBanner()->symbolName(), "exclamationmark.triangle.fill");
+}
+
+// Back at the home from a folder far down its list, the listing lands on that folder and still starts
+// with a whole row under the place chips.
+TEST(ExplorerWorkspaceView, BackAtTheHomeTheTopRowShowsWhole) {
+    Animations::setEnabled(false);
+    ExplorerWindow w({}, [](HomeFixture& home) {
+        for (int i = 0; i < 24; ++i) {
+            home.writeFile(QStringLiteral("folder%1/data.bin").arg(i, 2, 10, QLatin1Char('0')), (30 - i) * MiB, 'd');
+        }
+    });
+    for (const char* deep : {"folder20", "folder17", "folder23"}) {
+        w.click(QString::fromLatin1(deep), ExplorerNodeList::Hit::row);
+        ASSERT_TRUE(w.waitForListing());
+        w.view()->upButton()->click();
+        ASSERT_TRUE(w.waitForListing());
+        QCoreApplication::processEvents();
+        ExplorerNodeList* list = w.list();
+        ASSERT_EQ(list->currentIndex().row(), w.rowOf(QString::fromLatin1(deep))) << deep;
+        const int top = list->verticalScrollBar()->value();
+        EXPECT_GT(top, 0) << deep;
+        EXPECT_EQ(top % ExplorerNodeDelegate::kCellHeight, 0) << deep << ": the top row is cut by " << top % ExplorerNodeDelegate::kCellHeight;
+        const QRect landed = list->visualRect(list->currentIndex());
+        EXPECT_TRUE(list->viewport()->rect().contains(landed)) << deep;
+    }
 }

@@ -506,3 +506,38 @@ TEST(RuleCardInspectorView, AlikeLocationNamesKeepTheEndThatTellsThemApart) {
             << text.toStdString();
     }
 }
+
+// In a wide window the inspector takes the room: every cache row names its browser, its profile and its
+// folder whole, so rows of many profiles can be told apart at a glance.
+TEST(RuleCardInspectorView, AWideWindowShowsTheBrowserProfileAndFolderOfEveryRowWhole) {
+    InspectorWindow w;
+    w.window->resize(1600, 1000);
+    SafeCacheRuleCard card;
+    card.id = QStringLiteral("card-browsers");
+    card.title = QStringLiteral("Browser Caches");
+    const struct {
+        const char* name;
+        QStringList wholeParts;
+    } rows[] = {
+        {"Firefox [ozwk3x1a.default-esr] Cache (startupCache)", {"Firefox", "[ozwk3x1a.default-esr]", "(startupCache)"}},
+        {"Firefox (Flatpak) [q8d2mz0v.default-release] Cache (cache2)",
+         {"Firefox (Flatpak)", "[q8d2mz0v.default-release]", "(cache2)"}},
+        {"Chromium [Profile 1] Cache (DawnWebGPUCache)", {"Chromium", "[Profile 1]", "(DawnWebGPUCache)"}},
+    };
+    for (const auto& row : rows) {
+        const QString name = QString::fromUtf8(row.name);
+        card.subItems << selectedItem(name, w.path("cache") + u'/' + QString::number(card.subItems.size()), 4096);
+    }
+    ScannerTestAccess(*w.scanner()).setRuleCards({card});
+    w.inspect({card});
+    auto* inspector = w.inspector<SafeCardInspector>();
+    ASSERT_NE(inspector, nullptr);
+    QCoreApplication::processEvents();
+    QHash<QString, QString> shown;
+    for (ElidedLabel* label : inspector->findChildren<ElidedLabel*>()) shown.insert(label->text(), label->shownText());
+    for (const auto& row : rows) {
+        const QString text = shown.value(QString::fromUtf8(row.name));
+        ASSERT_FALSE(text.isEmpty()) << row.name;
+        for (const QString& part : row.wholeParts) EXPECT_TRUE(text.contains(part)) << text.toStdString() << " lacks " << part.toStdString();
+    }
+}

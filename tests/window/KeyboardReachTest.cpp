@@ -17,6 +17,8 @@
 #include "window/MainDesktopShell.h"
 #include "window/sidebar/SidebarTab.h"
 #include "window/sidebar/TrustSidebar.h"
+#include "workspaces/shared/SelectAllButton.h"
+#include "workspaces/shared/WorkspaceRowList.h"
 
 namespace {
 
@@ -162,5 +164,43 @@ TEST(KeyboardReach, TheKeyboardsFocusShowsARingAndAClickLeavesNone) {
         SidebarTab* tab = sidebar->tab(workspace);
         EXPECT_FALSE(FocusRing::shows(*tab)) << rawValue(workspace).toStdString();
         EXPECT_EQ(tab->isSelected(), workspace == Workspace::largeMedia) << rawValue(workspace).toStdString();
+    }
+}
+
+// From a workspace's "Select All" Tab goes on to the list, through stops that each show they have the
+// focus (a ring, or a text field's caret): no stop the eye cannot find.
+TEST(KeyboardReach, EveryStopBetweenSelectAllAndTheListShowsTheFocus) {
+    ShownWindow w;
+    w.world.home.writeFile(".cache/google-chrome/Default/Cache/Cache_Data/data_1", 6 * MiB, 'c');
+    w.world.home.writeFile("Movies/holiday.mov", 26 * MiB, 'm');
+    const QByteArray report(3 * MiB + 4096, 'r');
+    w.world.home.writeFile("Documents/report.pdf", report);
+    w.world.home.writeFile("Downloads/report.pdf", report);
+    w.world.home.makeAppBundle("Applications/Editor.app", "com.example.editor", "Editor", 6 * MiB);
+    w.show(QSize(1400, 880));
+    MainView* window = w.window.get();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (Workspace workspace : {Workspace::oneClickSafe, Workspace::devAndDuplicates, Workspace::largeMedia,
+                                Workspace::appSlimming}) {
+        window->showWorkspace(workspace);
+        window->setState(&MainViewState::devSubTab, 1);  // the duplicates
+        QCoreApplication::processEvents();
+        QWidget* view = window->shell()->workspaceView(workspace);
+        auto* selectAll = view->findChild<SelectAllButton*>();
+        ASSERT_NE(selectAll, nullptr) << rawValue(workspace).toStdString();
+        ASSERT_TRUE(selectAll->isVisible()) << rawValue(workspace).toStdString();
+        selectAll->setFocus(Qt::TabFocusReason);
+        bool reachedList = false;
+        for (int step = 0; step < 8 && !reachedList; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            reachedList = qobject_cast<WorkspaceRowList*>(focused) != nullptr;
+            const bool seen = FocusRing::shows(*focused) || qobject_cast<QLineEdit*>(focused) ||
+                              focused->inherits("QComboBox");
+            EXPECT_TRUE(seen) << rawValue(workspace).toStdString() << ": a stop without a ring: " << describe(focused);
+        }
+        EXPECT_TRUE(reachedList) << rawValue(workspace).toStdString();
     }
 }

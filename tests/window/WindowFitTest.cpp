@@ -138,24 +138,60 @@ QStringList wordsCutWithoutEllipsis(QWidget& window) {
     return cut;
 }
 
-// The sidebar's tab titles: whole, or cut with an ellipsis, and never wider than their room.
-QStringList sidebarTitlesCut(QWidget& window) {
+// The sidebar's tab titles and subtitles: whole, on as many lines as their room asks for and tall
+// enough for them, the subtitle below the title; every title in one font size. Where the window is too
+// low for further lines (`textsWhole` false) a title or subtitle may show one line cut with an ellipsis,
+// its first half kept and its whole text in its tooltip.
+QStringList sidebarTitlesCut(QWidget& window, bool textsWhole = true) {
     QStringList cut;
+    std::optional<qreal> titleSize;
     for (SidebarTab* tab : window.findChildren<SidebarTab*>()) {
         if (!shownInWindow(tab)) continue;
         auto* title = tab->findChild<QLabel*>(QStringLiteral("sidebarTabTitle"));
-        if (!title) {
-            cut << QStringLiteral("tab %1 has no title").arg(tab->objectName());
+        auto* subtitle = tab->findChild<QLabel*>(QStringLiteral("sidebarTabSubtitle"));
+        if (!title || !subtitle) {
+            cut << QStringLiteral("tab %1 has no title or subtitle").arg(tab->objectName());
             continue;
         }
-        const QString shown = title->text();
-        const bool whole = shown == tab->titleText();
-        const int needed = title->fontMetrics().horizontalAdvance(shown);
-        if ((!whole && !shown.endsWith(u'…')) || needed > title->contentsRect().width() + 1) {
-            cut << QStringLiteral("tab title \"%1\" shows \"%2\" in %3 (needs %4)")
-                       .arg(tab->titleText(), shown)
-                       .arg(title->contentsRect().width())
-                       .arg(needed);
+        if (!titleSize) titleSize = title->font().pointSizeF();
+        if (title->font().pointSizeF() != *titleSize) {
+            cut << QStringLiteral("tab title \"%1\" is %2 pt, another %3 pt")
+                       .arg(tab->titleText())
+                       .arg(title->font().pointSizeF())
+                       .arg(*titleSize);
+        }
+        if (title->geometry().bottom() >= subtitle->geometry().top()) {
+            cut << QStringLiteral("tab title \"%1\" runs into its subtitle (%2 at %3..%4, subtitle from %5)")
+                       .arg(tab->titleText(), title->text())
+                       .arg(title->geometry().top())
+                       .arg(title->geometry().bottom())
+                       .arg(subtitle->geometry().top());
+        }
+        bool anyCut = false;
+        for (QLabel* label : {title, subtitle}) {
+            const QString shown = label->text();
+            if (!shown.endsWith(u'…')) continue;
+            anyCut = true;
+            const QString whole = label->toolTip();
+            if (textsWhole || !whole.startsWith(shown.chopped(1)) || shown.size() - 1 < whole.size() / 2) {
+                cut << QStringLiteral("tab text cut to \"%1\" (whole: \"%2\")").arg(shown, whole);
+            }
+        }
+        if (!anyCut && title->text() != tab->titleText()) {
+            cut << QStringLiteral("tab title \"%1\" shows \"%2\"").arg(tab->titleText(), title->text());
+        }
+        for (QLabel* label : {title, subtitle}) {
+            if (label->text().endsWith(u'…')) continue;
+            const int width = label->contentsRect().width();
+            const bool oneLine = label->fontMetrics().horizontalAdvance(label->text()) <= width + 1;
+            const int needed = oneLine ? label->fontMetrics().height() : label->heightForWidth(label->width());
+            if ((!oneLine && !label->wordWrap()) || label->height() + 1 < needed || label->text().endsWith(u'…')) {
+                cut << QStringLiteral("tab text \"%1\" is cut in %2x%3 (needs %4 high)")
+                           .arg(label->text())
+                           .arg(width)
+                           .arg(label->height())
+                           .arg(needed);
+            }
         }
     }
     return cut;
@@ -266,7 +302,8 @@ void checkEveryCase(Journey& j, const QList<Workspace>& workspaces, const QStrin
             if (workspace == Workspace::devAndDuplicates) {
                 j.workspace<DevAndDuplicatesWorkspace>(workspace)->clonesPill()->click();
             }
-            QCoreApplication::processEvents();
+            // The sidebar fits its subtitles to the height it was given once it has laid out its tabs.
+            for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
             const QString where = QStringLiteral("%1 %2x%3 %4")
                                       .arg(QString::fromLatin1(c.language))
                                       .arg(c.size.width())
@@ -277,7 +314,8 @@ void checkEveryCase(Journey& j, const QList<Workspace>& workspaces, const QStrin
             EXPECT_TRUE(cut.isEmpty()) << where.toStdString() << "\n" << cut.join(u'\n').toStdString();
             const QStringList crowded = crowdedControls(j, workspace);
             EXPECT_TRUE(crowded.isEmpty()) << where.toStdString() << "\n" << crowded.join(u'\n').toStdString();
-            const QStringList titles = sidebarTitlesCut(*j.window) + wordsCutWithoutEllipsis(*j.window);
+            const QStringList titles =
+                sidebarTitlesCut(*j.window, c.size.height() >= 880) + wordsCutWithoutEllipsis(*j.window);
             EXPECT_TRUE(titles.isEmpty()) << where.toStdString() << "\n" << titles.join(u'\n').toStdString();
             if (!shots.isEmpty()) {
                 j.window->grab().save(shots + QStringLiteral("/%1-%2-%3-%4-%5.png")
@@ -566,34 +604,25 @@ TEST(WindowFit, NamesShowWholeOrKeepWhatTellsThemApart) {
         ASSERT_TRUE(browsers.has_value()) << language;
 
         for (const char* appearance : {"obsidian", "dawn"}) {
-            for (const QSize size : {QSize(1140, 760), QSize(1400, 880)}) {
+            for (const QSize size : {QSize(1140, 760), QSize(1400, 880), QSize(1600, 1000)}) {
                 AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
                 j.window->resize(size);
                 j.open(Workspace::oneClickSafe);
                 j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{*browsers}));
-                QCoreApplication::processEvents();
-                QCoreApplication::processEvents();
-                const bool atDefault = size == QSize(1400, 880);
+                // The sidebar fits its texts to the height it was given once it has laid out its tabs.
+                for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
+                // A wide window shows the browser, the profile and the folder of every row whole.
+                const bool wide = size.width() >= 1600;
                 const std::string where = QStringLiteral("%1 %2 %3x%4")
                                               .arg(QString::fromLatin1(language), QString::fromLatin1(appearance))
                                               .arg(size.width())
                                               .arg(size.height())
                                               .toStdString();
 
-                // The workspace titles: whole at the default size; at the minimum size whole or cut at
-                // their end, their first half kept.
+                // The workspace titles and subtitles: whole at every size, the titles in one size.
                 ASSERT_EQ(j.sidebar().tab(Workspace::largeMedia)->badgeText(), QStringLiteral("48.7 GB")) << where;
-                for (SidebarTab* tab : j.window->findChildren<SidebarTab*>()) {
-                    const QString shown = tab->findChild<QLabel*>(QStringLiteral("sidebarTabTitle"))->text();
-                    const QString whole = tab->titleText();
-                    if (atDefault || shown == whole) {
-                        EXPECT_EQ(shown, whole) << where;
-                    } else {
-                        EXPECT_TRUE(shown.endsWith(u'…') && whole.startsWith(shown.chopped(1)) &&
-                                    shown.size() - 1 >= whole.size() / 2)
-                            << where << ": " << shown.toStdString();
-                    }
-                }
+                const QStringList sidebarCut = sidebarTitlesCut(*j.window, size.height() >= 880);
+                EXPECT_TRUE(sidebarCut.isEmpty()) << where << "\n" << sidebarCut.join(u'\n').toStdString();
 
                 // The browser card's rows.
                 QStringList shownNames;
@@ -609,6 +638,11 @@ TEST(WindowFit, NamesShowWholeOrKeepWhatTellsThemApart) {
                     // A name with neither part ("Chrome Global Static Media Cache") is cut in its middle.
                     if (profile.isEmpty() || folder.isEmpty()) continue;
                     EXPECT_TRUE(shown.endsWith(folder)) << where << ": " << shown.toStdString();
+                    if (wide) {
+                        const QString browser = whole.left(whole.indexOf(profile)).trimmed();
+                        EXPECT_TRUE(shown.startsWith(browser) && shown.contains(profile))
+                            << where << ": " << shown.toStdString();
+                    }
                     // A browser's own profile names stay whole; a long generated one keeps both its ends.
                     if (profile.startsWith(QStringLiteral("[Default")) || profile.startsWith(QStringLiteral("[Profile"))) {
                         EXPECT_TRUE(shown.contains(profile)) << where << ": " << shown.toStdString();

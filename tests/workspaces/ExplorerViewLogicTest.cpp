@@ -132,6 +132,25 @@ TEST(ExplorerViewLogic, TheKeyboardLandsOnTheFolderItCameFrom) {
     }
 }
 
+// A listing scrolled to the row the keyboard landed on starts with a whole row, the landed row in view.
+TEST(ExplorerViewLogic, AListingScrollsToWholeRows) {
+    constexpr int stride = 50;
+    const struct {
+        const char* what;
+        int value, viewHeight, currentRow, maximum, expected;
+    } cases[] = {
+        {"at the top", 0, 500, 3, 1000, 0},
+        {"already on a row's top", 250, 500, 8, 1000, 250},
+        {"part of a row above: back to its top", 265, 500, 12, 1000, 250},
+        {"the landed row at the bottom would leave: on to the next row's top", 265, 500, 15, 1000, 300},
+        {"no current row", 265, 500, -1, 1000, 250},
+        {"never past the end", 990, 500, 29, 1000, 1000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wholeRowScrollValue(c.value, stride, c.viewHeight, c.currentRow, c.maximum), c.expected) << c.what;
+    }
+}
+
 TEST(ExplorerViewLogic, FiguresCutShortSayAtLeast) {
     const QString mb = DiskFormat::bytes(25'900'000);
     const struct {
@@ -271,6 +290,7 @@ TEST(ExplorerTexts, EveryTextInFourLanguages) {
         {dockerCardTitle, {"Docker System Prune", "回收 Docker 冗余层与缓存", "回收 Docker 冗餘層與快取", "Docker 未使用領域回収"}},
         {dnsCardTitle, {"Flush DNS Cache", "刷新 DNS 缓存", "刷新 DNS 快取", "DNSキャッシュを刷新"}},
         {refreshButton, {"Refresh", "刷新", "重新整理", "更新"}},
+        {homeChip, {"~ Home", "~ 主文件夹", "~ 家目錄", "~ ホーム"}},
         {moveToTrash, {"Move to Trash", "移入回收站", "移入資源回收筒", "ゴミ箱へ"}},
         {chooseFolderButton, {"Choose Folder / SSD...", "自选目录 / 外置硬盘...", "自選目錄 / 外接硬碟...", "フォルダ・外付けSSDを選択..."}},
     };

@@ -7,6 +7,8 @@
 
 #include "QStringPrinting.h"
 #include "appearance/AppFonts.h"
+#include "core/text/DiskFormat.h"
+#include "workspaces/apps/AppSlimmingModel.h"
 #include "workspaces/shared/NameElision.h"
 
 namespace {
@@ -103,6 +105,34 @@ TEST(NameElision, NothingIsWiderThanItsRoom) {
                 EXPECT_TRUE(advance(shown, font) <= width || shown == QStringLiteral("…"))
                     << name.toStdString() << " at " << width << ": " << shown.toStdString();
             }
+        }
+    }
+}
+
+// An application row's detail line gives way to its room with its words: every size in it stays whole,
+// in every language, at any width that holds the sizes themselves.
+TEST(NameElision, ALineOfSizesLosesWordsNeverAFigure) {
+    InstalledAppItem app;
+    app.name = QStringLiteral("Chromium");
+    app.appSizeBytes = 250'000'000;
+    app.orphanSizeBytes = 2'700'000;
+    app.cardOfferedPlaces << CardOfferedPlace{QUrl::fromLocalFile(QStringLiteral("/home/u/.cache/chromium")), 32'600'000,
+                                              QStringLiteral("浏览器多账号静态缓存瘦身")};
+    const QStringList figures = {DiskFormat::bytes(app.appSizeBytes), DiskFormat::bytes(app.orphanSizeBytes),
+                                 DiskFormat::bytes(32'600'000)};
+    for (const AppLanguage language : allAppLanguages()) {
+        const QFont font = AppFonts::font(11, QFont::Normal, language);
+        const QString line = appDetailLine(app, language);
+        const qreal whole = advance(line, font);
+        for (const qreal share : {1.0, 0.85, 0.7, 0.55}) {
+            const qreal width = whole * share;
+            const QString shown = elideKeepingFigures(line, font, width);
+            const std::string where = rawValue(language).toStdString() + " at " + std::to_string(share);
+            EXPECT_LE(advance(shown, font), width + 0.5) << where << ": " << shown.toStdString();
+            for (const QString& figure : figures) {
+                EXPECT_TRUE(shown.contains(figure)) << where << ": " << shown.toStdString() << " lacks " << figure.toStdString();
+            }
+            EXPECT_EQ(shown == line, share == 1.0) << where << ": " << shown.toStdString();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "QStringPrinting.h"
 #include "appearance/Animations.h"
 #include "appearance/GlassCard.h"
+#include "explorer/model/MaintenanceCommands.h"
 #include "workspaces/explorer/PowerToolboxBody.h"
 #include "workspaces/shared/CapsuleButton.h"
 
@@ -108,6 +109,28 @@ TEST(PowerToolboxBody, SectionTitleAndTrashWordsFollowTheLanguage) {
         EXPECT_EQ(body.sectionTitle()->text(), QString::fromUtf8(c.section));
         ASSERT_EQ(body.agentRows().size(), 1);
         EXPECT_EQ(body.agentRows()[0]->trashButton()->text(), QString::fromUtf8(c.trash));
+    }
+}
+
+// A result shown before a change of language is shown again in the new one, its words and its detail.
+TEST(PowerToolboxBody, AResultShownBeforeALanguageChangeReadsInTheNewLanguage) {
+    PowerToolboxBody body;
+    const MaintenanceResult missing{MaintenanceCommands::dockerMissingTitle(), MaintenanceCommands::dockerMissingDetail(),
+                                    false};
+    const struct {
+        AppLanguage language;
+        const char* title;
+        const char* detailStart;
+    } cases[] = {
+        {AppLanguage::zhHans, "未检测到 Docker CLI", "请先安装 Docker"},
+        {AppLanguage::en, "Docker CLI Not Detected", "Install Docker first"},
+        {AppLanguage::ja, "Docker CLIが見つかりません", "先に Docker をインストール"},
+        {AppLanguage::zhHant, "未檢測到 Docker CLI", "請先安裝 Docker"},
+    };
+    for (const auto& c : cases) {
+        body.display(missing, false, {}, {}, c.language, Palette());
+        EXPECT_EQ(body.resultTitle(), QString::fromUtf8(c.title)) << rawValue(c.language).toStdString();
+        EXPECT_TRUE(body.resultDetail().startsWith(QString::fromUtf8(c.detailStart))) << body.resultDetail().toStdString();
     }
 }
 

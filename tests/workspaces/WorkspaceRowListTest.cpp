@@ -245,7 +245,15 @@ TEST(WorkspaceRowList, ClicksAndKeysAskForWhatIsUnderThem) {
     EXPECT_EQ(ticks.at(0).at(0).toInt(), 2);
     ASSERT_EQ(taps.count(), 1);
     EXPECT_EQ(taps.at(0).at(0).toInt(), 3);
-    EXPECT_FALSE(list->hasFocus()) << "a click does not take the focus (Space stays the preview key)";
+    // A click on a row gives the list the focus there, without a ring; the arrows go on from that row.
+    EXPECT_TRUE(list->hasFocus());
+    EXPECT_FALSE(list->showsFocusRing());
+    EXPECT_EQ(list->currentIndex().row(), 3);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex().row(), 4);
+    EXPECT_TRUE(list->showsFocusRing());
+    field->setFocus();
+    list->selectionModel()->clearCurrentIndex();
 
     // The keyboard: Tab brings the ring, the arrows move it (the area follows), Return taps, Ctrl+Space ticks.
     list->setFocus(Qt::TabFocusReason);

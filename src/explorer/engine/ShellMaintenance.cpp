@@ -30,18 +30,27 @@ QString firstGraphemes(const QString& text, int count) {
     return text.left(end);
 }
 
-MaintenanceResult maintenanceResultFromOutput(const QString& title, const QByteArray& standardOutput,
+MaintenanceResult maintenanceResultFromOutput(const LanguageTexts& title, const QByteArray& standardOutput,
                                                  const QByteArray& standardError, int status) {
     const QString joined = (decodeStrictUtf8(standardOutput).value_or(QString()) + u'\n' +
                             decodeStrictUtf8(standardError).value_or(QString()))
                                .trimmed();
     if (!joined.isEmpty()) return {title, firstGraphemes(joined, kMaintenanceDetailLength), status == 0};
-    if (status != 0) return {title, QStringLiteral("Exit code ") + Decimal::text(status), false};
-    return {title, QStringLiteral("Completed successfully"), true};
+    if (status != 0) {
+        const QString code = Decimal::text(status);
+        return {title,
+                LanguageTexts(QStringLiteral("Exit code ") + code, QStringLiteral("退出码 ") + code,
+                              QStringLiteral("結束代碼 ") + code, QStringLiteral("終了コード ") + code),
+                false};
+    }
+    return {title,
+            LanguageTexts(QStringLiteral("Completed successfully"), QStringLiteral("已成功完成"), QStringLiteral("已成功完成"),
+                          QStringLiteral("正常に完了しました")),
+            true};
 }
 
 MaintenanceResult runShellMaintenanceBlocking(const QString& executable, const QStringList& arguments,
-                                                 const QString& title) {
+                                                 const LanguageTexts& title) {
     QProcess process;
     process.setProgram(executable);
     process.setArguments(arguments);
@@ -67,7 +76,7 @@ MaintenanceResult runShellMaintenanceBlocking(const QString& executable, const Q
 }
 
 QFuture<MaintenanceResult> runShellMaintenance(const QString& executable, const QStringList& arguments,
-                                                  const QString& title) {
+                                                  const LanguageTexts& title) {
     return QtConcurrent::run([executable, arguments, title] {
         return runShellMaintenanceBlocking(executable, arguments, title);
     });

@@ -21,17 +21,17 @@ inline constexpr int kMaintenanceDetailLength = 240;
 // read to its end. Blocks until the child has exited. Never fails: a child that cannot be started
 // gives its start error as the detail, with `succeeded` false. `title` comes back unchanged.
 MaintenanceResult runShellMaintenanceBlocking(const QString& executable, const QStringList& arguments,
-                                                 const QString& title);
+                                                 const LanguageTexts& title);
 
 // The same on a pool thread; the caller continues with QFuture::then and is never blocked.
 QFuture<MaintenanceResult> runShellMaintenance(const QString& executable, const QStringList& arguments,
-                                                  const QString& title);
+                                                  const LanguageTexts& title);
 
 // The result for a child's output streams and exit status: each stream decoded as strict UTF-8 (a
 // stream that is not valid UTF-8 counts as empty), joined as stdout, line feed, stderr and trimmed;
 // a non-empty text gives its first 240 user-perceived characters and success on status 0, an empty
-// one "Exit code <status>" or "Completed successfully".
-MaintenanceResult maintenanceResultFromOutput(const QString& title, const QByteArray& standardOutput,
+// one "Exit code <status>" or "Completed successfully" (in every language).
+MaintenanceResult maintenanceResultFromOutput(const LanguageTexts& title, const QByteArray& standardOutput,
                                                  const QByteArray& standardError, int status);
 
 // `bytes` as UTF-8 text, or none when they are not valid UTF-8 (including a sequence cut at the end).

@@ -130,8 +130,8 @@ void ExplorerModel::forgetResultAbout(const QStringList& paths) {
     emit changed();
 }
 
-void ExplorerModel::runTool(const QString& executable, const QStringList& arguments, const QString& title,
-                            const QString& failedTitle, std::function<void()> then, QStringList subjects) {
+void ExplorerModel::runTool(const QString& executable, const QStringList& arguments, const LanguageTexts& title,
+                            const LanguageTexts& failedTitle, std::function<void()> then, QStringList subjects) {
     if (isRunningMaintenance_) return;
     isRunningMaintenance_ = true;
     emit isRunningMaintenanceChanged();
@@ -144,7 +144,7 @@ void ExplorerModel::runTool(const QString& executable, const QStringList& argume
                      emit isRunningMaintenanceChanged();
                      // A command always yields a result; a future that lost it still ends the run.
                      MaintenanceResult result =
-                         done.resultCount() > 0 ? done.result() : MaintenanceResult{failedTitle, QString(), false};
+                         done.resultCount() > 0 ? done.result() : MaintenanceResult{failedTitle, LanguageTexts(), false};
                      // A command that failed never says it was done.
                      if (!result.succeeded) result.title = failedTitle;
                      setMaintenanceResult(std::move(result), subjects);

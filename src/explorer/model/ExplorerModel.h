@@ -56,8 +56,8 @@ public:
     // Re-reads the launch agents of the real home. Reads may overlap; each publishes as it finishes.
     void refreshLaunchAgents();
 
-    // The maintenance commands. A request while one runs is dropped. The title is chosen now, in the
-    // language active at the moment of the call. A command that cannot run here (the simulator
+    // The maintenance commands. A request while one runs is dropped. The result keeps its words in every
+    // language. A command that cannot run here (the simulator
     // clean-up, which needs another desktop; a flush without resolvectl; Docker when it is missing)
     // starts nothing and publishes why at once.
     void runSimctlPrune();
@@ -89,8 +89,8 @@ signals:
 private:
     // `title` names the done command; `failedTitle` replaces it when the command fails.
     // `subjects`: the files the result is about.
-    void runTool(const QString& executable, const QStringList& arguments, const QString& title,
-                 const QString& failedTitle, std::function<void()> then = {}, QStringList subjects = {});
+    void runTool(const QString& executable, const QStringList& arguments, const LanguageTexts& title,
+                 const LanguageTexts& failedTitle, std::function<void()> then = {}, QStringList subjects = {});
     void setMaintenanceResult(MaintenanceResult result, QStringList subjects = {});
 
     ExplorerServices services_;

@@ -23,7 +23,8 @@ ExplorerServices ExplorerServices::platform() {
                StartupEntries::scan(xdgHomes.forHome(home.toLocalFile()).configHome, running.appNamesLower,
                                     StartupEntries::cgroupUnitActivity());
     };
-    services.runShellMaintenance = [](const QString& executable, const QStringList& arguments, const QString& title) {
+    services.runShellMaintenance = [](const QString& executable, const QStringList& arguments,
+                                     const LanguageTexts& title) {
         return ExplorerEngine::runShellMaintenance(executable, arguments, title);
     };
     services.dockerCandidates = MaintenanceCommands::defaultDockerCandidates();

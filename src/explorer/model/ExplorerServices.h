@@ -22,7 +22,7 @@ struct ExplorerServices {
     std::function<QList<LaunchAgentEntry>(const QUrl& home)> scanLaunchAgents;
     // Starts one command and returns at once.
     std::function<QFuture<MaintenanceResult>(const QString& executable, const QStringList& arguments,
-                                                const QString& title)>
+                                                const LanguageTexts& title)>
         runShellMaintenance;
     // Where the Docker tool is looked for, in order, and the test for an executable file.
     QStringList dockerCandidates;

@@ -33,24 +33,24 @@ QStringList dockerPruneArguments() {
     return {QStringLiteral("system"), QStringLiteral("prune"), QStringLiteral("-af")};
 }
 
-QString dockerTitle() {
-    return bi(QStringLiteral("Docker Unused Images & Build Cache Pruned"),
+LanguageTexts dockerTitle() {
+    return LanguageTexts(QStringLiteral("Docker Unused Images & Build Cache Pruned"),
               QStringLiteral("Docker 冗余镜像与构建缓存已回收"), std::nullopt,
               QStringLiteral("Dockerイメージ・キャッシュを回収"));
 }
 
-QString dnsTitle() {
-    return bi(QStringLiteral("macOS DNS Cache Flushed"), QStringLiteral("已刷新本机 DNS 解析缓存"), std::nullopt,
+LanguageTexts dnsTitle() {
+    return LanguageTexts(QStringLiteral("macOS DNS Cache Flushed"), QStringLiteral("已刷新本机 DNS 解析缓存"), std::nullopt,
               QStringLiteral("DNSキャッシュをフラッシュしました"));
 }
 
-QString dockerFailedTitle() {
-    return bi(QStringLiteral("Docker Prune Failed"), QStringLiteral("Docker 冗余镜像与构建缓存回收失败"), std::nullopt,
+LanguageTexts dockerFailedTitle() {
+    return LanguageTexts(QStringLiteral("Docker Prune Failed"), QStringLiteral("Docker 冗余镜像与构建缓存回收失败"), std::nullopt,
               QStringLiteral("Dockerイメージ・キャッシュを回収できませんでした"));
 }
 
-QString dnsFailedTitle() {
-    return bi(QStringLiteral("DNS Cache Not Flushed"), QStringLiteral("DNS 解析缓存刷新失败"), std::nullopt,
+LanguageTexts dnsFailedTitle() {
+    return LanguageTexts(QStringLiteral("DNS Cache Not Flushed"), QStringLiteral("DNS 解析缓存刷新失败"), std::nullopt,
               QStringLiteral("DNSキャッシュをフラッシュできませんでした"));
 }
 
@@ -62,42 +62,42 @@ std::optional<Command> stopUserUnit(const QString& unitName, const std::function
     return Command{*systemctl, {QStringLiteral("--user"), QStringLiteral("stop"), QStringLiteral("--"), unitName}};
 }
 
-QString stopUnitTitle(const QString& unitName) {
-    return bi(QStringLiteral("Stopped ") + unitName, QStringLiteral("已停止 ") + unitName,
-              QStringLiteral("已停止 ") + unitName, unitName + QStringLiteral(" を停止しました"));
+LanguageTexts stopUnitTitle(const QString& unitName) {
+    return LanguageTexts(QStringLiteral("Stopped ") + unitName, QStringLiteral("已停止 ") + unitName,
+                         QStringLiteral("已停止 ") + unitName, unitName + QStringLiteral(" を停止しました"));
 }
 
-QString stopUnitFailedTitle(const QString& unitName) {
-    return bi(QStringLiteral("Could not stop ") + unitName, QStringLiteral("未能停止 ") + unitName,
-              QStringLiteral("未能停止 ") + unitName, unitName + QStringLiteral(" を停止できませんでした"));
+LanguageTexts stopUnitFailedTitle(const QString& unitName) {
+    return LanguageTexts(QStringLiteral("Could not stop ") + unitName, QStringLiteral("未能停止 ") + unitName,
+                         QStringLiteral("未能停止 ") + unitName, unitName + QStringLiteral(" を停止できませんでした"));
 }
 
-QString dnsMissingDetail() {
-    return bi(QStringLiteral("resolvectl is not installed; it comes with the systemd-resolved package. Nothing was run."),
+LanguageTexts dnsMissingDetail() {
+    return LanguageTexts(QStringLiteral("resolvectl is not installed; it comes with the systemd-resolved package. Nothing was run."),
               QStringLiteral("未安装 resolvectl，它由 systemd-resolved 软件包提供。未运行任何命令。"),
               QStringLiteral("未安裝 resolvectl，它由 systemd-resolved 套件提供。未執行任何命令。"),
               QStringLiteral("resolvectl がインストールされていません（systemd-resolved パッケージに含まれます）。何も実行していません。"));
 }
 
-QString simulatorUnavailableTitle() {
-    return bi(QStringLiteral("Simulator Clean-up Not Available Here"), QStringLiteral("此处无法清理 Xcode 模拟器"),
+LanguageTexts simulatorUnavailableTitle() {
+    return LanguageTexts(QStringLiteral("Simulator Clean-up Not Available Here"), QStringLiteral("此处无法清理 Xcode 模拟器"),
               QStringLiteral("此處無法清理 Xcode 模擬器"), QStringLiteral("ここではシミュレータを削除できません"));
 }
 
-QString simulatorUnavailableDetail() {
-    return bi(QStringLiteral("This desktop has no Xcode simulators to remove. Nothing was run."),
+LanguageTexts simulatorUnavailableDetail() {
+    return LanguageTexts(QStringLiteral("This desktop has no Xcode simulators to remove. Nothing was run."),
               QStringLiteral("此桌面没有可清理的 Xcode 模拟器。未运行任何命令。"),
               QStringLiteral("此桌面沒有可清理的 Xcode 模擬器。未執行任何命令。"),
               QStringLiteral("このデスクトップには削除できる Xcode シミュレータがありません。何も実行していません。"));
 }
 
-QString dockerMissingTitle() {
-    return bi(QStringLiteral("Docker CLI Not Detected"), QStringLiteral("未检测到 Docker CLI"), std::nullopt,
+LanguageTexts dockerMissingTitle() {
+    return LanguageTexts(QStringLiteral("Docker CLI Not Detected"), QStringLiteral("未检测到 Docker CLI"), std::nullopt,
               QStringLiteral("Docker CLIが見つかりません"));
 }
 
-QString dockerMissingDetail() {
-    return bi(QStringLiteral("Install Docker first (Debian's package is docker.io). Nothing was run."),
+LanguageTexts dockerMissingDetail() {
+    return LanguageTexts(QStringLiteral("Install Docker first (Debian's package is docker.io). Nothing was run."),
               QStringLiteral("请先安装 Docker（Debian 软件包为 docker.io）。未运行任何命令。"),
               QStringLiteral("請先安裝 Docker（Debian 套件為 docker.io）。未執行任何命令。"),
               QStringLiteral("先に Docker をインストールしてください（Debian のパッケージは docker.io）。何も実行していません。"));

@@ -5,8 +5,10 @@
 #include <functional>
 #include <optional>
 
-// The three maintenance commands of the power tools and their texts. Each title is chosen in the
-// interface language active when it is asked for.
+#include "core/text/LanguageTexts.h"
+
+// The three maintenance commands of the power tools and their texts, each title and detail in every
+// language (chosen() gives the words of the language active when it is asked for).
 namespace MaintenanceCommands {
 
 struct Command {
@@ -24,18 +26,18 @@ QString commandLine(const Command& command);
 // Docker's arguments; its executable is the first candidate that is an executable file.
 QStringList dockerPruneArguments();
 
-QString dockerTitle();
-QString dnsTitle();
+LanguageTexts dockerTitle();
+LanguageTexts dnsTitle();
 // The titles of the same commands when they fail or cannot start.
-QString dockerFailedTitle();
-QString dnsFailedTitle();
-QString dockerMissingTitle();
-QString dockerMissingDetail();
+LanguageTexts dockerFailedTitle();
+LanguageTexts dnsFailedTitle();
+LanguageTexts dockerMissingTitle();
+LanguageTexts dockerMissingDetail();
 // Why nothing ran when resolvectl is missing: the package that provides it.
-QString dnsMissingDetail();
+LanguageTexts dnsMissingDetail();
 // The simulator clean-up needs another desktop's developer tools; asked for here, it says so.
-QString simulatorUnavailableTitle();
-QString simulatorUnavailableDetail();
+LanguageTexts simulatorUnavailableTitle();
+LanguageTexts simulatorUnavailableDetail();
 
 // Stops a running systemd user unit: `systemctl --user stop -- <unit>`, from the first systemctl of /usr/bin
 // and /bin that is executable; none without systemctl, and none for a name that is not a well-formed unit
@@ -43,8 +45,8 @@ QString simulatorUnavailableDetail();
 // go to the Trash by themselves, where Undo brings them back.
 std::optional<Command> stopUserUnit(const QString& unitName, const std::function<bool(const QString&)>& isExecutable);
 // The result's title when the unit stopped, and when it did not.
-QString stopUnitTitle(const QString& unitName);
-QString stopUnitFailedTitle(const QString& unitName);
+LanguageTexts stopUnitTitle(const QString& unitName);
+LanguageTexts stopUnitFailedTitle(const QString& unitName);
 
 // The confirm button of the folder chooser.
 QString inspectFolderButton();

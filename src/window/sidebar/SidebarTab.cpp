@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "appearance/AppFonts.h"
@@ -87,18 +88,21 @@ SidebarTab::SidebarTab(Workspace workspace, QWidget* parent)
     subtitle_->setObjectName(QStringLiteral("sidebarTabSubtitle"));
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    texts->addWidget(title_);
-    texts->addWidget(subtitle_);
-    // The labels get their width from the layout after the tab's own resize: they fit their texts
-    // again whenever their width changes, so no text is measured against a width it no longer has.
+    title_->setWordWrap(true);
+    subtitle_->setWordWrap(true);
+    // The labels get their width from the layout after the tab's own resize: they take the height their
+    // lines need at that width whenever it changes.
     title_->installEventFilter(this);
     subtitle_->installEventFilter(this);
+    texts->addWidget(title_);
+    texts->addWidget(subtitle_);
     badge_ = new SidebarTabBadge(content);
     row->addWidget(tile_);
     // The texts take every point the badge leaves them: the row's spacing alone keeps them apart, so a
     // long title is not cut short for an empty gap.
     row->addLayout(texts, 1);
-    row->addWidget(badge_);
+    // A title on two lines makes the tab taller: the capsule keeps its own height, centred.
+    row->addWidget(badge_, 0, Qt::AlignVCenter);
     setContent(content);
     setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("sidebarTab-") + rawValue(workspace));
@@ -121,7 +125,7 @@ void SidebarTab::refresh(const Palette& palette, AppLanguage language, bool isSe
     isSelected_ = isSelected;
     fullTitle_ = title(workspace_, l10n);
     fullSubtitle_ = subtitle(workspace_, l10n);
-    styleLabel(title_, AppFonts::font(12.5, isSelected ? QFont::Bold : QFont::DemiBold, language), palette.inkPrimary());
+    styleLabel(title_, sidebarTitleFont(isSelected, language), palette.inkPrimary());
     styleLabel(subtitle_, AppFonts::font(10, QFont::Normal, language), palette.inkMuted());
     fitTexts();
 
@@ -134,35 +138,54 @@ void SidebarTab::refresh(const Palette& palette, AppLanguage language, bool isSe
     setAccessibleDescription(isSelected ? WorkspaceTexts::selectedDescription(language) : QString());
 }
 
-// One line each: the title shrinks down to 0.82 of its size before it is cut short; the subtitle is cut.
+namespace {
+
+// The height `text` takes in `label`'s font wrapped at `width`, as a word-wrapping label lays it out.
+int wrappedHeight(const QLabel& label, const QString& text, int width) {
+    return label.fontMetrics().boundingRect(QRect(0, 0, width, 10'000), Qt::TextWordWrap, text).height();
+}
+
+}  // namespace
+
+// Title and subtitle show their whole words, on as many lines as they need, where the sidebar has the
+// height; otherwise one line each, cut with an ellipsis (the whole words in the tooltip). Every title keeps
+// the one size of every other tab's: a long one wraps or is cut, never shrunk.
 void SidebarTab::fitTexts() {
-    const int room = title_->width();
-    const QFont::Weight weight = isSelected_ ? QFont::Bold : QFont::DemiBold;
-    QFont titleFont = AppFonts::font(12.5, weight, language_);
-    // In fractions of a pixel: whole pixels would start above the size (12.5 rounds to 13) and skip the
-    // sizes between.
-    for (int step = 0; room > 0 && step <= 9; ++step) {
-        titleFont = AppFonts::font(12.5 * (1.0 - 0.02 * step), weight, language_);
-        if (QFontMetricsF(titleFont).horizontalAdvance(fullTitle_) <= room) break;
+    title_->setFont(sidebarTitleFont(isSelected_, language_));
+    const std::pair<QLabel*, const QString*> texts[] = {{title_, &fullTitle_}, {subtitle_, &fullSubtitle_}};
+    for (const auto& [label, whole] : texts) {
+        label->setWordWrap(textsWrap_);
+        const int room = label->width();
+        const QString shown = textsWrap_ || room <= 0 ? *whole : label->fontMetrics().elidedText(*whole, Qt::ElideRight, room);
+        label->setText(shown);
+        label->setToolTip(shown == *whole ? QString() : *whole);
+        if (room > 0) label->setMinimumHeight(textsWrap_ ? wrappedHeight(*label, *whole, room) : label->fontMetrics().height());
     }
-    title_->setFont(titleFont);
-    title_->setText(room > 0 ? QFontMetricsF(titleFont).elidedText(fullTitle_, Qt::ElideRight, room) : fullTitle_);
-    title_->setToolTip(fullTitle_);
-    const int subtitleRoom = subtitle_->width();
-    subtitle_->setText(subtitleRoom > 0 ? subtitle_->fontMetrics().elidedText(fullSubtitle_, Qt::ElideRight, subtitleRoom)
-                                        : fullSubtitle_);
-    subtitle_->setToolTip(fullSubtitle_);
+}
+
+void SidebarTab::setTextsWrap(bool wrap) {
+    if (wrap == textsWrap_) return;
+    textsWrap_ = wrap;
+    fitTexts();
 }
 
 bool SidebarTab::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == title_ || watched == subtitle_) && event->type() == QEvent::Resize) {
         const auto* resize = static_cast<QResizeEvent*>(event);
-        if (resize->size().width() != resize->oldSize().width()) fitTexts();
+        if (resize->size().width() != resize->oldSize().width()) {
+            fitTexts();
+            emit textsRefitted();
+        }
     }
     return GlassCard::eventFilter(watched, event);
 }
 
 QString SidebarTab::titleText() const { return fullTitle_; }
+
+QFont sidebarTitleFont(bool isSelected, AppLanguage language) {
+    return AppFonts::font(12.5, isSelected ? QFont::Bold : QFont::DemiBold, language);
+}
+
 QString SidebarTab::badgeText() const { return badge_->text(); }
 
 void SidebarTab::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <optional>
 
@@ -12,6 +13,9 @@ class QLabel;
 class SidebarTabIconTile;
 class SidebarTabBadge;
 
+// The font of a tab's title: one size for every tab, whatever the length of its words.
+QFont sidebarTitleFont(bool isSelected, AppLanguage language);
+
 // One workspace tab of the sidebar: a glass card with the workspace's icon tile, title, subtitle and
 // live badge. A click emits clicked(), also on the tab already selected.
 class SidebarTab : public GlassCard {
@@ -23,11 +27,18 @@ public:
     // Redraws the tab for the window's palette, language, selection and badge text.
     void refresh(const Palette& palette, AppLanguage language, bool isSelected, const QString& badge);
 
+    // Whether title and subtitle show whole on as many lines as they need (the default), or on one line
+    // each, cut with an ellipsis, where the sidebar has no height to spare (the title keeps its size).
+    void setTextsWrap(bool wrap);
+    bool textsWrap() const { return textsWrap_; }
+
     QString titleText() const;
     QString badgeText() const;
 
 signals:
     void clicked(Workspace workspace);
+    // The texts were fitted to a new width: the height they ask for may have changed.
+    void textsRefitted();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -47,6 +58,7 @@ private:
     bool pressed_ = false;
     AppLanguage language_ = AppLanguage::en;
     bool isSelected_ = false;
+    bool textsWrap_ = true;
     QString fullTitle_;
     QString fullSubtitle_;
     // What the last refresh showed.

@@ -1,5 +1,8 @@
 #include "window/sidebar/TrustSidebar.h"
 
+#include <QResizeEvent>
+#include <QTimer>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +79,7 @@ TrustSidebar::TrustSidebar(WindowModel& model, IgnoreListManager& ignoreList, QW
         tabs_ << tab;
         tabs->addWidget(tab);
         connect(tab, &SidebarTab::clicked, this, [this](Workspace chosen) { model_.showWorkspace(chosen); });
+        connect(tab, &SidebarTab::textsRefitted, this, &TrustSidebar::fitTabTextsSoon);
     }
     column->addLayout(tabs);
     column->addStretch(1);
@@ -130,6 +134,34 @@ TrustSidebar::TrustSidebar(WindowModel& model, IgnoreListManager& ignoreList, QW
     refresh();
 }
 
+void TrustSidebar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitTabTextsSoon();
+}
+
+// After the layout has given the tabs their widths.
+void TrustSidebar::fitTabTextsSoon() {
+    if (tabTextsFitPending_) return;
+    tabTextsFitPending_ = true;
+    QTimer::singleShot(0, this, &TrustSidebar::fitTabTexts);
+}
+
+void TrustSidebar::fitTabTexts() {
+    tabTextsFitPending_ = false;
+    // Whole words first; once the column has laid the tabs out with them, event() takes them back to one
+    // line each if the column is then short of height.
+    for (SidebarTab* tab : tabs_) tab->setTextsWrap(true);
+}
+
+bool TrustSidebar::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The column's layout has just taken in its tabs' new heights.
+    if (event->type() == QEvent::LayoutRequest && layout() && layout()->minimumSize().height() > height()) {
+        for (SidebarTab* tab : tabs_) tab->setTextsWrap(false);
+    }
+    return handled;
+}
+
 SidebarTab* TrustSidebar::tab(Workspace workspace) const {
     for (SidebarTab* tab : tabs_) {
         if (tab->workspace() == workspace) return tab;
@@ -168,6 +200,8 @@ void TrustSidebar::refresh() {
         tab->refresh(palette, language, next.workspace == tab->workspace(),
                      workspaceBadge(tab->workspace(), next.figures));
     }
+    // Words of another language need another height.
+    fitTabTextsSoon();
 
     safety_->setLook(withAlpha(Palette::emeraldGlow(), palette.isDark() ? 0.10 : 0.08),
                      withAlpha(palette.emerald(), 0.28), 0.9, 14);

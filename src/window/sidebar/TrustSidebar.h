@@ -34,8 +34,18 @@ public:
     // The popover while the window asks for it; none otherwise.
     SafetyWhiteListPopover* safetyPopover() const { return popover_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
     void followSafetyPopover();
+    // The tabs' titles and subtitles wrap where the column has the height for their further lines;
+    // otherwise they show one line each, cut with an ellipsis (the window's smallest height in a language
+    // of long words).
+    void fitTabTexts();
+    void fitTabTextsSoon();
+    bool tabTextsFitPending_ = false;
 
     // What the brand, the tabs and the safety button show; the same again leaves them as they are.
     struct Shown {

@@ -6,6 +6,7 @@
 #include "appearance/AppFonts.h"
 #include "core/icons/AppIconCache.h"
 #include "core/text/DiskFormat.h"
+#include "workspaces/shared/NameElision.h"
 
 namespace {
 
@@ -93,8 +94,13 @@ const StandardRowDelegate::StandardRow& InstalledAppRowDelegate::standardRow(con
         const InstalledAppItem& app = model.item(index.row());
         const BadgePill badgePill = pill(app, model.onlyCache());
         StandardRow laid;
-        layStandardRow(laid, body, parts(app, model.onlyCache(), badgePill), detailText(model, index.row()),
-                       Qt::ElideRight, {badgePill});
+        const RowPainting::RowParts rowParts = parts(app, model.onlyCache(), badgePill);
+        // The words give way to the room; the sizes in them never do.
+        const qreal detailRoom = RowPainting::layoutRow(QRectF(QPointF(0, 0), body), rowParts).detail.width();
+        const QString detail = detailText(model, index.row());
+        layStandardRow(laid, body, rowParts, elideKeepingFigures(detail, fonts_.detail, detailRoom), Qt::ElideRight,
+                       {badgePill});
+        laid.detailText = detail;  // the whole line, for the tooltip of a cut one
         return laid;
     });
 }

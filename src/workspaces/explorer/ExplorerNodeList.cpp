@@ -247,6 +247,13 @@ ExplorerNodeList::ExplorerNodeList(QWidget* parent)
     connect(&AppIconCache::shared(), &AppIconCache::changed, viewport(), qOverload<>(&QWidget::update));
 }
 
+void ExplorerNodeList::showWholeRows() {
+    QScrollBar* bar = verticalScrollBar();
+    const int row = currentIndex().isValid() ? currentIndex().row() : -1;
+    bar->setValue(ExplorerViewLogic::wholeRowScrollValue(bar->value(), ExplorerNodeDelegate::kCellHeight, viewport()->height(), row,
+                                                         bar->maximum()));
+}
+
 void ExplorerNodeList::setLook(const ExplorerRowLook& look) {
     delegate_->setLook(look);
     showRing();  // the ringed button's name follows the language

@@ -105,6 +105,8 @@ public:
     enum class Hit { none, row, reveal, trash };
     // What a click at `point` (viewport coordinates) would do, and on which row.
     Hit hitAt(const QPoint& point, int* row = nullptr) const;
+    // Scrolls to the nearest place where the top row shows whole, the current row kept in view.
+    void showWholeRows();
     // The part of the current row the keyboard has ringed.
     ExplorerRowPart ringedPart() const { return part_; }
 

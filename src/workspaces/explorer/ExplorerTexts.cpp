@@ -28,6 +28,11 @@ QString upButton(AppLanguage language) {
         .pick(language);
 }
 
+QString homeChip(AppLanguage language) {
+    return Texts4{QStringLiteral("~ Home"), QStringLiteral("~ 主文件夹"), QStringLiteral("~ 家目錄"), QStringLiteral("~ ホーム")}
+        .pick(language);
+}
+
 QString calculating(AppLanguage language) {
     return Texts4{QStringLiteral("Calculating folder disk allocation..."), QStringLiteral("正在统计目录真实占用体积..."),
                   QStringLiteral("正在統計目錄真實佔用體積..."), QStringLiteral("フォルダ容量を計測中...")}

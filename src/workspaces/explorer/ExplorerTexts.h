@@ -12,6 +12,8 @@ QString folderTabTitle(AppLanguage language);
 QString toolsTabTitle(int agentCount, AppLanguage language);
 QString chooseFolderButton(AppLanguage language);
 QString upButton(AppLanguage language);
+// The chip of the home folder; the other place chips show their paths, the same in every language.
+QString homeChip(AppLanguage language);
 QString calculating(AppLanguage language);
 QString drillIn(AppLanguage language);
 // A size that falls short of the whole: "at least <size>".

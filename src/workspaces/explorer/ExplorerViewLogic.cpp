@@ -64,6 +64,13 @@ bool showUpButton(const QString& currentPath, const QString& homePath) {
 
 QString upTarget(const QString& currentPath) { return Paths::parentPath(currentPath); }
 
+int wholeRowScrollValue(int value, int stride, int viewHeight, int currentRow, int maximum) {
+    if (stride <= 0 || value <= 0) return std::max(value, 0);
+    const int above = value / stride * stride;
+    const bool currentStaysInView = currentRow < 0 || (currentRow + 1) * stride <= above + viewHeight;
+    return std::min(currentStaysInView ? above : above + stride, std::max(maximum, 0));
+}
+
 int landingRow(const QList<ExplorerNode>& nodes, const QString& root, const QString& previousRoot,
                const QString& previousEntry, int previousRow) {
     if (nodes.isEmpty()) return -1;

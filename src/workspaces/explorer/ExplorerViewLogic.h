@@ -19,7 +19,8 @@ struct XdgHomes;
 // in, so the widgets only draw it.
 namespace ExplorerViewLogic {
 
-// One starting-folder chip: its label (the same in every language) and its folder.
+// One starting-folder chip: its label (a path, the same in every language; the view names the home's chip
+// in the window's language) and its folder.
 struct Chip {
     QString label;
     QString path;
@@ -42,6 +43,12 @@ bool isChipActive(const QString& currentPath, const QString& chipPath);
 bool showUpButton(const QString& currentPath, const QString& homePath);
 // The folder Up leads to: the current one without its last component.
 QString upTarget(const QString& currentPath);
+
+// Where a listing of rows `stride` high scrolls to in a view `viewHeight` high, from `value`, so that its
+// top row shows whole under the place chips: the row boundary at or above `value`, or the next one below
+// when the row the keyboard stands on (`currentRow`; -1 for none) would then leave the view at the bottom;
+// never beyond `maximum`.
+int wholeRowScrollValue(int value, int stride, int viewHeight, int currentRow, int maximum);
 
 // The row the keyboard lands on when a listing of `root` arrives in place of the rows of `previousRoot`,
 // on which `previousEntry` (a path; empty for none) at `previousRow` was the current row: the entry that is

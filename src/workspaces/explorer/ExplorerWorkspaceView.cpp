@@ -283,7 +283,8 @@ void ExplorerWorkspaceView::refresh() {
         look.padding = QMargins(9, 4, 9, 5);
         look.language = language;
         chips_[i]->setLook(look);
-        chips_[i]->setText(shownChips[i].label);
+        // The home's chip says "Home" in the window's language; the others are paths.
+        chips_[i]->setText(i == 0 ? ExplorerTexts::homeChip(language) : shownChips[i].label);
         chipPaths_[i] = shownChips[i].path;
     }
 
@@ -356,6 +357,8 @@ void ExplorerWorkspaceView::showListing(const QList<ExplorerNode>& nodes, const 
     const auto command =
         FocusRing::shows(*list_) ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
     list_->selectionModel()->setCurrentIndex(list_->nodeModel()->index(landing), command);
+    // Scrolled to the row it landed on, the listing still starts with a whole row under the chips.
+    list_->showWholeRows();
 }
 
 void ExplorerWorkspaceView::requestPlaces(const QString& home) {

@@ -15,6 +15,7 @@
 #include "appearance/SymbolIcon.h"
 #include "explorer/model/MaintenanceCommands.h"
 #include "language/DisplayText.h"
+#include "language/Texts4.h"
 #include "workspaces/explorer/ExplorerTexts.h"
 #include "workspaces/explorer/ExplorerViewLogic.h"
 #include "workspaces/shared/ArcSpinner.h"
@@ -23,6 +24,17 @@
 #include "workspaces/shared/WorkspaceRow.h"
 
 namespace {
+
+// A result's detail in `language` as written: a command's own output is shown as it printed it.
+QString writtenIn(const LanguageTexts& texts, AppLanguage language) {
+    switch (language) {
+    case AppLanguage::zhHans: return texts.zhHans;
+    case AppLanguage::zhHant: return texts.zhHant;
+    case AppLanguage::ja: return texts.ja;
+    case AppLanguage::en: break;
+    }
+    return texts.en;
+}
 
 QPixmap symbolPixmap(const QString& name, const QColor& colour, qreal size) {
     return SymbolIcon::icon(name, colour, size).pixmap(int(std::ceil(SymbolIcon::extent(size))));
@@ -254,7 +266,10 @@ QList<LaunchAgentRow*> PowerToolboxBody::agentRows() const {
 void PowerToolboxBody::display(const std::optional<MaintenanceResult>& result, bool isRunning,
                                const QList<LaunchAgentEntry>& agents, const QStringList& startupFolders,
                                AppLanguage language, const Palette& palette) {
-    const QString resultKey = result ? QString::number(result->succeeded) + result->title + QChar(0) + result->detail : QString();
+    // The words shown, in the window's language: a change of language shows the same result in the new one.
+    const QString title = result ? Texts4::of(result->title).pick(language) : QString();
+    const QString detail = result ? writtenIn(result->detail, language) : QString();
+    const QString resultKey = result ? QString::number(result->succeeded) + title + QChar(0) + detail : QString();
     if (!result) {
         banner_->setVisible(false);
     } else if (resultKey != shownResultKey_ || banner_->isHidden()) {
@@ -269,12 +284,12 @@ void PowerToolboxBody::display(const std::optional<MaintenanceResult>& result, b
         bannerIcon_->setPixmap(symbolPixmap(resultSymbol_, result->succeeded ? palette.emerald() : palette.amber(), 13));
         bannerTitle_->setFont(AppFonts::font(12.5, QFont::Bold, language));
         setLabelInk(bannerTitle_, palette.inkPrimary());
-        bannerTitle_->setText(displayText(result->title, language));
+        bannerTitle_->setText(displayText(title, language));
         bannerDetail_->setFont(AppFonts::mono(11, language));
         setLabelInk(bannerDetail_, palette.inkSecondary());
-        shownDetail_ = result->detail;
-        bannerDetail_->setText(wrappableText(result->detail));
-        bannerDetail_->setVisible(!result->detail.isEmpty());
+        shownDetail_ = detail;
+        bannerDetail_->setText(wrappableText(detail));
+        bannerDetail_->setVisible(!detail.isEmpty());
     } else {
         resultSymbol_.clear();
     }

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "appearance/AppFonts.h"
+#include "appearance/CheckBoxLook.h"
 #include "appearance/GlassCard.h"
 #include "appearance/SymbolIcon.h"
 #include "language/WindowTexts.h"
@@ -208,6 +209,7 @@ void SafeCardInspector::buildBlock(int index) {
     auto* top = new QHBoxLayout;
     if (block.texts.showsCheckbox) {
         block.checkBox = rowCheckBox(block.texts.isChecked, block.texts.name, nullptr);
+        block.checkBox->setPalette(CheckBoxLook::colours(palette, QApplication::palette(block.checkBox)));
         top->addWidget(block.checkBox);
         QCheckBox* box = block.checkBox;
         const QString subItemID = subItem.id;

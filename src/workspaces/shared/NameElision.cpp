@@ -1,6 +1,8 @@
 #include "workspaces/shared/NameElision.h"
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -114,4 +116,44 @@ QString elideKeepingTellingParts(const QString& name, const QFont& font, qreal w
     const QString shown = joined();
     if (metrics.horizontalAdvance(shown) <= width) return shown;
     return cutMiddle(shown, metrics, width);
+}
+
+QString elideKeepingFigures(const QString& line, const QFont& font, qreal width) {
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(line) <= width) return line;
+    // Sizes as the program writes them: digits, an optional decimal part, a space and a unit.
+    static const QRegularExpression figure(QStringLiteral("\\d+(?:\\.\\d+)?\\s(?:KB|MB|GB|TB)"));
+    // The line as runs of words (even places) and figures (odd places).
+    QList<Piece> runs;
+    qsizetype at = 0;
+    for (QRegularExpressionMatchIterator it = figure.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        runs << piece(line.mid(at, match.capturedStart() - at));
+        Piece number;
+        number.words = number.shown = match.captured();
+        runs << number;
+        at = match.capturedEnd();
+    }
+    runs << piece(line.mid(at));
+    const auto joined = [&runs] {
+        QString text;
+        for (const Piece& p : runs) text += p.text();
+        return text;
+    };
+    QList<int> words;
+    for (int i = 0; i < runs.size(); i += 2) {
+        if (!runs[i].words.isEmpty()) words << i;
+    }
+    // The longest runs of words first: they carry the least that a cut of a few letters takes away.
+    std::stable_sort(words.begin(), words.end(), [&](int a, int b) {
+        return metrics.horizontalAdvance(runs[a].words) > metrics.horizontalAdvance(runs[b].words);
+    });
+    for (const int index : words) {
+        Piece& p = runs[index];
+        const qreal others = metrics.horizontalAdvance(joined()) - metrics.horizontalAdvance(p.shown);
+        const QString cut = metrics.elidedText(p.words, Qt::ElideRight, std::max<qreal>(width - others, 0));
+        p.shown = cut.isEmpty() ? kEllipsis : cut;
+        if (metrics.horizontalAdvance(joined()) <= width) return joined();
+    }
+    return metrics.elidedText(joined(), Qt::ElideRight, width);
 }

@@ -13,3 +13,9 @@
 // the "[...]" part are cut at their end, then the "[...]" part, then the "(...)" part are cut in their
 // middle (their brackets stay). A name with neither part is cut in its middle.
 QString elideKeepingTellingParts(const QString& name, const QFont& font, qreal width);
+
+// A line of words and sizes ("App 1.2 MB · Cache 3.4 MB · “Browser” card offers 5.6 MB") on one line in
+// `font`, at most `width` wide: whole when it fits. Otherwise the words are cut and every size stays whole:
+// the longest run of words between two sizes is cut at its end first, then the next longest, until the
+// line fits. Only a line whose sizes alone need more than `width` is cut at its end.
+QString elideKeepingFigures(const QString& line, const QFont& font, qreal width);

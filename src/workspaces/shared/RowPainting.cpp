@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCache>
 #include <QCheckBox>
+
+#include "appearance/CheckBoxLook.h"
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -116,10 +118,12 @@ QRectF checkBoxRect(const QRectF& body, qreal marginY) {
     return QRectF(inner.left(), inner.top() + std::floor((inner.height() - box.height()) / 2), box.width(), box.height());
 }
 
-void paintCheckBox(QPainter& painter, const QRectF& box, bool checked, bool enabled, bool hovered) {
+void paintCheckBox(QPainter& painter, const QRectF& box, bool checked, bool enabled, bool hovered,
+                   const Palette& palette) {
     QCheckBox& model = probe();
     QStyleOptionButton option;
     option.initFrom(&model);
+    option.palette = CheckBoxLook::colours(palette, option.palette);
     option.rect = box.toRect();
     option.state = QStyle::State_Active | (checked ? QStyle::State_On : QStyle::State_Off);
     if (enabled) option.state |= QStyle::State_Enabled;

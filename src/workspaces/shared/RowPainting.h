@@ -31,7 +31,9 @@ QSizeF checkBoxSize();
 // Where a standard row's checkbox lies in its card `body` (rows with `marginY` above and below): it
 // depends on nothing else, so a pointer move need not lay the row out.
 QRectF checkBoxRect(const QRectF& body, qreal marginY);
-void paintCheckBox(QPainter& painter, const QRectF& box, bool checked, bool enabled, bool hovered);
+// Drawn in the colours of the cards of `palette` (CheckBoxLook).
+void paintCheckBox(QPainter& painter, const QRectF& box, bool checked, bool enabled, bool hovered,
+                   const Palette& palette);
 
 // The height of one line of `font`.
 qreal lineHeight(const QFont& font);

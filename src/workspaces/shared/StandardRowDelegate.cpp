@@ -38,6 +38,8 @@ QString StandardRowDelegate::cutTextAt(const QRect& cell, const QModelIndex& ind
     const StandardRow& row = standardRow(index, body.size());
     const QPointF at = point - body.topLeft();
     if (row.geometry.name.contains(at) && row.name.isCut()) return row.nameText;
-    if (row.geometry.detail.contains(at) && row.detail.isCut()) return row.detailText;
+    if (row.geometry.detail.contains(at) && (row.detail.isCut() || row.detail.shown() != row.detailText)) {
+        return row.detailText;
+    }
     return {};
 }

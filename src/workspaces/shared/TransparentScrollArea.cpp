@@ -17,6 +17,9 @@ ScrollColumn workspaceScrollColumn(QWidget* parent, Qt::ScrollBarPolicy vertical
     list.content = new QWidget;
     list.area = transparentScrollArea(list.content, parent);
     list.area->setVerticalScrollBarPolicy(verticalBar);
+    // The rows' list moves the keyboard through them and scrolls the area after it; the area itself is no
+    // stop of the Tab key (it would take the focus without showing it anywhere).
+    list.area->setFocusPolicy(Qt::NoFocus);
     list.column = new QVBoxLayout(list.content);
     list.column->setContentsMargins(18, 18, 18, 18);
     list.column->setSpacing(10);

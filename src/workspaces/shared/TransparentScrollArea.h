@@ -8,7 +8,8 @@
 QScrollArea* transparentScrollArea(QWidget* content, QWidget* parent);
 
 // A workspace's scrolling list: a transparent scroll area (with the given vertical bar) around a content
-// widget whose column has the workspaces' 18 px margins and 10 px spacing.
+// widget whose column has the workspaces' 18 px margins and 10 px spacing. The area takes no focus: the
+// list in it does.
 struct ScrollColumn {
     QScrollArea* area = nullptr;
     QWidget* content = nullptr;

@@ -70,7 +70,7 @@ void WorkspaceRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const bool checkable = index.data(WorkspaceRowModel::CheckableRole).toBool();
     RowPainting::paintCheckBox(*painter, checkBoxRect(option.rect),
                                index.data(Qt::CheckStateRole).toInt() == Qt::Checked, checkable,
-                               hovered && list && list->hoversCheckBox());
+                               hovered && list && list->hoversCheckBox(), palette_);
     painter->restore();
 }
 
@@ -102,7 +102,8 @@ WorkspaceRowList::WorkspaceRowList(QScrollArea* area, WorkspaceRowModel* model, 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    setFocusPolicy(Qt::TabFocus);
+    // A click on a row gives the list the focus, so the arrows then move on from that row.
+    setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
@@ -275,6 +276,9 @@ void WorkspaceRowList::dataChanged(const QModelIndex& topLeft, const QModelIndex
 void WorkspaceRowList::mousePressEvent(QMouseEvent* event) {
     pressedHit_ = event->button() == Qt::LeftButton ? hitAt(event->position().toPoint(), &pressedRow_) : Hit::none;
     event->accept();
+    // The clicked row is where the keyboard goes on from (without a ring: the mouse put it there).
+    const int row = cardAt(event->position().toPoint());
+    if (row >= 0) selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::NoUpdate);
 }
 
 void WorkspaceRowList::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -333,6 +337,8 @@ void WorkspaceRowList::keyPressEvent(QKeyEvent* event) {
     }
     // Everything but moving through the rows (Tab, shortcuts, typing) belongs to the window.
     if (!isListNavigationKey(event->key())) return event->ignore();
+    // The keyboard moves on from a row a click picked: from now on the ring shows where it is.
+    FocusRing::showFromKeyboard(*this);
     QListView::keyPressEvent(event);
 }
 
