@@ -143,7 +143,8 @@ void InspectorPathDelegate::setLook(AppLanguage language, const Palette& palette
     }
     // The file-manager button is a capsule around its text, padded 2 on every side.
     const QFontMetricsF revealMetrics(revealFont_);
-    revealSize_ = QSizeF(std::ceil(revealMetrics.horizontalAdvance(revealText_)) + 2 * kRevealPadding,
+    revealTextWidth_ = revealMetrics.horizontalAdvance(revealText_);
+    revealSize_ = QSizeF(std::ceil(revealTextWidth_) + 2 * kRevealPadding,
                          std::ceil(revealMetrics.height()) + 2 * kRevealPadding);
     const int pathHeight = int(std::ceil(QFontMetricsF(pathFont_).height()));
     const int tallest = std::max({int(folderExtent_), pathHeight, int(eyeSize_.height()), int(revealSize_.height())});
@@ -162,7 +163,7 @@ InspectorPathGeometry InspectorPathDelegate::geometry(const QRect& cell, const I
     g.row = QRectF(cell.left(), cell.top(), cell.width(), rowHeight_);
     const int inner = rowHeight_ - 2 * kMargin;
     const qreal left = g.row.left() + kMargin;
-    const qreal right = g.row.right() + 1 - kMargin;
+    const qreal right = g.row.right() - kMargin;
     g.folder = QRectF(left, centredTop(g.row, inner, int(folderExtent_)), folderExtent_, folderExtent_);
     g.reveal = QRectF(right - revealSize_.width(), centredTop(g.row, inner, int(revealSize_.height())),
                       revealSize_.width(), revealSize_.height());
@@ -173,7 +174,7 @@ InspectorPathGeometry InspectorPathDelegate::geometry(const QRect& cell, const I
     g.path = QRectF(pathLeft, centredTop(g.row, inner, pathHeight), std::max<qreal>(0, g.eye.left() - kGap - pathLeft),
                     pathHeight);
     if (!path.note.isEmpty()) {
-        g.note = QRectF(cell.left(), g.row.bottom() + 1 + kSpacing, cell.width(), noteHeight(path.note, cell.width()));
+        g.note = QRectF(cell.left(), g.row.bottom() + kSpacing, cell.width(), noteHeight(path.note, cell.width()));
     }
     return g;
 }
@@ -236,8 +237,9 @@ void InspectorPathDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         painter->fillPath(capsule, QColor(0, 0, 0, 24));
     }
     const QRectF revealInner = g.reveal.adjusted(kRevealPadding, kRevealPadding, -kRevealPadding, -kRevealPadding);
-    TextLine(revealText_, revealFont_, revealInner.width(), Qt::ElideRight)
-        .paint(*painter, revealInner, palette_.cobalt());
+    const qreal textLeft = revealInner.left() + std::max<qreal>(0, (revealInner.width() - revealTextWidth_) / 2);
+    const QRectF textRoom(textLeft, revealInner.top(), revealInner.right() - textLeft, revealInner.height());
+    TextLine(revealText_, revealFont_, textRoom.width(), Qt::ElideRight).paint(*painter, textRoom, palette_.cobalt());
 
     if (!g.note.isEmpty()) {
         QTextLayout layout(path.note);

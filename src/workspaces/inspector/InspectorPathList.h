@@ -109,6 +109,7 @@ private:
     QSize eyeIconSize_;
     QSizeF eyeSize_;
     QSizeF revealSize_;
+    qreal revealTextWidth_ = 0;
     qreal folderExtent_ = 0;
     int rowHeight_ = 0;
     // The paths of the rows painted lately, shaped for their width.
