@@ -537,6 +537,21 @@ TEST(AppInspectorView, ManyPartsAddNoWidgets) {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->previewRect(row).center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).topLeft() + QPoint(4, 4));
     EXPECT_EQ(w.revealed.size(), 1);
+
+    // By keyboard: Tab reaches the list, Down moves the ring a row, Right onto the file-manager button,
+    // Space presses it; Left back onto the eye, Return previews.
+    w.window->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    const int ringed = list->currentIndex().row();
+    ASSERT_GE(ringed, 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_EQ(list->ringedPart(), InspectorPathPart::reveal);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(w.revealed.value(1), list->pathModel()->path(ringed + 1).url);
+    QTest::keyClick(list, Qt::Key_Left);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(w.window->state().qlURL, list->pathModel()->path(ringed + 1).url);
 }
 
 // Locations of one card whose names differ only at their end read apart where their names are cut.
