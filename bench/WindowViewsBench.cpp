@@ -59,6 +59,7 @@
 #include "core/access/SandboxAccessManager.h"
 #include "explorer/model/ExplorerModel.h"
 #include "language/AppSettings.h"
+#include "platform/FreedMemory.h"
 #include "platform/Paths.h"
 #include "platform/StoredRoots.h"
 #include "scanner/StorageScanner.h"
@@ -1042,6 +1043,8 @@ void useOffscreenDesktopScreen(QTemporaryDir& dir) {
 }
 
 int main(int argc, char** argv) {
+    // As the program itself starts.
+    FreedMemory::returnLargeBlocksWhenFreed();
     QTemporaryDir screen;
     useOffscreenDesktopScreen(screen);
     QTemporaryDir stored;
