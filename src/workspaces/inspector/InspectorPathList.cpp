@@ -282,7 +282,6 @@ InspectorPathList::InspectorPathList(AppLanguage language, const Palette& palett
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
-    setAccessibleName(WorkspaceTexts::quickLook(language));
 }
 
 void InspectorPathList::setPaths(const QList<InspectorPath>& paths, const QString& homePath) {
