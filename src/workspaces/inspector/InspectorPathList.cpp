@@ -279,9 +279,9 @@ InspectorPathList::InspectorPathList(AppLanguage language, const Palette& palett
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMouseTracking(true);
+    // No style sheet for the clear background: the eye is drawn by the plain style, as a tool button is.
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
 }
 
 void InspectorPathList::setPaths(const QList<InspectorPath>& paths, const QString& homePath) {
