@@ -10,6 +10,9 @@
 //     until the scan has ended and the window has settled, and the longest stall;
 //   - the large-media workspace with 10,000 rows: toggling one row, selecting all, deselecting all,
 //     switching workspace and back, typing a letter into the filter, scrolling;
+//   - with "apppart": an application whose cache folder holds 40,000 loose files beside a place a rule
+//     card offers, so that its row has 40,000 parts: opening its inspector (with the workspace, then
+//     again alone), and scrolling the inspector from top to bottom;
 //   - with "toggles [N]": toggling one of those 10,000 rows N times over (200 unless given) (its median and worst),
 //     with nothing else ticked and then with another row ticked, a step long enough for a profiler to
 //     see; with BENCH_COUNT_PAINTS set, also what each toggle repainted
@@ -26,7 +29,7 @@
 //     instruction count under callgrind (see firstShowOnly).
 //   - with "purgeprofile": the purge of 2,000 items, for instruction counts of its start and its end
 //     under callgrind, turn by turn (see purgeProfile).
-//   bench_WindowViewsBench [rounds [rows|card|purge|toggles [N]|scan HOME...|firstshow HOME|purgeprofile]]
+//   bench_WindowViewsBench [rounds [rows|card|purge|apppart|toggles [N]|scan HOME...|firstshow HOME|purgeprofile]]
 //   (default 1 round of the first three; runs offscreen unless a display platform is chosen)
 
 #include <QAction>
@@ -48,6 +51,7 @@
 #include <functional>
 #include <optional>
 #include <malloc.h>
+#include <unistd.h>
 #include <valgrind/callgrind.h>
 #include <vector>
 
@@ -55,12 +59,14 @@
 #include "core/access/SandboxAccessManager.h"
 #include "explorer/model/ExplorerModel.h"
 #include "language/AppSettings.h"
+#include "platform/FreedMemory.h"
 #include "platform/Paths.h"
 #include "platform/StoredRoots.h"
 #include "scanner/StorageScanner.h"
 #include "window/MainView.h"
 #include "window/MainViewEnvironment.h"
 #include "workspaces/values/InspectedItem.h"
+#include "workspaces/inspector/InspectorPanel.h"
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/shared/PurgeOverlay.h"
 
@@ -216,7 +222,9 @@ struct BenchHome {
         access = makeAccess(home);
     }
 
-    BenchHome(int cacheItems, int largeFiles) {
+    // `appParts` > 0: also an application whose cache folder holds that many loose files (hard links to
+    // one file, so they take little disk) beside a folder a rule card offers.
+    BenchHome(int cacheItems, int largeFiles, int appParts = 0) {
         home = root.path() + QStringLiteral("/home");
         const QString cacheDir = home + QStringLiteral("/.cache/bench-app");
         QDir().mkpath(cacheDir);
@@ -225,8 +233,22 @@ struct BenchHome {
             QFile file(cacheDir + QStringLiteral("/entry-%1.bin").arg(i));
             if (file.open(QIODevice::WriteOnly)) file.write(block);
         }
+        if (appParts > 0) {
+            const QString loose = home + QStringLiteral("/.cache/loose-app");
+            QDir().mkpath(loose + QStringLiteral("/Cache"));
+            QFile offered(loose + QStringLiteral("/Cache/data_0"));
+            if (offered.open(QIODevice::WriteOnly)) offered.write(QByteArray(64 * 4096, 'c'));
+            const QByteArray first = QFile::encodeName(loose + QStringLiteral("/part-0.bin"));
+            QFile part(QString::fromLocal8Bit(first));
+            if (part.open(QIODevice::WriteOnly)) part.write(block);
+            part.close();
+            for (int i = 1; i < appParts; ++i) {
+                ::link(first.constData(), QFile::encodeName(loose + QStringLiteral("/part-%1.bin").arg(i)).constData());
+            }
+        }
         cacheItems_ = cacheItems;
         largeFiles_ = largeFiles;
+        appParts_ = appParts;
         access = makeAccess(home);
     }
 
@@ -278,6 +300,21 @@ struct BenchHome {
 private:
     void overridePhases(ScanPhases& phases) {
         phases.scanScenarioCards = [this](const QUrl&, const auto&, const auto&) { return cards(); };
+        if (appParts_ > 0) {
+            // The application keeps the whole folder as its cache; the scan hands the card's place over
+            // to the card and leaves the application the rest, one part per loose file.
+            phases.scanAppsWithOrphans = [this](const QUrl&, const auto&) {
+                InstalledAppItem app;
+                app.id = home + QStringLiteral("/Applications/Loose.app");
+                app.appURL = QUrl::fromLocalFile(app.id);
+                app.name = QStringLiteral("Loose");
+                app.bundleId = QStringLiteral("org.example.Loose");
+                app.appSizeBytes = 6 << 20;
+                app.orphanURLs = {QUrl::fromLocalFile(home + QStringLiteral("/.cache/loose-app"))};
+                app.orphanSizeBytes = qint64(appParts_ + 64) * 4096;
+                return QList<InstalledAppItem>{app};
+            };
+        }
         const auto survey = phases.scanSunburstLargeFilesAndDuplicates;
         phases.scanSunburstLargeFilesAndDuplicates = [this, survey](auto&&... args) {
             FileSurveyResult result = survey(args...);
@@ -286,6 +323,19 @@ private:
         };
     }
     QList<SafeCacheRuleCard> cards() const {
+        if (appParts_ > 0) {
+            SafeCacheRuleCard card;
+            card.id = QStringLiteral("card-loose");
+            card.category = CleanCategoryFilter::systemTemp;
+            card.title = QStringLiteral("Loose application caches");
+            card.symbolName = QStringLiteral("globe");
+            card.protectionPromise = QStringLiteral("Rebuilt on demand");
+            const QString path = home + QStringLiteral("/.cache/loose-app/Cache");
+            card.subItems << CacheSubItem(QStringLiteral("Loose Cache"), QStringLiteral("The disk cache"),
+                                          QUrl::fromLocalFile(path), 64 * 4096, QStringLiteral("safe"), {}, {}, {}, true,
+                                          false);
+            return {card};
+        }
         if (cacheItems_ == 0) return {};
         SafeCacheRuleCard card;
         card.id = QStringLiteral("card-bench");
@@ -321,6 +371,7 @@ private:
     }
     int cacheItems_ = 0;
     int largeFiles_ = 0;
+    int appParts_ = 0;
     int generation_ = 1;
     bool realEngines_ = false;
 
@@ -846,6 +897,57 @@ void manyRows(int rows) {
                 size_t(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024 * 1024));
 }
 
+// An application row of `parts` parts: the loose files of its cache folder, beside a place a card offers.
+// Opens the application workspace (which inspects the row), inspects it again alone, and scrolls the
+// inspector from top to bottom.
+void manyParts(int parts) {
+    BenchHome home(0, 0, parts);
+    auto window = showWindow(home);
+    StorageScanner& scanner = *window->scanner();
+    const InstalledAppItem app = scanner.installedApps().value(0);
+    std::printf("application row: %lld parts, %lld offered on a card; memory %ld MB\n", qlonglong(app.orphanURLs.size()),
+                qlonglong(app.cardOfferedPlaces.size()), residentKiB() / 1024);
+    StallWatch stalls;
+    const auto timed = [&](const char* what, const std::function<void()>& step) {
+        stalls.start();
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        QCoreApplication::processEvents();
+        const double ms = msSince(clock);
+        // What the inspector leaves for later turns of the loop counts too.
+        spinFor(300);
+        line(what, ms, stalls.stop());
+    };
+    timed("40,000 parts: open the workspace and inspector", [&] { window->showWorkspace(Workspace::appSlimming); });
+    const std::optional<InspectedItem> inspected = window->state().inspectedItem;
+    std::printf("inspected: %s\n", inspected && std::holds_alternative<InstalledAppItem>(inspected->payload) ? "the row" : "other");
+    timed("40,000 parts: inspect nothing", [&] {
+        window->setState(&MainViewState::inspectedItem, std::optional<InspectedItem>());
+    });
+    timed("40,000 parts: inspect the row again", [&] {
+        window->setState(&MainViewState::inspectedItem, std::optional<InspectedItem>(InspectedItem{app}));
+    });
+    if (auto* panel = window->findChild<InspectorPanel*>()) {
+        QScrollBar* bar = panel->scrollArea()->verticalScrollBar();
+        double worst = 0, worstStall = 0;
+        for (int i = 1; i <= 50; ++i) {
+            stalls.start();
+            QElapsedTimer clock;
+            clock.start();
+            bar->setValue(int(qint64(bar->maximum()) * i / 50));
+            QCoreApplication::processEvents();
+            worst = std::max(worst, msSince(clock));
+            QCoreApplication::processEvents();
+            worstStall = std::max(worstStall, stalls.stop());
+        }
+        line("40,000 parts: scroll the inspector, worst of 50", worst, worstStall);
+    }
+    std::printf("40,000 parts: memory %ld MB\n", residentKiB() / 1024);
+    window.reset();
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 // Counts, per class, the paint events (and the pixels they cover) and layout requests while it watches.
 class PaintCount : public QObject {
 public:
@@ -941,6 +1043,8 @@ void useOffscreenDesktopScreen(QTemporaryDir& dir) {
 }
 
 int main(int argc, char** argv) {
+    // As the program itself starts.
+    FreedMemory::returnLargeBlocksWhenFreed();
     QTemporaryDir screen;
     useOffscreenDesktopScreen(screen);
     QTemporaryDir stored;
@@ -957,6 +1061,7 @@ int main(int argc, char** argv) {
         if (only.isEmpty() || only == QStringLiteral("rows")) manyRows(10'000);
         if (only.isEmpty() || only == QStringLiteral("card")) publishCard(2'000);
         if (only.isEmpty() || only == QStringLiteral("purge")) purgeAndUndo(2'000);
+        if (only == QStringLiteral("apppart")) manyParts(40'000);
         if (only == QStringLiteral("toggles")) manyToggles(10'000, argc > 3 ? std::max(1, atoi(argv[3])) : 200);
     }
     // The pairs are the rounds here, taken in turn over every home given.

@@ -12,4 +12,11 @@ void returnToSystem() {
 #endif
 }
 
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    // A fixed bound also stops the allocator from moving it.
+    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 }  // namespace FreedMemory

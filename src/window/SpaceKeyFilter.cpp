@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "window/EditMenuController.h"
+#include "workspaces/inspector/InspectorPathList.h"
 #include "window/WindowModel.h"
 
 SpaceKeyFilter::SpaceKeyFilter(WindowModel& model, QWidget& window)
@@ -31,6 +32,10 @@ bool SpaceKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (QApplication::activeWindow() != &window_ || QApplication::activeModalWidget() != nullptr) return false;
     if (EditMenuController::editableTextFocus() != nullptr) return false;
     QWidget* focus = QApplication::focusWidget();
-    if (focus && focus == keyboardFocused_ && qobject_cast<QAbstractButton*>(focus)) return false;
+    // A button the keyboard reached presses with Space, as does the ringed button of a list of path rows.
+    if (focus && focus == keyboardFocused_ &&
+        (qobject_cast<QAbstractButton*>(focus) || qobject_cast<InspectorPathList*>(focus))) {
+        return false;
+    }
     return model_.toggleInspectedItemPreview();
 }

@@ -18,6 +18,7 @@
 #include "window/WorkspaceViews.h"
 #include "workspaces/inspector/DuplicateGroupInspector.h"
 #include "workspaces/inspector/InspectorPanel.h"
+#include "workspaces/inspector/InspectorPathList.h"
 #include "workspaces/inspector/InspectorTexts.h"
 #include "workspaces/inspector/InstalledAppInspector.h"
 #include "workspaces/inspector/LargeFileInspector.h"
@@ -466,8 +467,9 @@ TEST(BuildFolderAndAppInspectorViews, ShowTheLiveValueAndTheirPathRows) {
     auto* apps = w.inspector<InstalledAppInspector>();
     ASSERT_NE(apps, nullptr);
     EXPECT_EQ(apps->sizeLine(), QStringLiteral("com.gone.app · ") + DiskFormat::bytes(2048));
-    ASSERT_EQ(apps->pathRows().size(), 2);
-    EXPECT_EQ(apps->pathRows()[0]->displayPath(), QStringLiteral("~/Library/Caches/com.gone.app"));
+    ASSERT_EQ(apps->pathLists().size(), 1);
+    ASSERT_EQ(apps->pathLists()[0]->count(), 2);
+    EXPECT_EQ(apps->pathLists()[0]->displayPath(0), QStringLiteral("~/Library/Caches/com.gone.app"));
     EXPECT_FALSE(apps->showsNoLeftoversNote());
 
     app.id = QStringLiteral("/Applications/Tidy.app");
@@ -477,8 +479,86 @@ TEST(BuildFolderAndAppInspectorViews, ShowTheLiveValueAndTheirPathRows) {
     w.inspect({app});
     apps = w.inspector<InstalledAppInspector>();
     ASSERT_NE(apps, nullptr);
-    EXPECT_EQ(apps->pathRows().size(), 1);
+    ASSERT_EQ(apps->pathLists().size(), 1);
+    EXPECT_EQ(apps->pathLists()[0]->count(), 1);
     EXPECT_TRUE(apps->showsNoLeftoversNote());
+}
+
+// An application row of thousands of parts (the loose files of a cache folder beside a card place):
+// its inspector shows them through one list, so it is no bigger in widgets than with a few.
+TEST(AppInspectorView, ManyPartsAddNoWidgets) {
+    InspectorWindow w;
+    const auto appWithParts = [&](int parts) {
+        InstalledAppItem app;
+        app.id = QStringLiteral("/Applications/Loose.app");
+        app.name = QStringLiteral("Loose");
+        app.appURL = QUrl::fromLocalFile(w.path("Applications/Loose.app"));
+        app.appSizeBytes = 6 * MiB;
+        for (int i = 0; i < parts; ++i) {
+            app.orphanURLs << QUrl::fromLocalFile(w.path(".cache/loose") + QStringLiteral("/part-%1.bin").arg(i));
+        }
+        app.orphanSizeBytes = qint64(parts) * 4096;
+        app.cardOfferedPlaces = {{QUrl::fromLocalFile(w.path(".cache/loose/Cache")), 3 * MiB, QStringLiteral("Browser Caches")}};
+        app.leftoverURLs = {QUrl::fromLocalFile(w.path(".local/share/loose"))};
+        return app;
+    };
+    const auto widgetsFor = [&](int parts) {
+        w.inspect({appWithParts(parts)});
+        auto* inspector = w.inspector<InstalledAppInspector>();
+        EXPECT_NE(inspector, nullptr);
+        return inspector ? inspector->findChildren<QWidget*>().size() : 0;
+    };
+    const qsizetype few = widgetsFor(3);
+    EXPECT_EQ(widgetsFor(3'000), few);
+
+    // Every place still has its row, in order: the bundle, the parts, the card's cache with its note,
+    // the data folder; each row's eye previews its place and its button reveals it.
+    const InstalledAppItem app = appWithParts(3'000);
+    auto* inspector = w.inspector<InstalledAppInspector>();
+    ASSERT_NE(inspector, nullptr);
+    ASSERT_EQ(inspector->pathLists().size(), 1);
+    InspectorPathList* list = inspector->pathLists()[0];
+    ASSERT_EQ(list->count(), 3'003);
+    EXPECT_EQ(list->displayPath(0), QStringLiteral("~/Applications/Loose.app"));
+    EXPECT_EQ(list->displayPath(2'000), QStringLiteral("~/.cache/loose/part-1999.bin"));
+    EXPECT_EQ(list->displayPath(3'001), QStringLiteral("~/.cache/loose/Cache"));
+    EXPECT_EQ(list->pathModel()->path(3'001).note,
+              QStringLiteral("Offered on the “Browser Caches” card · ") + DiskFormat::bytes(3 * MiB));
+    EXPECT_EQ(list->displayPath(3'002), QStringLiteral("~/.local/share/loose"));
+    const Palette palette{w.window->isDawn() ? AppearanceMode::dawnQuartz : AppearanceMode::obsidianAurora};
+    const QList<QColor> tints = {list->pathModel()->path(0).tint, list->pathModel()->path(1).tint,
+                                 list->pathModel()->path(3'001).tint, list->pathModel()->path(3'002).tint};
+    EXPECT_EQ(tints, (QList<QColor>{palette.cobalt(), palette.violet(), palette.emerald(), palette.amber()}));
+
+    // A row far down, brought into view as a user scrolls to it.
+    const int row = 2'500;
+    list->scrollTo(list->pathModel()->index(row));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->shownPath(row), list->displayPath(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->previewRect(row).center());
+    EXPECT_EQ(w.window->state().qlURL, app.orphanURLs[row - 1]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->revealRect(row).center());
+    EXPECT_EQ(w.revealed, QList<QUrl>{app.orphanURLs[row - 1]});
+    // A press that leaves its button does nothing; a click beside the buttons neither.
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, list->revealRect(row).center());
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, list->previewRect(row).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).topLeft() + QPoint(4, 4));
+    EXPECT_EQ(w.revealed.size(), 1);
+
+    // By keyboard: Tab reaches the list, Down moves the ring a row, Right onto the file-manager button,
+    // Space presses it; Left back onto the eye, Return previews.
+    w.window->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    const int ringed = list->currentIndex().row();
+    ASSERT_GE(ringed, 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Right);
+    EXPECT_EQ(list->ringedPart(), InspectorPathPart::reveal);
+    QTest::keyClick(list, Qt::Key_Space);
+    EXPECT_EQ(w.revealed.value(1), list->pathModel()->path(ringed + 1).url);
+    QTest::keyClick(list, Qt::Key_Left);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(w.window->state().qlURL, list->pathModel()->path(ringed + 1).url);
 }
 
 // Locations of one card whose names differ only at their end read apart where their names are cut.

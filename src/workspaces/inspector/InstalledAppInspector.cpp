@@ -12,8 +12,8 @@
 #include "language/WindowTexts.h"
 #include "workspaces/inspector/InspectorBlocks.h"
 #include "workspaces/inspector/InspectorModel.h"
+#include "workspaces/inspector/InspectorPathList.h"
 #include "workspaces/inspector/InspectorTexts.h"
-#include "workspaces/shared/InspectorPathRow.h"
 #include "workspaces/shared/WorkspaceHost.h"
 
 using namespace InspectorBlocks;
@@ -58,28 +58,33 @@ InstalledAppInspector::InstalledAppInspector(WorkspaceHost& host, const Installe
         }
     }
 
-    if (showsBundleRow(app)) {
-        pathRows_ << new InspectorPathRow(host, app.appURL, palette.cobalt(), this);
-        column->addWidget(pathRows_.last());
-    }
+    // Every place is a row of one painted list, so a cache folder of thousands of parts costs no more
+    // widgets than one of a few. The note that an application has no leftovers splits the list in two.
+    QList<InspectorPath> paths;
+    const QString home = host.realHomePath();
+    const auto addPaths = [&] {
+        if (paths.isEmpty()) return;
+        auto* list = new InspectorPathList(language, palette, this);
+        list->setPaths(paths, home);
+        connect(list, &InspectorPathList::previewRequested, this, [&host](const QUrl& url) { host.toggleQuickLook(url); });
+        connect(list, &InspectorPathList::revealRequested, this, [&host](const QUrl& url) { host.reveal(url); });
+        column->addWidget(list);
+        pathLists_ << list;
+        paths.clear();
+    };
+    if (showsBundleRow(app)) paths << InspectorPath{app.appURL, palette.cobalt(), {}};
     if (!app.orphanURLs.isEmpty() || !app.cardOfferedPlaces.isEmpty()) {
-        for (const QUrl& leftover : app.orphanURLs) {
-            pathRows_ << new InspectorPathRow(host, leftover, palette.violet(), this);
-            column->addWidget(pathRows_.last());
-        }
+        paths.reserve(paths.size() + app.orphanURLs.size() + app.cardOfferedPlaces.size() + app.leftoverURLs.size());
+        for (const QUrl& leftover : app.orphanURLs) paths << InspectorPath{leftover, palette.violet(), {}};
         // Caches a card counts and cleans: shown here with the card that offers them.
         const WindowTexts words{language};
         for (const CardOfferedPlace& place : app.cardOfferedPlaces) {
-            pathRows_ << new InspectorPathRow(host, place.url, palette.emerald(), this);
-            column->addWidget(pathRows_.last());
-            auto* note = wrappingLabel(
-                InspectorTexts::offeredOnCardNote(language, words.localizeCardTitle(place.cardTitle)) +
-                    QStringLiteral(" · ") + DiskFormat::bytes(place.sizeBytes),
-                AppFonts::font(11, QFont::DemiBold, language), palette.inkSecondary(), this);
-            note->setObjectName(QStringLiteral("cardOfferedNote"));
-            column->addWidget(note);
+            paths << InspectorPath{place.url, palette.emerald(),
+                                   InspectorTexts::offeredOnCardNote(language, words.localizeCardTitle(place.cardTitle)) +
+                                       QStringLiteral(" · ") + DiskFormat::bytes(place.sizeBytes)};
         }
     } else {
+        addPaths();
         showsNote_ = true;
         QVBoxLayout* card = nullptr;
         column->addWidget(infoCard(palette, 12, 11, 0, &card, this));
@@ -87,8 +92,6 @@ InstalledAppInspector::InstalledAppInspector(WorkspaceHost& host, const Installe
                                     AppFonts::font(11.5, QFont::DemiBold, language), palette.emerald()));
     }
     // The application's own data, which only a full removal takes.
-    for (const QUrl& data : app.leftoverURLs) {
-        pathRows_ << new InspectorPathRow(host, data, palette.amber(), this);
-        column->addWidget(pathRows_.last());
-    }
+    for (const QUrl& data : app.leftoverURLs) paths << InspectorPath{data, palette.amber(), {}};
+    addPaths();
 }
