@@ -69,7 +69,8 @@ void selectChromiumOnly(StorageScanner& scanner) {
 }  // namespace
 
 // A browser profile kept in the cache folder beside the card's places: slimming or removing the row
-// takes the rest of the folder and leaves every piece of the profile's data where it is.
+// takes the rest of the folder and the profile's own caches, and leaves every other piece of the
+// profile where it is.
 TEST(ApplicationRowClean, ProfileDataBesideTheCardsPlacesStaysWhenTheRowIsCleaned) {
     for (const bool removal : {false, true}) {
         SCOPED_TRACE(removal ? "removal" : "slimming");
@@ -79,7 +80,11 @@ TEST(ApplicationRowClean, ProfileDataBesideTheCardsPlacesStaysWhenTheRowIsCleane
                                   "Default/Session Storage/000005.log", "Default/History", "Default/Login Data",
                                   "Default/Web Data", "Default/Preferences",
                                   // A second profile made with its own data folder here.
-                                  "Work/Default/Network/Cookies", "Work/Default/Login Data"};
+                                  "Work/Default/Network/Cookies", "Work/Default/Login Data",
+                                  // The rest of that profile, under names of its own.
+                                  "Work/Local State", "Work/Default/Login Data For Account",
+                                  "Work/Default/Secure Preferences", "Work/Default/Cookies-journal",
+                                  "Work/Default/Sessions/Session_1"};
         for (const QString& file : profile) fillAt(h.home.path(".cache/chromium/" + file), 20);
         const QStringList rest{h.home.path(".cache/chromium/Crashpad"),
                                h.home.path(".cache/chromium/Work/Default/Cache")};

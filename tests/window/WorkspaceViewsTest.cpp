@@ -21,6 +21,7 @@
 #include "PaintedRows.h"
 #include "workspaces/shared/CategoryChip.h"
 #include "workspaces/shared/ContextMenus.h"
+#include "workspaces/shared/ElidedLabel.h"
 #include "workspaces/shared/EmptyStateRelayCard.h"
 #include "workspaces/shared/FeedbackBanner.h"
 #include "workspaces/shared/WorkspaceRowList.h"
@@ -243,6 +244,24 @@ TEST(FeedbackBannerView, ShowsUndoWhileTheHistoryHasRecordsAndDismisses) {
     banner->dismissButton()->click();
     EXPECT_FALSE(scanner.lastPurgeBanner());
     EXPECT_FALSE(shell->isBannerShown());
+}
+
+// The report keeps to one line: one longer than the row ends in an ellipsis and shows whole in its
+// tooltip, rather than stopping mid-word with no sign that more was said.
+TEST(FeedbackBannerView, ALongReportEndsInAnEllipsis) {
+    FeedbackBanner banner;
+    const QString report = QStringLiteral(
+        "Could not move \"Firefox [al9e96vo.default-esr] Cache (startupCache)\" to Trash: in use by Firefox, "
+        "quit Firefox first and clean again");
+    banner.setText(report);
+    banner.resize(640, 44);
+    banner.show();
+    QCoreApplication::processEvents();
+    auto* line = banner.findChild<ElidedLabel*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(banner.text(), report);
+    EXPECT_TRUE(line->shownText().endsWith(QStringLiteral("…"))) << qPrintable(line->shownText());
+    EXPECT_LT(line->shownText().size(), report.size());
 }
 
 TEST(PurgeOverlayView, CoversTheWindowWhileAPurgeRuns) {

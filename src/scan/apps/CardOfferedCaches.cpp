@@ -190,6 +190,8 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
                 for (const QString& part : FolderRest::partsWithout(cache, taken)) {
                     // The parts are places of their own now, and pass the test every offered place passes.
                     if (mayOffer && !mayOffer(part)) continue;
+                    // What lies beside a profile's data in its folders is that profile's, caches apart.
+                    if (!NeverOfferedInside::mayOfferBeside(part, cache, guarded)) continue;
                     const QUrl partUrl = QUrl::fromLocalFile(part);
                     const qint64 bytes = measured(partUrl);
                     parts.append({partUrl, bytes});

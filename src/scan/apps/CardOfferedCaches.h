@@ -36,9 +36,11 @@ inline constexpr qint64 kRestKeptAbove = AppThresholds::kFolderKeptAbove;
 // - a cache that holds card places, places left alone, or entries no card may offer (a browser or
 //   Electron profile's cookies, site data or saved passwords, NeverOfferedInside::find) leaves its
 //   orphanURLs too, and its rest takes its place: the parts of the folder that hold none of them
-//   (FolderRest::partsWithout) and pass `mayOffer` (when given), each measured with `measure`, when they
-//   add up to more than kRestKeptAbove. A clean of the row, a slimming or a removal, then takes the rest
-//   and none of those places in that folder, and its figure counts none of them;
+//   (FolderRest::partsWithout), pass `mayOffer` (when given) and, in a folder that holds such profile
+//   data, are a web engine's own caches (NeverOfferedInside::mayOfferBeside), each measured with
+//   `measure`, when they add up to more than kRestKeptAbove. A clean of the row, a slimming or a
+//   removal, then takes the rest and none of those places in that folder, and its figure counts none of
+//   them;
 // - when a cache left orphanURLs, the caches kept are counted again, each with its own figure (see
 //   InstalledAppItem::scannedPlaces), measured with `measure` where the entry holds none;
 // - a data folder's figure keeps the card places inside it, since removing the application takes the

@@ -1,5 +1,7 @@
 #include "scan/apps/NeverOfferedInside.h"
 
+#include <QSet>
+#include <algorithm>
 #include <utility>
 
 #include "platform/Paths.h"
@@ -8,6 +10,20 @@
 #include "scan/desktop/RealFolder.h"
 
 namespace NeverOfferedInside {
+namespace {
+
+// The folders a Chromium or Electron web engine keeps its rebuildable caches in, by their exact names.
+bool namesWebEngineCache(const QString& name) {
+    static const QSet<QString> names{
+        QStringLiteral("Cache"),           QStringLiteral("Code Cache"),        QStringLiteral("GPUCache"),
+        QStringLiteral("Media Cache"),     QStringLiteral("DawnCache"),         QStringLiteral("DawnWebGPUCache"),
+        QStringLiteral("DawnGraphiteCache"), QStringLiteral("GraphiteDawnCache"), QStringLiteral("ShaderCache"),
+        QStringLiteral("GrShaderCache"),
+    };
+    return names.contains(name);
+}
+
+}  // namespace
 
 QStringList find(const QString& folder, int maxDepth) {
     QStringList found;
@@ -28,6 +44,18 @@ QStringList find(const QString& folder, int maxDepth) {
     }
     found.sort();
     return found;
+}
+
+bool mayOfferBeside(const QString& part, const QString& folder, const QStringList& found) {
+    const QString root = Paths::standardizedPath(folder);
+    const QString parent = Paths::parentPath(Paths::standardizedPath(part));
+    const bool inProfile = std::any_of(found.cbegin(), found.cend(), [&](const QString& entry) {
+        const QString path = Paths::standardizedPath(entry);
+        // Directly in the folder, or anywhere below a folder on the way.
+        return parent == root ? Paths::parentPath(path) == root
+                              : path != parent && Paths::isSameOrInside(path, parent);
+    });
+    return !inProfile || namesWebEngineCache(Paths::lastPathComponent(part));
 }
 
 }  // namespace NeverOfferedInside

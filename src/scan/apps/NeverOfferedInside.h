@@ -18,4 +18,12 @@ inline constexpr int kLookDepth = 6;
 // `folder` that is no real folder holds none.
 QStringList find(const QString& folder, int maxDepth = kLookDepth);
 
+// Whether `part`, a part of `folder` that is none of `found` and holds none of them (as FolderRest gives
+// it, with `found` as find gives it), may be offered beside that data. A folder that holds such data is
+// a profile, or holds one: everything else in it (saved passwords under other names, settings, sessions,
+// the journals of its databases) is the profile's too, so of its entries only a web engine's own caches,
+// which the engine fills again by itself, are offered. A part directly in `folder` is offered unless
+// `folder` itself holds such an entry directly: the profiles sit beside it, not in it.
+bool mayOfferBeside(const QString& part, const QString& folder, const QStringList& found);
+
 }  // namespace NeverOfferedInside

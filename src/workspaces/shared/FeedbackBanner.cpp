@@ -7,6 +7,7 @@
 #include "appearance/SymbolIcon.h"
 #include "workspaces/shared/CapsuleButton.h"
 #include "workspaces/shared/DeepRescanLabel.h"
+#include "workspaces/shared/ElidedLabel.h"
 #include "workspaces/shared/WorkspaceTexts.h"
 
 FeedbackBanner::FeedbackBanner(QWidget* parent)
@@ -17,8 +18,8 @@ FeedbackBanner::FeedbackBanner(QWidget* parent)
     row->setSpacing(10);
     icon_ = new QLabel(body);
     row->addWidget(icon_);
-    text_ = new QLabel(body);
-    text_->setTextFormat(Qt::PlainText);
+    // One line: a report longer than the row ends in an ellipsis and shows whole in its tooltip.
+    text_ = new ElidedLabel(body);
     text_->setMinimumWidth(40);
     text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(text_, 1);
@@ -37,7 +38,6 @@ FeedbackBanner::FeedbackBanner(QWidget* parent)
 
 void FeedbackBanner::setText(const QString& text) {
     text_->setText(text);
-    text_->setToolTip(text);
 }
 
 QString FeedbackBanner::text() const { return text_->text(); }
@@ -74,10 +74,8 @@ void FeedbackBanner::refresh() {
     setAccentColor(failure_ ? Palette::amberGlow() : Palette::emeraldGlow());
     icon_->setPixmap(SymbolIcon::icon(symbolName(), failure_ ? palette.amber() : palette.emerald(), 12)
                          .pixmap(int(SymbolIcon::extent(12))));
-    text_->setFont(AppFonts::font(12, QFont::DemiBold, language_));
-    QPalette ink = text_->palette();
-    ink.setColor(QPalette::WindowText, palette.inkPrimary());
-    text_->setPalette(ink);
+    text_->setTextFont(AppFonts::font(12, QFont::DemiBold, language_));
+    text_->setColor(palette.inkPrimary());
 
     rescan_->setText(WorkspaceTexts::deepRescan(language_));
     CapsuleButton::Look rescan = deepRescanLook(10, 11, 4, language_);

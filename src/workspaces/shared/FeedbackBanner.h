@@ -4,12 +4,14 @@
 #include "language/AppLanguage.h"
 
 class QLabel;
+class ElidedLabel;
 class CapsuleButton;
 class QAbstractButton;
 
 // The one-line report above the workspace after a purge, restore, ignore or emptied Trash: its text
-// (plain text, one line), "Deep Rescan", "↺ Undo Restore (N)" while the history has records, and
-// "Dismiss". The buttons only ask; the window wires them to the scanner.
+// (plain text, one line, ending in an ellipsis when longer than the row), "Deep Rescan", "↺ Undo
+// Restore (N)" while the history has records, and "Dismiss". The buttons only ask; the window wires
+// them to the scanner.
 class FeedbackBanner : public GlassCard {
     Q_OBJECT
 public:
@@ -40,7 +42,7 @@ private:
     void refresh();
 
     QLabel* icon_;
-    QLabel* text_;
+    ElidedLabel* text_;
     CapsuleButton* rescan_;
     CapsuleButton* undo_;
     CapsuleButton* dismiss_;

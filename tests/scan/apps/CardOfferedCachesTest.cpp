@@ -203,7 +203,9 @@ TEST(CardOfferedCaches, EntriesLeftWithNothingGoAndTheOrderFollowsTheNewTotals) 
 
 // What an application row offers passes the test every card place passes, for what it holds too: the
 // cookies, site data and saved passwords of a browser or Electron profile kept in a cache folder stay
-// where they are, and only the parts of the folder that hold none of them are offered.
+// where they are, and so does the rest of that profile (its account passwords, settings, sessions and
+// the journals of its databases): in a folder that holds such data only the web engine's own caches are
+// offered; the parts of the cache folder beside the profile are offered as they are.
 TEST(CardOfferedCaches, ProfileDataInACacheFolderIsNeverOfferedWithTheRow) {
     // What a Chromium or Electron profile keeps, as files of three blocks each.
     const QStringList profileData{"Cookies",
@@ -239,12 +241,18 @@ TEST(CardOfferedCaches, ProfileDataInACacheFolderIsNeverOfferedWithTheRow) {
          ".cache/chromium/Work/Default",
          {{".cache/chromium/Work/Default/Cache/Cache_Data/d", 60},
           {".cache/chromium/Work/Default/GPUCache/g", 40},
-          {".cache/chromium/Work/Local State", 1},
           {".cache/chromium/Default/Cache/d", 80}},
-         {},
+         {".cache/chromium/Work/Local State",
+          ".cache/chromium/Work/Safe Browsing/list",
+          ".cache/chromium/Work/Default/Login Data For Account",
+          ".cache/chromium/Work/Default/Cookies-journal",
+          ".cache/chromium/Work/Default/Secure Preferences",
+          ".cache/chromium/Work/Default/Bookmarks",
+          ".cache/chromium/Work/Default/Sessions/Session_1",
+          ".cache/chromium/Work/Default/Extension State/000003.log",
+          ".cache/chromium/Work/Default/Network/Network Persistent State"},
          {{".cache/chromium/Default/Cache", 80}},
-         {".cache/chromium/Work/Default/Cache", ".cache/chromium/Work/Default/GPUCache",
-          ".cache/chromium/Work/Local State"}},
+         {".cache/chromium/Work/Default/Cache", ".cache/chromium/Work/Default/GPUCache"}},
         {"an Electron application's cache folder that no card touches, with a partition's storage",
          ".cache/Notes",
          ".cache/Notes/Partitions/main",
@@ -255,15 +263,22 @@ TEST(CardOfferedCaches, ProfileDataInACacheFolderIsNeverOfferedWithTheRow) {
         {"a credential store deep inside a cache folder",
          ".cache/tool",
          {},
-         {{".cache/tool/blob", 100}, {".cache/tool/a/b/c/index", 1}},
-         {".cache/tool/a/b/c/Secrets/token"},
+         {{".cache/tool/blob", 100}, {".cache/tool/a/b/c/Cache/x", 100}},
+         {".cache/tool/a/b/c/Secrets/token", ".cache/tool/a/b/c/index", ".cache/tool/a/notes"},
          {},
-         {".cache/tool/a/b/c/index", ".cache/tool/blob"}},
+         {".cache/tool/a/b/c/Cache", ".cache/tool/blob"}},
+        {"a profile kept directly in the cache folder: only its caches are offered",
+         ".cache/Chat",
+         ".cache/Chat",
+         {{".cache/Chat/Code Cache/js/c", 80}, {".cache/Chat/GPUCache/g", 40}},
+         {".cache/Chat/Local State", ".cache/Chat/blob_storage/b", ".cache/Chat/config.json"},
+         {},
+         {".cache/Chat/Code Cache", ".cache/Chat/GPUCache"}},
         {"what is left once the profile stays is too small to list",
          ".cache/chromium",
          ".cache/chromium/Work/Default",
-         {{".cache/chromium/Work/Local State", 1}},
-         {},
+         {{".cache/chromium/Work/Default/GPUCache/g", 1}},
+         {".cache/chromium/Work/Local State"},
          {},
          {}},
     };
