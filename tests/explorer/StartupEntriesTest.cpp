@@ -185,3 +185,17 @@ TEST(StartupEntries, EntriesThatAreNoFilesAreListedByNameAndTheReadEnds) {
         },
         20));
 }
+
+// A unit the user masked (its file a link to /dev/null, or empty) starts nothing: it is no startup entry,
+// and taking its file away would unmask it, so that the desktop's own unit of that name starts again.
+TEST(StartupEntries, MaskedUnitsAreNoStartupEntries) {
+    HomeFixture home;
+    const QString config = home.path(".config");
+    home.writeFile(".config/systemd/user/sync.service", QByteArray("[Service]\nExecStart=/usr/bin/true\n"));
+    home.symlink("/dev/null", ".config/systemd/user/tracker-miner-fs-3.service");
+    home.writeFile(".config/systemd/user/indexer.timer", QByteArray());
+    home.symlink("/dev/null", ".config/systemd/user/nightly.timer");
+    QStringList labels;
+    for (const LaunchAgentEntry& entry : StartupEntries::scan(config, {}, {})) labels << entry.label;
+    EXPECT_EQ(labels, QStringList{"sync.service"});
+}

@@ -63,6 +63,11 @@ TEST(UserDirs, ValuesAreReadAsTheShellReadsThemAndOnlyFoldersInsideTheHomeAreTak
         {"XDG_VIDEOS_DIR=\"$HOME/Dokumente\" trailing", unclear},
         {"XDG_VIDEOS_DIR=$HOME/Dokumente;", unclear},
         {"XDG_VIDEOS_DIR=\"$HOME/Dokumente\"\\", unclear},
+        // Other shell forms that set the key, whose value this reader does not work out.
+        {"XDG_VIDEOS_DIR+=\"/Dokumente\"", unclear},
+        {"readonly XDG_VIDEOS_DIR=\"$HOME/Dokumente\"", unclear},
+        {"declare -x XDG_VIDEOS_DIR=\"$HOME/Dokumente\"", unclear},
+        {"A=1 XDG_VIDEOS_DIR=\"$HOME/Dokumente\"", unclear},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

@@ -49,3 +49,32 @@ TEST(CardFilter, NothingToLeaveOutKeepsEveryCardAsBuilt) {
     const QList<SafeCacheRuleCard> built{cardWith("card-a", {"/h/x"}), cardWith("card-b", {"/h/y", "/h/z"})};
     EXPECT_EQ(withoutCleanedOrIgnored(built, {}, {}), built);
 }
+
+// Cleaning a place takes everything in it: a place that holds something on the safety list is not offered
+// either, or the clean would take what the user asked to keep.
+TEST(CardFilter, AnItemHoldingAnIgnoredPlaceIsLeftOut) {
+    const QList<SafeCacheRuleCard> built{
+        cardWith("card-a", {"/h/.cache/huggingface/hub", "/h/.cache/huggingface/hub2", "/h/.cache/pip"}),
+        cardWith("card-b", {"/h/.cache/uv"}),
+    };
+    const struct {
+        const char* what;
+        QSet<QString> ignored;
+        QStringList kept;  // ids of every item left, card by card
+    } cases[] = {
+        {"a folder deep inside one item", {"/h/.cache/huggingface/hub/models--keep/snapshots"},
+         {"/h/.cache/huggingface/hub2", "/h/.cache/pip", "/h/.cache/uv"}},
+        {"written with a trailing slash", {"/h/.cache/pip/wheels/keep/"},
+         {"/h/.cache/huggingface/hub", "/h/.cache/huggingface/hub2", "/h/.cache/uv"}},
+        {"a name that only begins like an item", {"/h/.cache/huggingface/hub2x/a", "/h/.cache/uvx"},
+         {"/h/.cache/huggingface/hub", "/h/.cache/huggingface/hub2", "/h/.cache/pip", "/h/.cache/uv"}},
+        {"the only item of a card", {"/h/.cache/uv/archive-v0"},
+         {"/h/.cache/huggingface/hub", "/h/.cache/huggingface/hub2", "/h/.cache/pip"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList kept;
+        for (const SafeCacheRuleCard& card : withoutCleanedOrIgnored(built, {}, c.ignored)) kept += ids(card.subItems);
+        EXPECT_EQ(kept, c.kept);
+    }
+}

@@ -100,6 +100,8 @@ TEST(OfficeAndDevExtras, OfficeCacheOfARunningApplicationWaits) {
         {"en", {{}, {"obsidian"}}, "Obsidian is running — quit Obsidian first or confirm manually",
          "Active App · Quit First", false},
         {"zh-Hans", {{"md.obsidian"}, {}}, "Obsidian 正在运行 — 请先退出软件或确认后再清理", "软件运行中 · 请先退出", false},
+        {"ja", {{}, {"obsidian"}}, "Obsidian は実行中です — 先に終了するか、手動で確認してください", "アプリ実行中 · 先に終了",
+         false},
     };
     for (const auto& c : cases) {
         LanguageScope scope(c.language);

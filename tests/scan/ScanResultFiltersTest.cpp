@@ -137,3 +137,37 @@ TEST(ScanResultFilters, DuplicateGroupsLoseCleanedCopiesAndAreLockedAgain) {
 }
 
 }  // namespace
+
+// A data folder that a removal would take whole is left out when the user ignored it, or something in
+// it, or cleaned it before: the removal never takes what the safety list holds. Its figure leaves with it.
+TEST(ScanResultFilters, DataFoldersOnTheSafetyListOrHoldingPartOfItAreNotTaken) {
+    const QUrl config = at("/h/.config/A");
+    const QUrl data = at("/h/.local/share/A");
+    InstalledAppItem installed = app("/h/Applications/A.AppImage", "A", {}, 0);
+    installed.leftoverURLs = {config, data};
+    installed.leftoverSizeBytes = 700;
+    installed.scannedPlaces[config.path()].sizeBytes = 400;
+    installed.scannedPlaces[data.path()].sizeBytes = 300;
+    const struct {
+        const char* what;
+        QSet<QString> cleaned;
+        QSet<QString> ignored;
+        QList<QUrl> kept;
+        qint64 keptBytes;
+    } cases[] = {
+        {"nothing ignored", {}, {}, {config, data}, 700},
+        {"the folder ignored", {}, {"/h/.config/A"}, {data}, 300},
+        {"a folder above it ignored", {}, {"/h/.config"}, {data}, 300},
+        {"something inside it ignored", {}, {"/h/.config/A/notes/keep.md"}, {data}, 300},
+        {"the folder cleaned before", {"/h/.local/share/A"}, {}, {config}, 400},
+        {"a name that only begins like it", {}, {"/h/.config/A2", "/h/.config/A2/x"}, {config, data}, 700},
+        {"both ignored", {}, {"/h/.config/A", "/h/.local/share/A/saves"}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<InstalledAppItem> result = appsWithoutCleanedOrIgnored({installed}, c.cleaned, c.ignored);
+        ASSERT_EQ(result.size(), 1);
+        EXPECT_EQ(result[0].leftoverURLs, c.kept);
+        EXPECT_EQ(result[0].leftoverSizeBytes, c.keptBytes);
+    }
+}

@@ -1,6 +1,7 @@
 #include "explorer/engine/StartupEntries.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -93,6 +94,12 @@ bool isLinkFolder(const QString& name) {
            name.endsWith(QLatin1String(".upholds"));
 }
 
+// A unit file that masks the unit: a link to /dev/null or an empty file. The unit starts nothing, and
+// removing the mask would let the desktop's own unit of that name start again.
+bool isMask(const struct stat& st) {
+    return (S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3)) || (S_ISREG(st.st_mode) && st.st_size == 0);
+}
+
 QList<LaunchAgentEntry> userUnits(const QString& folder, const UnitActivity& activity) {
     const QStringList names = listChildNames(folder);
     QSet<QString> wanted;
@@ -111,7 +118,7 @@ QList<LaunchAgentEntry> userUnits(const QString& folder, const UnitActivity& act
         if (!timer && !name.endsWith(QLatin1String(".service"))) continue;
         const QString path = Paths::appending(folder, name);
         struct stat st {};
-        if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0 && (S_ISDIR(st.st_mode) || isMask(st))) continue;
         LaunchAgentEntry entry = baseEntry(path, StartupKind::userUnit);
         entry.label = name;
         // Removing a unit first stops it through systemctl, which gets the file's name as its operand.

@@ -20,7 +20,8 @@ using UnitActivity = std::function<std::optional<bool>(const QString& unitName)>
 // summarised by the program Exec starts; enabled unless Hidden=true or X-GNOME-Autostart-enabled=false;
 // running when enabled and a process of that program's name runs (`runningNamesLower`). Then
 // $XDG_CONFIG_HOME/systemd/user/*.service and *.timer: labelled by the unit's name, summarised by the
-// program of ExecStart (a timer: the unit it starts); enabled when a *.wants folder there links it;
+// program of ExecStart (a timer: the unit it starts), leaving out a masked unit (a link to /dev/null or
+// an empty file, which starts nothing); enabled when a *.wants folder there links it;
 // running as `activity` says, unknown when it cannot say; its enable links are the entries named after it
 // in the *.wants, *.requires and *.upholds folders there (listed, never followed). Each kind sorted by lower-cased label.
 // Links are listed as themselves; names that would not survive the trip to text are left out.

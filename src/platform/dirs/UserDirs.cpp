@@ -112,6 +112,17 @@ std::optional<QString> folderOf(const QString& text, const QString& homePath) {
     return standardized;
 }
 
+// Whether `line` holds the name of a user folder's variable: "XDG_", a name, "_DIR", not inside a longer name.
+bool namesUserFolderVariable(const QString& line) {
+    for (qsizetype at = line.indexOf(QLatin1String("XDG_")); at >= 0; at = line.indexOf(QLatin1String("XDG_"), at + 1)) {
+        if (at > 0 && isNameChar(line[at - 1])) continue;
+        qsizetype end = at + 4;
+        while (end < line.size() && isNameChar(line[end])) ++end;
+        if (QStringView(line).mid(at, end - at).endsWith(QLatin1String("_DIR")) && end - at > 8) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 File parse(const QByteArray& text, const QString& homePath) {
@@ -126,11 +137,16 @@ File parse(const QByteArray& text, const QString& homePath) {
             line = line.mid(7).trimmed();
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0) continue;
-        const QString name = line.left(equals).trimmed();
-        if (!name.startsWith(QLatin1String("XDG_")) || !name.endsWith(QLatin1String("_DIR"))) continue;
-        const QString key = name.mid(4, name.size() - 8);
-        if (key.isEmpty()) continue;
+        const QString name = equals > 0 ? line.left(equals).trimmed() : QString();
+        const QString key = name.startsWith(QLatin1String("XDG_")) && name.endsWith(QLatin1String("_DIR"))
+                                ? name.mid(4, name.size() - 8)
+                                : QString();
+        if (key.isEmpty()) {
+            // Any other assignment that names a user folder's variable may set it in a form this reader
+            // does not work out ("+=", "readonly", "declare", one assignment after another).
+            if (equals > 0 && namesUserFolderVariable(line)) file.unclear = true;
+            continue;
+        }
         // A NUL byte would end the path the system calls see, and bytes that are no text cannot be told
         // apart from others: such a line names a folder this program cannot know.
         std::optional<QString> path;

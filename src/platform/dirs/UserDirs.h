@@ -33,8 +33,9 @@ struct File {
 // "/" or at another user's files, and a folder the user turned off is not replaced by a guess. A line for
 // an XDG_..._DIR key whose value cannot be told for sure (another variable, a command, a relative path, a
 // quote left open, more words after it, a NUL byte or bytes that are no text) is passed over (its folder
-// keeps what an earlier line or the English default gives it) and makes the file `unclear`. Other lines
-// are passed over.
+// keeps what an earlier line or the English default gives it) and makes the file `unclear`, as does any
+// other line with an "=" that names such a variable ("XDG_MUSIC_DIR+=...", "readonly XDG_MUSIC_DIR=...").
+// Other lines are passed over.
 File parse(const QByteArray& text, const QString& homePath);
 
 // user-dirs.dirs is read whole up to this size. The desktop's own tools read it to its end, whatever its

@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "rules/conventions/CardFace.h"
 #include "rules/conventions/FixedRule.h"
+#include "rules/conventions/RunningNote.h"
 #include "rules/conventions/SafetyVocabulary.h"
 #include "rules/conventions/SubItemMaker.h"
 
@@ -84,12 +85,6 @@ constexpr RuleText officeNoteIdle{"Static render/media cache only; chat DB, note
                                   "仅静态渲染与图片缓冲，聊天库/笔记/登录态 100% 物理隔离"};
 constexpr RuleText officeVerification{"Excludes persistent_storage, sdk_storage & user databases.",
                                       "严格排除账号数据库、文档正文与 Cookie。"};
-
-// "<B> is running — quit <B> first or confirm manually", naming the application twice in English.
-BiText officeNoteRunning(const QString& app) {
-    return BiText(app + QStringLiteral(" is running — quit ") + app + QStringLiteral(" first or confirm manually"),
-                  app + QStringLiteral(" 正在运行 — 请先退出软件或确认后再清理"));
-}
 
 // Chrome's downloaded component packages go on the office card; no running test is made for them.
 constexpr std::array<FixedRule, 1> chromeComponentRule{{
@@ -185,7 +180,7 @@ QList<CacheSubItem> officeItems(const CardRoots& roots, const RunningAppGuard::R
         const std::optional<qint64> size = keptSize(location, officeDepth, officeKeepAboveMiB);
         if (!size) continue;
         const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, running, {roots.xdg});
-        const SubItemTexts texts{entry.name, owner ? officeNoteRunning(*owner) : BiText(officeNoteIdle),
+        const SubItemTexts texts{entry.name, owner ? RunningNote::quitFirstOrConfirm(*owner) : BiText(officeNoteIdle),
                                  owner ? SafetyVocabulary::activeAppQuitFirst : SafetyVocabulary::sessionSafe,
                                  officeVerification};
         items.append(makeSubItem(location, *size, texts, !owner, preview));

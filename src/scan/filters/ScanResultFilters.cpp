@@ -1,8 +1,10 @@
 #include "scan/filters/ScanResultFilters.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/ignore/IgnoreListManager.h"
+#include "platform/PathIndex.h"
 #include "scan/keep/KeepPolicy.h"
 
 namespace ScanResultFilters {
@@ -19,20 +21,37 @@ QList<InstalledAppItem> appsWithoutCleanedOrIgnored(const QList<InstalledAppItem
     auto isGone = [&](const QUrl& url) {
         return cleanedPaths.contains(url.path()) || IgnoreListManager::isIgnored(url, ignoredSet);
     };
+    // A removal takes a data folder whole: one that holds an ignored place would take that place with it.
+    const PathIndex ignored(QList<QString>(ignoredSet.cbegin(), ignoredSet.cend()));
+    std::vector<qsizetype> inside;
+    auto holdsIgnored = [&](const QUrl& url) {
+        inside.clear();
+        ignored.appendInside(url.toLocalFile(), inside);
+        return !inside.empty();
+    };
     QList<InstalledAppItem> kept;
     kept.reserve(apps.size());
     for (const InstalledAppItem& app : apps) {
         if (isGone(app.appURL)) continue;
         InstalledAppItem entry = app;
-        entry.orphanURLs.removeIf([&](const QUrl& url) {
-            if (!isGone(url)) return false;
-            // What the scan measured of a folder that goes leaves the figure with it.
+        // What the scan measured of a folder that goes leaves the figure with it.
+        const auto leaves = [&entry](const QUrl& url, qint64& listBytes) {
             if (const auto it = entry.scannedPlaces.constFind(url.path()); it != entry.scannedPlaces.cend()) {
-                entry.orphanSizeBytes = std::max<qint64>(entry.orphanSizeBytes - it->sizeBytes, 0);
+                listBytes = std::max<qint64>(listBytes - it->sizeBytes, 0);
                 entry.scannedPlaces.erase(it);
             }
+        };
+        entry.orphanURLs.removeIf([&](const QUrl& url) {
+            if (!isGone(url)) return false;
+            leaves(url, entry.orphanSizeBytes);
             return true;
         });
+        entry.leftoverURLs.removeIf([&](const QUrl& url) {
+            if (!isGone(url) && !holdsIgnored(url)) return false;
+            leaves(url, entry.leftoverSizeBytes);
+            return true;
+        });
+        if (entry.leftoverURLs.isEmpty()) entry.leftoverSizeBytes = 0;
         if (entry.orphanURLs.isEmpty()) {
             if (entry.isUninstalledOrphan) continue;
             entry.orphanSizeBytes = 0;

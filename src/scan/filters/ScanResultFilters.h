@@ -21,8 +21,9 @@ QList<ProjectBloatItem> bloatsWithoutCleaned(QList<ProjectBloatItem> bloats, con
 // An entry whose application location was cleaned or is ignored is removed. Otherwise its leftover folders
 // lose the cleaned or ignored ones, and the leftover size the figure the scan measured for each of them
 // (InstalledAppItem::scannedPlaces; unchanged for one without); an installed application always stays
-// (leftover size 0 once none is left), a leftovers-only entry goes once none is left. Every entry that
-// stays comes back unselected.
+// (leftover size 0 once none is left), a leftovers-only entry goes once none is left. Its data folders,
+// which a removal takes whole, lose the cleaned or ignored ones and those that hold an ignored place, with
+// their figures the same way. Every entry that stays comes back unselected.
 QList<InstalledAppItem> appsWithoutCleanedOrIgnored(const QList<InstalledAppItem>& apps,
                                                     const QSet<QString>& cleanedPaths,
                                                     const QSet<QString>& ignoredSet);
