@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QMediaPlayer>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "ChildRun.h"
 #include "EventLoopWait.h"
 #include "TinyVideo.h"
 #include "workspaces/player/InlineMediaPlayer.h"
@@ -21,15 +24,20 @@ bool near(const QColor& a, const QColor& b) {
            std::abs(a.blue() - b.blue()) <= 40;
 }
 
-}  // namespace
 
-TEST(InlinePlayer, APausedVideoShowsItsFirstFrame) {
+// Plays the clip paused in a view and answers whether the view shows its first frame, and not after it is
+// released; what went wrong is written to the error output.
+bool pausedVideoShowsItsFirstFrame() {
+    const auto fail = [](const std::string& what) {
+        std::fprintf(stderr, "%s\n", what.c_str());
+        return false;
+    };
     QTemporaryDir dir;
     const QColor orange(230, 120, 40);
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(orange);
     QFile file(dir.filePath(QStringLiteral("clip.avi")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    if (!file.open(QIODevice::WriteOnly)) return fail("cannot write the clip");
     file.write(tinyMotionJpegAvi(picture));
     file.close();
 
@@ -48,19 +56,31 @@ TEST(InlinePlayer, APausedVideoShowsItsFirstFrame) {
         QObject::connect(player->mediaPlayer(), &QMediaPlayer::errorOccurred,
                          [&](QMediaPlayer::Error, const QString& text) { error = text; });
         view.setPlayer(player.get());
-        ASSERT_TRUE(spinUntil([&] { return view.poster()->hasPicture() || !error.isEmpty(); }))
-            << "no frame while paused " << error.toStdString();
+        if (!spinUntil([&] { return view.poster()->hasPicture() || !error.isEmpty(); })) {
+            return fail("no frame while paused " + error.toStdString());
+        }
         if (error.isEmpty()) break;
     }
-    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    EXPECT_EQ(player->mediaPlayer()->playbackState(), QMediaPlayer::PausedState) << "it never plays by itself";
+    if (!error.isEmpty()) return fail(error.toStdString());
+    if (player->mediaPlayer()->playbackState() != QMediaPlayer::PausedState) return fail("it played by itself");
     QCoreApplication::processEvents();
 
     // The middle of the picture area, above the controls.
     const QImage shown = view.grab().toImage();
     const QColor middle = shown.pixelColor(shown.width() / 2, 60);
-    EXPECT_TRUE(near(middle, orange)) << "the paused player shows " << middle.name().toStdString();
+    if (!near(middle, orange)) return fail("the paused player shows " + middle.name().toStdString());
 
     view.setPlayer(nullptr);
-    EXPECT_FALSE(view.poster()->hasPicture()) << "a released player leaves no picture behind";
+    if (view.poster()->hasPicture()) return fail("a released player leaves a picture behind");
+    return true;
+}
+
+}  // namespace
+
+TEST(InlinePlayer, APausedVideoShowsItsFirstFrame) {
+    // The back end runs in a child process of its own: GStreamer loads its plugins into whichever process
+    // plays, and the leak checker of the sanitizer build has been seen to crash while walking their
+    // thread-local storage at exit, failing a test whose player did nothing wrong. The child ends with
+    // _exit, so no such walk happens, and it says what it saw on its error output.
+    EXPECT_TRUE(runsToEndInChild([] { return pausedVideoShowsItsFirstFrame(); }, 90));
 }
