@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "clean/ignore/IgnoreFromResults.h"
 
@@ -154,4 +155,51 @@ TEST(IgnoreFromResults, TakesTheLocationOutOfEveryList) {
     EXPECT_EQ(lists.installedApps[0].id, QStringLiteral("com.a"));
     EXPECT_EQ(lists.installedApps[0].orphanURLs.size(), 1) << "leftover lists stay until the next scan";
     EXPECT_EQ(lists.installedApps[1].id, QStringLiteral("orphan-c"));
+}
+
+// Ignoring a place during a session takes out what holds it as a rescan would: a card's place, a build
+// folder, an application's data folder (with its figure) or the application whose bundle holds it. Their
+// neighbours whose names only begin alike stay, ticks and all.
+TEST(IgnoreFromResults, TakesOutWhatHoldsTheLocation) {
+    IgnoreFromResults::Lists before;
+    before.ruleCards = {card("card-a", {sub("/h/.cache/pip", true), sub("/h/.cache/pip2", true)})};
+    before.projectBloats = {withUrl<ProjectBloatItem>("/h/proj/node_modules"),
+                            withUrl<ProjectBloatItem>("/h/proj2/node_modules")};
+    InstalledAppItem tool = app("tool", "/h/Applications/Tool", {});
+    tool.orphanSizeBytes = 0;
+    tool.leftoverURLs = {at("/h/.config/tool"), at("/h/.local/share/tool")};
+    tool.leftoverSizeBytes = 700;
+    tool.scannedPlaces[QStringLiteral("/h/.config/tool")].sizeBytes = 400;
+    tool.scannedPlaces[QStringLiteral("/h/.local/share/tool")].sizeBytes = 300;
+    tool.isSelected = true;
+    before.installedApps = {tool, app("other", "/h/Applications/Tool2", {})};
+    const auto without = [&](const std::function<void(IgnoreFromResults::Lists&)>& edit) {
+        IgnoreFromResults::Lists lists = before;
+        edit(lists);
+        return lists;
+    };
+    const struct {
+        const char* what;
+        const char* ignored;
+        IgnoreFromResults::Lists expected;
+    } cases[] = {
+        {"a file in a card's place", "/h/.cache/pip/wheels/keep.whl",
+         without([](auto& l) { l.ruleCards[0].subItems.removeFirst(); })},
+        {"a folder in a build folder", "/h/proj/node_modules/keep-me",
+         without([](auto& l) { l.projectBloats.removeFirst(); })},
+        {"a file in a data folder", "/h/.config/tool/notes/keep.md", without([](auto& l) {
+             l.installedApps[0].leftoverURLs.removeFirst();
+             l.installedApps[0].leftoverSizeBytes = 300;
+             l.installedApps[0].scannedPlaces.remove(QStringLiteral("/h/.config/tool"));
+         })},
+        {"a folder in an application's own folder", "/h/Applications/Tool/plugins",
+         without([](auto& l) { l.installedApps.removeFirst(); })},
+        {"a name that only begins like each", "/h/proj/node_modules2/x", before},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        IgnoreFromResults::Lists lists = before;
+        IgnoreFromResults::apply(lists, {at(c.ignored)}, {});
+        EXPECT_EQ(lists, c.expected);
+    }
 }

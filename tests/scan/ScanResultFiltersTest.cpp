@@ -68,6 +68,11 @@ TEST(ScanResultFilters, ApplicationsLoseCleanedOrIgnoredPlaces) {
          unselected(withLeftovers(orphan, {logA}, 900))},
         {"leftovers-only entry with none left", orphan, {"/h/Library/Caches/A"}, {"/h/Library/Logs/A"}, std::nullopt},
         {"prefix without a slash is not ignored", installed, {}, {"/Applications/A"}, unselected(installed)},
+        // A removal takes the bundle whole, so an application holding an ignored place is not offered.
+        {"bundle holding an ignored place", installed, {}, {"/Applications/A.app/Contents/keep"}, std::nullopt},
+        // The folders of a leftovers-only entry are its caches: those are cut around the ignored place later.
+        {"leftovers-only entry whose folder holds an ignored place", orphan, {}, {"/h/Library/Logs/A/keep"},
+         unselected(orphan)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

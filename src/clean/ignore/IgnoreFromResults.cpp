@@ -3,8 +3,10 @@
 #include <QSet>
 #include <algorithm>
 
+#include "core/ignore/IgnoredPlaces.h"
 #include "platform/Paths.h"
 #include "rules/conventions/CardFilter.h"
+#include "scan/filters/ScanResultFilters.h"
 
 namespace IgnoreFromResults {
 namespace {
@@ -24,17 +26,14 @@ QSet<QString> ignoredPaths(const QList<QUrl>& urls) {
     return paths;
 }
 
-// Each location and the folders above it are looked up among the ignored paths, so ignoring a card of
-// thousands of places goes through thousands of results without comparing every pair.
-bool isAtOrUnder(const QUrl& location, const QSet<QString>& ignored) {
-    return Paths::isSameOrInsideAny(Paths::standardizedPath(location.path()), ignored);
-}
-
 }  // namespace
 
 void apply(Lists& lists, const QList<QUrl>& urls, const Relock& relock) {
-    const QSet<QString> ignored = ignoredPaths(urls);
-    auto hit = [&](const QUrl& url) { return isAtOrUnder(url, ignored); };
+    // The locations are indexed once, so ignoring a card of thousands of places goes through thousands of
+    // results without comparing every pair. A place that holds a location goes too: taking it would take
+    // the location with it.
+    const IgnoredPlaces ignored(ignoredPaths(urls));
+    auto hit = [&](const QUrl& url) { return ignored.touches(url); };
 
     removeSubItems(lists.ruleCards, [&](const CacheSubItem& item) { return hit(item.url); });
     lists.projectBloats.removeIf([&](const ProjectBloatItem& item) { return hit(item.url); });
@@ -49,6 +48,7 @@ void apply(Lists& lists, const QList<QUrl>& urls, const Relock& relock) {
         }
     }
     lists.installedApps.removeIf([&](const InstalledAppItem& item) { return hit(item.appURL); });
+    for (InstalledAppItem& app : lists.installedApps) ScanResultFilters::leaveOutDataFolders(app, hit);
 }
 
 }  // namespace IgnoreFromResults

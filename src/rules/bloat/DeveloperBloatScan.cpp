@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/ignore/IgnoreListManager.h"
+#include "core/ignore/IgnoredPlaces.h"
 #include "core/measure/DirectoryMeasure.h"
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
@@ -22,11 +22,12 @@ namespace {
 class BloatCollector {
 public:
     BloatCollector(const QSet<QString>& ignoredSet, QString displayHome, Date now)
-        : ignoredSet_(ignoredSet), displayHome_(std::move(displayHome)), now_(now) {}
+        : ignored_(ignoredSet), displayHome_(std::move(displayHome)), now_(now) {}
 
     void consider(const ArtifactWalk::FoundArtifact& found) {
         const QUrl url = QUrl::fromLocalFile(found.path);
-        if (IgnoreListManager::isIgnored(url, ignoredSet_)) return;
+        // Removing a build folder takes everything in it, so one that holds an ignored place is not offered.
+        if (ignored_.touches(found.path)) return;
         // The same entry met again, also under another name (a root that links to another root, or one
         // folder reached as both "Projects" and "projects"), is measured and offered once.
         if (!seenEntries_.insert(found.identity).second) return;
@@ -54,7 +55,7 @@ public:
     }
 
 private:
-    const QSet<QString>& ignoredSet_;
+    const IgnoredPlaces ignored_;
     QString displayHome_;
     Date now_;
     std::unordered_set<FileIdentity> seenEntries_;

@@ -1,10 +1,9 @@
 #include "scan/filters/ScanResultFilters.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/ignore/IgnoreListManager.h"
-#include "platform/PathIndex.h"
+#include "core/ignore/IgnoredPlaces.h"
 #include "scan/keep/KeepPolicy.h"
 
 namespace ScanResultFilters {
@@ -15,48 +14,48 @@ QList<ProjectBloatItem> bloatsWithoutCleaned(QList<ProjectBloatItem> bloats, con
     return bloats;
 }
 
+namespace {
+
+// Takes out of one of the entry's lists (`urls`, whose figure is `listBytes`) the places `goes` names, each
+// with the figure the scan measured for it; a list left empty has the figure 0.
+void leaveOut(InstalledAppItem& entry, QList<QUrl>& urls, qint64& listBytes,
+              const std::function<bool(const QUrl&)>& goes) {
+    urls.removeIf([&](const QUrl& url) {
+        if (!goes(url)) return false;
+        // A folder without a figure of its own is not measured again: the next scan has the exact one.
+        if (const auto it = entry.scannedPlaces.constFind(url.path()); it != entry.scannedPlaces.cend()) {
+            listBytes = std::max<qint64>(listBytes - it->sizeBytes, 0);
+            entry.scannedPlaces.erase(it);
+        }
+        return true;
+    });
+    if (urls.isEmpty()) listBytes = 0;
+}
+
+}  // namespace
+
+void leaveOutDataFolders(InstalledAppItem& entry, const std::function<bool(const QUrl&)>& goes) {
+    leaveOut(entry, entry.leftoverURLs, entry.leftoverSizeBytes, goes);
+}
+
 QList<InstalledAppItem> appsWithoutCleanedOrIgnored(const QList<InstalledAppItem>& apps,
                                                     const QSet<QString>& cleanedPaths,
                                                     const QSet<QString>& ignoredSet) {
     auto isGone = [&](const QUrl& url) {
         return cleanedPaths.contains(url.path()) || IgnoreListManager::isIgnored(url, ignoredSet);
     };
-    // A removal takes a data folder whole: one that holds an ignored place would take that place with it.
-    const PathIndex ignored(QList<QString>(ignoredSet.cbegin(), ignoredSet.cend()));
-    std::vector<qsizetype> inside;
-    auto holdsIgnored = [&](const QUrl& url) {
-        inside.clear();
-        ignored.appendInside(url.toLocalFile(), inside);
-        return !inside.empty();
-    };
+    // A removal takes the application and its data folders whole: one that holds an ignored place would
+    // take that place with it.
+    const IgnoredPlaces ignored(ignoredSet);
+    auto takesIgnored = [&](const QUrl& url) { return cleanedPaths.contains(url.path()) || ignored.touches(url); };
     QList<InstalledAppItem> kept;
     kept.reserve(apps.size());
     for (const InstalledAppItem& app : apps) {
-        if (isGone(app.appURL)) continue;
+        if (app.isOnlyLeftovers() ? isGone(app.appURL) : takesIgnored(app.appURL)) continue;
         InstalledAppItem entry = app;
-        // What the scan measured of a folder that goes leaves the figure with it.
-        const auto leaves = [&entry](const QUrl& url, qint64& listBytes) {
-            if (const auto it = entry.scannedPlaces.constFind(url.path()); it != entry.scannedPlaces.cend()) {
-                listBytes = std::max<qint64>(listBytes - it->sizeBytes, 0);
-                entry.scannedPlaces.erase(it);
-            }
-        };
-        entry.orphanURLs.removeIf([&](const QUrl& url) {
-            if (!isGone(url)) return false;
-            leaves(url, entry.orphanSizeBytes);
-            return true;
-        });
-        entry.leftoverURLs.removeIf([&](const QUrl& url) {
-            if (!isGone(url) && !holdsIgnored(url)) return false;
-            leaves(url, entry.leftoverSizeBytes);
-            return true;
-        });
-        if (entry.leftoverURLs.isEmpty()) entry.leftoverSizeBytes = 0;
-        if (entry.orphanURLs.isEmpty()) {
-            if (entry.isUninstalledOrphan) continue;
-            entry.orphanSizeBytes = 0;
-        }
-        // A folder without a figure of its own is not measured again: the next scan has the exact one.
+        leaveOut(entry, entry.orphanURLs, entry.orphanSizeBytes, isGone);
+        leaveOutDataFolders(entry, takesIgnored);
+        if (entry.orphanURLs.isEmpty() && entry.isUninstalledOrphan) continue;
         entry.isSelected = false;
         kept.append(entry);
     }

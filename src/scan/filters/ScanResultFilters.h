@@ -3,6 +3,8 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QUrl>
+#include <functional>
 
 #include "core/models/DupKeepPolicy.h"
 #include "core/models/DuplicateFileGroup.h"
@@ -18,12 +20,17 @@ namespace ScanResultFilters {
 // Build folders whose path was cleaned are removed.
 QList<ProjectBloatItem> bloatsWithoutCleaned(QList<ProjectBloatItem> bloats, const QSet<QString>& cleanedPaths);
 
-// An entry whose application location was cleaned or is ignored is removed. Otherwise its leftover folders
-// lose the cleaned or ignored ones, and the leftover size the figure the scan measured for each of them
-// (InstalledAppItem::scannedPlaces; unchanged for one without); an installed application always stays
-// (leftover size 0 once none is left), a leftovers-only entry goes once none is left. Its data folders,
-// which a removal takes whole, lose the cleaned or ignored ones and those that hold an ignored place, with
-// their figures the same way. Every entry that stays comes back unselected.
+// Takes out of the entry's data folders those `goes` names, and out of its leftover size the figure the
+// scan measured for each of them (0 once none is left).
+void leaveOutDataFolders(InstalledAppItem& entry, const std::function<bool(const QUrl&)>& goes);
+
+// An entry whose application location was cleaned or is ignored is removed, and so is an application (not a
+// leftovers-only entry) whose location holds an ignored place: its removal would take that place. Otherwise
+// its leftover folders lose the cleaned or ignored ones, and the leftover size the figure the scan measured
+// for each of them (InstalledAppItem::scannedPlaces; unchanged for one without); an installed application
+// always stays (leftover size 0 once none is left), a leftovers-only entry goes once none is left. Its data
+// folders, which a removal takes whole, lose the cleaned or ignored ones and those that hold an ignored
+// place, with their figures the same way. Every entry that stays comes back unselected.
 QList<InstalledAppItem> appsWithoutCleanedOrIgnored(const QList<InstalledAppItem>& apps,
                                                     const QSet<QString>& cleanedPaths,
                                                     const QSet<QString>& ignoredSet);

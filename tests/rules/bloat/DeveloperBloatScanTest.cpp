@@ -84,6 +84,35 @@ TEST_F(DeveloperBloatScanTest, LeavesOutIgnoredArtifactsAndWhatIgnoredFoldersHol
     EXPECT_EQ(ids(scan(ignored)), QStringList{kept});
 }
 
+// Removing a build folder takes everything in it, so one that holds a place on the ignore list is not
+// offered; a folder whose name only begins like the ignored place's is.
+TEST_F(DeveloperBloatScanTest, LeavesOutBuildFoldersHoldingAnIgnoredPlace) {
+    const QString modules = artifact(QStringLiteral("Projects/web/node_modules"), 16 * kMiB);
+    home.writeFile(QStringLiteral("Projects/web/node_modules/keep-me/index.js"), 100);
+    const QString target = artifact(QStringLiteral("Code/tool/target"), 16 * kMiB);
+    const struct {
+        const char* what;
+        QStringList ignored;
+        QStringList offered;
+    } cases[] = {
+        {"nothing ignored", {}, {modules, target}},
+        {"a folder in it ignored", {QStringLiteral("Projects/web/node_modules/keep-me")}, {target}},
+        {"a file deep in it ignored", {QStringLiteral("Code/tool/target/debug/app")}, {modules}},
+        {"an entry written with a trailing slash", {QStringLiteral("Code/tool/target/debug/")}, {modules}},
+        {"a sibling that only begins like it", {QStringLiteral("Projects/web/node_modules2/x")}, {modules, target}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSet<QString> ignored;
+        for (const QString& relative : c.ignored) ignored.insert(home.path(relative));
+        QStringList got = ids(scan(ignored));
+        got.sort();
+        QStringList expected = c.offered;
+        expected.sort();
+        EXPECT_EQ(got, expected);
+    }
+}
+
 TEST_F(DeveloperBloatScanTest, ShowsTheHomeFolderAsTildeOnlyOnAFolderBoundary) {
     const QString modules = artifact(QStringLiteral("Developer/web/node_modules"), 16 * kMiB);
     const QString homePath = home.home();
