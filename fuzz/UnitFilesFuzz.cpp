@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(folders.contains(parent));
         FUZZ_CHECK(entry.url.toLocalFile() == entry.id);
         if (entry.kind != StartupKind::userUnit) continue;
-        const auto command = MaintenanceCommands::disableUserUnit(entry.label, always);
+        const auto command = MaintenanceCommands::stopUserUnit(entry.label, always);
         FUZZ_CHECK(entry.offersRemoval == CommandOperandNames::isUnitName(entry.label));
         FUZZ_CHECK(entry.offersRemoval == command.has_value());
         if (!command) continue;
