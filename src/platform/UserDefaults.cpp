@@ -13,7 +13,6 @@
 #include "platform/Paths.h"
 #include "platform/RealHome.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/files/NoReplaceMove.h"
 #include "platform/files/RegularFileRead.h"
 
 namespace UserDefaults {
@@ -83,14 +82,10 @@ TakeOver takeOver(const QString& earlier, const QString& current) {
         return TakeOver::nothingToTake;
     }
     if (!QDir().mkpath(Paths::parentPath(current))) return TakeOver::failed;
-    // A plain file is moved, so it is taken over once; a link (a dotfile manager's) stays where it is,
-    // and what it names is copied.
-    if (S_ISREG(st.st_mode)) {
-        const int moved = NoReplaceMove::move(earlier, current);
-        if (moved == 0) return TakeOver::tookOver;
-        if (moved == EEXIST) return TakeOver::keptCurrent;
-        if (moved != EXDEV) return TakeOver::failed;
-    }
+    // Copied, never moved: the config home may be named for one start only, and the next start without
+    // it must still find the settings (the ignore list among them) where they were. A link (a dotfile
+    // manager's) stays too, and what it names is copied. The copy is taken once: from then on something
+    // is at `current`.
     const std::optional<QByteArray> content =
         RegularFileRead::readAll(earlier, kMaxTakenOverBytes, RegularFileRead::Links::followed);
     if (!content) return TakeOver::failed;

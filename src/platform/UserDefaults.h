@@ -32,13 +32,13 @@ QString earlierFilePathFor(const XdgHomes& homes);
 enum class TakeOver {
     nothingToTake,  // no regular file (nor a link to one) at `earlier`, or it is `current`
     keptCurrent,    // something is at `current` already: it is the one in use, and `earlier` stays
-    tookOver,       // the earlier file is now at `current`
+    tookOver,       // a copy of the earlier file is now at `current`
     failed,         // the earlier file is there but could not be brought over; both are as they were
 };
 
-// Brings an earlier settings file to `current` when nothing is there yet: moved where both lie on one file
-// system, else copied whole (the earlier one then stays); never replacing what is at `current`, and
-// `current` shows no part-written file at any moment. Only a regular file (or a link to one) is taken.
+// Brings an earlier settings file to `current` when nothing is there yet: copied whole, the earlier one
+// staying where it is; never replacing what is at `current`, and `current` shows no part-written file at
+// any moment. Only a regular file (or a link to one) is taken.
 TakeOver takeOver(const QString& earlier, const QString& current);
 
 // The settings file for `home`: filePathFor(home, configHomeVariable), after taking over the file at

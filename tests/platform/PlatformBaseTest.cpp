@@ -93,8 +93,8 @@ TEST(UserDefaults, TheSettingsFileFollowsTheConfigHomeTheEnvironmentNames) {
 }
 
 // A user whose config home the cleaning resolver did not follow kept the settings in ~/.config: that file
-// is brought to the new place once, so the places the user ignored stay ignored, and nothing already at
-// the new place is ever replaced.
+// is copied to the new place once, so the places the user ignored stay ignored, nothing already at the new
+// place is ever replaced, and a start without the variable still finds the settings where they were.
 TEST(UserDefaults, AnEarlierSettingsFileIsTakenOverOnceAndNeverReplacesOne) {
     using UserDefaults::TakeOver;
     const QByteArray earlierText = "[General]\nKestrale.IgnoredPaths=\"[\\\"/home/al/Projects\\\"]\"\n";
@@ -148,21 +148,36 @@ TEST(UserDefaults, AnEarlierSettingsFileIsTakenOverOnceAndNeverReplacesOne) {
                   c.outcome == TakeOver::tookOver || c.outcome == TakeOver::keptCurrent ? TakeOver::keptCurrent
                                                                                        : c.outcome)
             << "a second start takes nothing over again";
+        const auto ignoredIn = [](const QString& file) {
+            const QString previous = UserDefaults::filePath();
+            UserDefaults::setFilePath(file);
+            const std::optional<QString> ignored = UserDefaults::string("Kestrale.IgnoredPaths");
+            UserDefaults::setFilePath(previous);
+            return ignored;
+        };
         if (c.outcome == TakeOver::tookOver) {
             EXPECT_EQ(readAll(current), earlierText);
-            // A plain file is moved; a dotfile manager's link and its file stay.
-            EXPECT_EQ(QFileInfo::exists(earlier), c.earlier == Earlier::link);
-            if (c.earlier == Earlier::link) EXPECT_EQ(readAll(home + "/dotfiles/Kestrale.ini"), earlierText);
-            const QString previous = UserDefaults::filePath();
-            UserDefaults::setFilePath(settled);
-            EXPECT_EQ(UserDefaults::string("Kestrale.IgnoredPaths"), QString("[\"/home/al/Projects\"]"));
-            UserDefaults::setFilePath(previous);
+            // Copied: the earlier file (a dotfile manager's link and its file too) stays.
+            EXPECT_EQ(readAll(earlier), earlierText);
+            if (c.earlier == Earlier::link) {
+                EXPECT_EQ(readAll(home + "/dotfiles/Kestrale.ini"), earlierText);
+            }
+            EXPECT_EQ(ignoredIn(settled), QString("[\"/home/al/Projects\"]"));
+        }
+        // A later start without the variable settles on ~/.config again and finds the ignore list there.
+        const XdgHomes unset = XdgHomes::resolve(home, [](const char*) { return QByteArray(); });
+        const QString settledUnset = UserDefaults::settledFilePath(home, {}, unset);
+        EXPECT_EQ(settledUnset.toStdString(), earlier.toStdString());
+        if (c.earlier == Earlier::file || c.earlier == Earlier::link) {
+            EXPECT_EQ(ignoredIn(settledUnset), QString("[\"/home/al/Projects\"]"));
         }
         if (c.current) {
             EXPECT_EQ(readAll(current), currentText);
             EXPECT_EQ(readAll(earlier), earlierText);
         }
-        if (c.outcome == TakeOver::failed) EXPECT_EQ(readAll(earlier), earlierText);
+        if (c.outcome == TakeOver::failed) {
+            EXPECT_EQ(readAll(earlier), earlierText);
+        }
         const QStringList atNewPlace = QDir(Paths::parentPath(current)).entryList(QDir::Files | QDir::Hidden | QDir::System);
         EXPECT_TRUE(atNewPlace.isEmpty() || atNewPlace == QStringList{"Kestrale.ini"})
             << "a part-written file is left: " << atNewPlace.join(", ").toStdString();

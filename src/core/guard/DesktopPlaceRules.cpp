@@ -4,6 +4,7 @@
 
 #include "core/guard/DesktopAppOwners.h"
 #include "platform/Paths.h"
+#include "platform/files/ChildListing.h"
 
 namespace DesktopPlaceRules {
 namespace {
@@ -27,6 +28,9 @@ QString childBelow(const QString& path, const QString& folder) {
     return path.mid(start, end < 0 ? -1 : end - start);
 }
 
+// `path` is `place`, lies inside it or holds it: taking `path` takes the place's files with it.
+bool meets(const QString& path, const QString& place) { return isWithin(path, place) || isWithin(place, path); }
+
 bool runs(const DesktopAppOwners::Owner& owner, const RunningAppsSnapshot& snapshot) {
     for (const QString& program : owner.programs) {
         if (snapshot.appNamesLower.contains(program)) return true;
@@ -46,7 +50,7 @@ std::optional<QString> ownerOf(const QString& path, const RunningAppsSnapshot& s
         for (const XdgHomes& home : homes) {
             if (home.home.isEmpty()) continue;
             for (const QString& place : places) {
-                if (isWithin(path, Paths::standardizedPath(home.place(place)))) return owner.name;
+                if (meets(path, Paths::standardizedPath(home.place(place)))) return owner.name;
             }
         }
     }
@@ -59,8 +63,18 @@ std::optional<QString> ownerOf(const QString& path, const RunningAppsSnapshot& s
             entry.chop(8);
             if (RunningAppGuard::runsUnderName(snapshot, entry)) return entry;
         }
-        const QString bases[] = {Paths::appending(home.home, QStringLiteral(".var/app")),
-                                 Paths::appending(home.home, QStringLiteral("snap")),
+        // The folders of Flatpaks and Snaps: one that holds them all holds a running one's folder when a
+        // child is named after something that runs. Listed only for such a folder, which is rarely an item.
+        const QString sandboxes[] = {Paths::standardizedPath(Paths::appending(home.home, QStringLiteral(".var/app"))),
+                                     Paths::standardizedPath(Paths::appending(home.home, QStringLiteral("snap")))};
+        for (const QString& sandbox : sandboxes) {
+            if (!isWithin(sandbox, path)) continue;
+            for (const QString& name : listChildNames(sandbox)) {
+                if (RunningAppGuard::runsUnderName(snapshot, name)) return name;
+            }
+        }
+        const QString bases[] = {sandboxes[0],
+                                 sandboxes[1],
                                  home.cacheHome,
                                  home.configHome,
                                  home.dataHome,

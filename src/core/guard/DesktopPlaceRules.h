@@ -11,8 +11,9 @@
 // Paths are standardised.
 namespace DesktopPlaceRules {
 
-// The owner of `path` by the places under `homes`: a program of DesktopAppOwners that runs, then a
-// running Flatpak's ~/.var/app/<id>, a running Snap's ~/snap/<name>, a desktop entry of the data home
+// The owner of `path` by the places under `homes`: a program of DesktopAppOwners that runs (`path` is,
+// lies in or holds one of its places), then a running Flatpak's ~/.var/app/<id> or a running Snap's
+// ~/snap/<name> (`path` lies in one, or holds one that is there), a desktop entry of the data home
 // whose id runs, and a folder of the cache, config, data or state home named after something that runs.
 std::optional<QString> ownerOf(const QString& path, const RunningAppGuard::RunningAppsSnapshot& snapshot,
                                const QList<XdgHomes>& homes);

@@ -37,12 +37,14 @@ RunningAppsSnapshot captureSnapshot(const QString& procRoot);
 RunningAppsSnapshot snapshotOf(const QList<RunningProcess>& processes);
 
 // The display name of the running application that owns `location`, or none. Pure apart from
-// reading the Info.plist of a ".app" location that no other rule decided.
+// reading the Info.plist of a ".app" location that no other rule decided, and listing ~/.var/app and
+// ~/snap for a location that holds them.
 //
 // Besides the original platform's places, the places of this desktop under each of `homes` (their
 // cache, config, data and state folders wherever they lie, their ~/.var/app and ~/snap): a folder of a
-// program of DesktopAppOwners while it runs, answered with its name; the ~/.var/app/<id> of a Flatpak
-// whose id runs; the ~/snap/<name> of a running Snap; a desktop entry of the data home whose id runs (or
+// program of DesktopAppOwners while it runs, what lies inside it or a folder holding it, answered with
+// its name; the ~/.var/app/<id> of a Flatpak whose id runs and the ~/snap/<name> of a running Snap, or
+// a folder holding one; a desktop entry of the data home whose id runs (or
 // names a running program); a folder of the cache, config, data or state home named after a running
 // program or desktop id (runsUnderName), answered with the folder's name; and,
 // under any home, a running executable or AppImage file or a folder holding one, answered with its

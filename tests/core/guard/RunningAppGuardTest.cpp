@@ -127,13 +127,24 @@ TEST(RunningAppGuard, DesktopPlacesBelongToTheirRunningProgram) {
         {"/h/.local/share/applications/org.example.Tool.desktop", running({"org.example.Tool"}), "org.example.Tool"},
         {"/h/.local/share/applications/foo-editor.desktop", running({}, {"foo-editor"}), "foo-editor"},
         {"/h/.local/share/applications/other.desktop", running({}, {"foo-editor"}), nullptr},
+        // A folder holding a running program's place: taking it takes the place with it.
+        {"/h/.cache", running({}, {"firefox", "chromium"}), "Firefox"},
+        {"/h/snap", running({}, {"firefox"}), "Firefox"},
+        {"/h/.config/Microsoft", running({}, {"teams"}), "Microsoft Teams"},
+        {"/h/.var/app", running({"com.slack.Slack"}), "Slack"},
+        {"/h", running({}, {"code"}), "VS Code"},
         // Another program's places, or the same names outside the desktop's folders, are nobody's.
         {"/h/.cache/chromium/Default/Cache", running({}, {"firefox"}), nullptr},
         {"/h/.cache/mozilla-old/x", running({}, {"firefox"}), nullptr},
         {"/h/Code/project/node_modules", running({}, {"code"}), nullptr},
         {"/h/Documents/mozilla/firefox", running({}, {"firefox"}), nullptr},
         {"/h/.var/app/org.example.Notes/cache", running({"org.example.Other"}), nullptr},
-        {"/h/.cache", running({}, {"firefox", "chromium"}), nullptr},
+        {"/h/.cache/thumbnails", running({}, {"firefox"}), nullptr},
+        {"/h/.config/Microsoft/Office", running({}, {"teams"}), nullptr},
+        {"/h/snap", running({}, {"chrome"}), nullptr},
+        {"/h/.cache/mozilla-old", running({}, {"firefox"}), nullptr},
+        {"/h/.cache/mozil", running({}, {"firefox"}), nullptr},
+        {"/h/.var/app", running({}, {"cursor"}), nullptr},
         // Nothing runs: nothing is busy.
         {"/h/.cache/mozilla/firefox/abc.default-release/cache2", {}, nullptr},
         {"/h/.var/app/org.mozilla.firefox/cache", {}, nullptr},
@@ -163,6 +174,7 @@ TEST(RunningAppGuard, MovedHomesAndRunningExecutables) {
         {"/h/.xdg/cache/mozilla/firefox/p/cache2", running({}, {"firefox"}), "Firefox"},
         {"/h/.xdg/config/chromium/Default/GPUCache", running({}, {"chromium"}), "Chromium"},
         {"/h/.xdg/config/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/.xdg", running({}, {"firefox"}), "Firefox"},
         // The folder that was not moved is still where the default says.
         {"/h/.local/share/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
         {"/h/Apps/Tool.AppImage", tool, "Tool.AppImage"},
@@ -180,6 +192,37 @@ TEST(RunningAppGuard, MovedHomesAndRunningExecutables) {
     }
     // Without the moved folders, the same places are nobody's: the guard looks where the home keeps them.
     EXPECT_EQ(owner(QStringLiteral("/h/.xdg/cache/mozilla/firefox/p/cache2"), running({}, {"firefox"})), std::nullopt);
+}
+
+// Any Flatpak or Snap: the folder that holds them all, or one above it, holds the running one's folder.
+TEST(RunningAppGuard, AFolderHoldingARunningFlatpakOrSnapIsBusy) {
+    HomeFixture home;
+    home.mkdir(QStringLiteral(".var/app/org.example.Notes/cache"));
+    home.mkdir(QStringLiteral(".var/app/org.example.Idle"));
+    home.mkdir(QStringLiteral("snap/notes/common"));
+    const QList<XdgHomes> homes{XdgHomes::defaultsFor(home.home())};
+    const struct {
+        const char* path;  // relative to the home
+        RunningAppsSnapshot snapshot;
+        const char* expected;
+    } cases[] = {
+        {".var/app", running({"org.example.notes"}), "org.example.Notes"},
+        {".var", running({"org.example.Notes"}), "org.example.Notes"},
+        {"snap", running({}, {"notes"}), "notes"},
+        {"", running({}, {"notes"}), "notes"},
+        // What runs has no folder there, or the item is beside the folders.
+        {".var/app", running({"org.example.Other"}, {"bash"}), nullptr},
+        {"snap", running({"org.example.Notes"}), nullptr},
+        {".var/app-old", running({"org.example.Notes"}), nullptr},
+        {".var/app/org.example.Idle", running({"org.example.Notes"}), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto got = RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(home.path(QString::fromUtf8(c.path))),
+                                                       c.snapshot, homes);
+        if (c.expected) EXPECT_EQ(got, QString::fromUtf8(c.expected));
+        else EXPECT_EQ(got, std::nullopt);
+    }
 }
 
 TEST(RunningAppGuard, ApplicationBundleIsBusyWhenItsIdentifierRuns) {
