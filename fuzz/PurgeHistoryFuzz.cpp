@@ -1,11 +1,13 @@
 // The purge history as the program finds it on disk: the history file and the journal of a purge that
-// never ended (the single journal of older versions). Loading, saving and loading again must give the same records, and a file the store cannot
-// read must never be lost (it is set aside before anything is written over it).
+// never ended (the single journal of older versions). Loading, saving and loading again must give the same
+// records (less those whose item has left the Trash), and a file the store cannot read must never be lost
+// (it is set aside before anything is written over it).
 #include <QDir>
 
 #include "FuzzScratch.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "core/history/PendingHistoryJournal.h"
+#include "platform/files/ItemExists.h"
 
 namespace {
 
@@ -41,7 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(PurgeHistoryStore::saveRecords(first, root.path()) == 0);
     FUZZ_CHECK(!PendingHistoryJournal::leftBehind(root.path()));
     const QList<PurgeHistoryRecord> second = PurgeHistoryStore::loadRecords(root.path());
-    FUZZ_CHECK(first == second);
+    // The save writes back every record it loaded, in order, except one whose item is gone from the folder
+    // its Trash entry should be in (another process emptied it): that record is no longer written.
+    QList<PurgeHistoryRecord> kept = first;
+    kept.removeIf([&second](const PurgeHistoryRecord& record) {
+        return !second.contains(record) && ItemExists::goneFromItsFolder(record.trashedURL.path());
+    });
+    FUZZ_CHECK(kept == second);
 
     // Every record the history writes comes back, whatever its names hold (noncharacters included).
     {
