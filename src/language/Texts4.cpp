@@ -3,21 +3,17 @@
 #include "core/text/DefaultLocale.h"
 #include "language/DisplayText.h"
 
-namespace {
-
-const QString& written(const Texts4& texts, AppLanguage language) {
+const QString& Texts4::written(AppLanguage language) const {
     switch (language) {
-    case AppLanguage::zhHans: return texts.zhHans;
-    case AppLanguage::zhHant: return texts.zhHant;
-    case AppLanguage::ja: return texts.ja;
+    case AppLanguage::zhHans: return zhHans;
+    case AppLanguage::zhHant: return zhHant;
+    case AppLanguage::ja: return ja;
     case AppLanguage::en: break;
     }
-    return texts.en;
+    return en;
 }
 
-}  // namespace
-
-QString Texts4::pick(AppLanguage language) const { return displayText(written(*this, language), language); }
+QString Texts4::pick(AppLanguage language) const { return displayText(written(language), language); }
 
 Texts4 Texts4::of(const LanguageTexts& texts) { return {texts.en, texts.zhHans, texts.zhHant, texts.ja}; }
 

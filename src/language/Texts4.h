@@ -16,6 +16,8 @@ struct Texts4 {
 
     // The text for `language`, through displayText().
     QString pick(AppLanguage language) const;
+    // The text for `language` exactly as written (a command's own output is shown as it printed it).
+    const QString& written(AppLanguage language) const;
 
     // The words a service kept in every language.
     static Texts4 of(const LanguageTexts& texts);

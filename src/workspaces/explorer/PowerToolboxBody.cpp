@@ -25,17 +25,6 @@
 
 namespace {
 
-// A result's detail in `language` as written: a command's own output is shown as it printed it.
-QString writtenIn(const LanguageTexts& texts, AppLanguage language) {
-    switch (language) {
-    case AppLanguage::zhHans: return texts.zhHans;
-    case AppLanguage::zhHant: return texts.zhHant;
-    case AppLanguage::ja: return texts.ja;
-    case AppLanguage::en: break;
-    }
-    return texts.en;
-}
-
 QPixmap symbolPixmap(const QString& name, const QColor& colour, qreal size) {
     return SymbolIcon::icon(name, colour, size).pixmap(int(std::ceil(SymbolIcon::extent(size))));
 }
@@ -268,7 +257,7 @@ void PowerToolboxBody::display(const std::optional<MaintenanceResult>& result, b
                                AppLanguage language, const Palette& palette) {
     // The words shown, in the window's language: a change of language shows the same result in the new one.
     const QString title = result ? Texts4::of(result->title).pick(language) : QString();
-    const QString detail = result ? writtenIn(result->detail, language) : QString();
+    const QString detail = result ? Texts4::of(result->detail).written(language) : QString();
     const QString resultKey = result ? QString::number(result->succeeded) + title + QChar(0) + detail : QString();
     if (!result) {
         banner_->setVisible(false);
