@@ -20,6 +20,7 @@
 #include "appearance/FocusRing.h"
 #include "appearance/SymbolIcon.h"
 #include "appearance/TextLine.h"
+#include "workspaces/inspector/WrappingText.h"
 #include "workspaces/shared/InspectorPathRow.h"
 #include "workspaces/shared/ListKeys.h"
 #include "workspaces/shared/WorkspaceTexts.h"
@@ -40,25 +41,6 @@ QString partName(InspectorPathPart part, AppLanguage language) {
     case InspectorPathPart::none: break;
     }
     return {};
-}
-
-// The note's lines at `width`, as the inspector's wrapping texts break them; returns their height.
-qreal layOutNote(QTextLayout& layout, const QFont& font, qreal width) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setFont(font);
-    layout.beginLayout();
-    qreal y = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(std::max<qreal>(width, 1));
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-    return y;
 }
 
 // A piece of `height` centred in the row's inner height, on whole pixels as a box layout places it.
@@ -155,7 +137,7 @@ void InspectorPathDelegate::setLook(AppLanguage language, const Palette& palette
 int InspectorPathDelegate::noteHeight(const QString& note, int width) const {
     if (note.isEmpty()) return 0;
     QTextLayout layout(note);
-    return int(std::ceil(layOutNote(layout, noteFont_, width)));
+    return int(std::ceil(WrappingText::layOutLines(layout, noteFont_, width)));
 }
 
 InspectorPathGeometry InspectorPathDelegate::geometry(const QRect& cell, const InspectorPath& path) const {
@@ -243,7 +225,7 @@ void InspectorPathDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
     if (!g.note.isEmpty()) {
         QTextLayout layout(path.note);
-        layOutNote(layout, noteFont_, g.note.width());
+        WrappingText::layOutLines(layout, noteFont_, g.note.width());
         painter->setPen(palette_.inkSecondary());
         layout.draw(painter, g.note.topLeft());
     }

@@ -13,11 +13,11 @@ WrappingText::WrappingText(const QString& text, const QFont& font, const QColor&
     setAccessibleName(text);
 }
 
-qreal WrappingText::layOut(QTextLayout& layout, qreal width) const {
+qreal WrappingText::layOutLines(QTextLayout& layout, const QFont& font, qreal width) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    layout.setFont(font_);
+    layout.setFont(font);
     layout.beginLayout();
     qreal y = 0;
     for (;;) {
@@ -33,7 +33,7 @@ qreal WrappingText::layOut(QTextLayout& layout, qreal width) const {
 
 int WrappingText::heightForWidth(int width) const {
     QTextLayout layout(text_);
-    return int(std::ceil(layOut(layout, width)));
+    return int(std::ceil(layOutLines(layout, font_, width)));
 }
 
 QSize WrappingText::sizeHint() const {
@@ -56,7 +56,7 @@ void WrappingText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(colour_);
     QTextLayout layout(text_);
-    layOut(layout, width());
+    layOutLines(layout, font_, width());
     layout.draw(&painter, QPointF(0, 0));
 }
 

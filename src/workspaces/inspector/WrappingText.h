@@ -22,12 +22,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Lays `layout` out in `font` as this text breaks its lines at `width`; returns the lines' height. A
+    // painted row that shows such a text in place of the widget breaks it the same way.
+    static qreal layOutLines(QTextLayout& layout, const QFont& font, qreal width);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    qreal layOut(QTextLayout& layout, qreal width) const;
 
     QString text_;
     QFont font_;
