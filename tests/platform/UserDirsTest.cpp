@@ -20,16 +20,19 @@ void writeFile(const QString& path, const QByteArray& content) {
 }  // namespace
 
 // The file is a shell fragment: a value is taken as a shell reads it, and only a folder strictly inside
-// the home is taken. A line whose value cannot be told for sure leaves its key out and says so.
+// the home is taken. A line whose value cannot be told for sure, or that would leave the user's folder
+// unguarded (the home, a folder above it, another user's home), leaves its key out and says so.
 TEST(UserDirs, ValuesAreReadAsTheShellReadsThemAndOnlyFoldersInsideTheHomeAreTaken) {
     const QString unclear = "(unclear)";
+    const QString notSet = "(not set)";
     const struct {
         const char* line;
-        QString path;  // empty: the key is named but left out; `unclear`: the line cannot be told
+        QString path;  // empty: turned off or outside the home; `unclear`: the line cannot be told;
+                       // `notSet`: no assignment at all
     } cases[] = {
         {"XDG_VIDEOS_DIR=\"$HOME/Vidéos\"", kHome + "/Vidéos"},
         {"XDG_VIDEOS_DIR=\"/home/al/Media/Musik\"", kHome + "/Media/Musik"},
-        {"  XDG_VIDEOS_DIR = \"$HOME/My Desk\"  # comment", kHome + "/My Desk"},
+        {"  XDG_VIDEOS_DIR=\"$HOME/My Desk\"  # comment", kHome + "/My Desk"},
         {"XDG_VIDEOS_DIR=\"$HOME/a\\\"b\"", kHome + "/a\"b"},
         {"XDG_VIDEOS_DIR=\"$HOME/a\\xb\"", kHome + "/a\\xb"},  // in double quotes the backslash stays
         {"XDG_VIDEOS_DIR=$HOME/Dokumente", kHome + "/Dokumente"},
@@ -41,15 +44,27 @@ TEST(UserDirs, ValuesAreReadAsTheShellReadsThemAndOnlyFoldersInsideTheHomeAreTak
         {"XDG_VIDEOS_DIR=$HOME/My\\ Films", kHome + "/My Films"},
         {"XDG_VIDEOS_DIR='/home/al/$x'", kHome + "/$x"},
         {"XDG_VIDEOS_DIR=~/Dokumente", kHome + "/Dokumente"},
-        {"XDG_VIDEOS_DIR=\"$HOME/Dokumente\"x", kHome + "/Dokumentex"},
-        {"XDG_VIDEOS_DIR=\"$HOME/\"", ""},  // turned off: the home itself
-        {"XDG_VIDEOS_DIR=\"$HOME\"", ""},
+        {"XDG_VIDEOS_DIR=\"$HOME/Dokumente\"x", kHome + "/Dokumente"+"x"},
+        {"XDG_VIDEOS_DIR=\"$HOME/Media/../Filme\"", kHome + "/Filme"},  // climbs, but stays inside
+        {"XDG_VIDEOS_DIR=\"$HOME/\"", ""},  // turned off, as xdg-user-dirs writes it
         {"XDG_VIDEOS_DIR=\"\"", ""},
         {"XDG_VIDEOS_DIR=", ""},
-        {"XDG_VIDEOS_DIR=\"$HOME/../bob/Pictures\"", ""},  // outside the home
-        {"XDG_VIDEOS_DIR=\"/\"", ""},
-        {"XDG_VIDEOS_DIR=\"/home/alice/Pictures\"", ""},  // a sibling, not inside
-        {"XDG_VIDEOS_DIR=${HOME}x", ""},                   // /home/alx
+        {"XDG_VIDEOS_DIR=  # nothing", ""},
+        {"XDG_VIDEOS_DIR=\"/mnt/films\"", ""},  // on another disk: outside the home
+        {"XDG_VIDEOS_DIR=/srv/media/films", ""},
+        // The home in another form, a folder above it, a place reached by climbing out of it, another
+        // user's home: each would count the user's folder as turned off.
+        {"XDG_VIDEOS_DIR=\"$HOME\"", unclear},
+        {"XDG_VIDEOS_DIR=\"$HOME/.\"", unclear},
+        {"XDG_VIDEOS_DIR=\"$HOME/..\"", unclear},
+        {"XDG_VIDEOS_DIR=\"$HOME/../otheruser\"", unclear},
+        {"XDG_VIDEOS_DIR=\"$HOME/../bob/Pictures\"", unclear},
+        {"XDG_VIDEOS_DIR=\"/\"", unclear},
+        {"XDG_VIDEOS_DIR=/home", unclear},
+        {"XDG_VIDEOS_DIR=\"${HOME}/../../etc\"", unclear},
+        {"XDG_VIDEOS_DIR=~/../x", unclear},
+        {"XDG_VIDEOS_DIR=\"/home/alice/Pictures\"", unclear},  // a sibling, not inside
+        {"XDG_VIDEOS_DIR=${HOME}x", unclear},                   // /home/alx
         {"XDG_VIDEOS_DIR=\"Pictures\"", unclear},          // relative
         {"XDG_VIDEOS_DIR='$HOME/Pictures'", unclear},      // no expansion in single quotes: relative
         {"XDG_VIDEOS_DIR=\"$HOME/$USER/Pictures\"", unclear},
@@ -63,17 +78,24 @@ TEST(UserDirs, ValuesAreReadAsTheShellReadsThemAndOnlyFoldersInsideTheHomeAreTak
         {"XDG_VIDEOS_DIR=\"$HOME/Dokumente\" trailing", unclear},
         {"XDG_VIDEOS_DIR=$HOME/Dokumente;", unclear},
         {"XDG_VIDEOS_DIR=\"$HOME/Dokumente\"\\", unclear},
+        // An empty assignment for the one command that follows: the shell's own variable stays unset.
+        {"XDG_VIDEOS_DIR= \"$HOME/Dokumente\"", unclear},
         // Other shell forms that set the key, whose value this reader does not work out.
         {"XDG_VIDEOS_DIR+=\"/Dokumente\"", unclear},
         {"readonly XDG_VIDEOS_DIR=\"$HOME/Dokumente\"", unclear},
         {"declare -x XDG_VIDEOS_DIR=\"$HOME/Dokumente\"", unclear},
         {"A=1 XDG_VIDEOS_DIR=\"$HOME/Dokumente\"", unclear},
+        // A blank before "=": a command named XDG_VIDEOS_DIR, which sets nothing.
+        {"XDG_VIDEOS_DIR =\"$HOME/Dokumente\"", notSet},
+        {"  XDG_VIDEOS_DIR\t= \"$HOME/My Desk\"  # comment", notSet},
+        {"export XDG_VIDEOS_DIR =\"$HOME/Dokumente\"", notSet},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const UserDirs::File file = UserDirs::parse(QByteArray(c.line), kHome);
         EXPECT_EQ(file.unclear, c.path == unclear);
-        EXPECT_EQ(file.entries, (c.path == unclear ? QList<UserDirs::Entry>{} : QList<UserDirs::Entry>{{"VIDEOS", c.path}}));
+        const bool none = c.path == unclear || c.path == notSet;
+        EXPECT_EQ(file.entries, (none ? QList<UserDirs::Entry>{} : QList<UserDirs::Entry>{{"VIDEOS", c.path}}));
     }
 }
 

@@ -303,6 +303,40 @@ TEST(XdgHomes, AUserDirsLineIsReadAsTheShellReadsItOrFollowsNoMovedFolder) {
     }
 }
 
+// The cache home moved onto ~/Documents: whatever user-dirs.dirs says of Documents, the cards never come to
+// offer the user's documents. A value that names the home, a folder above it, a place reached by climbing
+// out of it or another user's home leaves the user folders unknown; a folder turned off, kept elsewhere or
+// set by a line that is no assignment leaves ~/Documents guarded under its English name.
+TEST(XdgHomes, DocumentsStayGuardedWhateverUserDirsSaysOfThem) {
+    const struct {
+        const char* line;
+        Refusal cache;
+    } cases[] = {
+        {"XDG_DOCUMENTS_DIR=\"$HOME/..\"", Refusal::userDirsUnclear},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/../otheruser\"", Refusal::userDirsUnclear},
+        {"XDG_DOCUMENTS_DIR=\"/\"", Refusal::userDirsUnclear},
+        {"XDG_DOCUMENTS_DIR=\"${HOME}/../../etc\"", Refusal::userDirsUnclear},
+        {"XDG_DOCUMENTS_DIR=~/../x", Refusal::userDirsUnclear},
+        {"XDG_DOCUMENTS_DIR=\"$HOME\"", Refusal::userDirsUnclear},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/\"", Refusal::overlaps},          // turned off
+        {"XDG_DOCUMENTS_DIR=\"/mnt/papers\"", Refusal::overlaps},      // kept on another disk
+        {"XDG_DOCUMENTS_DIR =\"$HOME/Dokumente\"", Refusal::overlaps},  // no assignment for a shell
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        XdgFixture fx;
+        const QString& home = fx.home;
+        makeFolder(home + "/Documents/Steuer");
+        writeText(home + "/.config/user-dirs.dirs", QByteArray(c.line) + "\n");
+        const XdgHomes homes = XdgHomes::resolve(home, [&](const char* name) {
+            return QByteArray(name) == "XDG_CACHE_HOME" ? (home + "/Documents").toUtf8() : QByteArray();
+        });
+        EXPECT_EQ(homes.cacheHome, home + "/.cache");
+        EXPECT_EQ(homes.refused, (QList<XdgHomes::Refused>{{Folder::cache, c.cache}}));
+        if (c.cache == Refusal::overlaps) EXPECT_TRUE(homes.userFolders.contains(home + "/Documents"));
+    }
+}
+
 TEST(XdgHomes, TheProcessEnvironmentMovesTheDataHomeOnlyWithAnAbsoluteValueInsideTheHome) {
     XdgFixture fx;
     const QByteArray saved = qgetenv("XDG_DATA_HOME");

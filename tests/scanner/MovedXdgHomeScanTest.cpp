@@ -200,6 +200,12 @@ TEST(MovedXdgHomes, AScanAndCleanNeverOfferOrTouchTheUsersFolders) {
          {"XDG_CACHE_HOME=@home/Documents", "USER_DIRS_LINE=export XDG_DOCUMENTS_DIR=\"$HOME/Documents\""}},
         {"cache home on Documents, named with text after the quote",
          {"XDG_CACHE_HOME=@home/Documents", "USER_DIRS_LINE=XDG_DOCUMENTS_DIR=\"$HOME/Documents\" more"}},
+        // A file that turns Documents off, or names the home's parent for it, still leaves ~/Documents the
+        // user's: the cache home moved onto it is not followed either.
+        {"cache home on Documents, which the file turns off",
+         {"XDG_CACHE_HOME=@home/Documents", "USER_DIRS_LINE=XDG_DOCUMENTS_DIR=\"$HOME/\""}},
+        {"cache home on Documents, which the file puts above the home",
+         {"XDG_CACHE_HOME=@home/Documents", "USER_DIRS_LINE=XDG_DOCUMENTS_DIR=\"$HOME/..\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

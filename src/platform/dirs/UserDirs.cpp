@@ -99,17 +99,33 @@ std::optional<QString> shellWord(QStringView value, const QString& homePath) {
     return text;
 }
 
-// What a value that reads as `text` makes of the key's folder: the folder strictly inside the home, or
-// empty when it names the home itself (xdg-user-dirs writes "$HOME/" for a folder the user turned off; an
-// empty value comes to the same) or a folder outside it; none for a relative path, which names no folder
-// this program can know.
+// Whether `text`, an absolute path, steps up out of `home` through a ".." on its way: "$HOME/..",
+// "${HOME}/../../etc", "~/../x". Such a value was written relative to the home and names some other place.
+bool climbsOutOf(const QString& text, const QString& home) {
+    if (!text.split(u'/', Qt::SkipEmptyParts).contains(QLatin1String(".."))) return false;
+    return !Paths::isSameOrInside(Paths::standardizedPath(text), home);
+}
+
+// What a value that reads as `text` makes of the key's folder: the folder strictly inside the home; empty
+// when the folder is turned off (xdg-user-dirs writes "$HOME/" for it; an empty value comes to the same) or
+// lies elsewhere on the disk ("/mnt/music"); none when this program cannot know which folder it is: a
+// relative path, or a value that names the home without the turned-off form, a folder above the home ("/",
+// "$HOME/.."), a folder reached by climbing out of the home, or another user's home beside this one. Those
+// last would count the home or other people's files as the user's folder turned off, which guards nothing.
 std::optional<QString> folderOf(const QString& text, const QString& homePath) {
     const QString home = Paths::standardizedPath(homePath);
     if (text.isEmpty()) return QString();
     if (!text.startsWith(u'/')) return std::nullopt;
+    if (text == home + u'/') return QString();
     const QString standardized = Paths::standardizedPath(text);
-    if (standardized == home || !Paths::isSameOrInside(standardized, home)) return QString();
-    return standardized;
+    if (Paths::isSameOrInside(home, standardized)) return std::nullopt;  // the home or a folder above it
+    if (Paths::isSameOrInside(standardized, home)) return standardized;
+    if (climbsOutOf(text, home)) return std::nullopt;
+    // Beside the home lie the other users' homes (/home/bob); where the home sits right under "/" (/root),
+    // everything else is simply elsewhere.
+    const QString parent = Paths::parentPath(home);
+    if (parent != QLatin1String("/") && Paths::isSameOrInside(standardized, parent)) return std::nullopt;
+    return QString();
 }
 
 // Whether `line` holds the name of a user folder's variable: "XDG_", a name, "_DIR", not inside a longer name.
@@ -137,7 +153,12 @@ File parse(const QByteArray& text, const QString& homePath) {
             line = line.mid(7).trimmed();
         }
         const qsizetype equals = line.indexOf(u'=');
-        const QString name = equals > 0 ? line.left(equals).trimmed() : QString();
+        const QString name = equals > 0 ? line.left(equals) : QString();
+        // A shell takes "NAME=" as an assignment only with nothing between the name and "=": with a blank
+        // there, "XDG_MUSIC_DIR =x" runs a command of that name and sets nothing.
+        qsizetype nameEnd = 0;
+        while (nameEnd < name.size() && isNameChar(name[nameEnd])) ++nameEnd;
+        if (nameEnd > 0 && nameEnd < name.size() && QStringView(name).mid(nameEnd).trimmed().isEmpty()) continue;
         const QString key = name.startsWith(QLatin1String("XDG_")) && name.endsWith(QLatin1String("_DIR"))
                                 ? name.mid(4, name.size() - 8)
                                 : QString();
@@ -151,7 +172,7 @@ File parse(const QByteArray& text, const QString& homePath) {
         // apart from others: such a line names a folder this program cannot know.
         std::optional<QString> path;
         if (Paths::pathSurvivesAsText(std::string_view(rawLine.constData(), size_t(rawLine.size())))) {
-            if (const std::optional<QString> word = shellWord(QStringView(line).mid(equals + 1).trimmed(), homePath)) {
+            if (const std::optional<QString> word = shellWord(QStringView(line).mid(equals + 1), homePath)) {
                 path = folderOf(*word, homePath);
             }
         }

@@ -10,7 +10,8 @@ namespace UserDirs {
 
 struct Entry {
     QString key;   // the part between "XDG_" and "_DIR": "DESKTOP", "DOWNLOAD", "VIDEOS", ...
-    QString path;  // standardised, strictly inside the home folder; empty when the value was left out
+    QString path;  // standardised, strictly inside the home folder; empty when the folder is turned off or
+                   // lies outside the home
     bool operator==(const Entry&) const = default;
 };
 
@@ -27,14 +28,17 @@ struct File {
 
 // The entries of a user-dirs.dirs text. The file is a shell fragment (xdg-user-dir sources it), so a
 // value is read as a shell reads one word: quoted or not, with $HOME, ${HOME} or a leading ~ for the
-// home, backslash escapes, and "export" before the line; blanks and a comment may follow. A value that
-// names the home itself (xdg-user-dirs writes "$HOME/" for a folder the user turned off), is empty or lies
-// outside the home keeps its key with an empty path, so a hand-edited file can never point the program at
-// "/" or at another user's files, and a folder the user turned off is not replaced by a guess. A line for
+// home, backslash escapes, and "export" before the line; blanks and a comment may follow. A line with a
+// blank between the name and "=" is no assignment for a shell and is passed over. A value of the form
+// xdg-user-dirs writes for a folder the user turned off ("$HOME/"), an empty one, or a folder elsewhere on
+// the disk ("/mnt/music") keeps its key with an empty path, so the program is never pointed outside the
+// home. A value that names the home in another form ("$HOME"), a folder above it ("/", "$HOME/.."), a
+// folder reached by climbing out of the home ("${HOME}/../../etc", "~/../x") or another user's home
+// beside it ("$HOME/../bob") would leave the user's real folder unguarded as "turned off": like a line for
 // an XDG_..._DIR key whose value cannot be told for sure (another variable, a command, a relative path, a
-// quote left open, more words after it, a NUL byte or bytes that are no text) is passed over (its folder
-// keeps what an earlier line or the English default gives it) and makes the file `unclear`, as does any
-// other line with an "=" that names such a variable ("XDG_MUSIC_DIR+=...", "readonly XDG_MUSIC_DIR=...").
+// quote left open, more words after it, a NUL byte or bytes that are no text), it is passed over (its
+// folder keeps what an earlier line or the English default gives it) and makes the file `unclear`, as does
+// any other line with an "=" that names such a variable ("XDG_MUSIC_DIR+=...", "readonly XDG_MUSIC_DIR=...").
 // Other lines are passed over.
 File parse(const QByteArray& text, const QString& homePath);
 

@@ -123,7 +123,8 @@ XdgHomes XdgHomes::defaultsFor(const QString& home) {
 namespace {
 
 // The user folders of one config home: the file's entries, and the folders they make, the standard ones
-// at their English names under the home when the file leaves them out (a folder it turned off is none).
+// at their English names under the home when the file leaves them out, turns them off or keeps them
+// outside the home.
 struct UserFolders {
     UserDirs::File file;
     QStringList folders;
@@ -138,8 +139,11 @@ UserFolders userFoldersOf(const QString& home, const QString& configHome) {
         if (!path.isEmpty() && !folders.contains(path)) folders.append(path);
     };
     for (const auto& [key, english] : standardUserFolders) {
-        add(Paths::standardizedPath(
-            UserDirs::folderFor(result.file.entries, QString::fromLatin1(key), home, QString::fromLatin1(english))));
+        const QString named =
+            UserDirs::folderFor(result.file.entries, QString::fromLatin1(key), home, QString::fromLatin1(english));
+        // A folder turned off or kept outside the home leaves its English name behind, where the user's
+        // files may well still be: that folder stays guarded.
+        add(Paths::standardizedPath(named.isEmpty() ? Paths::appending(home, QString::fromLatin1(english)) : named));
     }
     for (const UserDirs::Entry& entry : result.file.entries) add(entry.path);
     return result;
