@@ -64,8 +64,9 @@ QByteArray encodeLine(const PurgeHistoryRecord& record, LineKind kind) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
-// Whether the item of an unconfirmed intent reached the Trash: something is at the place it was to get.
-bool landed(const PurgeHistoryRecord& record) { return ItemExists::at(record.trashedURL.toLocalFile()); }
+// Whether the item of an unconfirmed intent reached the Trash: something is at the place it was to get
+// (its URL's path, the one form every look at the Trash uses).
+bool landed(const PurgeHistoryRecord& record) { return ItemExists::at(record.trashedURL.path()); }
 
 // Every non-empty line ended by a newline; text after the last newline is a write cut short.
 QList<QByteArray> completeLines(const QByteArray& content) {
@@ -315,8 +316,9 @@ LeftBehindJournals::LeftBehindJournals(const QString& root) {
             if (taken.contains(record.id)) continue;
             if (line.kind == LineKind::pending && !confirmed.contains(record.id) && !landed(record)) continue;
             // Emptied from the Trash or put back since it was moved (by whatever process): it can bring
-            // nothing back.
-            if (gone(record.trashedURL.toLocalFile())) continue;
+            // nothing back. Looked for by the URL's path, as the save, the restore and the emptying look for
+            // it: a record whose address has a host part is then kept or dropped alike by load and save.
+            if (gone(record.trashedURL.path())) continue;
             taken.insert(record.id);
             auto batch = std::find_if(ofJournal.begin(), ofJournal.end(),
                                       [&](const Batch& b) { return b.id == record.batchID; });

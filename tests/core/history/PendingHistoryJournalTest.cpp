@@ -197,6 +197,28 @@ TEST(PendingHistoryJournal, AnIntentNeverConfirmedBecomesARecordOnlyWhenItsItemI
         << "intent lines are lines the journal can read";
 }
 
+// A record whose Trash address carries a host part ("file://otherhost/...") is looked for where every other
+// look at the disk looks for it: the load keeps exactly what the next save writes.
+TEST(PendingHistoryJournal, ARecordWithAHostInItsTrashAddressIsLookedAtOneWayByLoadAndSave) {
+    QTemporaryDir root;
+    const QString trashFiles = root.path() + "/Trash/files";
+    ASSERT_TRUE(QDir().mkpath(trashFiles));
+    QList<PurgeHistoryRecord> records;
+    for (const QString& id : {QStringLiteral("1a"), QStringLiteral("1b")}) {
+        PurgeHistoryRecord r = record(id);
+        r.trashedURL = QUrl::fromLocalFile(trashFiles + "/" + id);
+        r.trashedURL.setHost(QStringLiteral("otherhost"));
+        records.append(r);
+    }
+    HomeFixture::writeBytes(trashFiles + "/1a", "x");  // 1b's item was emptied from the Trash
+    leftBehindJournal(root.path(), records);
+
+    const QList<PurgeHistoryRecord> loaded = PurgeHistoryStore::loadRecords(root.path());
+    EXPECT_EQ(ids(loaded), (QStringList{"1a"}));
+    ASSERT_EQ(PurgeHistoryStore::saveRecords(loaded, root.path()), 0);
+    EXPECT_EQ(PurgeHistoryStore::loadRecords(root.path()), loaded);
+}
+
 TEST(PendingHistoryJournal, APipeAtTheJournalsPlaceNeitherHangsTheStartNorTakesRecords) {
     HomeFixture home;
     QDir().mkpath(home.dataHome() + "/Kestrale");
