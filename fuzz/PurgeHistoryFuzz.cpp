@@ -46,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The save writes back every record it loaded, in order, except one whose item is gone from the folder
     // its Trash entry should be in (another process emptied it): that record is no longer written.
     QList<PurgeHistoryRecord> kept = first;
-    kept.removeIf([&second](const PurgeHistoryRecord& record) {
-        return !second.contains(record) && ItemExists::goneFromItsFolder(record.trashedURL.path());
+    ItemExists::GoneFromFolders gone;
+    kept.removeIf([&second, &gone](const PurgeHistoryRecord& record) {
+        return !second.contains(record) && gone(record.trashedURL.path());
     });
     FUZZ_CHECK(kept == second);
 

@@ -28,8 +28,6 @@ bool isFolder(const QString& path) {
 
 }  // namespace
 
-bool goneFromItsFolder(const QString& path) { return missing(path) && isFolder(Paths::parentPath(path)); }
-
 bool GoneFromFolders::operator()(const QString& path) {
     if (!missing(path)) return false;
     const QString folder = Paths::parentPath(path);

@@ -11,13 +11,11 @@ namespace ItemExists {
 // False when lstat fails for any reason (nothing there, or a parent that cannot be searched).
 bool at(const QString& path);
 
-// True only when the folder that holds `path` is there and has nothing under its name (lstat of the path
-// fails with ENOENT while its parent is a folder). A missing parent (a volume that is not mounted, a Trash
-// not made yet) or any other failure tells nothing, and gives false.
-bool goneFromItsFolder(const QString& path);
-
-// goneFromItsFolder for many paths, each folder looked at once: for one pass over a list, since a folder
-// that comes or goes meanwhile is not seen again.
+// Whether an item has gone from its folder: true only when the folder that holds `path` is there and has
+// nothing under its name (lstat of the path fails with ENOENT while its parent is a folder). A missing
+// parent (a volume that is not mounted, a Trash not made yet) or any other failure tells nothing, and
+// gives false. Each folder is looked at once per object: use one for one pass over a list, since a
+// folder that comes or goes meanwhile is not seen again.
 class GoneFromFolders {
 public:
     bool operator()(const QString& path);
