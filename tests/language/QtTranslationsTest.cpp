@@ -29,7 +29,14 @@ QString cancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"
 TEST_F(QtTranslationsTest, QtsWordsFollowTheWindowsLanguageAndLeaveWithEnglish) {
     const QString folder = QtTranslations::defaultFolder();
     if (!QFileInfo::exists(folder + QStringLiteral("/qtbase_ja.qm"))) {
-        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed in " << folder.toStdString();
+        // scripts/install-deps.sh installs them, so a missing file is a broken setup, not a reason to pass.
+        // Only a machine that says so on purpose may go without them.
+        if (qEnvironmentVariableIsSet("KESTRALE_WITHOUT_QT_TRANSLATIONS")) {
+            GTEST_SKIP() << "Qt's translations are not installed in " << folder.toStdString()
+                         << " and KESTRALE_WITHOUT_QT_TRANSLATIONS is set";
+        }
+        FAIL() << "Qt's translations (qt6-translations-l10n, which scripts/install-deps.sh installs) are missing in "
+               << folder.toStdString() << "; set KESTRALE_WITHOUT_QT_TRANSLATIONS=1 to run without them";
     }
     AppSettings& settings = AppSettings::shared();
     settings.setLanguageRaw(QStringLiteral("en"));

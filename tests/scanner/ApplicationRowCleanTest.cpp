@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThreadPool>
+#include <functional>
 
 #include "DesktopHomeFixture.h"
 #include "ScannerTestSupport.h"
@@ -104,42 +105,52 @@ TEST(ApplicationRowClean, ProfileDataBesideTheCardsPlacesStaysWhenTheRowIsCleane
 }
 
 // With the Trash off, a folder of the row that was replaced since the scan holds something the scan never
-// saw: it is left where it is and counted, while the row's other folders go.
-TEST(ApplicationRowClean, AFolderReplacedSinceTheScanIsLeftWithTheTrashOff) {
-    enum class Replacement { madeAgain, renamedIntoPlace };
-    for (const Replacement how : {Replacement::madeAgain, Replacement::renamedIntoPlace}) {
-        SCOPED_TRACE(how == Replacement::madeAgain ? "removed and made again" : "renamed into place");
-        ChromiumHome h;
-        const QString replaced = h.home.path(".cache/chromium/Crashpad");
-        const QString unchanged = h.home.path(".cache/chromium/Default/Storage");
-        fillAt(replaced + "/reports/r1", 70);
-        fillAt(unchanged + "/ext/s", 70);
-        auto scanner = h.scanned();
-        scanner->setMoveToTrashByDefault(false);
-        selectChromiumOnly(*scanner);
-        ASSERT_TRUE(chromiumRow(*scanner)->orphanURLs.contains(QUrl::fromLocalFile(replaced)));
+// saw: it is left where it is and counted, while the row's other folders go. `replace` puts the new folder
+// in place of the scanned one (it may skip the test).
+namespace {
+void expectReplacedFolderLeftWithTheTrashOff(const std::function<void(HomeFixture&, const QString&)>& replace) {
+    ChromiumHome h;
+    const QString replaced = h.home.path(".cache/chromium/Crashpad");
+    const QString unchanged = h.home.path(".cache/chromium/Default/Storage");
+    fillAt(replaced + "/reports/r1", 70);
+    fillAt(unchanged + "/ext/s", 70);
+    auto scanner = h.scanned();
+    scanner->setMoveToTrashByDefault(false);
+    selectChromiumOnly(*scanner);
+    ASSERT_TRUE(chromiumRow(*scanner)->orphanURLs.contains(QUrl::fromLocalFile(replaced)));
 
-        if (how == Replacement::madeAgain) {
-            const auto before = SeenIdentity::examine(QFile::encodeName(replaced));
-            ASSERT_EQ(RemoveTree::remove(replaced), 0);
-            h.home.writeFile(".cache/chromium/Crashpad/new.dmp", QByteArray("written after the scan"));
-            if (!before || !before->bornNs) {
-                GTEST_SKIP() << "this file system keeps no birth times: a folder made again may look the same";
-            }
-        } else {
-            h.home.writeFile(".cache/chromium/Crashpad.new/new.dmp", QByteArray("written after the scan"));
-            ASSERT_EQ(RemoveTree::remove(replaced), 0);
-            ASSERT_TRUE(QDir().rename(h.home.path(".cache/chromium/Crashpad.new"), replaced));
+    replace(h.home, replaced);
+    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
+
+    scanner->uninstallSelectedApps(true);
+    ASSERT_TRUE(spinUntil([&] { return !scanner->isPurgingAnimation(); }, 60000));
+    EXPECT_EQ(readAll(replaced + "/new.dmp"), QByteArray("written after the scan"));
+    EXPECT_FALSE(existsNoFollow(unchanged));
+    ASSERT_TRUE(scanner->lastCleaningBanner().has_value());
+    EXPECT_EQ(scanner->lastCleaningBanner()->changedCount, 1);
+    QThreadPool::globalInstance()->waitForDone();
+}
+}  // namespace
+
+// Removed and made again under the same name: only a file system that keeps birth times can tell it apart.
+TEST(ApplicationRowClean, AFolderMadeAgainSinceTheScanIsLeftWithTheTrashOff) {
+    expectReplacedFolderLeftWithTheTrashOff([](HomeFixture& home, const QString& replaced) {
+        const auto before = SeenIdentity::examine(QFile::encodeName(replaced));
+        ASSERT_EQ(RemoveTree::remove(replaced), 0);
+        home.writeFile(".cache/chromium/Crashpad/new.dmp", QByteArray("written after the scan"));
+        if (!before || !before->bornNs) {
+            GTEST_SKIP() << "this file system keeps no birth times: a folder made again may look the same";
         }
+    });
+}
 
-        scanner->uninstallSelectedApps(true);
-        ASSERT_TRUE(spinUntil([&] { return !scanner->isPurgingAnimation(); }, 60000));
-        EXPECT_EQ(readAll(replaced + "/new.dmp"), QByteArray("written after the scan"));
-        EXPECT_FALSE(existsNoFollow(unchanged));
-        ASSERT_TRUE(scanner->lastCleaningBanner().has_value());
-        EXPECT_EQ(scanner->lastCleaningBanner()->changedCount, 1);
-        QThreadPool::globalInstance()->waitForDone();
-    }
+// Another folder renamed into place has another inode: this needs no birth times, and runs everywhere.
+TEST(ApplicationRowClean, AFolderRenamedIntoPlaceSinceTheScanIsLeftWithTheTrashOff) {
+    expectReplacedFolderLeftWithTheTrashOff([](HomeFixture& home, const QString& replaced) {
+        home.writeFile(".cache/chromium/Crashpad.new/new.dmp", QByteArray("written after the scan"));
+        ASSERT_EQ(RemoveTree::remove(replaced), 0);
+        ASSERT_TRUE(QDir().rename(home.path(".cache/chromium/Crashpad.new"), replaced));
+    });
 }
 
 // A card place the user ignored lies in the cache folder: the row neither lists nor counts it, and it

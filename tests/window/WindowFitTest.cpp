@@ -142,6 +142,25 @@ QStringList wordsCutWithoutEllipsis(QWidget& window) {
 // enough for them, the subtitle below the title; every title in one font size. Where the window is too
 // low for further lines (`textsWhole` false) a title or subtitle may show one line cut with an ellipsis,
 // its first half kept and its whole text in its tooltip.
+// Waits until the window has laid out what it was last given: the sidebar has fitted its tabs' texts to
+// the height it has, and no widget of the window moved or changed size in the last turn of the event loop.
+bool layoutSettled(Journey& j) {
+    QList<QRect> last;
+    bool first = true;
+    return spinUntil(
+        [&] {
+            QList<QRect> now;
+            for (const QWidget* widget : j.window->findChildren<QWidget*>()) {
+                now << (widget->isVisible() ? QRect(widget->mapTo(j.window.get(), QPoint()), widget->size()) : QRect());
+            }
+            const bool still = !first && now == last;
+            first = false;
+            last = std::move(now);
+            return still && j.sidebar().tabTextsSettled();
+        },
+        10000);
+}
+
 QStringList sidebarTitlesCut(QWidget& window, bool textsWhole = true) {
     QStringList cut;
     std::optional<qreal> titleSize;
@@ -303,7 +322,7 @@ void checkEveryCase(Journey& j, const QList<Workspace>& workspaces, const QStrin
                 j.workspace<DevAndDuplicatesWorkspace>(workspace)->clonesPill()->click();
             }
             // The sidebar fits its subtitles to the height it was given once it has laid out its tabs.
-            for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
+            ASSERT_TRUE(layoutSettled(j));
             const QString where = QStringLiteral("%1 %2x%3 %4")
                                       .arg(QString::fromLatin1(c.language))
                                       .arg(c.size.width())
@@ -610,7 +629,7 @@ TEST(WindowFit, NamesShowWholeOrKeepWhatTellsThemApart) {
                 j.open(Workspace::oneClickSafe);
                 j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{*browsers}));
                 // The sidebar fits its texts to the height it was given once it has laid out its tabs.
-                for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
+                ASSERT_TRUE(layoutSettled(j));
                 // A wide window shows the browser, the profile and the folder of every row whole.
                 const bool wide = size.width() >= 1600;
                 const std::string where = QStringLiteral("%1 %2 %3x%4")

@@ -1,5 +1,7 @@
 #include "window/sidebar/TrustSidebar.h"
 
+#include <algorithm>
+
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -151,6 +153,12 @@ void TrustSidebar::fitTabTexts() {
     // Whole words first; once the column has laid the tabs out with them, event() takes them back to one
     // line each if the column is then short of height.
     for (SidebarTab* tab : tabs_) tab->setTextsWrap(true);
+}
+
+bool TrustSidebar::tabTextsSettled() const {
+    if (tabTextsFitPending_) return false;
+    if (!layout() || layout()->minimumSize().height() <= height()) return true;
+    return std::none_of(tabs_.cbegin(), tabs_.cend(), [](const SidebarTab* tab) { return tab->textsWrap(); });
 }
 
 bool TrustSidebar::event(QEvent* event) {

@@ -31,6 +31,9 @@ public:
     RoundedPanel* safetyButton() const { return safety_; }
     QString safetyTitleText() const;
     SidebarStatusBlock* statusBlock() const { return status_; }
+    // Whether the tabs' texts are fitted to the column as it is now: no fit waits, and where the column is
+    // short of height for wrapped texts, every tab shows one line each.
+    bool tabTextsSettled() const;
     // The popover while the window asks for it; none otherwise.
     SafetyWhiteListPopover* safetyPopover() const { return popover_; }
 
