@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "platform/BackgroundPools.h"
 #include "platform/FreedMemory.h"
 #include "platform/RealHome.h"
 #include "platform/instance/SingleInstance.h"
@@ -38,24 +39,30 @@ int main(int argc, char** argv) {
     // One program per user: a second start only asks the running one for a window.
     SingleInstance instance(SingleInstance::defaultSocketPath());
     if (instance.role() == SingleInstance::Role::handedOn) return instance.acknowledged() ? 0 : 1;
-    KestraleApplication app;
-    QObject::connect(&instance, &SingleInstance::windowRequested, &app, [&app] { app.openWindow(); });
+    int code = 0;
+    {
+        KestraleApplication app;
+        QObject::connect(&instance, &SingleInstance::windowRequested, &app, [&app] { app.openWindow(); });
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) == 0) {
-        auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &application);
-        QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
-            char byte = 0;
-            [[maybe_unused]] ssize_t got = ::read(quitPipe[0], &byte, 1);
-            QApplication::quit();
-        });
-        struct sigaction action = {};
-        action.sa_handler = requestQuit;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, nullptr);
-        ::sigaction(SIGINT, &action, nullptr);
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) == 0) {
+            auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &application);
+            QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
+                char byte = 0;
+                [[maybe_unused]] ssize_t got = ::read(quitPipe[0], &byte, 1);
+                QApplication::quit();
+            });
+            struct sigaction action = {};
+            action.sa_handler = requestQuit;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            ::sigaction(SIGTERM, &action, nullptr);
+            ::sigaction(SIGINT, &action, nullptr);
+        }
+
+        app.openWindow();
+        code = QApplication::exec();
     }
-
-    app.openWindow();
-    return QApplication::exec();
+    // The windows are gone; their workers end now, while Qt and ICU still have everything they use.
+    BackgroundPools::finishAll();
+    return code;
 }

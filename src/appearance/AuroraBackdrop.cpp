@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "appearance/Opacity.h"
+#include "platform/BackgroundPools.h"
 
 QList<AuroraDisc> auroraDiscs(const Palette& palette) {
     const bool dark = palette.isDark();
@@ -76,11 +77,7 @@ void AuroraBackdrop::renderAhead(const QSize& size) {
     const QSize pixels = (QSizeF(size) * dpr).toSize();
     if (pixels.isEmpty()) return;
     // A thread of the backdrop's own: the shared pool is busy with the scan the window starts meanwhile.
-    static QThreadPool* const renderer = [] {
-        auto* pool = new QThreadPool;  // lives until the process ends, like the walk helpers
-        pool->setMaxThreadCount(1);
-        return pool;
-    }();
+    static QThreadPool* const renderer = BackgroundPools::make(1);
     aheadMode_ = palette_.mode;
     aheadPixels_ = pixels;
     aheadDpr_ = dpr;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "platform/BackgroundPools.h"
 #include "platform/StoredRoots.h"
 
 int main(int argc, char** argv) {
@@ -14,5 +15,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A test's workers may still run (a compile it started, a listing it dropped): they end before the
+    // application and the statics they use go.
+    BackgroundPools::finishAll();
+    return result;
 }

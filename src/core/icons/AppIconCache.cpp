@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMetaObject>
 
+#include "platform/BackgroundPools.h"
 #include "platform/Cancellation.h"
 #include "platform/icons/IconRaster.h"
 #include "platform_ui/icons/DesktopFileIconRenderer.h"
@@ -13,11 +14,7 @@ AppIconCache& AppIconCache::shared() {
     // through the application's image plugins, so they stop while the application object still exists.
     static AppIconCache* instance = [] {
         auto* made = new AppIconCache(desktopFileIconRenderer());
-        qAddPostRoutine([] {
-            AppIconCache& cache = AppIconCache::shared();
-            cache.stop_.request_stop();
-            cache.pool_.waitForDone();
-        });
+        BackgroundPools::adopt(&made->pool_, [made] { made->stop_.request_stop(); });
         return made;
     }();
     return *instance;

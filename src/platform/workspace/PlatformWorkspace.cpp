@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <functional>
 
+#include "platform/BackgroundPools.h"
 #include "platform/Paths.h"
 
 namespace PlatformWorkspace {
@@ -18,8 +19,7 @@ namespace {
 // quits is finished first (the bus call gives up after 3 s), before the bus goes away.
 QThreadPool& desktopQueue() {
     static QThreadPool* const queue = [] {
-        auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(1);
+        QThreadPool* pool = BackgroundPools::make(1);
         if (QCoreApplication* app = QCoreApplication::instance()) {
             QObject::connect(app, &QCoreApplication::aboutToQuit, pool, [pool] { pool->waitForDone(); });
         }

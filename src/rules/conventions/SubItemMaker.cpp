@@ -8,6 +8,7 @@
 
 #include "core/measure/DirectoryMeasure.h"
 #include "core/text/DefaultLocale.h"
+#include "platform/BackgroundPools.h"
 #include "platform/Cancellation.h"
 #include "platform/UsableCores.h"
 #include "rules/conventions/SafetyVocabulary.h"
@@ -19,11 +20,7 @@ constexpr qint64 bytesPerMiB = 1'048'576;
 // one: the card phase itself runs on a global pool thread, and a blocking map waits without lending a
 // hand, so it must never wait for threads that are all busy waiting the same way.
 QThreadPool& candidatePool() {
-    static QThreadPool* const pool = [] {
-        auto* created = new QThreadPool;  // lives until the process ends, like the walk helpers
-        created->setMaxThreadCount(static_cast<int>(usableCores()));
-        return created;
-    }();
+    static QThreadPool* const pool = BackgroundPools::make(static_cast<int>(usableCores()));
     return *pool;
 }
 
