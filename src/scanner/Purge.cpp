@@ -35,8 +35,6 @@ PurgeSkipRules::Context StorageScanner::purgeRules() const {
     PurgeSkipRules::Context rules;
     rules.trashDir = PlatformTrash(environment_.dataHome).trashDir();
     rules.homeFolders = {Paths::standardizedPath(homeURL_.path()), RealHome::path()};
-    // The program's own data (the purge history) is kept like the Trash.
-    rules.protectedFolders = {Paths::appending(environment_.dataHome, QStringLiteral("Kestrale"))};
     rules.lockedOriginalPaths = lockedOriginalPaths();
     // The applications' places of the real home where this desktop keeps them, and those of a scanned
     // folder at their defaults (it has no variables of its own; nothing is read from disk here).
@@ -44,6 +42,13 @@ PurgeSkipRules::Context StorageScanner::purgeRules() const {
     const QString scanned = Paths::standardizedPath(homeURL_.toLocalFile());
     if (!real.home.isEmpty()) rules.desktopHomes.append(real);
     if (real.home != scanned) rules.desktopHomes.append(XdgHomes::defaultsFor(scanned));
+    // The program's own files (its history, its settings wherever they lie) are kept like the Trash.
+    rules.protectedFolders = {Paths::appending(environment_.dataHome, QStringLiteral("Kestrale"))};
+    for (const XdgHomes& homes : rules.desktopHomes) {
+        for (const QString& own : homes.ownFolders) {
+            if (!rules.protectedFolders.contains(own)) rules.protectedFolders.append(own);
+        }
+    }
     return rules;
 }
 

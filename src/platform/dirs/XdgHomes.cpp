@@ -1,5 +1,7 @@
 #include "platform/dirs/XdgHomes.h"
 
+#include "platform/UserDefaults.h"
+
 #include <fcntl.h>
 
 #include <QFile>
@@ -113,10 +115,30 @@ QString XdgHomes::place(const QString& relative) const {
 
 QString XdgHomes::folder(Folder which) const { return slot(*this, which); }
 
+namespace {
+
+// The folders the program keeps its own files in under `homes`, the settings folder first at the place
+// `configHomeVariable` gives it. The names are those UserDefaults and the history store use.
+QStringList ownFoldersOf(const XdgHomes& homes, const QByteArray& configHomeVariable) {
+    QStringList folders;
+    if (homes.home.isEmpty()) return folders;
+    const auto add = [&folders](const QString& folder) {
+        const QString standardized = Paths::standardizedPath(folder);
+        if (!standardized.isEmpty() && !folders.contains(standardized)) folders.append(standardized);
+    };
+    add(Paths::parentPath(UserDefaults::filePathFor(homes.home, configHomeVariable)));
+    add(Paths::parentPath(UserDefaults::earlierFilePathFor(homes)));
+    add(Paths::appending(homes.dataHome, QStringLiteral("Kestrale")));
+    return folders;
+}
+
+}  // namespace
+
 XdgHomes XdgHomes::defaultsFor(const QString& home) {
     XdgHomes homes;
     homes.home = home;
     for (Folder which : allFolders) slot(homes, which) = defaultFolder(home, which);
+    homes.ownFolders = ownFoldersOf(homes, {});
     return homes;
 }
 
@@ -188,6 +210,7 @@ XdgHomes XdgHomes::resolve(const QString& givenHome, const std::function<QByteAr
     const auto settle = [&](const UserFolders& of) {
         homes.userFolders = of.folders;
         homes.userDirs = of.file.entries;
+        homes.ownFolders = ownFoldersOf(homes, getenv ? getenv(variableName(Folder::config)) : QByteArray());
         for (Folder which : allFolders) {
             if (refusals[size_t(which)]) homes.refused.append({which, *refusals[size_t(which)]});
         }

@@ -43,6 +43,10 @@ struct XdgHomes {
     QList<Refused> refused;   // the variables that were set and not followed, in Folder order
     QStringList userFolders;  // the user folders (Desktop, Downloads, ...) of the config home, standardised
     QList<UserDirs::Entry> userDirs;  // what user-dirs.dirs of the config home names, key by key
+    // The program's own folders where this home keeps them: its settings folder (wherever $XDG_CONFIG_HOME
+    // puts it, also inside a folder the program cleans, and where earlier versions kept it) and the folder
+    // of its purge history in the data home. Never offered, never removed, nor anything that holds them.
+    QStringList ownFolders;
 
     // The four folders at their defaults under `home` (a folder scanned as home has no variables of its
     // own); no user folders, nothing read from disk.

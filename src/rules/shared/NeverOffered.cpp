@@ -55,6 +55,10 @@ bool isNeverOffered(const QString& path, const XdgHomes& homes) {
     for (const char* place : dataHomePlaces) {
         if (Paths::overlaps(standardized, Paths::appending(dataHome, QString::fromUtf8(place)))) return true;
     }
+    // The program's own settings and history, wherever they lie (a settings home may lie in the cache home).
+    for (const QString& own : homes.ownFolders) {
+        if (Paths::overlaps(standardized, own)) return true;
+    }
     for (const QString* folder : {&homes.cacheHome, &homes.configHome, &homes.dataHome, &homes.stateHome}) {
         if (folder->isEmpty()) continue;
         const QString base = Paths::standardizedPath(*folder);

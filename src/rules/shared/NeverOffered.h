@@ -16,7 +16,8 @@ namespace ExtendedRulesEngine {
 bool isNeverOffered(const QString& path, const QString& home);
 
 // The same for a home whose desktop folders may lie elsewhere: besides the places above, the Trash and
-// keyrings of the data home, and each of the four XDG folders itself (or a folder holding it); the name
+// keyrings of the data home, the program's own folders (XdgHomes::ownFolders) and each of the four XDG
+// folders itself (or a folder holding either); the name
 // test applies below each XDG folder as it does below the home, so a folder moved out of the home is
 // guarded exactly as it is inside it.
 bool isNeverOffered(const QString& path, const XdgHomes& homes);
