@@ -62,6 +62,19 @@ QSet<QUrl> StorageScanner::purgeRefusals(const QList<QUrl>& urls) const {
     return refused;
 }
 
+QFuture<QSet<QUrl>> StorageScanner::refusalsNow(const QList<QUrl>& urls) const {
+    PurgeSkipRules::Context rules = purgeRules();
+    rules.exists = ItemExists::at;
+    return ::runOff(std::stop_token{}, [rules = std::move(rules), urls, captureRunning = environment_.captureRunningApps]() mutable {
+        if (captureRunning) rules.running = captureRunning();
+        QSet<QUrl> refused;
+        for (const QUrl& url : urls) {
+            if (PurgeSkipRules::skipReason(url, rules)) refused.insert(url);
+        }
+        return refused;
+    });
+}
+
 void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
                                              std::function<void(QSet<QString>)> onItemCleaned) {
     if (items.isEmpty() || isPurgingAnimation_ || isScanning_) return;

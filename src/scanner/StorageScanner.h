@@ -180,6 +180,10 @@ public:
     // application, which may quit, does not count. Path checks only: safe on the main thread.
     // Those of `urls` a purge would refuse, with the rules built once.
     QSet<QUrl> purgeRefusals(const QList<QUrl>& urls) const;
+    // Those of `urls` a purge started now would leave alone for any reason, a running application that
+    // uses one included: the same rules, with the running applications read from /proc on a worker. For a
+    // step that must come only once nothing will be refused (stopping a unit before its files go).
+    QFuture<QSet<QUrl>> refusalsNow(const QList<QUrl>& urls) const;
     void executeAnimatedPurge(QList<PurgeItem> items, QString label,
                               std::function<void(QSet<QString>)> onItemCleaned);
 

@@ -24,6 +24,8 @@
 #include "core/ignore/IgnoreListManager.h"
 #include "core/text/DiskFormat.h"
 #include "explorer/model/ExplorerModel.h"
+#include "explorer/model/MaintenanceCommands.h"
+#include "platform/WhenFinished.h"
 #include "language/AppSettings.h"
 #include "language/DisplayText.h"
 #include "language/Texts4.h"
@@ -306,6 +308,33 @@ void MainView::trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QStrin
 }
 
 void MainView::trashGroupFromExplorer(const QList<PurgeItem>& items, const QString& label) {
+    removeFromExplorer(items, label, {});
+}
+
+void MainView::trashUnitFromExplorer(const QList<PurgeItem>& items, const QString& label, const LaunchAgentEntry& unit) {
+    if (!scanner_ || !explorer_ || items.isEmpty()) return;
+    // A request that cannot start now says so, and nothing is stopped: the unit keeps running as it was.
+    if (scanner_->isScanning() || scanner_->isPurgingAnimation()) {
+        return explorer_->cannotRemoveUnitNow(unit, MaintenanceCommands::cleaningRunsDetail());
+    }
+    if (explorer_->isRunningMaintenance()) {
+        return explorer_->cannotRemoveUnitNow(unit, MaintenanceCommands::anotherCommandRunsDetail());
+    }
+    removeFromExplorer(items, label, [this, unit](std::function<void()> removal) {
+        if (!explorer_) return;
+        // Anything that started meanwhile holds the removal back as it would have at the click.
+        if (scanner_ && (scanner_->isScanning() || scanner_->isPurgingAnimation())) {
+            return explorer_->cannotRemoveUnitNow(unit, MaintenanceCommands::cleaningRunsDetail());
+        }
+        explorer_->stopUserUnit(unit, std::move(removal));
+    }, [this, unit] {
+        // Part of a unit moved would leave it half removed (enabled without its file, or the reverse).
+        if (explorer_) explorer_->cannotRemoveUnitNow(unit, MaintenanceCommands::unitKeptDetail());
+    });
+}
+
+void MainView::removeFromExplorer(const QList<PurgeItem>& items, const QString& label, BeforeRemoval beforeRemoval,
+                                  std::function<void()> refused) {
     if (!scanner_ || items.isEmpty()) return;
     const auto trash = [this, items, label] {
         if (!scanner_) return;
@@ -313,6 +342,19 @@ void MainView::trashGroupFromExplorer(const QList<PurgeItem>& items, const QStri
             if (!explorer_) return;
             explorer_->browseFolder(explorer_->currentRootURL());
             explorer_->refreshLaunchAgents();
+        });
+    };
+    const auto remove = [this, items, trash, beforeRemoval, refused] {
+        if (!beforeRemoval) return trash();
+        // The step before the removal comes only once nothing will be refused.
+        QList<QUrl> urls;
+        for (const PurgeItem& item : items) urls << item.url;
+        whenFinished(this, scanner_->refusalsNow(urls), [trash, beforeRemoval, refused](const QFuture<QSet<QUrl>>& done) {
+            if (done.resultCount() == 0 || !done.result().isEmpty()) {
+                if (refused) refused();
+                return;
+            }
+            beforeRemoval(trash);
         });
     };
     // A permanent delete is never one click: the user confirms it like every other one. The purge decides
@@ -326,9 +368,9 @@ void MainView::trashGroupFromExplorer(const QList<PurgeItem>& items, const QStri
         bytes += std::max<qint64>(item.sizeBytes, 0);
         forGood = forGood || PurgeWorker::deletesForGood(item.url.path(), purge);
     }
-    if (!forGood) return trash();
+    if (!forGood) return remove();
     const CleanConfirmationTexts texts = cleanConfirmationTexts(false, int(items.size()), bytes, language());
-    setPendingConfirmation(PendingConfirmation(texts.title, texts.message, texts.confirmButtonTitle, true, trash));
+    setPendingConfirmation(PendingConfirmation(texts.title, texts.message, texts.confirmButtonTitle, true, remove));
 }
 
 void MainView::followRestoredItems(const QStringList& paths) {

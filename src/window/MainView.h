@@ -3,10 +3,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "clean/purge/PurgeItem.h"
+#include "explorer/values/LaunchAgentEntry.h"
 #include "language/AppLanguage.h"
 #include "window/CleanTriggerLogic.h"
 #include "window/MainViewEnvironment.h"
@@ -94,6 +96,11 @@ public:
     void trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& label);
     // The same for several items as one batch labelled `label`: one Undo brings them all back.
     void trashGroupFromExplorer(const QList<PurgeItem>& items, const QString& label);
+    // A user unit's files as one batch: the unit is stopped (when it runs) only once the removal will
+    // happen: after the question with the Trash off is answered yes, and when the purge's rules, the
+    // running applications included, refuse none of them. While a scan, a clean or another power-tools
+    // command runs, nothing starts and the power tools say so.
+    void trashUnitFromExplorer(const QList<PurgeItem>& items, const QString& label, const LaunchAgentEntry& unit);
     // The explorer's preview button: closes the preview of this file, or opens it.
     void toggleQuickLookFromExplorer(const QUrl& url);
 
@@ -154,6 +161,14 @@ private:
     void refreshLayers();
     // After a restore or an undo: the explorer's startup list, and its folder when it shows one of `paths`.
     void followRestoredItems(const QStringList& paths);
+    // The explorer's removal of `items`: asks first when any would be deleted for good. With no
+    // `beforeRemoval` the removal then runs at once, whatever the purge's rules would refuse: the purge
+    // itself says what it left. With one, the rules (the running applications included) are asked first:
+    // when they refuse none of the items, `beforeRemoval` runs, given the removal to run when it is done;
+    // when they refuse any, nothing moves and `refused` runs.
+    using BeforeRemoval = std::function<void(std::function<void()> removal)>;
+    void removeFromExplorer(const QList<PurgeItem>& items, const QString& label, BeforeRemoval beforeRemoval,
+                            std::function<void()> refused = {});
 
     MainViewEnvironment environment_;
     MainViewState state_;

@@ -205,6 +205,12 @@ void MainViewHost::trashGroupFromExplorer(const QList<std::pair<QUrl, qint64>>& 
     for (const auto& [url, sizeBytes] : items) batch << PurgeItem{url, sizeBytes, Paths::lastPathComponent(url.path())};
     window_.trashGroupFromExplorer(batch, label);
 }
+void MainViewHost::trashUnitFromExplorer(const QList<std::pair<QUrl, qint64>>& items, const QString& label,
+                                         const LaunchAgentEntry& unit) {
+    QList<PurgeItem> batch;
+    for (const auto& [url, sizeBytes] : items) batch << PurgeItem{url, sizeBytes, Paths::lastPathComponent(url.path())};
+    window_.trashUnitFromExplorer(batch, label, unit);
+}
 void MainViewHost::askToConfirm(PendingConfirmation confirmation) {
     window_.setPendingConfirmation(std::move(confirmation));
 }

@@ -75,6 +75,8 @@ public:
     ExplorerModel* explorer() const override;
     void trashFromExplorer(const QUrl& url, qint64 sizeBytes, const QString& name) override;
     void trashGroupFromExplorer(const QList<std::pair<QUrl, qint64>>& items, const QString& label) override;
+    void trashUnitFromExplorer(const QList<std::pair<QUrl, qint64>>& items, const QString& label,
+                               const LaunchAgentEntry& unit) override;
     void askToConfirm(PendingConfirmation confirmation) override;
     QString trashRootPath() const override;
     QSet<QUrl> purgeRefusals(const QList<QUrl>& urls) const override;

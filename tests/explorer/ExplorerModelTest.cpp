@@ -78,6 +78,7 @@ struct FakeEngine {
         QStringList arguments;
         LanguageTexts title;
         std::shared_ptr<QPromise<MaintenanceResult>> promise;
+        int deadlineMs = -1;
     };
     std::vector<Run> runs;
     QStringList executables;  // Docker candidates that pass the executable test
@@ -142,10 +143,11 @@ struct FakeEngine {
             entry.label = home.toLocalFile();
             return QList<LaunchAgentEntry>{entry};
         };
-        s.runShellMaintenance = [this](const QString& exe, const QStringList& args, const LanguageTexts& title) {
+        s.runShellMaintenance = [this](const QString& exe, const QStringList& args, const LanguageTexts& title,
+                                       int deadlineMs) {
             auto promise = std::make_shared<QPromise<MaintenanceResult>>();
             promise->start();
-            runs.push_back({exe, args, title, promise});
+            runs.push_back({exe, args, title, promise, deadlineMs});
             return promise->future();
         };
         s.dockerCandidates = {"/c/one", "/c/two", "/c/three"};
@@ -243,6 +245,11 @@ TEST(ExplorerModel, AListingStillRunningWhenTheModelGoesIsDropped) {
         ASSERT_TRUE(spinUntil([&] { return engine.listingCalls() == 1; }));
     }
     engine.open("/slow");
+    // The worker notices the stop once the gate opens; on a busy machine that takes a while.
+    EXPECT_TRUE(spinUntil([&] {
+        QMutexLocker lock(&engine.mutex);
+        return !engine.stoppedFolders.isEmpty();
+    }));
     settle();  // nothing is delivered to the destroyed model
     QMutexLocker lock(&engine.mutex);
     EXPECT_EQ(engine.stoppedFolders, QStringList{"/slow"});
@@ -488,6 +495,7 @@ TEST(ExplorerModel, AUserUnitSeenRunningIsStoppedBeforeItsFilesGo) {
     EXPECT_EQ(engine.runs[0].executable, "/usr/bin/systemctl");
     EXPECT_EQ(engine.runs[0].arguments, (QStringList{"--user", "stop", "--", "sync.service"}));
     EXPECT_EQ(engine.runs[0].title.chosen(), "Stopped sync.service");
+    EXPECT_EQ(engine.runs[0].deadlineMs, MaintenanceCommands::kUnitStopDeadlineMs) << "a hanging systemctl is killed";
     EXPECT_EQ(trashed, 0) << "the files wait for the command";
     finish(engine.runs[0], "Failed to stop sync.service: Access denied", false);
     ASSERT_TRUE(spinUntil([&] { return trashed == 1; }));
@@ -508,6 +516,29 @@ TEST(ExplorerModel, AUserUnitSeenRunningIsStoppedBeforeItsFilesGo) {
     EXPECT_EQ(engine.runs.size(), 1u);
     EXPECT_EQ(trashed, 4);
     EXPECT_FALSE(model.maintenanceResult());
+}
+
+// While another command runs (a Docker prune can take minutes), a unit's stop starts nothing, its removal
+// does not go on, and the result says so at once; the running command's own result replaces it.
+TEST(ExplorerModel, WhileAnotherCommandRunsAUnitIsNotStoppedAndTheResultSaysSo) {
+    FakeEngine engine;
+    engine.executables = {"/usr/bin/systemctl", "/c/one"};
+    ExplorerModel model(engine.services());
+    model.runDockerPrune();
+    ASSERT_EQ(engine.runs.size(), 1u);
+    EXPECT_EQ(engine.runs[0].deadlineMs, -1) << "a prune may take as long as it takes";
+    int trashed = 0;
+    model.stopUserUnit(userUnit("sync.service", true), [&] { ++trashed; });
+    EXPECT_EQ(engine.runs.size(), 1u);
+    EXPECT_EQ(trashed, 0);
+    ASSERT_TRUE(model.maintenanceResult());
+    EXPECT_EQ(model.maintenanceResult()->title.chosen(), "Did not remove sync.service");
+    EXPECT_EQ(model.maintenanceResult()->detail.chosen(), "Another command is still running. Try again when it has finished.");
+    EXPECT_FALSE(model.maintenanceResult()->succeeded);
+    finish(engine.runs[0], "Total reclaimed space: 0B", true);
+    ASSERT_TRUE(spinUntil([&] { return !model.isRunningMaintenance(); }));
+    EXPECT_EQ(model.maintenanceResult()->detail.chosen(), "Total reclaimed space: 0B");
+    EXPECT_EQ(trashed, 0);
 }
 
 // A unit's name is its file's name in the home. One that systemctl would take as an option (or that is

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/types.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,6 +117,28 @@ TEST(ShellMaintenance, AChildWritingMegabytesCompletes) {
         QStringLiteral("Title"));
     EXPECT_EQ(result.detail.chosen(), QString(240, u'o'));
     EXPECT_TRUE(result.succeeded);
+}
+
+// A command given a deadline that it outlives (a systemctl stuck on the bus) is killed, not waited for:
+// the result fails and says so, and the child is gone. One that ends in time reads as without one.
+TEST(ShellMaintenance, AChildPastItsDeadlineIsKilledAndTheResultSaysSo) {
+    QTemporaryDir dir;
+    const QString pidFile = dir.path() + "/pid";
+    const MaintenanceResult late = runShellMaintenanceBlocking(
+        "/bin/sh", {"-c", "echo $$ > \"$0\"; exec sleep 60", pidFile}, QStringLiteral("Title"), 300);
+    EXPECT_FALSE(late.succeeded);
+    EXPECT_EQ(late.title.chosen(), "Title");
+    EXPECT_EQ(late.detail.chosen(), "sh did not finish within 1 s and was stopped");
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const pid_t child = pid.readAll().trimmed().toInt();
+    ASSERT_GT(child, 0);
+    EXPECT_NE(::kill(child, 0), 0) << "the child still runs";
+
+    const MaintenanceResult inTime =
+        runShellMaintenanceBlocking("/bin/sh", {"-c", "echo done"}, QStringLiteral("Title"), 60'000);
+    EXPECT_TRUE(inTime.succeeded);
+    EXPECT_EQ(inTime.detail.chosen(), "done");
 }
 
 TEST(ShellMaintenance, TheAsyncFormHandsBackTheSameResult) {

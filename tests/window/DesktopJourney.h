@@ -48,7 +48,7 @@ struct DesktopJourney : Journey {
             };
             services.isExecutableFile = [](const QString& path) { return path == QLatin1String("/usr/bin/systemctl"); };
             services.runShellMaintenance = [this](const QString& executable, const QStringList& arguments,
-                                                  const LanguageTexts& title) {
+                                                  const LanguageTexts& title, int) {
                 commandsRun << (QStringList{executable} + arguments);
                 return QtFuture::makeReadyFuture(MaintenanceResult{title, QStringLiteral("Completed successfully"), true});
             };

@@ -519,7 +519,7 @@ TEST(ExplorerWorkspaceView, TheDockerPruneAsksFirstWithCancelAsTheDefault) {
             services.dockerCandidates = {QStringLiteral("/opt/fake/docker")};
             services.isExecutableFile = [](const QString& path) { return path == QLatin1String("/opt/fake/docker"); };
             services.runShellMaintenance = [&runs](const QString& executable, const QStringList& arguments,
-                                                   const LanguageTexts& title) {
+                                                   const LanguageTexts& title, int) {
                 runs << (QStringList{executable} + arguments);
                 return QtFuture::makeReadyFuture(MaintenanceResult{title, QStringLiteral("Total reclaimed space: 0B"), true});
             };

@@ -49,8 +49,17 @@ MaintenanceResult maintenanceResultFromOutput(const LanguageTexts& title, const 
             true};
 }
 
+LanguageTexts pastDeadlineDetail(const QString& executable, int deadlineMs) {
+    const QString name = executable.mid(executable.lastIndexOf(u'/') + 1);
+    const QString seconds = Decimal::text((deadlineMs + 999) / 1000);
+    return LanguageTexts(name + QStringLiteral(" did not finish within ") + seconds + QStringLiteral(" s and was stopped"),
+                         name + QStringLiteral(" 未在 ") + seconds + QStringLiteral(" 秒内完成，已被终止"),
+                         name + QStringLiteral(" 未在 ") + seconds + QStringLiteral(" 秒內完成，已被終止"),
+                         name + QStringLiteral(" が ") + seconds + QStringLiteral(" 秒以内に終わらなかったため停止しました"));
+}
+
 MaintenanceResult runShellMaintenanceBlocking(const QString& executable, const QStringList& arguments,
-                                                 const LanguageTexts& title) {
+                                                 const LanguageTexts& title, int deadlineMs) {
     QProcess process;
     process.setProgram(executable);
     process.setArguments(arguments);
@@ -66,7 +75,13 @@ MaintenanceResult runShellMaintenanceBlocking(const QString& executable, const Q
     if (!process.waitForStarted(-1)) return {title, process.errorString(), false};
 
     // QProcess drains both pipes while it waits, so a child writing megabytes cannot stall.
-    process.waitForFinished(-1);
+    if (!process.waitForFinished(deadlineMs < 0 ? -1 : deadlineMs) && process.state() != QProcess::NotRunning) {
+        // A command that hangs (a stop job that never ends, a bus that does not answer) must not hold the
+        // power tools, nor what waits for it, for good.
+        process.kill();
+        process.waitForFinished(-1);
+        return {title, pastDeadlineDetail(executable, deadlineMs), false};
+    }
     const QByteArray standardOutput = process.readAllStandardOutput();
     const QByteArray standardError = process.readAllStandardError();
     // A child killed by a signal reports the signal number as its status, never 0.
@@ -76,9 +91,9 @@ MaintenanceResult runShellMaintenanceBlocking(const QString& executable, const Q
 }
 
 QFuture<MaintenanceResult> runShellMaintenance(const QString& executable, const QStringList& arguments,
-                                                  const LanguageTexts& title) {
-    return QtConcurrent::run([executable, arguments, title] {
-        return runShellMaintenanceBlocking(executable, arguments, title);
+                                                  const LanguageTexts& title, int deadlineMs) {
+    return QtConcurrent::run([executable, arguments, title, deadlineMs] {
+        return runShellMaintenanceBlocking(executable, arguments, title, deadlineMs);
     });
 }
 

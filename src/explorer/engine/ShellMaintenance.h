@@ -20,12 +20,17 @@ inline constexpr int kMaintenanceDetailLength = 240;
 // program's environment but the fixed search path, an empty standard input, and each output stream
 // read to its end. Blocks until the child has exited. Never fails: a child that cannot be started
 // gives its start error as the detail, with `succeeded` false. `title` comes back unchanged.
+// With a deadline (milliseconds; negative: none), a child still running then is killed, and the result
+// fails and says that it did not finish in time.
 MaintenanceResult runShellMaintenanceBlocking(const QString& executable, const QStringList& arguments,
-                                                 const LanguageTexts& title);
+                                                 const LanguageTexts& title, int deadlineMs = -1);
 
 // The same on a pool thread; the caller continues with QFuture::then and is never blocked.
 QFuture<MaintenanceResult> runShellMaintenance(const QString& executable, const QStringList& arguments,
-                                                  const LanguageTexts& title);
+                                                  const LanguageTexts& title, int deadlineMs = -1);
+
+// The detail of a command killed at its deadline of `deadlineMs`, in every language.
+LanguageTexts pastDeadlineDetail(const QString& executable, int deadlineMs);
 
 // The result for a child's output streams and exit status: each stream decoded as strict UTF-8 (a
 // stream that is not valid UTF-8 counts as empty), joined as stdout, line feed, stderr and trimmed;

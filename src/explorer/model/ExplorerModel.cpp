@@ -103,9 +103,9 @@ bool ExplorerModel::findsDocker() const {
 }
 
 void ExplorerModel::stopUserUnit(const LaunchAgentEntry& unit, std::function<void()> then) {
-    if (isRunningMaintenance_) return;
     // A unit whose name is not one is never stopped, and so never removed either.
     if (unit.kind != StartupKind::userUnit || !CommandOperandNames::isUnitName(unit.label)) return;
+    if (isRunningMaintenance_) return cannotRemoveUnitNow(unit, MaintenanceCommands::anotherCommandRunsDetail());
     // Only a unit seen running has anything to stop; "stopping" any other would report a failure for nothing.
     const bool running = unit.runningKnown && unit.isRunning;
     const auto command = running ? MaintenanceCommands::stopUserUnit(unit.label, services_.isExecutableFile) : std::nullopt;
@@ -114,7 +114,13 @@ void ExplorerModel::stopUserUnit(const LaunchAgentEntry& unit, std::function<voi
         return;
     }
     runTool(command->executable, command->arguments, MaintenanceCommands::stopUnitTitle(unit.label),
-            MaintenanceCommands::stopUnitFailedTitle(unit.label), std::move(then), QStringList{unit.id} + unit.enableLinks);
+            MaintenanceCommands::stopUnitFailedTitle(unit.label), std::move(then), QStringList{unit.id} + unit.enableLinks,
+            MaintenanceCommands::kUnitStopDeadlineMs);
+}
+
+void ExplorerModel::cannotRemoveUnitNow(const LaunchAgentEntry& unit, const LanguageTexts& why) {
+    // Shown at once, also while another command runs; that command's result replaces it when it ends.
+    setMaintenanceResult({MaintenanceCommands::unitNotRemovedTitle(unit.label), why, false});
 }
 
 void ExplorerModel::forgetResultAbout(const QStringList& paths) {
@@ -131,13 +137,14 @@ void ExplorerModel::forgetResultAbout(const QStringList& paths) {
 }
 
 void ExplorerModel::runTool(const QString& executable, const QStringList& arguments, const LanguageTexts& title,
-                            const LanguageTexts& failedTitle, std::function<void()> then, QStringList subjects) {
+                            const LanguageTexts& failedTitle, std::function<void()> then, QStringList subjects,
+                            int deadlineMs) {
     if (isRunningMaintenance_) return;
     isRunningMaintenance_ = true;
     emit isRunningMaintenanceChanged();
     emit changed();
 
-    whenFinished(this, services_.runShellMaintenance(executable, arguments, title),
+    whenFinished(this, services_.runShellMaintenance(executable, arguments, title, deadlineMs),
                  [this, failedTitle, then = std::move(then),
                   subjects = std::move(subjects)](const QFuture<MaintenanceResult>& done) {
                      isRunningMaintenance_ = false;

@@ -65,12 +65,16 @@ public:
     void runDNSFlush();
     // Whether the Docker tool is there to run (runDockerPrune() otherwise only reports that it is missing).
     bool findsDocker() const;
-    // Before a user unit's file and enable links go to the Trash: a unit seen running is stopped with
-    // `systemctl --user stop -- <unit>` (an argument list, never a shell), whose outcome shows as the
+    // Before a user unit's file and enable links go to the Trash, once nothing stands in the way of their
+    // removal: a unit seen running is stopped with `systemctl --user stop -- <unit>` (an argument list,
+    // never a shell, killed after MaintenanceCommands::kUnitStopDeadlineMs), whose outcome shows as the
     // result; then `then` runs, also when the stop failed or systemctl is missing, and at once for a unit
-    // not seen running. While another command runs, or for an entry that is no user unit of a well-formed
-    // name, nothing happens.
+    // not seen running. While another command runs nothing is stopped and `then` does not run: the result
+    // says so (see cannotRemoveUnitNow). For an entry that is no user unit of a well-formed name nothing
+    // happens.
     void stopUserUnit(const LaunchAgentEntry& unit, std::function<void()> then);
+    // Says in the result that the removal of `unit` asked for could not start now, and `why`.
+    void cannotRemoveUnitNow(const LaunchAgentEntry& unit, const LanguageTexts& why);
     // Takes the result away when it is about one of `paths` (a unit stopped before its files left): once
     // they are back, it no longer says what is so.
     void forgetResultAbout(const QStringList& paths);
@@ -89,8 +93,10 @@ signals:
 private:
     // `title` names the done command; `failedTitle` replaces it when the command fails.
     // `subjects`: the files the result is about.
+    // `deadlineMs`: how long the command may run before it is killed (negative: as long as it takes).
     void runTool(const QString& executable, const QStringList& arguments, const LanguageTexts& title,
-                 const LanguageTexts& failedTitle, std::function<void()> then = {}, QStringList subjects = {});
+                 const LanguageTexts& failedTitle, std::function<void()> then = {}, QStringList subjects = {},
+                 int deadlineMs = -1);
     void setMaintenanceResult(MaintenanceResult result, QStringList subjects = {});
 
     ExplorerServices services_;

@@ -24,8 +24,8 @@ ExplorerServices ExplorerServices::platform() {
                                     StartupEntries::cgroupUnitActivity());
     };
     services.runShellMaintenance = [](const QString& executable, const QStringList& arguments,
-                                     const LanguageTexts& title) {
-        return ExplorerEngine::runShellMaintenance(executable, arguments, title);
+                                     const LanguageTexts& title, int deadlineMs) {
+        return ExplorerEngine::runShellMaintenance(executable, arguments, title, deadlineMs);
     };
     services.dockerCandidates = MaintenanceCommands::defaultDockerCandidates();
     services.isExecutableFile = &MaintenanceCommands::isExecutableFile;

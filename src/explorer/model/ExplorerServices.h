@@ -20,9 +20,10 @@ struct ExplorerServices {
     std::function<ExplorerEngine::DirectoryInspection(const QUrl& dir, int maxEntries)> inspectDirectory;
     // Run on a worker thread: the launch agents of the home, then its autostart entries and user units.
     std::function<QList<LaunchAgentEntry>(const QUrl& home)> scanLaunchAgents;
-    // Starts one command and returns at once.
+    // Starts one command and returns at once; one still running after `deadlineMs` (negative: no deadline)
+    // is killed and fails.
     std::function<QFuture<MaintenanceResult>(const QString& executable, const QStringList& arguments,
-                                                const LanguageTexts& title)>
+                                                const LanguageTexts& title, int deadlineMs)>
         runShellMaintenance;
     // Where the Docker tool is looked for, in order, and the test for an executable file.
     QStringList dockerCandidates;

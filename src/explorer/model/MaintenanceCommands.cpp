@@ -72,6 +72,32 @@ LanguageTexts stopUnitFailedTitle(const QString& unitName) {
                          QStringLiteral("未能停止 ") + unitName, unitName + QStringLiteral(" を停止できませんでした"));
 }
 
+LanguageTexts unitNotRemovedTitle(const QString& unitName) {
+    return LanguageTexts(QStringLiteral("Did not remove ") + unitName, QStringLiteral("未移除 ") + unitName,
+                         QStringLiteral("未移除 ") + unitName, unitName + QStringLiteral(" を削除しませんでした"));
+}
+
+LanguageTexts anotherCommandRunsDetail() {
+    return LanguageTexts(QStringLiteral("Another command is still running. Try again when it has finished."),
+                         QStringLiteral("另一个命令仍在运行。请在它完成后再试。"),
+                         QStringLiteral("另一個命令仍在執行。請在它完成後再試。"),
+                         QStringLiteral("別のコマンドがまだ実行中です。終わってからもう一度お試しください。"));
+}
+
+LanguageTexts cleaningRunsDetail() {
+    return LanguageTexts(QStringLiteral("A scan or a clean is still running. Try again when it has finished."),
+                         QStringLiteral("扫描或清理仍在进行。请在它完成后再试。"),
+                         QStringLiteral("掃描或清理仍在進行。請在它完成後再試。"),
+                         QStringLiteral("スキャンまたはクリーンアップがまだ実行中です。終わってからもう一度お試しください。"));
+}
+
+LanguageTexts unitKeptDetail() {
+    return LanguageTexts(QStringLiteral("A running program uses its files, or they are protected. Nothing was stopped or moved."),
+                         QStringLiteral("有正在运行的程序在使用它的文件，或这些文件受保护。未停止或移动任何内容。"),
+                         QStringLiteral("有正在執行的程式在使用它的檔案，或這些檔案受保護。未停止或移動任何內容。"),
+                         QStringLiteral("実行中のプログラムがそのファイルを使用しているか、ファイルが保護されています。何も停止・移動していません。"));
+}
+
 LanguageTexts dnsMissingDetail() {
     return LanguageTexts(QStringLiteral("resolvectl is not installed; it comes with the systemd-resolved package. Nothing was run."),
               QStringLiteral("未安装 resolvectl，它由 systemd-resolved 软件包提供。未运行任何命令。"),

@@ -47,6 +47,18 @@ std::optional<Command> stopUserUnit(const QString& unitName, const std::function
 // The result's title when the unit stopped, and when it did not.
 LanguageTexts stopUnitTitle(const QString& unitName);
 LanguageTexts stopUnitFailedTitle(const QString& unitName);
+// How long `systemctl --user stop` may take before it is killed and the stop counts as failed. A unit's
+// own stop normally takes a moment; a systemctl that has not answered by then is stuck on the bus or
+// waiting for a unit that will not end, and the power tools must not wait on it for good.
+inline constexpr int kUnitStopDeadlineMs = 30'000;
+// The result's title when a unit's removal was asked for but could not start now (nothing was stopped
+// or removed), and why: another command of the power tools runs, or a scan or a clean runs.
+LanguageTexts unitNotRemovedTitle(const QString& unitName);
+LanguageTexts anotherCommandRunsDetail();
+LanguageTexts cleaningRunsDetail();
+// Why a unit's removal did not start: a part of it is in use by a running program or kept by the safety
+// rules, so nothing was stopped or moved.
+LanguageTexts unitKeptDetail();
 
 // The confirm button of the folder chooser.
 QString inspectFolderButton();

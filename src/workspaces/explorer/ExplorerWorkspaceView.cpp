@@ -141,15 +141,12 @@ ExplorerWorkspaceView::ExplorerWorkspaceView(WorkspaceHost& host, QWidget* paren
                 ExplorerModel* model = explorer();
                 const auto unit = model ? ExplorerViewLogic::userUnitAt(model->launchAgents(), url) : std::nullopt;
                 if (!unit) return host_.trashFromExplorer(url, sizeBytes, name);
-                // A unit seen running is stopped first; its file then leaves with its enable links, in one
-                // batch, so that one Undo brings it back as it was: enabled.
+                // Its file leaves with its enable links, in one batch, so that one Undo brings it back as it
+                // was: enabled. The window stops a running unit once the removal will happen.
                 QList<std::pair<QUrl, qint64>> items{{url, sizeBytes}};
                 for (const QString& link : unit->enableLinks) items.append({QUrl::fromLocalFile(link), 0});
                 const QString label = items.size() == 1 ? name : ExplorerTexts::unitFilesLabel(name, host_.language());
-                QPointer<ExplorerWorkspaceView> self(this);
-                model->stopUserUnit(*unit, [self, items, label] {
-                    if (self) self->host_.trashGroupFromExplorer(items, label);
-                });
+                host_.trashUnitFromExplorer(items, label, *unit);
             });
 
     connect(&host_, &WorkspaceHost::scannerReady, this, [this] {

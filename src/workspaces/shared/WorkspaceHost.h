@@ -12,6 +12,7 @@
 #include "appearance/WindowLook.h"
 #include "core/confirm/PendingConfirmation.h"
 #include "core/models/Models.h"
+#include "explorer/values/LaunchAgentEntry.h"
 #include "language/AppLanguage.h"
 #include "platform/dirs/XdgHomes.h"
 #include "core/models/ResultLists.h"
@@ -125,6 +126,14 @@ public:
     // brings them all back. Each item: its location and size.
     virtual void trashGroupFromExplorer(const QList<std::pair<QUrl, qint64>>& items, const QString& label) {
         Q_UNUSED(items) Q_UNUSED(label)
+    }
+    // A user unit's file and its enable links, as one batch named `label` like trashGroupFromExplorer: once
+    // the removal will happen (the user answered any question, and nothing of it would be refused), the
+    // unit is stopped when it runs, and then its files go. A removal that cannot start now starts nothing
+    // and the power tools say why.
+    virtual void trashUnitFromExplorer(const QList<std::pair<QUrl, qint64>>& items, const QString& label,
+                                       const LaunchAgentEntry& unit) {
+        Q_UNUSED(items) Q_UNUSED(label) Q_UNUSED(unit)
     }
     // Asks the user `confirmation`'s question in the window's own dialog; its action runs only on yes. A host
     // without a window asks nobody and runs nothing.
