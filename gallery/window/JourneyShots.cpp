@@ -270,8 +270,8 @@ void drawPowerToolQuestionsAndFailures(const QString& dir) {
             return path == QLatin1String("/usr/bin/systemctl") || path == QLatin1String("/usr/bin/docker");
         };
         services.runShellMaintenance = [runOthers](const QString& executable, const QStringList& arguments,
-                                                   const LanguageTexts& title) {
-            if (!executable.endsWith(QLatin1String("/docker"))) return runOthers(executable, arguments, title);
+                                                   const LanguageTexts& title, int deadlineMs) {
+            if (!executable.endsWith(QLatin1String("/docker"))) return runOthers(executable, arguments, title, deadlineMs);
             return QtFuture::makeReadyFuture(MaintenanceResult{
                 title,
                 QStringLiteral("Error response from daemon: a prune operation is already running; failed to remove "
