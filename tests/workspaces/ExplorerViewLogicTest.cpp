@@ -219,8 +219,9 @@ TEST(ExplorerViewLogic, UserFoldersComeFromTheHomesUserDirsFile) {
     EXPECT_TRUE(folders.contains(home + "/Vidéos"));
     EXPECT_FALSE(folders.contains(home + "/Videos"));
     EXPECT_TRUE(folders.contains(home + "/Documents"));  // left out of the file: its default name
-    EXPECT_FALSE(folders.contains(home + "/Music"));     // turned off
+    EXPECT_TRUE(folders.contains(home + "/Music"));      // turned off: its English name stays guarded
     EXPECT_FALSE(folders.contains("/etc"));
+    EXPECT_TRUE(folders.contains(home + "/Pictures"));   // kept outside the home: the same
     EXPECT_FALSE(folders.contains(home));
     EXPECT_TRUE(folders.contains(home + "/.local/share"));
     EXPECT_TRUE(userFolderPaths(home + "/missing").contains(home + "/missing/Downloads"));
