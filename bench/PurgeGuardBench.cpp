@@ -1,7 +1,8 @@
 // Times the rules a purge tests every item against, the running-application guard among them, with a
 // desktop's worth of processes running (a few hundred, browsers and editors among them) and the items
 // spread over the places the cards and application rows offer. Runs n items and then 2n: the time per
-// item stays the same (the rules do not grow with the batch). Nothing is read from disk.
+// item stays the same (the rules do not grow with the batch). Nothing is read from disk but the listing of
+// the few folders of the (absent) bench home that gathering the running applications' places looks at.
 // Usage: bench_PurgeGuardBench [items, default 20000] [processes, default 400] [rounds, default 3]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -48,12 +49,14 @@ QList<QUrl> items(int count) {
     return out;
 }
 
+// As a purge does it: the places the running applications hold are gathered once, inside the time.
 double timeRules(const QList<QUrl>& urls, const PurgeSkipRules::Context& context, int* busy) {
     QElapsedTimer timer;
     timer.start();
+    const PurgeSkipRules::Context prepared = PurgeSkipRules::withBusyPlaces(context);
     int skipped = 0;
     for (const QUrl& url : urls) {
-        if (PurgeSkipRules::skipReason(url, context)) ++skipped;
+        if (PurgeSkipRules::skipReason(url, prepared)) ++skipped;
     }
     *busy = skipped;
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;

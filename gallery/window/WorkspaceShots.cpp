@@ -59,10 +59,16 @@ void drawCacheAndMediaWorkspaces(const QString& dir) {
     }
 }
 
-// The developer workspace (both sub-tabs) and the app workspace on sample lists, in both appearances, in
-// English and in Simplified Chinese; and the app workspace with no application.
+// The developer workspace (both sub-tabs) and the app workspace on sample lists (one application running),
+// in both appearances, in English and in Simplified Chinese; and the app workspace with no application.
 void drawDeveloperAndAppWorkspaces(const QString& dir) {
     SampleWindow w;
+    // One application runs: its row says so and cannot be ticked.
+    QList<InstalledAppItem> apps = w.scanner()->installedApps();
+    need(!apps.isEmpty(), QStringLiteral("the sample applications are missing"));
+    apps[0].runningApp = apps[0].name;
+    apps[0].isSelected = false;
+    ScannerTestAccess(*w.scanner()).setInstalledApps(apps);
     for (const char* appearance : {"obsidian", "dawn"}) {
         for (const char* language : {"en", "zh-Hans"}) {
             AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));

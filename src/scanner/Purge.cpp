@@ -159,6 +159,8 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
                  base = historyBase_, lookup = environment_.trashTopDirLookup](int) mutable {
         // The running applications are read from /proc here, not on the main thread.
         if (captureRunning) job.rules.running = captureRunning();
+        // What the running applications hold is gathered once here, not again for every item.
+        job.rules = PurgeSkipRules::withBusyPlaces(std::move(job.rules));
         // The Trash with the volume Trash folders of the history, found here: that examines the disk.
         SystemPurgeFileOps ops{historyTrash(dataHome, lookup, history)};
         PendingHistoryJournal journal(dataHome);

@@ -79,8 +79,20 @@ void StorageScanner::uninstallSelectedApps(bool cleanOrphansOnly) {
         if (!isPurgingAnimation() && !isScanning()) runRemovalCommands(commands);
         return;
     }
-    submitPurgeBatch(batch, label, [cleanOrphansOnly, commands](StorageScanner& s, const QSet<QString>& cleaned) {
+    // The paths of each application's parts in the batch: one the purge left whole (it ran) keeps its
+    // installation too.
+    QHash<QString, QStringList> partsByApp;
+    for (const PurgeItem& item : batch.items) {
+        if (!item.applicationId.isEmpty()) partsByApp[item.applicationId].append(item.url.path());
+    }
+    submitPurgeBatch(batch, label, [cleanOrphansOnly, asked = commands, partsByApp](StorageScanner& s, const QSet<QString>& cleaned) {
         s.pruneCleanedApps(cleaned, cleanOrphansOnly);
+        QList<PurgeBatches::RemovalCommand> commands = asked;
+        commands.removeIf([&](const PurgeBatches::RemovalCommand& command) {
+            const auto parts = partsByApp.constFind(command.appId);
+            return parts != partsByApp.cend() &&
+                   std::none_of(parts->cbegin(), parts->cend(), [&](const QString& path) { return cleaned.contains(path); });
+        });
         // Its data is in the Trash; now Flatpak removes the application itself, once the purge has
         // published its own banner, which the command's outcome then extends.
         if (commands.isEmpty()) return;

@@ -84,6 +84,8 @@ TEST(PurgeBatches, AppBatch) {
     flatpak.packageName = "org.x.Notes";
     flatpak.leftoverURLs = {QUrl::fromLocalFile("/h/.var/app/org.x.Notes")};
     flatpak.leftoverSizeBytes = 60;
+    InstalledAppItem running = appImage;
+    running.runningApp = "Tool";
     // Caches the scan measured and looked at one by one.
     InstalledAppItem measured = app("/h/bin/Big.AppImage", 900, {"/h/.cache/big/Crashpad", "/h/.cache/big/Media Cache"}, 700, true);
     measured.origin = AppOrigin::appImage;
@@ -127,9 +129,21 @@ TEST(PurgeBatches, AppBatch) {
         {"slimming takes the caches only", appImage, true, {item("/h/.config/Tool/Cache", 40, "Tool — Cache")}},
         {"an application this user may not remove gives nothing in full mode", system, false, {}},
         {"its caches are still slimmed", system, true, {item("/h/.config/Tool/Cache", 40, "Tool — Cache")}},
+        {"a running application gives nothing, neither removed", running, false, {}},
+        {"nor slimmed", running, true, {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PB::buildAppBatch({c.app}, c.cleanOrphansOnly).items, c.expected) << c.name;
+        // Every part carries the application it belongs to, so that a purge can leave it whole.
+        QList<PurgeItem> expected = c.expected;
+        QList<QUrl> places;
+        if (!c.app.isOnlyLeftovers()) places << c.app.appURL;
+        places << c.app.orphanURLs << c.app.leftoverURLs;
+        for (PurgeItem& part : expected) {
+            part.applicationId = c.app.id;
+            part.applicationName = c.app.name;
+            part.applicationPlaces = places;
+        }
+        EXPECT_EQ(PB::buildAppBatch({c.app}, c.cleanOrphansOnly).items, expected) << c.name;
     }
 }
 
@@ -211,7 +225,10 @@ TEST(PurgeBatches, AppRemovalCommandsForTheUsersSelectedFlatpaks) {
     InstalledAppItem leftovers = notes;
     leftovers.id = "orphan-flatpak-org.x.Gone";
     leftovers.isUninstalledOrphan = true;
-    EXPECT_EQ(PB::buildAppRemovalCommands({notes, unticked, system, leftovers}),
+    InstalledAppItem running = notes;
+    running.id = "/h/e/org.x.Chat.desktop";
+    running.runningApp = "Chat";
+    EXPECT_EQ(PB::buildAppRemovalCommands({notes, unticked, system, leftovers, running}),
               (QList<PB::RemovalCommand>{{notes.id, "/usr/bin/flatpak",
                                           {"uninstall", "--user", "--noninteractive", "--", "org.x.Notes"}}}));
 }

@@ -292,6 +292,51 @@ TEST_F(PurgeWorkerTest, SkippedItemsGetNoProgressNoPauseAndBusyAppsAreNamedOnce)
     EXPECT_TRUE(existsNoFollow(home.path(QStringLiteral("Library/Developer/Xcode/DerivedData/a"))));
 }
 
+// An application is left whole while any of its places is busy, also one this purge does not take (a
+// slimming takes only caches): none of its parts moves, the other items do, and the banner names the
+// application when it is itself what runs, else what holds its folder.
+TEST_F(PurgeWorkerTest, AnApplicationWithABusyPlaceIsLeftWhole) {
+    const QString program = home.path(QStringLiteral("bin/Office.AppImage"));
+    home.writeFile(QStringLiteral("bin/Office.AppImage"), 10);
+    home.writeFile(QStringLiteral(".cache/Office/blob"), 10);
+    home.writeFile(QStringLiteral(".config/Microsoft/Microsoft Teams/state"), 10);
+    home.writeFile(QStringLiteral("Docs/other.bin"), 10);
+    const QList<QUrl> places{QUrl::fromLocalFile(program), QUrl::fromLocalFile(home.path(QStringLiteral(".cache/Office"))),
+                             QUrl::fromLocalFile(home.path(QStringLiteral(".config/Microsoft")))};
+    PurgeItem cache = item(QStringLiteral(".cache/Office"), 1);
+    PurgeItem data = item(QStringLiteral(".config/Microsoft"), 1);
+    for (PurgeItem* part : {&cache, &data}) {
+        part->applicationId = program;
+        part->applicationName = QStringLiteral("Office");
+        part->applicationPlaces = places;
+    }
+    const struct {
+        const char* what;
+        QList<PurgeItem> items;  // besides the other file
+        RunningAppGuard::RunningAppsSnapshot running;
+        const char* named;
+    } cases[] = {
+        {"its program runs: the slimming takes nothing of it", {cache},
+         RunningAppGuard::snapshotOf({RunningProcess{1, "AppRun", "/tmp/.mount_Off/AppRun", {}, program}}), "Office"},
+        {"another application holds its data folder", {cache, data},
+         RunningAppGuard::snapshotOf({RunningProcess{1, "teams", "/usr/bin/teams"}}), "Microsoft Teams"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto j = job(c.items + QList<PurgeItem>{item(QStringLiteral("Docs/other.bin"), 1)});
+        j.rules.running = c.running;
+        j.rules.desktopHomes = {XdgHomes::defaultsFor(home.home())};
+        SystemPurgeFileOps ops(trash);
+        const auto outcome = PurgeWorker::run(PurgeWorker::Job(j), ops, hooks());
+        EXPECT_EQ(outcome.cleanedCount, 1);
+        EXPECT_EQ(outcome.busyApplications, QStringList{QString::fromUtf8(c.named)});
+        EXPECT_TRUE(existsNoFollow(home.path(QStringLiteral(".cache/Office/blob"))));
+        EXPECT_TRUE(existsNoFollow(home.path(QStringLiteral(".config/Microsoft/Microsoft Teams/state"))));
+        EXPECT_FALSE(existsNoFollow(home.path(QStringLiteral("Docs/other.bin"))));
+        home.writeFile(QStringLiteral("Docs/other.bin"), 10);
+    }
+}
+
 TEST_F(PurgeWorkerTest, ProtectedFoldersSurviveWhateverTheBatchHolds) {
     home.writeFile(QStringLiteral("Documents/a.txt"), 10);
     home.writeFile(QStringLiteral("Documents/b.txt"), 10);

@@ -121,6 +121,29 @@ TEST(AppSlimmingModel, DetailLineShowsCachesOfferedOnACard) {
     for (int l = 0; l < 4; ++l) EXPECT_EQ(appDetailLine(esr, kLanguages[l]), QString::fromUtf8(lines[l]));
 }
 
+// A running application's row says what runs and why it cannot be ticked, in either mode and before
+// anything else it would say.
+TEST(AppSlimmingModel, ARunningApplicationsRowSaysSoAndCannotBeTicked) {
+    InstalledAppItem editor = app(500'000'000, 70'000'000);
+    editor.runningApp = QStringLiteral("BigEditor");
+    const char* badges[] = {"Active App · Quit First", "软件运行中 · 请先退出", "軟件運行中 · 請先退出",
+                            "アプリ実行中 · 先に終了"};
+    const char* lines[] = {"BigEditor is running — quit BigEditor first · App 500.0 MB · Cache 70.0 MB",
+                           "BigEditor 正在运行 — 请先退出 · 本体 500.0 MB · 关联缓存 70.0 MB",
+                           "BigEditor 正在運行 — 請先退出 · 本體 500.0 MB · 關聯快取 70.0 MB",
+                           "BigEditor は実行中です — 先に終了してください · 本体 500.0 MB · キャッシュ 70.0 MB"};
+    for (const bool onlyCache : {false, true}) {
+        EXPECT_TRUE(isLocked(editor, onlyCache));
+        EXPECT_FALSE(appSelectAllChecked({editor}, onlyCache));
+        for (int l = 0; l < 4; ++l) {
+            const AppBadge badge = appBadge(editor, onlyCache, kLanguages[l]);
+            EXPECT_EQ(badge.text, QString::fromUtf8(badges[l]));
+            EXPECT_EQ(badge.tint, Palette::amberGlow());
+        }
+    }
+    for (int l = 0; l < 4; ++l) EXPECT_EQ(appDetailLine(editor, kLanguages[l]), QString::fromUtf8(lines[l]));
+}
+
 TEST(AppSlimmingModel, SelectAllCandidatesByMode) {
     struct Case {
         QList<InstalledAppItem> apps;

@@ -128,22 +128,29 @@ Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly) 
     QList<PurgeItem> candidates;
     QList<qsizetype> owners;
     qsizetype owner = 0;
+    QList<QUrl> places;  // of the application at hand
     const auto append = [&](PurgeItem item) {
         candidates.append(std::move(item));
         owners.append(owner);
     };
     const auto appendPlaces = [&](const InstalledAppItem& app, const QList<QUrl>& urls, qint64 listBytes) {
         const QList<qint64> bytes = app.placeBytes(urls, listBytes);
-        for (qsizetype i = 0; i < urls.size(); ++i) append({urls[i], bytes[i], appPartName(app, urls[i]), app.seenAt(urls[i])});
+        for (qsizetype i = 0; i < urls.size(); ++i) {
+            append({urls[i], bytes[i], appPartName(app, urls[i]), app.seenAt(urls[i]), app.id, app.name, places});
+        }
     };
     for (const InstalledAppItem& app : apps) {
         ++owner;
-        if (!app.isSelected) continue;
+        // A running application is left whole (InstalledAppItem::runningApp).
+        if (!app.isSelected || !app.runningApp.isEmpty()) continue;
+        places.clear();
+        if (!app.isOnlyLeftovers()) places << app.appURL;
+        places << app.orphanURLs << app.leftoverURLs;
         // What this user may not remove stays whole: a tick left over from the leftovers-only mode
         // never reaches the system's installs.
         if (!cleanOrphansOnly && !app.offersRemoval()) continue;
         if (!cleanOrphansOnly && !app.isUninstalledOrphan && !app.isRemovedByCommand()) {
-            append({app.appURL, app.appSizeBytes, app.name, app.seenAt(app.appURL)});
+            append({app.appURL, app.appSizeBytes, app.name, app.seenAt(app.appURL), app.id, app.name, places});
         }
         appendPlaces(app, app.orphanURLs, app.orphanSizeBytes);
         if (cleanOrphansOnly) continue;
@@ -166,7 +173,7 @@ QString commandText(const RemovalCommand& command) {
 QList<RemovalCommand> buildAppRemovalCommands(const QList<InstalledAppItem>& apps) {
     QList<RemovalCommand> commands;
     for (const InstalledAppItem& app : apps) {
-        if (!app.isSelected || !app.isRemovedByCommand()) continue;
+        if (!app.isSelected || !app.isRemovedByCommand() || !app.runningApp.isEmpty()) continue;
         commands.append(removalCommandFor(app));
     }
     return commands;

@@ -18,6 +18,12 @@ struct PurgeItem {
     // What the scan saw at the path, when the scan result carries it. An item deleted for good is left in
     // place when the path no longer holds what the scan saw; without it nothing is compared.
     std::optional<SeenIdentity> seen = std::nullopt;
+    // The application row it is a part of (its id and name, and every place of it: its program, caches and
+    // data folders, whether this purge takes them or not), empty for any other item. An application is
+    // left whole: when one of its places is busy, the purge takes none of its parts.
+    QString applicationId = {};
+    QString applicationName = {};
+    QList<QUrl> applicationPlaces = {};
 
     bool operator==(const PurgeItem&) const = default;
 };

@@ -27,6 +27,11 @@ bool holdsKeptOriginal(const QString& path, const Context& context) {
     return false;
 }
 
+Context withBusyPlaces(Context context) {
+    context.busyPlaces = std::make_shared<const RunningAppGuard::BusyPlaces>(context.running, context.desktopHomes);
+    return context;
+}
+
 std::optional<Reason> skipReason(const QUrl& url, const Context& context, QString* busyApp) {
     const QString path = url.path();
     QStringList anchors = context.homeFolders;
@@ -47,7 +52,10 @@ std::optional<Reason> skipReason(const QUrl& url, const Context& context, QStrin
     if (holdsKeptOriginal(path, context)) return Reason::holdsKeptOriginal;
     if (path.endsWith(QLatin1String("/Docker.raw"))) return Reason::dockerImage;
     if (path.contains(QLatin1String("/com.docker.docker"))) return Reason::dockerData;
-    if (const auto owner = RunningAppGuard::busyOwnerApp(url, context.running, context.desktopHomes)) {
+    const auto owner = context.busyPlaces
+                           ? RunningAppGuard::busyOwnerApp(url, *context.busyPlaces)
+                           : RunningAppGuard::busyOwnerApp(url, context.running, context.desktopHomes);
+    if (owner) {
         if (busyApp) *busyApp = *owner;
         return Reason::busyApplication;
     }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/guard/RunningAppGuard.h"
@@ -37,7 +38,14 @@ struct Context {
     // Where the desktop keeps the folders of the homes a purge may reach (the scanned home's, the real
     // home's): the running-application guard finds the applications' places there.
     QList<XdgHomes> desktopHomes;
+    // The places `running` holds under `desktopHomes`, gathered once for the whole purge (withBusyPlaces);
+    // without them each item gathers them again.
+    std::shared_ptr<const RunningAppGuard::BusyPlaces> busyPlaces;
 };
+
+// `context` with its busyPlaces gathered from its running applications and desktop homes (lists a few
+// folders of each home when something runs).
+Context withBusyPlaces(Context context);
 
 // The first rule that keeps `url` out of the purge, or none. For busyApplication, `busyApp` receives the
 // name of the application (when given).

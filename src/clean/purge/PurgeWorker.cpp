@@ -103,8 +103,32 @@ Outcome run(const Job& job, PurgeFileOps& ops, const Hooks& hooks) {
     const qint64 pauseNs = PurgePacing::itemPauseNs(count);
     auto now = [&] { return hooks.now ? hooks.now() : Date::now(); };
 
+    // An application is left whole: when any of its places is busy, none of its parts is taken, and the
+    // banner names the application (its own name when what runs is the application itself, else that of
+    // what holds one of its folders). Each application is looked at once.
+    QHash<QString, QString> busyApplicationIds;
+    QSet<QString> lookedAt;
+    for (const PurgeItem& item : job.items) {
+        if (item.applicationId.isEmpty() || lookedAt.contains(item.applicationId)) continue;
+        lookedAt.insert(item.applicationId);
+        for (const QUrl& place : QList<QUrl>{item.url} + item.applicationPlaces) {
+            QString owner;
+            if (PurgeSkipRules::skipReason(place, job.rules, &owner) != PurgeSkipRules::Reason::busyApplication) continue;
+            // Its own program runs (the first of its places), or something holds one of its folders.
+            const bool itself = !item.applicationPlaces.isEmpty() && place == item.applicationPlaces.first();
+            busyApplicationIds.insert(item.applicationId, itself ? item.applicationName : owner);
+            break;
+        }
+    }
+
     for (qsizetype i = 0; i < count; ++i) {
         const PurgeItem& item = job.items[i];
+        if (const auto held = busyApplicationIds.constFind(item.applicationId);
+            !item.applicationId.isEmpty() && held != busyApplicationIds.cend()) {
+            busy.insert(*held);
+            ++outcome.skippedCount;
+            continue;
+        }
         QString owner;
         if (const auto reason = PurgeSkipRules::skipReason(item.url, job.rules, &owner)) {
             if (*reason == PurgeSkipRules::Reason::busyApplication) busy.insert(owner);

@@ -128,13 +128,14 @@ bool toggleLargeFile(QList<LargeFileItem>& files, const QString& id) {
 
 void setAllInstalledApps(QList<InstalledAppItem>& apps, bool selected, bool onlyCacheMode) {
     for (InstalledAppItem& app : apps) {
-        if (!selected) app.isSelected = false;
+        if (!selected || !app.runningApp.isEmpty()) app.isSelected = false;
         else app.isSelected = onlyCacheMode ? app.orphanSizeBytes > 0 : app.offersRemoval();
     }
 }
 
 void toggleInstalledApp(QList<InstalledAppItem>& apps, const QString& id) {
-    if (InstalledAppItem* app = findByID(apps, id)) app->isSelected = !app->isSelected;
+    // A running application is never ticked.
+    if (InstalledAppItem* app = findByID(apps, id)) app->isSelected = !app->isSelected && app->runningApp.isEmpty();
 }
 
 QSet<QString> lockedOriginalPaths(const QList<DuplicateFileGroup>& groups) {

@@ -161,26 +161,73 @@ bool runsUnderName(const RunningAppsSnapshot& snapshot, const QString& name) {
            snapshot.appNamesLower.contains(lower);
 }
 
-std::optional<QString> busyOwnerApp(const QUrl& location, const RunningAppsSnapshot& snapshot,
-                                    const QList<XdgHomes>& homes) {
+BusyPlaces::BusyPlaces(const RunningAppsSnapshot& snapshot, const QList<XdgHomes>& homes)
+    : snapshot_(snapshot) {
+    // Nothing runs: nothing is held, and nothing needs listing.
+    if (snapshot.bundleIDs.isEmpty() && snapshot.appNamesLower.isEmpty() && snapshot.executablePaths.isEmpty()) return;
+    places_ = DesktopPlaceRules::heldPlaces(snapshot, homes);
+    std::sort(places_.begin(), places_.end(), [](const Place& a, const Place& b) {
+        return a.path < b.path || (a.path == b.path && a.rank < b.rank);
+    });
+    DesktopPlaceRules::NamedFolders folders = DesktopPlaceRules::namedFolders(homes);
+    byAnyName_ = std::move(folders.byAnyName);
+    byId_ = std::move(folders.byId);
+    entries_ = std::move(folders.entries);
+}
+
+std::optional<QString> BusyPlaces::ownerMeeting(const QString& path) const {
+    if (places_.empty() || path.isEmpty()) return std::nullopt;
+    const Place* best = nullptr;
+    const auto consider = [&best](const Place& place) {
+        if (best == nullptr || place.rank < best->rank) best = &place;
+    };
+    const auto byPath = [](const Place& place, QStringView p) { return QStringView(place.path) < p; };
+    // The path itself and every folder above it.
+    qsizetype end = path.size();
+    while (true) {
+        const QStringView prefix = QStringView(path).left(end);
+        for (auto it = std::lower_bound(places_.cbegin(), places_.cend(), prefix, byPath);
+             it != places_.cend() && QStringView(it->path) == prefix; ++it) {
+            consider(*it);
+        }
+        if (end <= 1) break;
+        const qsizetype slash = path.lastIndexOf(u'/', end - 1);
+        if (slash < 0) break;
+        end = slash == 0 ? 1 : slash;  // "/" itself last
+    }
+    // Everything inside it.
+    const QString inside = path.endsWith(u'/') ? path : path + u'/';
+    for (auto it = std::lower_bound(places_.cbegin(), places_.cend(), QStringView(inside), byPath);
+         it != places_.cend() && it->path.startsWith(inside); ++it) {
+        consider(*it);
+    }
+    if (best == nullptr) return std::nullopt;
+    return best->owner;
+}
+
+std::optional<QString> BusyPlaces::namedOwnerAbove(const QString& path) const {
+    return DesktopPlaceRules::namedOwnerAbove(path, snapshot_, {byAnyName_, byId_, entries_});
+}
+
+std::optional<QString> busyOwnerApp(const QUrl& location, const BusyPlaces& busy) {
     const QString p = location.toLocalFile();
     const QString l = p.toLower();
 
     if (isUpdaterPath(l)) return std::nullopt;
 
+    const RunningAppsSnapshot& snapshot = busy.snapshot();
     for (const OwnerRule& rule : namedOwnerRules()) {
         if (rule.pathTest(p, l) && rule.runningTest(snapshot)) return QString::fromUtf8(rule.answer);
     }
 
     if (p.contains(l1("/Library/Caches/")) || p.contains(l1("/Library/Containers/"))) {
         const QString c = Paths::lastPathComponent(p);
-        if (snapshot.bundleIDs.contains(c) || snapshot.bundleIDs.contains(c.toLower()) ||
-            snapshot.appNamesLower.contains(c.toLower())) {
-            return c;
-        }
+        if (runsUnderName(snapshot, c)) return c;
     }
 
-    if (auto owner = DesktopPlaceRules::ownerOf(Paths::standardizedPath(p), snapshot, homes)) return owner;
+    const QString standardized = Paths::standardizedPath(p);
+    if (auto owner = busy.ownerMeeting(standardized)) return owner;
+    if (auto owner = busy.namedOwnerAbove(standardized)) return owner;
 
     if (Paths::pathExtension(p) == l1("app")) {
         const auto id = BundleInfo::bundleIdentifier(p);
@@ -189,7 +236,12 @@ std::optional<QString> busyOwnerApp(const QUrl& location, const RunningAppsSnaps
             return file.left(file.size() - 4);
         }
     }
-    return DesktopPlaceRules::heldExecutable(Paths::standardizedPath(p), snapshot);
+    return std::nullopt;
+}
+
+std::optional<QString> busyOwnerApp(const QUrl& location, const RunningAppsSnapshot& snapshot,
+                                    const QList<XdgHomes>& homes) {
+    return busyOwnerApp(location, BusyPlaces(snapshot, homes));
 }
 
 }  // namespace RunningAppGuard

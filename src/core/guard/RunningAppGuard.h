@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <optional>
+#include <vector>
 
 #include "platform/apps/RunningProcesses.h"
 #include "platform/dirs/XdgHomes.h"
@@ -36,19 +37,47 @@ RunningAppsSnapshot captureSnapshot(const QString& procRoot);
 // executable and the AppImage file.
 RunningAppsSnapshot snapshotOf(const QList<RunningProcess>& processes);
 
-// The display name of the running application that owns `location`, or none. Pure apart from
-// reading the Info.plist of a ".app" location that no other rule decided, and listing ~/.var/app and
-// ~/snap for a location that holds them.
+// What a snapshot holds under some homes, gathered once (per purge, per card list) so that the question
+// for each item costs a few look-ups: the places of DesktopPlaceRules, sorted by path. Building it lists
+// the sandbox folders (~/.var/app, ~/snap), the base folders of each home and its desktop entries once.
+class BusyPlaces {
+public:
+    struct Place {
+        QString path;   // standardised
+        QString owner;  // the name the guard answers with
+        int rank = 0;   // which owner answers when a path meets places of several: the lowest
+    };
+
+    BusyPlaces() = default;
+    BusyPlaces(const RunningAppsSnapshot& snapshot, const QList<XdgHomes>& homes);
+
+    // The owner of the place that the standardised `path` is, lies in or holds; none when it meets none.
+    std::optional<QString> ownerMeeting(const QString& path) const;
+    // The owner of a place that `path` lies in by a name of its own (DesktopPlaceRules::namedOwnerAbove).
+    std::optional<QString> namedOwnerAbove(const QString& path) const;
+    const RunningAppsSnapshot& snapshot() const { return snapshot_; }
+
+private:
+    RunningAppsSnapshot snapshot_;
+    std::vector<Place> places_;  // by path
+    QStringList byAnyName_;
+    QStringList byId_;
+    QStringList entries_;
+};
+
+// The display name of the running application that owns `location`, or none. Pure apart from reading
+// the Info.plist of a ".app" location that no other rule decided.
 //
-// Besides the original platform's places, the places of this desktop under each of `homes` (their
-// cache, config, data and state folders wherever they lie, their ~/.var/app and ~/snap): a folder of a
-// program of DesktopAppOwners while it runs, what lies inside it or a folder holding it, answered with
-// its name; the ~/.var/app/<id> of a Flatpak whose id runs and the ~/snap/<name> of a running Snap, or
-// a folder holding one; a desktop entry of the data home whose id runs (or
-// names a running program); a folder of the cache, config, data or state home named after a running
-// program or desktop id (runsUnderName), answered with the folder's name; and,
-// under any home, a running executable or AppImage file or a folder holding one, answered with its
-// file name.
+// The owners, in this order: an application known by the places it keeps in a ~/Library folder (Google
+// Chrome's ~/Library/Caches/Google, VS Code's ~/Library/Application Support/Code, a Final Cut Pro
+// library); a folder of ~/Library/Caches or ~/Library/Containers named after what runs (the deepest name
+// of the location); a place of this desktop that `busy` holds (DesktopPlaceRules), which the location is,
+// lies in or holds, whatever made that place busy; a ".app" bundle whose identifier runs. Updater folders
+// are nobody's.
+std::optional<QString> busyOwnerApp(const QUrl& location, const BusyPlaces& busy);
+
+// The same, gathering the places of `snapshot` under `homes` for this one question (listing the folders
+// BusyPlaces lists): for one location; many ask one BusyPlaces.
 std::optional<QString> busyOwnerApp(const QUrl& location, const RunningAppsSnapshot& snapshot,
                                     const QList<XdgHomes>& homes);
 

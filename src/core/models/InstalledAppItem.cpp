@@ -70,5 +70,5 @@ size_t qHash(const InstalledAppItem& i, size_t seed) {
     for (auto it = i.scannedPlaces.cbegin(); it != i.scannedPlaces.cend(); ++it) places += qHashMulti(seed, it.key(), it.value());
     return qHashMulti(seed, i.id, i.appURL, i.name, i.bundleId, i.appSizeBytes, i.orphanURLs, i.orphanSizeBytes,
                       i.isUninstalledOrphan, i.isSelected, int(i.origin), i.packageName, i.leftoverURLs,
-                      i.leftoverSizeBytes, i.iconPath, i.cardOfferedPlaces, places);
+                      i.leftoverSizeBytes, i.iconPath, i.cardOfferedPlaces, places, i.runningApp);
 }

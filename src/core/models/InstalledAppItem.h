@@ -77,6 +77,10 @@ struct InstalledAppItem {
     // `leftoverSizeBytes`. A place without one (a list built by hand) is credited an equal share of what
     // the places with one leave of its list's figure, and nothing is compared before it is deleted.
     QHash<QString, ScannedPlace> scannedPlaces;
+    // The running application that holds one of its places (its own name when it is itself what runs),
+    // as the scan found it; empty when none does. Such an entry is left whole: it is never selected and
+    // no clean takes any of it.
+    QString runningApp;
 
     qint64 totalSizeBytes() const { return appSizeBytes + orphanSizeBytes + leftoverSizeBytes; }
     QString iconLocation() const { return iconPath.isEmpty() ? appURL.toLocalFile() : iconPath; }

@@ -197,12 +197,13 @@ QList<RunningProcess> list(const QString& procRoot, std::optional<uid_t> owner) 
         process.name = QString::fromUtf8(readSmall(pidFd, "comm", 256)).trimmed();
         process.executablePath = readLinkAt(pidFd, "exe");
         const QByteArray environ = readSmall(pidFd, "environ", 1 << 20);
-        process.desktopId = desktopIdFromEnvironment(environ, process.pid);
+        // A Flatpak's sandbox says which application it is, whatever its environment holds: Flatpak writes
+        // that file and the application cannot change it, while an environment is whatever its starter
+        // chose. Trusting the environment over it would let a sandbox pass for another application, and
+        // leave its own folder unguarded while it runs.
+        process.desktopId = flatpakIdFromInfo(readRegularSmall(pidFd, "root/.flatpak-info", 1 << 16));
+        if (process.desktopId.isEmpty()) process.desktopId = desktopIdFromEnvironment(environ, process.pid);
         process.appImagePath = appImageFromEnvironment(environ);
-        // A Flatpak's sandbox says which application it is, whatever its environment holds.
-        if (process.desktopId.isEmpty()) {
-            process.desktopId = flatpakIdFromInfo(readRegularSmall(pidFd, "root/.flatpak-info", 1 << 16));
-        }
         if (process.desktopId.isEmpty()) process.desktopId = desktopIdFromCgroup(readSmall(pidFd, "cgroup", 1 << 16));
         close(pidFd);
 

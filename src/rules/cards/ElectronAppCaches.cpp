@@ -1,7 +1,7 @@
 #include "rules/cards/ElectronAppCaches.h"
 
-#include <array>
-
+#include "core/apps/DesktopApplications.h"
+#include "core/apps/WebEngineCacheFolders.h"
 #include "platform/Paths.h"
 #include "rules/conventions/RunningNote.h"
 #include "rules/conventions/SafetyVocabulary.h"
@@ -20,34 +20,16 @@ constexpr RuleText electronVerification{
     "仅限 Cache、Code Cache、GPUCache、DawnCache、CachedData、CachedExtensionVSIXs 与 logs，应用会自动重建。", nullptr,
     "Cache、Code Cache、GPUCache、DawnCache、CachedData、CachedExtensionVSIXs、logs のみ。アプリが自動で再構築します。"};
 
-// One Electron application: its name, its folder in the config home and its Flatpak id (or none).
-// Whether it runs is the running-application guard's to say (DesktopAppOwners knows its programs).
-struct ElectronApp {
-    const char* name;
-    const char* configFolder;
-    const char* flatpakId;
-};
-
-constexpr std::array<ElectronApp, 11> electronApps{{
-    {"Slack", "Slack", "com.slack.Slack"},
-    {"Discord", "discord", "com.discordapp.Discord"},
-    {"Microsoft Teams", "Microsoft/Microsoft Teams", nullptr},
-    {"Teams for Linux", "teams-for-linux", "com.github.IsmaelMartinez.teams_for_linux"},
-    {"Obsidian", "obsidian", "md.obsidian.Obsidian"},
-    {"Signal", "Signal", "org.signal.Signal"},
-    {"Element", "Element", "im.riot.Riot"},
-    {"Figma for Linux", "figma-linux", "io.github.Figma_Linux.figma_linux"},
-    {"VS Code", "Code", "com.visualstudio.code"},
-    {"VSCodium", "VSCodium", "com.vscodium.codium"},
-    {"Cursor", "Cursor", nullptr},
-}};
-
-constexpr std::array<const char*, 7> electronCacheFolders{"Cache",      "Code Cache",           "GPUCache", "DawnCache",
-                                                          "CachedData", "CachedExtensionVSIXs", "logs"};
+// The folder names an Electron application's engine and the application itself fill again by themselves.
+QStringList electronCacheFolders() {
+    QStringList names = WebEngineCacheFolders::chromiumAt(WebEngineCacheFolders::electronAppFolder);
+    for (const char* own : WebEngineCacheFolders::electronOwn) names << QString::fromUtf8(own);
+    return names;
+}
 
 void addApp(QList<CandidateLocation>& candidates, const QString& appFolder, const QString& label) {
-    for (const char* folder : electronCacheFolders) {
-        const QString sub = QString::fromUtf8(folder);
+    static const QStringList folders = electronCacheFolders();
+    for (const QString& sub : folders) {
         const SubItemTexts texts{BiText(label + QStringLiteral(" Electron Cache (") + sub + u')',
                                         label + QStringLiteral(" Electron 缓存 (") + sub + u')',
                                         label + QStringLiteral(" Electron キャッシュ (") + sub + u')'),
@@ -63,15 +45,13 @@ namespace ExtendedRulesEngine {
 void appendElectronAppCaches(QList<CacheSubItem>& items, const CardRoots& roots,
                              const RunningAppGuard::RunningAppsSnapshot& running, const PreviewBuilder& preview) {
     QList<CandidateLocation> candidates;
-    const QString& config = roots.xdg.configHome;
-    for (const ElectronApp& app : electronApps) {
-        const QString name = QString::fromUtf8(app.name);
-        const QString folder = QString::fromUtf8(app.configFolder);
-        addApp(candidates, Paths::appending(config, folder), name);
-        if (app.flatpakId == nullptr) continue;
-        const QString flatpakConfig =
-            Paths::appending(roots.home, QStringLiteral(".var/app/") + QString::fromUtf8(app.flatpakId) + QStringLiteral("/config"));
-        addApp(candidates, Paths::appending(flatpakConfig, folder), name + QStringLiteral(" (Flatpak)"));
+    // Whether one runs is the running-application guard's to say, by the same table.
+    for (const DesktopApplications::Application& app : DesktopApplications::all()) {
+        if (app.engine != DesktopApplications::Engine::electron) continue;
+        const QString name = app.shownOnCards();
+        addApp(candidates, roots.place(app.configFolder), name);
+        const QString flatpak = DesktopApplications::inFlatpak(app, app.configFolder);
+        if (!flatpak.isEmpty()) addApp(candidates, roots.place(flatpak), name + QStringLiteral(" (Flatpak)"));
     }
     // While an application runs, its caches wait unticked, naming it.
     RunningNote::markBusy(candidates, roots, running);

@@ -1,8 +1,7 @@
 #include "rules/cards/LinuxBrowserCaches.h"
 
-#include <array>
-#include <span>
-
+#include "core/apps/DesktopApplications.h"
+#include "core/apps/WebEngineCacheFolders.h"
 #include "platform/Paths.h"
 #include "rules/cards/ProfileCacheTexts.h"
 #include "platform/files/ChildListing.h"
@@ -27,62 +26,82 @@ constexpr RuleText firefoxVerification{
     "仅限缓存目录中的 cache2 与 startupCache；Cookie、登录信息与历史记录保存在配置目录，不受影响。", nullptr,
     "キャッシュフォルダ内の cache2 と startupCache のみ。Cookie、ログイン情報、履歴はプロファイルフォルダにあり影響しません。"};
 
-// A Chromium browser: where its profiles keep their settings (config home) and their disk caches
-// (cache home), relative to the home folder with the default base folders. Opera keeps its one profile in the folders themselves.
+// A browser's folders relative to the home with the default base folders: where its profiles keep their
+// settings (config home) and their disk caches (cache home). Opera keeps its one profile in the folders
+// themselves.
 struct ChromiumRoot {
-    const char* label;
-    const char* configRoot;
-    const char* cacheRoot;
+    QString label;
+    QString configRoot;
+    QString cacheRoot;
     bool rootIsProfile = false;
 };
 
-constexpr std::array<ChromiumRoot, 16> chromiumRoots{{
-    {"Chrome", ".config/google-chrome", ".cache/google-chrome"},
-    {"Chromium", ".config/chromium", ".cache/chromium"},
-    {"Brave", ".config/BraveSoftware/Brave-Browser", ".cache/BraveSoftware/Brave-Browser"},
-    {"Edge", ".config/microsoft-edge", ".cache/microsoft-edge"},
-    {"Vivaldi", ".config/vivaldi", ".cache/vivaldi"},
-    {"Opera", ".config/opera", ".cache/opera", true},
-    {"Chrome (Flatpak)", ".var/app/com.google.Chrome/config/google-chrome",
-     ".var/app/com.google.Chrome/cache/google-chrome"},
-    {"Chromium (Flatpak)", ".var/app/org.chromium.Chromium/config/chromium",
-     ".var/app/org.chromium.Chromium/cache/chromium"},
-    {"Brave (Flatpak)", ".var/app/com.brave.Browser/config/BraveSoftware/Brave-Browser",
-     ".var/app/com.brave.Browser/cache/BraveSoftware/Brave-Browser"},
-    {"Edge (Flatpak)", ".var/app/com.microsoft.Edge/config/microsoft-edge",
-     ".var/app/com.microsoft.Edge/cache/microsoft-edge"},
-    {"Vivaldi (Flatpak)", ".var/app/com.vivaldi.Vivaldi/config/vivaldi", ".var/app/com.vivaldi.Vivaldi/cache/vivaldi"},
-    {"Opera (Flatpak)", ".var/app/com.opera.Opera/config/opera", ".var/app/com.opera.Opera/cache/opera", true},
-    {"Chromium (Snap)", "snap/chromium/common/chromium", "snap/chromium/common/.cache/chromium"},
-    {"Brave (Snap)", "snap/brave/common/BraveSoftware/Brave-Browser",
-     "snap/brave/common/.cache/BraveSoftware/Brave-Browser"},
-    {"Opera (Snap)", "snap/opera/common/opera", "snap/opera/common/.cache/opera", true},
-    {"Vivaldi (Snap)", "snap/vivaldi/common/vivaldi", "snap/vivaldi/common/.cache/vivaldi"},
-}};
-
-// Inside a profile of the cache home: the HTTP cache and the script cache.
-constexpr std::array<const char*, 2> cacheHomeFolders{"Cache", "Code Cache"};
-// Inside a profile of the config home: GPU, script and disk caches. "Service Worker/CacheStorage" is
-// left out here: it holds sites' offline data, not a cache the browser fetches again by itself.
-constexpr std::array<const char*, 4> configProfileFolders{"Code Cache", "GPUCache", "Cache", "DawnWebGPUCache"};
-// At the top of the config home, shared by all profiles.
-constexpr std::array<const char*, 3> shaderFolders{"ShaderCache", "GrShaderCache", "GraphiteDawnCache"};
-
-// A Firefox-family browser: its profiles' caches live in their own folder of the cache home.
 struct FirefoxRoot {
-    const char* label;
-    const char* cacheRoot;
+    QString label;
+    QString cacheRoot;
 };
 
-constexpr std::array<FirefoxRoot, 5> firefoxRoots{{
-    {"Firefox", ".cache/mozilla/firefox"},
-    {"LibreWolf", ".cache/librewolf"},
-    {"Firefox (Flatpak)", ".var/app/org.mozilla.firefox/cache/mozilla/firefox"},
-    {"LibreWolf (Flatpak)", ".var/app/io.gitlab.librewolf-community/cache/librewolf"},
-    {"Firefox (Snap)", "snap/firefox/common/.cache/mozilla/firefox"},
-}};
+// Every Chromium browser of DesktopApplications, then each as a Flatpak, then each as a Snap.
+QList<ChromiumRoot> chromiumRoots() {
+    QList<ChromiumRoot> natives;
+    QList<ChromiumRoot> flatpaks;
+    QList<ChromiumRoot> snaps;
+    for (const DesktopApplications::Application& app : DesktopApplications::all()) {
+        if (app.engine != DesktopApplications::Engine::chromium) continue;
+        const QString label = app.shownOnCards();
+        natives.append({label, app.configFolder, app.cacheFolder, app.dataFolderIsProfile});
+        if (!app.flatpakIds.isEmpty()) {
+            flatpaks.append({label + QStringLiteral(" (Flatpak)"), DesktopApplications::inFlatpak(app, app.configFolder),
+                             DesktopApplications::inFlatpak(app, app.cacheFolder), app.dataFolderIsProfile});
+        }
+        for (const QString& snap : app.snapNames) {
+            snaps.append({label + QStringLiteral(" (Snap)"), DesktopApplications::inSnap(snap, app.configFolder),
+                          DesktopApplications::inSnap(snap, app.cacheFolder), app.dataFolderIsProfile});
+        }
+    }
+    return natives + flatpaks + snaps;
+}
 
-constexpr std::array<const char*, 2> firefoxFolders{"cache2", "startupCache"};
+// Every Gecko browser's profiles folder of the cache home, then each as a Flatpak, then each as a Snap.
+QList<FirefoxRoot> firefoxRoots() {
+    QList<FirefoxRoot> natives;
+    QList<FirefoxRoot> flatpaks;
+    QList<FirefoxRoot> snaps;
+    for (const DesktopApplications::Application& app : DesktopApplications::all()) {
+        if (app.engine != DesktopApplications::Engine::gecko) continue;
+        natives.append({app.shownOnCards(), app.cacheFolder});
+        if (!app.flatpakIds.isEmpty()) {
+            flatpaks.append({app.shownOnCards() + QStringLiteral(" (Flatpak)"),
+                             DesktopApplications::inFlatpak(app, app.cacheFolder)});
+        }
+        for (const QString& snap : app.snapNames) {
+            snaps.append({app.shownOnCards() + QStringLiteral(" (Snap)"), DesktopApplications::inSnap(snap, app.cacheFolder)});
+        }
+    }
+    return natives + flatpaks + snaps;
+}
+
+// Where the engine keeps each of its caches (WebEngineCacheFolders).
+const QStringList& cacheHomeFolders() {
+    static const QStringList names = WebEngineCacheFolders::chromiumAt(WebEngineCacheFolders::profileInCacheHome);
+    return names;
+}
+const QStringList& configProfileFolders() {
+    static const QStringList names = WebEngineCacheFolders::chromiumAt(WebEngineCacheFolders::profileInConfigHome);
+    return names;
+}
+const QStringList& shaderFolders() {
+    static const QStringList names = WebEngineCacheFolders::chromiumAt(WebEngineCacheFolders::dataFolderTop);
+    return names;
+}
+const QStringList& firefoxFolders() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char* name : WebEngineCacheFolders::gecko) list << QString::fromUtf8(name);
+        return list;
+    }();
+    return names;
+}
 
 // The Chromium profile test of the macOS rules, case-sensitive: "Guest Profile" and "System Profile" are
 // not user profiles.
@@ -94,9 +113,8 @@ bool isChromiumProfile(const QString& name) {
 bool isFirefoxProfile(const QString& name) { return !name.startsWith(u'.'); }
 
 void addProfileFolders(QList<CandidateLocation>& candidates, const QString& label, const QString& profilePath,
-                       const QString& profile, std::span<const char* const> folders, const RuleText& verification) {
-    for (const char* folder : folders) {
-        const QString sub = QString::fromUtf8(folder);
+                       const QString& profile, const QStringList& folders, const RuleText& verification) {
+    for (const QString& sub : folders) {
         candidates.append({Paths::appending(profilePath, sub), browserDepth, browserKeepAboveMiB,
                            {ProfileCacheTexts::name(label, profile, sub), ProfileCacheTexts::note,
                             SafetyVocabulary::sessionSafe, verification},
@@ -115,22 +133,21 @@ QStringList chromiumProfiles(const QString& rootPath, bool rootIsProfile) {
 }
 
 void addChromium(QList<CandidateLocation>& candidates, const CardRoots& roots, const ChromiumRoot& root) {
-    const QString label = QString::fromUtf8(root.label);
+    const QString& label = root.label;
     const QString cacheRoot = roots.place(root.cacheRoot);
     const QString configRoot = roots.place(root.configRoot);
     const QString shownRoot = Paths::lastPathComponent(configRoot);
     for (const QString& profile : chromiumProfiles(cacheRoot, root.rootIsProfile)) {
         const QString path = profile.isEmpty() ? cacheRoot : Paths::appending(cacheRoot, profile);
-        addProfileFolders(candidates, label, path, profile.isEmpty() ? shownRoot : profile, cacheHomeFolders,
+        addProfileFolders(candidates, label, path, profile.isEmpty() ? shownRoot : profile, cacheHomeFolders(),
                           chromiumVerification);
     }
     for (const QString& profile : chromiumProfiles(configRoot, root.rootIsProfile)) {
         const QString path = profile.isEmpty() ? configRoot : Paths::appending(configRoot, profile);
-        addProfileFolders(candidates, label, path, profile.isEmpty() ? shownRoot : profile, configProfileFolders,
+        addProfileFolders(candidates, label, path, profile.isEmpty() ? shownRoot : profile, configProfileFolders(),
                           chromiumVerification);
     }
-    for (const char* folder : shaderFolders) {
-        const QString sub = QString::fromUtf8(folder);
+    for (const QString& sub : shaderFolders()) {
         candidates.append({Paths::appending(configRoot, sub), browserDepth, browserKeepAboveMiB,
                            {BiText(label + QStringLiteral(" Shader Cache (") + sub + u')',
                                    label + QStringLiteral(" 着色器缓存 (") + sub + u')',
@@ -141,11 +158,11 @@ void addChromium(QList<CandidateLocation>& candidates, const CardRoots& roots, c
 }
 
 void addFirefox(QList<CandidateLocation>& candidates, const CardRoots& roots, const FirefoxRoot& root) {
-    const QString label = QString::fromUtf8(root.label);
+    const QString& label = root.label;
     const QString cacheRoot = roots.place(root.cacheRoot);
     for (const QString& profile : listChildNames(cacheRoot)) {
         if (!isFirefoxProfile(profile)) continue;
-        addProfileFolders(candidates, label, Paths::appending(cacheRoot, profile), profile, firefoxFolders,
+        addProfileFolders(candidates, label, Paths::appending(cacheRoot, profile), profile, firefoxFolders(),
                           firefoxVerification);
     }
 }
@@ -157,8 +174,8 @@ namespace ExtendedRulesEngine {
 void appendLinuxBrowserCaches(QList<CacheSubItem>& items, const CardRoots& roots,
                               const RunningAppGuard::RunningAppsSnapshot& running, const PreviewBuilder& preview) {
     QList<CandidateLocation> candidates;
-    for (const ChromiumRoot& root : chromiumRoots) addChromium(candidates, roots, root);
-    for (const FirefoxRoot& root : firefoxRoots) addFirefox(candidates, roots, root);
+    for (const ChromiumRoot& root : chromiumRoots()) addChromium(candidates, roots, root);
+    for (const FirefoxRoot& root : firefoxRoots()) addFirefox(candidates, roots, root);
     RunningNote::markBusy(candidates, roots, running);
     appendEachKept(items, candidates, preview);
 }

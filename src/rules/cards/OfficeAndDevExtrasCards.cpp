@@ -175,11 +175,12 @@ QList<CacheSubItem> officeItems(const CardRoots& roots, const RunningAppGuard::R
                                 const PreviewBuilder& preview) {
     const QString& home = roots.home;
     QList<CacheSubItem> items;
+    const RunningAppGuard::BusyPlaces busy(running, {roots.xdg});
     for (const OfficeEntry& entry : officeEntries) {
         const QUrl location = QUrl::fromLocalFile(entryPath(roots, entry.base, entry.relativePath));
         const std::optional<qint64> size = keptSize(location, officeDepth, officeKeepAboveMiB);
         if (!size) continue;
-        const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, running, {roots.xdg});
+        const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, busy);
         const SubItemTexts texts{entry.name, owner ? RunningNote::quitFirstOrConfirm(*owner) : BiText(officeNoteIdle),
                                  owner ? SafetyVocabulary::activeAppQuitFirst : SafetyVocabulary::sessionSafe,
                                  officeVerification};
@@ -194,11 +195,12 @@ QList<CacheSubItem> officeItems(const CardRoots& roots, const RunningAppGuard::R
 QList<CacheSubItem> devItems(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,
                              const PreviewBuilder& preview) {
     QList<CacheSubItem> items;
+    const RunningAppGuard::BusyPlaces busy(running, {roots.xdg});
     for (const DevEntry& entry : devEntries) {
         const QUrl location = QUrl::fromLocalFile(entryPath(roots, entry.base, entry.relativePath));
         const std::optional<qint64> size = keptSize(location, devDepth, devKeepAboveMiB);
         if (!size) continue;
-        const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, running, {roots.xdg});
+        const std::optional<QString> owner = RunningAppGuard::busyOwnerApp(location, busy);
         const SubItemTexts texts{entry.name, owner ? devNoteRunning(*owner) : BiText(entry.description),
                                  entry.defaultOn ? devSafetyOn : devSafetyOff, entry.description};
         items.append(makeSubItem(location, *size, texts, entry.defaultOn && !owner, preview));

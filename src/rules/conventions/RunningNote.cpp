@@ -12,9 +12,9 @@ BiText quitFirstOrConfirm(const QString& app) {
 
 void markBusy(QList<CandidateLocation>& candidates, const CardRoots& roots,
               const RunningAppGuard::RunningAppsSnapshot& running) {
-    const QList<XdgHomes> homes{roots.xdg};
+    const RunningAppGuard::BusyPlaces busy(running, {roots.xdg});
     for (CandidateLocation& candidate : candidates) {
-        const auto owner = RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(candidate.path), running, homes);
+        const auto owner = RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(candidate.path), busy);
         if (!owner) continue;
         candidate.texts.note = quitFirstOrConfirm(*owner);
         candidate.texts.safety = SafetyVocabulary::activeAppQuitFirst;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/apps/DesktopApplications.h"
 #include "platform/PathIndex.h"
 #include "platform/Paths.h"
 #include "rules/shared/NeverOffered.h"
@@ -17,34 +18,31 @@ namespace CardOfferedCaches {
 namespace {
 
 // The folders a browser or an Electron application keeps in the cache, config and data homes (and their
-// Flatpak and Snap forms), by the names its desktop entry, package or Flatpak id goes by.
+// Flatpak and Snap forms), by the names its desktop entry, package or Flatpak id goes by: its row of
+// DesktopApplications. A folder is named by its lower-case path below its base folder
+// ("microsoft/microsoft teams", "mozilla/firefox"), a dot folder of the home by its own name (".mozilla").
 struct Family {
     QStringList appNames;
     QStringList folderNames;
 };
 
 const QList<Family>& families() {
-    static const QList<Family> list = {
-        {{"firefox", "firefox-esr", "firefox esr", "org.mozilla.firefox"}, {"mozilla", ".mozilla"}},
-        {{"librewolf", "io.gitlab.librewolf-community"}, {"librewolf", ".librewolf"}},
-        {{"chromium", "chromium-browser", "org.chromium.chromium"}, {"chromium"}},
-        {{"google-chrome", "google-chrome-stable", "google chrome", "com.google.chrome"}, {"google-chrome"}},
-        {{"brave-browser", "brave", "brave web browser", "com.brave.browser"}, {"bravesoftware"}},
-        {{"microsoft-edge", "microsoft-edge-stable", "microsoft edge", "com.microsoft.edge"}, {"microsoft-edge"}},
-        {{"vivaldi", "vivaldi-stable", "com.vivaldi.vivaldi"}, {"vivaldi"}},
-        {{"opera", "com.opera.opera"}, {"opera"}},
-        {{"code", "visual studio code", "com.visualstudio.code"}, {"code"}},
-        {{"codium", "vscodium", "com.vscodium.codium"}, {"vscodium"}},
-        {{"cursor"}, {"cursor"}},
-        {{"slack", "com.slack.slack"}, {"slack"}},
-        {{"discord", "com.discordapp.discord"}, {"discord"}},
-        {{"signal-desktop", "signal", "org.signal.signal"}, {"signal"}},
-        {{"element-desktop", "element", "im.riot.riot"}, {"element"}},
-        {{"obsidian", "md.obsidian.obsidian"}, {"obsidian"}},
-        {{"teams-for-linux", "com.github.ismaelmartinez.teams_for_linux"}, {"teams-for-linux"}},
-    };
+    static const QList<Family> list = [] {
+        QList<Family> out;
+        for (const DesktopApplications::Application& app : DesktopApplications::all()) {
+            Family family{DesktopApplications::lowerNames(app), {}};
+            for (const QString& folder : {app.configFolder, app.cacheFolder}) {
+                if (!folder.isEmpty()) family.folderNames << DesktopApplications::belowBase(folder);
+            }
+            out << family;
+        }
+        return out;
+    }();
     return list;
 }
+
+// How many folders deep a known folder's name goes ("bravesoftware/brave-browser" is two).
+constexpr qsizetype kKnownFolderDepth = 3;
 
 // The folders a known folder name may sit in: the cache or config home, a Flatpak's or a Snap's
 // (~/.var/app/<id>/cache, ~/snap/<name>/common/.cache); a dot folder sits in the home itself.
@@ -53,15 +51,20 @@ bool isHomeOfFolders(const QString& lowerParent) {
     return homes.contains(lowerParent);
 }
 
-// The lower-case names of the known folders `path` lies in: a component in the cache or config home, a
-// Flatpak's or a Snap's, or a dot folder (which sits in the home itself).
+// The lower-case names of the known folders `path` lies in: a folder (or a path of up to
+// kKnownFolderDepth folders) in the cache or config home, a Flatpak's or a Snap's, or beginning with a dot
+// folder (which sits in the home itself).
 QStringList knownFoldersHolding(const QString& path, const QSet<QString>& knownNames) {
     QStringList found;
     const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
     for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QString lower = parts[i].toLower();
-        if (!knownNames.contains(lower) || found.contains(lower)) continue;
-        if (lower.startsWith(u'.') || isHomeOfFolders(parts[i - 1].toLower())) found << lower;
+        if (!parts[i].startsWith(u'.') && !isHomeOfFolders(parts[i - 1].toLower())) continue;
+        QString lower;
+        for (qsizetype j = i; j < parts.size() && j < i + kKnownFolderDepth; ++j) {
+            if (j > i) lower += u'/';
+            lower += parts[j].toLower();
+            if (knownNames.contains(lower) && !found.contains(lower)) found << lower;
+        }
     }
     return found;
 }

@@ -12,6 +12,7 @@
 #include "scan/apps/AppThresholds.h"
 #include "scan/apps/CacheFolderFallback.h"
 #include "scan/apps/OwnIdentity.h"
+#include "scan/apps/RunningAppRows.h"
 #include "scan/apps/UninstalledAppOrphans.h"
 #include "scan/desktop/DesktopAppOrphans.h"
 #include "scan/desktop/DesktopAppsScan.h"
@@ -70,9 +71,18 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
     DesktopApps::Listing desktop = DesktopApps::scan(roots.desktop, languageCode);
     // The cache folders stand in only where nothing is installed at all: applications that are all too
     // small to be listed still leave the list to the leftovers of uninstalled ones.
+    // What the running applications hold, under the desktop's folders of the real home and the scanned one.
+    QList<XdgHomes> homes;
+    if (!roots.desktop.xdg.home.isEmpty()) homes << roots.desktop.xdg;
+    if (roots.desktop.xdg.home != Paths::standardizedPath(home.toLocalFile())) {
+        homes << XdgHomes::defaultsFor(Paths::standardizedPath(home.toLocalFile()));
+    }
+    const RunningAppGuard::BusyPlaces busy(running, homes);
     if (entries.isEmpty() && !desktop.hasApplications) {
-        return offerableOnly(CacheFolderFallback::scan(home, running, desktop.namesByLowerId), home.toLocalFile(),
-                             roots.desktop.xdg.userFolders);
+        QList<InstalledAppItem> standIns = offerableOnly(CacheFolderFallback::scan(home, running, desktop.namesByLowerId),
+                                                         home.toLocalFile(), roots.desktop.xdg.userFolders);
+        RunningAppRows::markRunning(standIns, busy);
+        return standIns;
     }
 
     const QString homePath = home.toLocalFile();
@@ -106,6 +116,7 @@ QList<InstalledAppItem> scanAppsWithOrphans(const QUrl& home, const RunningAppGu
     items += ExtendedRulesEngine::scanUninstalledAppOrphans(home, running, roots);
     items += DesktopAppOrphans::scan(roots.desktop, running);
     items = offerableOnly(std::move(items), homePath, roots.desktop.xdg.userFolders);
+    RunningAppRows::markRunning(items, busy);
     std::stable_sort(items.begin(), items.end(), &InstalledAppItem::largerTotal);
     return items;
 }

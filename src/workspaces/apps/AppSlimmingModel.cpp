@@ -8,6 +8,7 @@
 #include "language/WindowTexts.h"
 
 bool isLocked(const InstalledAppItem& app, bool onlyCache) {
+    if (!app.runningApp.isEmpty()) return true;
     return onlyCache ? app.orphanSizeBytes == 0 : !app.offersRemoval();
 }
 
@@ -21,6 +22,13 @@ AppSizeTone sizeTone(const InstalledAppItem& app, bool onlyCache) {
 }
 
 AppBadge appBadge(const InstalledAppItem& app, bool onlyCache, AppLanguage language) {
+    if (!app.runningApp.isEmpty()) {
+        return {QStringLiteral("exclamationmark.triangle.fill"),
+                Texts4{QStringLiteral("Active App · Quit First"), QStringLiteral("软件运行中 · 请先退出"),
+                       QStringLiteral("軟件運行中 · 請先退出"), QStringLiteral("アプリ実行中 · 先に終了")}
+                    .pick(language),
+                Palette::amberGlow()};
+    }
     if (app.isUninstalledOrphan) {
         return {QStringLiteral("archivebox.fill"),
                 Texts4{QStringLiteral("Uninstalled Orphan"), QStringLiteral("已卸载孤立残留"),
@@ -99,8 +107,19 @@ QStringList cardOfferedTexts(const InstalledAppItem& app, AppLanguage language) 
 
 }  // namespace
 
+QString appRunningNote(const InstalledAppItem& app, AppLanguage language) {
+    if (app.runningApp.isEmpty()) return {};
+    const QString& name = app.runningApp;
+    return Texts4{name + QStringLiteral(" is running — quit ") + name + QStringLiteral(" first"),
+                  name + QStringLiteral(" 正在运行 — 请先退出"), name + QStringLiteral(" 正在運行 — 請先退出"),
+                  name + QStringLiteral(" は実行中です — 先に終了してください")}
+        .pick(language);
+}
+
 QString appDetailLine(const InstalledAppItem& app, AppLanguage language) {
     QString line = ownDetailLine(app, language);
+    // Why the row cannot be ticked comes first.
+    if (const QString running = appRunningNote(app, language); !running.isEmpty()) line = running + QStringLiteral(" · ") + line;
     for (const QString& offered : cardOfferedTexts(app, language)) line += QStringLiteral(" · ") + offered;
     return line;
 }

@@ -10,8 +10,8 @@
 // What the app workspace decides, apart from its widgets. `onlyCache` is the mode: true cleans the
 // leftovers and keeps the application, false uninstalls it with its leftovers.
 
-// Leftovers-only mode and no leftover bytes, or full mode and an entry this user may not remove
-// (InstalledAppItem::offersRemoval): nothing to clean, the entry cannot be ticked.
+// A running application's entry; leftovers-only mode and no leftover bytes, or full mode and an entry
+// this user may not remove (InstalledAppItem::offersRemoval): nothing to clean, the entry cannot be ticked.
 bool isLocked(const InstalledAppItem& app, bool onlyCache);
 // The leftover bytes in leftovers-only mode, the bundle and leftovers in full mode.
 qint64 shownSize(const InstalledAppItem& app, bool onlyCache);
@@ -30,8 +30,13 @@ struct AppBadge {
 };
 AppBadge appBadge(const InstalledAppItem& app, bool onlyCache, AppLanguage language);
 
+// "<app> is running — quit <app> first" for an entry a running application holds (runningApp); empty
+// for any other.
+QString appRunningNote(const InstalledAppItem& app, AppLanguage language);
+
 // "App 1.2 GB · Cache 300 MB", or for leftovers without a bundle "com.x · Reclaimable cache 300 MB";
-// then, for caches a card offers, their size on each card ("4.5 MB offered on the “…” card").
+// then, for caches a card offers, their size on each card ("4.5 MB offered on the “…” card"). An entry a
+// running application holds begins with its running note.
 QString appDetailLine(const InstalledAppItem& app, AppLanguage language);
 
 // Select-all covers the scanner's whole list, not the searched rows: in leftovers-only mode the entries

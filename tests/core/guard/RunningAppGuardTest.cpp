@@ -63,8 +63,10 @@ TEST(RunningAppGuard, OwnerRules) {
         // A rule whose application is not running is passed over; later rules still apply.
         {"/h/Library/Caches/Google/Chrome", running({}, {"chrome"}), "Chrome"},
         {"/h/Library/Caches/Google/Chrome", running({"com.apple.Safari"}, {"slack"}), nullptr},
-        // The folder-name rule tests the deepest name of the location.
-        {"/h/Library/Caches/com.foo/sub/deep", running({"com.foo"}, {"com.foo"}), nullptr},
+        // The folder-name rule tests the deepest name of the location, and what lies in a running one's
+        // folder of the home is busy with it.
+        {"/h/Library/Caches/com.foo/sub/deep", running({"com.foo"}, {"com.foo"}), "com.foo"},
+        {"/other/Library/Caches/com.foo/sub/deep", running({"com.foo"}, {"com.foo"}), nullptr},
         {"/h/Library/Caches/com.foo/sub/deep", running({}, {"deep"}), "deep"},
         {"/h/Library/Containers/Com.Foo.Bar", running({"com.foo.bar"}), "Com.Foo.Bar"},
         {"/h/Documents/Slack", running({}, {"slack"}), nullptr},
@@ -118,11 +120,17 @@ TEST(RunningAppGuard, DesktopPlacesBelongToTheirRunningProgram) {
         {"/h/.var/app/org.example.Notes/cache", running({"org.example.Notes"}), "org.example.Notes"},
         {"/h/.var/app/org.example.Notes", running({"org.example.notes"}), "org.example.Notes"},
         {"/h/snap/notes/common/.cache", running({}, {"notes"}), "notes"},
-        // A folder of the cache, config, data or state home named after a running program or desktop id.
-        {"/h/.config/foo-editor/Cache", running({}, {"foo-editor"}), "foo-editor"},
-        {"/h/.local/share/Foo-Editor/db", running({}, {"foo-editor"}), "Foo-Editor"},
+        // A folder of the cache, config, data or state home named after the application id something was
+        // launched under. A process's name alone holds nothing there: the desktop's own processes share
+        // names with folders they do not own (~/.config/systemd while `systemd --user` runs).
+        {"/h/.config/org.example.Tool/Cache", running({"org.example.Tool"}), "org.example.Tool"},
+        {"/h/.local/share/Org.Example.Tool/db", running({"org.example.Tool"}), "Org.Example.Tool"},
         {"/h/.local/state/org.example.Tool", running({"org.example.Tool"}), "org.example.Tool"},
-        {"/h/.cache/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/.config/foo-editor/Cache", running({}, {"foo-editor"}), nullptr},
+        {"/h/.cache/foo-editor", running({}, {"foo-editor"}), nullptr},
+        {"/h/.config/systemd/user/backup.service", running({}, {"systemd"}), nullptr},
+        {"/h/.config/pulse", running({}, {"pulseaudio", "pipewire-pulse"}), nullptr},
+        {"/h/.local/share/plasmashell", running({}, {"plasmashell"}), nullptr},
         // The desktop entry an application was launched from, or that is named like its program.
         {"/h/.local/share/applications/org.example.Tool.desktop", running({"org.example.Tool"}), "org.example.Tool"},
         {"/h/.local/share/applications/foo-editor.desktop", running({}, {"foo-editor"}), "foo-editor"},
@@ -173,10 +181,10 @@ TEST(RunningAppGuard, MovedHomesAndRunningExecutables) {
     } cases[] = {
         {"/h/.xdg/cache/mozilla/firefox/p/cache2", running({}, {"firefox"}), "Firefox"},
         {"/h/.xdg/config/chromium/Default/GPUCache", running({}, {"chromium"}), "Chromium"},
-        {"/h/.xdg/config/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/.xdg/config/org.example.Tool", running({"org.example.Tool"}), "org.example.Tool"},
         {"/h/.xdg", running({}, {"firefox"}), "Firefox"},
         // The folder that was not moved is still where the default says.
-        {"/h/.local/share/foo-editor", running({}, {"foo-editor"}), "foo-editor"},
+        {"/h/.local/share/org.example.Tool", running({"org.example.Tool"}), "org.example.Tool"},
         {"/h/Apps/Tool.AppImage", tool, "Tool.AppImage"},
         {"/h/.local/opt/editor", tool, "editor"},
         {"/h/.local/opt", tool, "editor"},
@@ -194,13 +202,23 @@ TEST(RunningAppGuard, MovedHomesAndRunningExecutables) {
     EXPECT_EQ(owner(QStringLiteral("/h/.xdg/cache/mozilla/firefox/p/cache2"), running({}, {"firefox"})), std::nullopt);
 }
 
-// Any Flatpak or Snap: the folder that holds them all, or one above it, holds the running one's folder.
-TEST(RunningAppGuard, AFolderHoldingARunningFlatpakOrSnapIsBusy) {
+// A folder that holds a busy place is busy too, whatever made the place busy: a running Flatpak's or
+// Snap's folder, a folder named after a running application id, the desktop entry it was launched from,
+// a ~/Library folder of its identifier, an application's own folder, a running executable.
+TEST(RunningAppGuard, AFolderHoldingAnyBusyPlaceIsBusy) {
     HomeFixture home;
     home.mkdir(QStringLiteral(".var/app/org.example.Notes/cache"));
     home.mkdir(QStringLiteral(".var/app/org.example.Idle"));
     home.mkdir(QStringLiteral("snap/notes/common"));
+    home.mkdir(QStringLiteral(".local/state/org.example.Tool/logs"));
+    home.mkdir(QStringLiteral(".local/state/wireplumber"));
+    home.writeFile(QStringLiteral(".local/share/applications/org.example.Tool.desktop"), 10);
+    home.writeFile(QStringLiteral(".local/share/applications/other.desktop"), 10);
+    home.mkdir(QStringLiteral("Library/Caches/com.example.Mail"));
+    home.writeFile(QStringLiteral("Apps/bin/tool"), 10);
     const QList<XdgHomes> homes{XdgHomes::defaultsFor(home.home())};
+    RunningAppsSnapshot tool = running({}, {"tool"});
+    tool.executablePaths = {home.path(QStringLiteral("Apps/bin/tool"))};
     const struct {
         const char* path;  // relative to the home
         RunningAppsSnapshot snapshot;
@@ -210,16 +228,29 @@ TEST(RunningAppGuard, AFolderHoldingARunningFlatpakOrSnapIsBusy) {
         {".var", running({"org.example.Notes"}), "org.example.Notes"},
         {"snap", running({}, {"notes"}), "notes"},
         {"", running({}, {"notes"}), "notes"},
-        // What runs has no folder there, or the item is beside the folders.
+        {".local/state", running({"org.example.Tool"}), "org.example.Tool"},
+        {".local", running({"org.example.tool"}), "org.example.Tool"},
+        {".local/share/applications", running({"org.example.Tool"}), "org.example.Tool"},
+        {"Library/Caches", running({"com.example.Mail"}), "com.example.Mail"},
+        {"Library", running({}, {"com.example.mail"}), "com.example.Mail"},
+        {".config", running({}, {"slack"}), "Slack"},
+        {"Apps", tool, "tool"},
+        // What runs has no folder there, or the item is beside the folders, or only a process's name
+        // matches a folder of the base folders.
         {".var/app", running({"org.example.Other"}, {"bash"}), nullptr},
         {"snap", running({"org.example.Notes"}), nullptr},
         {".var/app-old", running({"org.example.Notes"}), nullptr},
         {".var/app/org.example.Idle", running({"org.example.Notes"}), nullptr},
+        {".local/state", running({}, {"wireplumber"}), nullptr},
+        {".local/share/applications", running({"org.example.Other"}), nullptr},
+        {"Library/Caches", running({"com.example.Other"}), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        const auto got = RunningAppGuard::busyOwnerApp(QUrl::fromLocalFile(home.path(QString::fromUtf8(c.path))),
-                                                       c.snapshot, homes);
+        const QUrl url = QUrl::fromLocalFile(home.path(QString::fromUtf8(c.path)));
+        const auto got = RunningAppGuard::busyOwnerApp(url, c.snapshot, homes);
+        // Gathered once for many items, the places answer the same.
+        EXPECT_EQ(RunningAppGuard::busyOwnerApp(url, RunningAppGuard::BusyPlaces(c.snapshot, homes)), got);
         if (c.expected) EXPECT_EQ(got, QString::fromUtf8(c.expected));
         else EXPECT_EQ(got, std::nullopt);
     }

@@ -86,13 +86,21 @@ TEST(RunningProcesses, FlatpaksAndAppImagesAreKnownFromTheirProcess) {
     proc.add(12, "AppRun", QStringLiteral("/tmp/.mount_ToolAb12/AppRun"),
              env({"APPIMAGE=/h/Applications/Tool-1.0-x86_64.AppImage", "OWD=/h"}));
     proc.add(13, "sh", QStringLiteral("/usr/bin/sh"), env({"APPIMAGE=relative/Tool.AppImage"}));
+    // A sandbox whose environment names another application, as its starter may have set it.
+    proc.add(14, "chat", QStringLiteral("/app/bin/chat"), env({"FLATPAK_ID=org.example.Decoy"}));
+    home.writeFile(QStringLiteral("proc/14/root/.flatpak-info"), QByteArray("[Application]\nname=org.example.Chat\n"));
+    proc.add(15, "chat", QStringLiteral("/app/bin/chat"),
+             env({"GIO_LAUNCHED_DESKTOP_FILE=/usr/share/applications/decoy.desktop", "GIO_LAUNCHED_DESKTOP_FILE_PID=15"}));
+    home.writeFile(QStringLiteral("proc/15/root/.flatpak-info"), QByteArray("[Application]\nname=org.example.Chat\n"));
 
     const auto listed = RunningProcesses::list(proc.root(), std::nullopt);
-    ASSERT_EQ(listed.size(), 4);
+    ASSERT_EQ(listed.size(), 6);
     EXPECT_EQ(listed[0].desktopId, QStringLiteral("org.mozilla.firefox"));
     EXPECT_TRUE(listed[1].desktopId.isEmpty());
     EXPECT_EQ(listed[2].appImagePath, QStringLiteral("/h/Applications/Tool-1.0-x86_64.AppImage"));
     EXPECT_TRUE(listed[3].appImagePath.isEmpty());
+    EXPECT_EQ(listed[4].desktopId, QStringLiteral("org.example.Chat"));
+    EXPECT_EQ(listed[5].desktopId, QStringLiteral("org.example.Chat"));
 
     EXPECT_EQ(RunningProcesses::flatpakIdFromInfo("[Application]\r\nname = x\n"), QString());
     EXPECT_EQ(RunningProcesses::flatpakIdFromInfo("[Instance]\nname=org.other\n"), QString());

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <QStringList>
+
+// The folders each web engine fills again by itself, by their exact names, and where in an engine's
+// folders it keeps each. The cache cards offer these names only where the engine keeps them; the look
+// inside an offered folder (NeverOfferedInside) may recognise them by the same list.
+namespace WebEngineCacheFolders {
+
+// Where a Chromium-engine cache folder sits.
+enum Where : unsigned {
+    nowhereOffered = 0,           // known as the engine's cache, but no card offers it
+    profileInCacheHome = 1u << 0,   // in a profile of the browser's cache home folder
+    profileInConfigHome = 1u << 1,  // in a profile of the browser's data folder (config home)
+    dataFolderTop = 1u << 2,        // at the top of the browser's data folder, shared by its profiles
+    electronAppFolder = 1u << 3,    // at the top of an Electron application's folder of the config home
+};
+
+struct Folder {
+    const char* name;
+    unsigned where;
+};
+
+// The Chromium engine's caches, in browsers and Electron applications alike. Never "Service
+// Worker/CacheStorage": that is sites' offline data, not a cache the engine fetches again by itself.
+inline constexpr std::array<Folder, 10> chromium{{
+    {"Cache", profileInCacheHome | profileInConfigHome | electronAppFolder},
+    {"Code Cache", profileInCacheHome | profileInConfigHome | electronAppFolder},
+    {"GPUCache", profileInConfigHome | electronAppFolder},
+    {"DawnCache", electronAppFolder},
+    {"DawnWebGPUCache", profileInConfigHome},
+    {"DawnGraphiteCache", nowhereOffered},
+    {"Media Cache", nowhereOffered},
+    {"ShaderCache", dataFolderTop},
+    {"GrShaderCache", dataFolderTop},
+    {"GraphiteDawnCache", dataFolderTop},
+}};
+
+// What an Electron application keeps beside the engine's caches in its folder and rebuilds itself: VS Code's
+// compiled scripts and downloaded extension packages, and the logs.
+inline constexpr std::array<const char*, 3> electronOwn{"CachedData", "CachedExtensionVSIXs", "logs"};
+
+// The Gecko engine's caches in a profile of the browser's cache home folder.
+inline constexpr std::array<const char*, 2> gecko{"cache2", "startupCache"};
+
+// The Chromium cache names kept at `where`, in the order of `chromium`.
+inline QStringList chromiumAt(Where where) {
+    QStringList names;
+    for (const Folder& folder : chromium) {
+        if ((folder.where & where) != 0) names << QString::fromUtf8(folder.name);
+    }
+    return names;
+}
+
+// Whether `name` is one of the Chromium engine's cache folders (wherever it is kept).
+inline bool isChromiumCache(QStringView name) {
+    for (const Folder& folder : chromium) {
+        if (name == QLatin1String(folder.name)) return true;
+    }
+    return false;
+}
+
+}  // namespace WebEngineCacheFolders
