@@ -15,7 +15,8 @@
 //          its link whole, as it would a file of its own, while the files take 9 MB of disk whatever N
 //          (the 4,000-folder home takes about 60 MB with its folders).
 //   profiles: a home whose ~/.cache/chromium holds N Chromium profiles ("Profile <k>"), each with the
-//          disk and code caches the browser card offers (hard links to one 2.3 MB file) beside its
+//          disk and code caches the browser card offers (hard links to one 3.5 MB file, above the
+//          card's 3 MiB) beside its
 //          Cookies, History, Preferences and Local Storage, and Chromium installed as an AppImage in
 //          ~/.local/bin, whose row keeps the rest of the cache folder: every profile is looked through
 //          and split (scanned with bench_ScanDriver --desktop).
@@ -163,7 +164,7 @@ void cards(const std::string& root, long count) {
 void profiles(const std::string& root, long count) {
     const std::string shared = root + "/.shared";
     makeFolders(shared);
-    writeFile(shared + "/cache.bin", 2'300'000);
+    writeFile(shared + "/cache.bin", 3'500'000);
     writeFile(shared + "/program", 6'000'000);
     makeFolders(root + "/.local/bin");
     link(shared + "/program", root + "/.local/bin/Chromium-120.AppImage");
