@@ -14,9 +14,15 @@
 //          to one file, and so is every bundle's program: each folder is measured on its own and counts
 //          its link whole, as it would a file of its own, while the files take 9 MB of disk whatever N
 //          (the 4,000-folder home takes about 60 MB with its folders).
+//   profiles: a home whose ~/.cache/chromium holds N Chromium profiles ("Profile <k>"), each with the
+//          disk and code caches the browser card offers (hard links to one 3.5 MB file, above the
+//          card's 3 MiB) beside its
+//          Cookies, History, Preferences and Local Storage, and Chromium installed as an AppImage in
+//          ~/.local/bin, whose row keeps the rest of the cache folder: every profile is looked through
+//          and split (scanned with bench_ScanDriver --desktop).
 // Every size follows from the file's number, so two runs build the same tree.
 //
-// Usage: bench_GenerateEntries <root> flat|tree|deep|cards <count>
+// Usage: bench_GenerateEntries <root> flat|tree|deep|cards|profiles <count>
 // Leaves "<root>.built" holding the kind and count; a second call with the same ones does nothing.
 #include <algorithm>
 #include <cerrno>
@@ -155,13 +161,32 @@ void cards(const std::string& root, long count) {
     }
 }
 
+void profiles(const std::string& root, long count) {
+    const std::string shared = root + "/.shared";
+    makeFolders(shared);
+    writeFile(shared + "/cache.bin", 3'500'000);
+    writeFile(shared + "/program", 6'000'000);
+    makeFolders(root + "/.local/bin");
+    link(shared + "/program", root + "/.local/bin/Chromium-120.AppImage");
+    for (long k = 0; k < count; ++k) {
+        const std::string profile = root + "/.cache/chromium/Profile " + BenchText::integer(k + 1);
+        makeFolders(profile + "/Cache/Cache_Data");
+        link(shared + "/cache.bin", profile + "/Cache/Cache_Data/data_0");
+        makeFolders(profile + "/Code Cache/js");
+        link(shared + "/cache.bin", profile + "/Code Cache/js/index");
+        makeFolders(profile + "/Local Storage/leveldb");
+        writeFile(profile + "/Local Storage/leveldb/000003.log", smallSize(k));
+        for (const char* data : {"/Cookies", "/History", "/Preferences"}) writeFile(profile + data, smallSize(k + 1));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4 || argv[1][0] != '/' ||
         (std::strcmp(argv[2], "flat") != 0 && std::strcmp(argv[2], "tree") != 0 && std::strcmp(argv[2], "deep") != 0 &&
-         std::strcmp(argv[2], "cards") != 0)) {
-        std::fprintf(stderr, "usage: %s <absolute-root> flat|tree|deep|cards <count>\n", argv[0]);
+         std::strcmp(argv[2], "cards") != 0 && std::strcmp(argv[2], "profiles") != 0)) {
+        std::fprintf(stderr, "usage: %s <absolute-root> flat|tree|deep|cards|profiles <count>\n", argv[0]);
         return 2;
     }
     const std::string root = argv[1];
@@ -184,6 +209,7 @@ int main(int argc, char** argv) {
     if (kind == "flat") flat(root, count);
     else if (kind == "deep") deep(root, count);
     else if (kind == "cards") cards(root, count);
+    else if (kind == "profiles") profiles(root, count);
     else tree(root, count);
     if (FILE* f = std::fopen(marker.c_str(), "w")) {
         std::fputs(stamp.c_str(), f);

@@ -2,8 +2,11 @@
 // project build folders, then the applications and the survey of the personal folders with its large
 // files, duplicates and chart) and prints one line per result list. Called by bench/run.sh.
 //
-// Usage: bench_ScanDriver <home> [<Applications folder>]
-//   The Applications folder defaults to <home>/Applications.
+// Usage: bench_ScanDriver [--desktop] <home> [<Applications folder>]
+//   The Applications folder defaults to <home>/Applications. With --desktop the scan also looks for this
+//   desktop's applications the way it does in a user's home: the XDG folders at their places in <home>
+//   and AppImages in <home>/.local/bin (the system's entries, packages, Flatpaks and Snaps are looked for
+//   in <home>/.bench-system, which holds none).
 // The Trash, the purge history, the settings and the XDG folders all point into a temporary folder
 // that is removed at exit, so a run reads the tree and writes nothing of the user's. The time of each
 // phase goes to stderr, so a timing run that drops stderr still sees only the summary.
@@ -21,6 +24,7 @@
 
 #include "platform/Paths.h"
 #include "platform/StoredRoots.h"
+#include "scan/desktop/DesktopAppRoots.h"
 #include "scanner/StorageScanner.h"
 #include "support/BenchText.h"
 
@@ -94,9 +98,34 @@ void printSummary(const StorageScanner& scanner) {
 
 }  // namespace
 
+// This desktop's places for applications, all inside `home`.
+DesktopAppRoots desktopRootsIn(const QString& home) {
+    const auto in = [&home](const char* relative) { return Paths::appending(home, QString::fromUtf8(relative)); };
+    DesktopAppRoots roots;
+    roots.xdg.home = home;
+    roots.xdg.dataHome = in(".local/share");
+    roots.xdg.configHome = in(".config");
+    roots.xdg.cacheHome = in(".cache");
+    roots.xdg.stateHome = in(".local/state");
+    roots.dataDirs = {in(".bench-system/usr/share")};
+    roots.dpkgAdminDir = in(".bench-system/dpkg");
+    roots.flatpakUserRoot = in(".local/share/flatpak");
+    roots.flatpakSystemRoot = in(".bench-system/flatpak");
+    roots.snapMountDir = in(".bench-system/snap");
+    roots.snapBlobDir = in(".bench-system/snapd/snaps");
+    roots.snapDesktopDir = in(".bench-system/snapd/desktop/applications");
+    roots.appImageFolders = {in(".local/bin")};
+    return roots;
+}
+
 int main(int argc, char** argv) {
+    const bool desktop = argc > 1 && std::string(argv[1]) == "--desktop";
+    if (desktop) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s <home> [<Applications folder>]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--desktop] <home> [<Applications folder>]\n", argv[0]);
         return 2;
     }
     const QString home = Paths::standardizedPath(QFileInfo(QFile::decodeName(argv[1])).absoluteFilePath());
@@ -125,6 +154,7 @@ int main(int argc, char** argv) {
     environment.applicationRoots.installedApplicationFolders = {applications};
     environment.applicationRoots.trashFolders = {Paths::appending(home, QStringLiteral(".Trash")),
                                                  environment.dataHome + QStringLiteral("/Trash")};
+    if (desktop) environment.applicationRoots.desktop = desktopRootsIn(home);
     environment.captureRunningApps = [] { return RunningAppGuard::RunningAppsSnapshot{}; };
     environment.phases = ScanPhases::standard(environment.applicationRoots);
     // The phases run one after the other, so one list of times needs no lock.

@@ -2,7 +2,7 @@
 # Times Kestrale's engines against the tools people compare it with, on one synthetic home.
 #
 #   bench/run.sh [--scale F] [--seed N] [--runs N] [--tree DIR] [--flat N] [--entries N] [--cards LIST]
-#                [--cards-only]
+#                [--profiles LIST] [--cards-only]
 #
 # --flat N (default 200000; 0 leaves it out) adds one folder of N files, listed next to gdu and ncdu.
 # --entries N (default 0: left out; 1500000 for the "1.5 million entries" rows) adds a home whose
@@ -14,7 +14,13 @@
 # caches of installed applications and a quarter left by uninstalled ones (bench_GenerateEntries cards),
 # once with its Applications folder and once without (the cache folders then stand in for
 # applications), and prints the time per folder and how much longer each doubling of the folders took:
-# a scan that grows faster than its items shows there. --cards-only runs that case alone.
+# a scan that grows faster than its items shows there.
+# --profiles LIST (default "500 1000 2000 4000"; "" leaves it out) scans, for each count, a home whose
+# ~/.cache/chromium holds that many Chromium profiles, each with the card's caches beside its cookies,
+# history, settings and site storage, and Chromium installed (bench_GenerateEntries profiles), the way
+# the scan sees a desktop home: every profile is looked through and its folders split between the card
+# and the row. Printed the same way; a doubling of the profiles may take at most 2.2 times as long.
+# --cards-only runs these two cases alone.
 #
 # Installs the peers from Debian when they are missing, builds the "bench" preset (Release),
 # generates the tree once (kept between runs; delete it to rebuild), then runs every command once
@@ -31,6 +37,7 @@ tree=""
 flat=200000
 entries=0
 cardCounts="500 1000 2000 4000"
+profileCounts="500 1000 2000 4000"
 cardsOnly=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
@@ -41,8 +48,9 @@ while [[ $# -gt 0 ]]; do
     --flat) flat="$2"; shift 2 ;;
     --entries) entries="$2"; shift 2 ;;
     --cards) cardCounts="$2"; shift 2 ;;
+    --profiles) profileCounts="$2"; shift 2 ;;
     --cards-only) cardsOnly=1; shift ;;
-    *) echo "usage: $0 [--scale F] [--seed N] [--runs N] [--tree DIR] [--flat N] [--entries N] [--cards LIST] [--cards-only]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--scale F] [--seed N] [--runs N] [--tree DIR] [--flat N] [--entries N] [--cards LIST] [--profiles LIST] [--cards-only]" >&2; exit 2 ;;
   esac
 done
 tree="${tree:-${TMPDIR:-/tmp}/kestrale-bench/home-seed$seed-scale$scale}"
@@ -80,6 +88,9 @@ entriesTree="$benchRoot/entries-$entries"
 [[ $cardsOnly -eq 0 && $entries -gt 0 ]] && "$bin/bench_GenerateEntries" "$entriesTree" tree "$entries"
 for count in $cardCounts; do
   "$bin/bench_GenerateEntries" "$benchRoot/cards-$count" cards "$count"
+done
+for count in $profileCounts; do
+  "$bin/bench_GenerateEntries" "$benchRoot/profiles-$count" profiles "$count"
 done
 personal=("$tree/Desktop" "$tree/Downloads" "$tree/Movies" "$tree/Documents" "$tree/Videos" "$tree/Pictures" "$tree/Music")
 minimum=3000000
@@ -183,10 +194,42 @@ time_cards() {
   return $status
 }
 
+# The profile case: each count's home scanned whole as a desktop home. Prints its table, and fails when
+# doubling the profiles took more than 2.2 times as long.
+time_profiles() {
+  local count previous="" ratio status=0
+  for count in $profileCounts; do
+    time_command "profiles_$count" "$bin/bench_ScanDriver" --desktop "$benchRoot/profiles-$count"
+  done
+  echo
+  echo "whole scans of homes with N Chromium profiles in ~/.cache/chromium (median wall ms of $runs runs," \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)):"
+  printf "| %8s | %9s | %9s | %9s |\n" "profiles" "ms" "us each" "x before"
+  printf "|%s|%s|%s|%s|\n" "---------:" "----------:" "----------:" "----------:"
+  for count in $profileCounts; do
+    local wall
+    wall=$(cut -d' ' -f1 "$work/profiles_$count")
+    ratio="-"
+    if [[ -n "$previous" ]]; then
+      ratio=$(awk -v a="$wall" -v b="$(cut -d' ' -f1 "$work/profiles_$previous")" 'BEGIN { printf "%.2f", a / b }')
+      if awk -v r="$ratio" -v n="$count" -v p="$previous" 'BEGIN { exit !(r > 1.1 * n / p) }'; then
+        echo "the scan of $count profiles took ${ratio}× that of $previous: it grows faster than its profiles" >&2
+        status=1
+      fi
+    fi
+    printf "| %8s | %9s | %9s | %9s |\n" "$count" "$wall" \
+      "$(awk -v w="$wall" -v n="$count" 'BEGIN { printf "%.0f", w * 1000 / n }')" "$ratio"
+    previous="$count"
+  done
+  return $status
+}
+
 if [[ $cardsOnly -eq 1 ]]; then
   echo "timing: $runs runs each after one warm-up run (warm cache)" >&2
-  time_cards
-  exit $?
+  status=0
+  [[ -z "$cardCounts" ]] || time_cards || status=1
+  [[ -z "$profileCounts" ]] || time_profiles || status=1
+  exit $status
 fi
 
 echo "timing: $runs runs each after one warm-up run (warm cache)" >&2
@@ -269,5 +312,8 @@ echo "rule-card phase next to one plain measurement of Library (same process, al
 sed 's/^/  /' "$work/cards.out"
 if [[ -n "$cardCounts" ]]; then
   time_cards || status=1
+fi
+if [[ -n "$profileCounts" ]]; then
+  time_profiles || status=1
 fi
 exit $status

@@ -12,6 +12,10 @@ namespace {
 const PB::IsIntact allIntact = [](const DuplicateFileGroup&) { return true; };
 
 PurgeItem item(const QString& path, qint64 size, const QString& name) { return {at(path), size, name}; }
+// A cache place, looked through again before a removal for good (a program's data folder is not).
+PurgeItem cache(const QString& path, qint64 size, const QString& name) {
+    return {at(path), size, name, std::nullopt, true};
+}
 
 QStringList paths(const PB::Batch& batch) {
     QStringList result;
@@ -24,7 +28,7 @@ TEST(PurgeBatches, SafeCachesTakeSelectedActionableSubItemsInOrder) {
         card("card-a", {sub("/h/a1", 10, selected), sub("/h/a2", 20), sub("/h/hint", 99, guidance | selected)}),
         card("card-b", {sub("/h/b1", 30, safe | selected)})};
     const PB::Batch batch = PB::buildSafeCacheBatch(cards);
-    EXPECT_EQ(batch.items, (QList<PurgeItem>{item("/h/a1", 10, "a1"), item("/h/b1", 30, "b1")}));
+    EXPECT_EQ(batch.items, (QList<PurgeItem>{cache("/h/a1", 10, "a1"), cache("/h/b1", 30, "b1")}));
     EXPECT_TRUE(PB::buildSafeCacheBatch({card("card-g", {sub("/h/g", 9, guidance | selected)})}).isEmpty());
 }
 
@@ -99,8 +103,8 @@ TEST(PurgeBatches, AppBatch) {
          measured,
          false,
          {{at("/h/bin/Big.AppImage"), 900, "Big", programSeen},
-          {at("/h/.cache/big/Crashpad"), 500, "Big — Crashpad", crashpadSeen},
-          {at("/h/.cache/big/Media Cache"), 200, "Big — Media Cache"}}},
+          {at("/h/.cache/big/Crashpad"), 500, "Big — Crashpad", crashpadSeen, true},
+          cache("/h/.cache/big/Media Cache", 200, "Big — Media Cache")}},
         {"a Flatpak of the user's: its data with its cache inside, never its exported entry",
          flatpak,
          false,
@@ -108,17 +112,17 @@ TEST(PurgeBatches, AppBatch) {
         {"full uninstall: bundle, then equal shares",
          foo,
          false,
-         {item("/A/Foo.app", 4000, "Foo"), item("/h/L/foo1", 500000, "Foo — foo1"),
-          item("/h/L/foo2", 500000, "Foo — foo2")}},
+         {item("/A/Foo.app", 4000, "Foo"), cache("/h/L/foo1", 500000, "Foo — foo1"),
+          cache("/h/L/foo2", 500000, "Foo — foo2")}},
         {"leftovers only: no bundle",
          foo,
          true,
-         {item("/h/L/foo1", 500000, "Foo — foo1"), item("/h/L/foo2", 500000, "Foo — foo2")}},
+         {cache("/h/L/foo1", 500000, "Foo — foo1"), cache("/h/L/foo2", 500000, "Foo — foo2")}},
         {"leftovers-only entry, full mode",
          orphan,
          false,
-         {item("/h/L/old1", 3, "old1 — old1"), item("/h/L/old2", 3, "old1 — old2"),
-          item("/h/L/old3", 3, "old1 — old3")}},
+         {cache("/h/L/old1", 3, "old1 — old1"), cache("/h/L/old2", 3, "old1 — old2"),
+          cache("/h/L/old3", 3, "old1 — old3")}},
         {"app without leftovers in cache-only mode gives nothing", bare, true, {}},
         {"unselected entry gives nothing", app("/A/Off.app", 1, {"/h/L/off"}, 1, false), false, {}},
         {"full removal: the data folders follow, the one holding the cache covers it and carries its figure",
@@ -126,9 +130,9 @@ TEST(PurgeBatches, AppBatch) {
          false,
          {item("/h/bin/Tool.AppImage", 900, "Tool"), item("/h/.config/Tool", 70, "Tool — Tool"),
           item("/h/.local/share/Tool", 30, "Tool — Tool")}},
-        {"slimming takes the caches only", appImage, true, {item("/h/.config/Tool/Cache", 40, "Tool — Cache")}},
+        {"slimming takes the caches only", appImage, true, {cache("/h/.config/Tool/Cache", 40, "Tool — Cache")}},
         {"an application this user may not remove gives nothing in full mode", system, false, {}},
-        {"its caches are still slimmed", system, true, {item("/h/.config/Tool/Cache", 40, "Tool — Cache")}},
+        {"its caches are still slimmed", system, true, {cache("/h/.config/Tool/Cache", 40, "Tool — Cache")}},
         {"a running application gives nothing, neither removed", running, false, {}},
         {"nor slimmed", running, true, {}},
     };
@@ -159,7 +163,7 @@ TEST(PurgeBatches, MasterBatchOrderLocksAndFirstListWins) {
 
     const PB::Batch batch =
         PB::buildMasterBatch(cards, bloats, groups, files, isIntact, SelectionRules::lockedOriginalPaths(groups));
-    EXPECT_EQ(batch.items, (QList<PurgeItem>{item("/h/c/x", 10, "x"), item("/p/shop/node_modules", 20, "shop/node_modules"),
+    EXPECT_EQ(batch.items, (QList<PurgeItem>{cache("/h/c/x", 10, "x"), item("/p/shop/node_modules", 20, "shop/node_modules"),
                                              item("/d/copy.mov", 30, "copy.mov"), item("/f/big.iso", 40, "big.iso")}));
 }
 

@@ -153,6 +153,31 @@ TEST(ApplicationRowClean, AFolderRenamedIntoPlaceSinceTheScanIsLeftWithTheTrashO
     });
 }
 
+// With the Trash off, a folder of the row that received a profile's data since the scan (a program that
+// now keeps its cookies there) is looked through again before it is deleted for good: it is left and
+// counted as changed, while the row's other folders go.
+TEST(ApplicationRowClean, AFolderThatReceivedProfileDataSinceTheScanIsLeftWithTheTrashOff) {
+    ChromiumHome h;
+    const QString received = h.home.path(".cache/chromium/Crashpad");
+    const QString unchanged = h.home.path(".cache/chromium/Default/Storage");
+    fillAt(received + "/reports/r1", 70);
+    fillAt(unchanged + "/ext/s", 70);
+    auto scanner = h.scanned();
+    scanner->setMoveToTrashByDefault(false);
+    selectChromiumOnly(*scanner);
+    ASSERT_TRUE(chromiumRow(*scanner)->orphanURLs.contains(QUrl::fromLocalFile(received)));
+
+    h.home.writeFile(".cache/chromium/Crashpad/Default/Cookies", QByteArray("written after the scan"));
+    scanner->uninstallSelectedApps(true);
+    ASSERT_TRUE(spinUntil([&] { return !scanner->isPurgingAnimation(); }, 60000));
+    EXPECT_EQ(readAll(received + "/Default/Cookies"), QByteArray("written after the scan"));
+    EXPECT_TRUE(QFileInfo::exists(received + "/reports/r1"));
+    EXPECT_FALSE(existsNoFollow(unchanged));
+    ASSERT_TRUE(scanner->lastCleaningBanner().has_value());
+    EXPECT_EQ(scanner->lastCleaningBanner()->changedCount, 1);
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 // A card place the user ignored lies in the cache folder: the row neither lists nor counts it, and it
 // does not lift what is left over the floor a cache must pass to be listed.
 TEST(ApplicationRowClean, AnIgnoredCardPlaceIsTakenOutBeforeTheRestIsMeasured) {

@@ -137,11 +137,14 @@ TEST(OneFolderOneFigure, TheRestOfACacheFolderACardOffersInPartIsTheRowsAndOnlyT
         fillAt(cachePlaces[0] + "/Cache_Data/data_0", 1200);
         fillAt(cachePlaces[1] + "/js/index", 1000);
         fillAt(gpuCache + "/data_1", 1000);
-        const QStringList rest{home.path(".cache/chromium/Crashpad"), home.path(".cache/chromium/Default/Storage"),
-                               home.path(".cache/chromium/Local State")};
-        fillAt(rest[0] + "/reports/r1", 60);
-        fillAt(rest[1] + "/ext/s", 60);
-        fillAt(rest[2], 10);
+        const QStringList rest{home.path(".cache/chromium/Default/Storage")};
+        fillAt(rest[0] + "/ext/s", 100);
+        // The cache folder is Chromium's data folder (its Local State lies in it): of what lies directly in
+        // it only the engine's own caches are offered, so these stay.
+        const QStringList dataFolderEntries{home.path(".cache/chromium/Crashpad"),
+                                            home.path(".cache/chromium/Local State")};
+        fillAt(dataFolderEntries[0] + "/reports/r1", 60);
+        fillAt(dataFolderEntries[1], 10);
         fillAt(home.path(".config/chromium/Default/Preferences"), 100);
 
         StorageScannerEnvironment environment = fixtureEnvironment(home);
@@ -176,6 +179,7 @@ TEST(OneFolderOneFigure, TheRestOfACacheFolderACardOffersInPartIsTheRowsAndOnlyT
         scanner.uninstallSelectedApps(!removal);
         ASSERT_TRUE(spinUntil([&] { return !scanner.isPurgingAnimation(); }, 60000));
         for (const QString& part : rest) EXPECT_FALSE(QFileInfo::exists(part)) << qPrintable(part);
+        for (const QString& entry : dataFolderEntries) EXPECT_TRUE(QFileInfo::exists(entry)) << qPrintable(entry);
         EXPECT_TRUE(QFileInfo::exists(cachePlaces[0] + "/Cache_Data/data_0"));
         EXPECT_TRUE(QFileInfo::exists(cachePlaces[1] + "/js/index"));
         // A removal takes the program and the data folder whole, the GPU cache in it too.

@@ -77,6 +77,33 @@ TEST(ScannerCacheReplaced, APlaceReplacedSinceTheScanIsLeftAndCountedWhileTheOth
     }
 }
 
+// A cache place whose folder has received a profile's data since the scan is not what was offered: with
+// the Trash off it is looked through again before it is deleted for good, and left and counted.
+TEST(ScannerCacheReplaced, APlaceThatReceivedProfileDataSinceTheScanIsLeftWhileTheOthersGo) {
+    HomeFixture home;
+    SettingsScope settings(home);
+    home.writeFile("Library/Caches/com.example.chat/Crashpad/reports/r", 3 * MiB, 'c');
+    home.writeFile("Library/Caches/com.example.notes/blob", 3 * MiB, 'n');
+    StorageScanner scanner(fixtureEnvironment(home));
+    scanner.setMoveToTrashByDefault(false);
+    scanner.startInstantScan();
+    ASSERT_TRUE(spinUntil([&] { return !scanner.isScanning(); }, 120000));
+
+    const QString received = home.path("Library/Caches/com.example.chat");
+    const QString unchanged = home.path("Library/Caches/com.example.notes");
+    ASSERT_TRUE(selectPlace(scanner, received));
+    ASSERT_TRUE(selectPlace(scanner, unchanged));
+
+    home.writeFile("Library/Caches/com.example.chat/Crashpad/Default/Cookies", QByteArray("the user's session"));
+    scanner.purgeSelectedSafeCaches();
+    ASSERT_TRUE(spinUntil([&] { return !scanner.isPurgingAnimation(); }, 60000));
+    EXPECT_EQ(readAll(received + "/Crashpad/Default/Cookies"), QByteArray("the user's session"));
+    EXPECT_TRUE(existsNoFollow(received + "/Crashpad/reports/r"));
+    EXPECT_FALSE(existsNoFollow(unchanged));
+    ASSERT_TRUE(scanner.lastCleaningBanner().has_value());
+    EXPECT_EQ(scanner.lastCleaningBanner()->changedCount, 1);
+}
+
 TEST(ScannerCacheReplaced, ABuildFolderMadeAgainSinceTheScanIsLeftWhileTheOthersGo) {
     HomeFixture home;
     SettingsScope settings(home);

@@ -58,7 +58,7 @@ Batch withoutOverlaps(const QList<PurgeItem>& candidates, const QList<qsizetype>
 void appendSafeCaches(QList<PurgeItem>& out, const QList<SafeCacheRuleCard>& cards) {
     for (const SafeCacheRuleCard& card : cards) {
         for (const CacheSubItem& item : card.subItems) {
-            if (item.isSelected && !item.isReadOnlyGuidance) out.append({item.url, item.sizeBytes, item.name, item.seen});
+            if (item.isSelected && !item.isReadOnlyGuidance) out.append({item.url, item.sizeBytes, item.name, item.seen, true});
         }
     }
 }
@@ -133,10 +133,13 @@ Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly) 
         candidates.append(std::move(item));
         owners.append(owner);
     };
-    const auto appendPlaces = [&](const InstalledAppItem& app, const QList<QUrl>& urls, qint64 listBytes) {
+    // An application's caches were offered once looked through; its data folders go with its removal.
+    const auto appendPlaces = [&](const InstalledAppItem& app, const QList<QUrl>& urls, qint64 listBytes,
+                                  bool looksInsideFirst) {
         const QList<qint64> bytes = app.placeBytes(urls, listBytes);
         for (qsizetype i = 0; i < urls.size(); ++i) {
-            append({urls[i], bytes[i], appPartName(app, urls[i]), app.seenAt(urls[i]), app.id, app.name, places});
+            append({urls[i], bytes[i], appPartName(app, urls[i]), app.seenAt(urls[i]), looksInsideFirst, app.id,
+                    app.name, places});
         }
     };
     for (const InstalledAppItem& app : apps) {
@@ -150,11 +153,11 @@ Batch buildAppBatch(const QList<InstalledAppItem>& apps, bool cleanOrphansOnly) 
         // never reaches the system's installs.
         if (!cleanOrphansOnly && !app.offersRemoval()) continue;
         if (!cleanOrphansOnly && !app.isUninstalledOrphan && !app.isRemovedByCommand()) {
-            append({app.appURL, app.appSizeBytes, app.name, app.seenAt(app.appURL), app.id, app.name, places});
+            append({app.appURL, app.appSizeBytes, app.name, app.seenAt(app.appURL), false, app.id, app.name, places});
         }
-        appendPlaces(app, app.orphanURLs, app.orphanSizeBytes);
+        appendPlaces(app, app.orphanURLs, app.orphanSizeBytes, true);
         if (cleanOrphansOnly) continue;
-        appendPlaces(app, app.leftoverURLs, app.leftoverSizeBytes);
+        appendPlaces(app, app.leftoverURLs, app.leftoverSizeBytes, false);
     }
     return withoutOverlaps(candidates, &owners);
 }

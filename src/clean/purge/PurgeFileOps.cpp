@@ -10,9 +10,14 @@
 #include "platform/files/LinkFreePath.h"
 #include "platform/files/NoReplaceMove.h"
 #include "platform/files/RemoveTree.h"
+#include "rules/shared/NeverOfferedInside.h"
 
 std::optional<SeenIdentity> PurgeFileOps::examine(const QString& path) {
     return SeenIdentity::examine(QFile::encodeName(path));
+}
+
+bool PurgeFileOps::holdsWhatIsNeverOffered(const QString& path) {
+    return !NeverOfferedInside::look(path).offersWhole();
 }
 
 bool SystemPurgeFileOps::itemExists(const QString& path) {

@@ -37,6 +37,9 @@ public:
     virtual int moveItem(const QString& from, const QString& to) = 0;
     // What is at the path now, its last component not followed; nullopt when it cannot be examined.
     virtual std::optional<SeenIdentity> examine(const QString& path);
+    // Whether the folder at the path now holds what no list offers, or cannot be looked through
+    // (NeverOfferedInside::look); false for anything that is not a folder.
+    virtual bool holdsWhatIsNeverOffered(const QString& path);
 };
 
 // The disk, with `trash` as the Trash.

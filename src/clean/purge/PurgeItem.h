@@ -18,6 +18,9 @@ struct PurgeItem {
     // What the scan saw at the path, when the scan result carries it. An item deleted for good is left in
     // place when the path no longer holds what the scan saw; without it nothing is compared.
     std::optional<SeenIdentity> seen = std::nullopt;
+    // A cache place offered because nothing in it was profile data (NeverOfferedInside): deleted for good
+    // only when that still holds, since a program may have written its cookies there since the scan.
+    bool looksInsideFirst = false;
     // The application row it is a part of (its id and name, and every place of it: its program, caches and
     // data folders, whether this purge takes them or not), empty for any other item. An application is
     // left whole: when one of its places is busy, the purge takes none of its parts.

@@ -67,7 +67,9 @@ ItemResult processItem(const PurgeItem& item, qsizetype index, const Job& job, P
     if (!ops.itemExists(path)) return {true, false, std::nullopt};
     if (deletesForGood(path, job)) {
         // Nothing deleted for good can come back: what changed since the scan stays where it is.
-        if (item.seen && !stillAsSeen(*item.seen, ops.examine(path))) {
+        // Nor does a cache folder that has received a profile's data since the scan found it had none.
+        if ((item.seen && !stillAsSeen(*item.seen, ops.examine(path))) ||
+            (item.looksInsideFirst && ops.holdsWhatIsNeverOffered(path))) {
             ItemResult changed{false, true, std::nullopt};
             changed.changed = true;
             return changed;

@@ -1,6 +1,7 @@
 #include "rules/assembly/ScenarioCards.h"
 
 #include <algorithm>
+#include <stop_token>
 
 #include "platform/Cancellation.h"
 #include "rules/cards/BrowserCachesCard.h"
@@ -13,6 +14,7 @@
 #include "rules/conventions/CardFace.h"
 #include "rules/conventions/CardFilter.h"
 #include "rules/shared/NeverOffered.h"
+#include "rules/shared/NeverOfferedInside.h"
 #include "rules/shared/OfferablePlace.h"
 
 namespace {
@@ -121,6 +123,15 @@ QList<SafeCacheRuleCard> scanScenarioCards(const CardRoots& roots, const Running
     removeSubItems(cards, [&](const CacheSubItem& item) {
         const QString path = item.url.toLocalFile();
         return ExtendedRulesEngine::isNeverOffered(path, roots.xdg) || !offerable.mayOffer(path);
+    });
+    // Nor is a folder offered whole that holds what no list offers (a browser, Gecko or Electron profile
+    // kept in a cache folder), or that could not be looked through: a clean would take it with the rest.
+    // A place only shown for guidance is never moved, so it is not looked through. The look finishes also
+    // for a job stopped meanwhile (it reads only the places built so far): a look cut short would take
+    // every folder out of the cards a stopped assembly hands back.
+    const CancellationScope lookThroughEveryPlace{std::stop_token{}};
+    removeSubItems(cards, [](const CacheSubItem& item) {
+        return !item.isReadOnlyGuidance && !NeverOfferedInside::look(item.url.toLocalFile()).offersWhole();
     });
 
     if (!whole) return cards;  // a stopped assembly's cards stay in build order

@@ -30,8 +30,9 @@ namespace ScanRulesEngine {
 // the cards built so far, in build order and unsorted, which a cancelled scan does not publish.
 //
 // Every card that leaves, a stopped assembly's too, holds only places that may be offered: none that is
-// never offered (ExtendedRulesEngine::isNeverOffered), and none that OfferablePlaces refuses for the home
-// and its user folders; a card left without sub-items is dropped.
+// never offered (ExtendedRulesEngine::isNeverOffered), none that OfferablePlaces refuses for the home
+// and its user folders, and no folder that holds profile data or could not be looked through
+// (NeverOfferedInside::look); a card left without sub-items is dropped.
 //
 // Leaving out cleaned and ignored sub-items is the caller's job (withoutCleanedOrIgnored).
 QList<SafeCacheRuleCard> scanScenarioCards(const CardRoots& roots, const RunningAppGuard::RunningAppsSnapshot& running,

@@ -11,8 +11,8 @@
 #include "platform/PathIndex.h"
 #include "platform/Paths.h"
 #include "rules/shared/NeverOffered.h"
+#include "rules/shared/NeverOfferedInside.h"
 #include "scan/apps/FolderRest.h"
-#include "scan/apps/NeverOfferedInside.h"
 
 namespace CardOfferedCaches {
 namespace {
@@ -173,11 +173,14 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
             alone.clear();
             byPath.appendHolding(cache, found);
             aloneByPath.appendHolding(cache, alone);
-            const bool whole = !found.empty() || !alone.empty() ||
-                               ExtendedRulesEngine::namesNeverOfferedData(Paths::lastPathComponent(cache));
+            const bool held = !found.empty() || !alone.empty() ||
+                              ExtendedRulesEngine::namesNeverOfferedData(Paths::lastPathComponent(cache));
             byPath.appendInside(cache, found);
             aloneByPath.appendInside(cache, alone);
-            const QStringList guarded = whole ? QStringList() : NeverOfferedInside::find(cache);
+            const NeverOfferedInside::Look look = held ? NeverOfferedInside::Look{} : NeverOfferedInside::look(cache);
+            // A folder the look could not go through is offered in no part: what it missed may lie in any.
+            const bool whole = held || !look.complete;
+            const QStringList& guarded = look.found;
             if (!whole && found.empty() && alone.empty() && guarded.isEmpty()) {
                 kept.append({url, std::nullopt});
                 continue;
@@ -190,11 +193,12 @@ void handOver(QList<InstalledAppItem>& apps, const QList<SafeCacheRuleCard>& car
                 for (const qsizetype i : found) taken.append(places[i].path);
                 for (const qsizetype i : alone) taken.append(Paths::standardizedPath(leftAlone[i]));
                 QList<Kept> parts;
+                const NeverOfferedInside::Beside beside(cache, guarded);
                 for (const QString& part : FolderRest::partsWithout(cache, taken)) {
                     // The parts are places of their own now, and pass the test every offered place passes.
                     if (mayOffer && !mayOffer(part)) continue;
                     // What lies beside a profile's data in its folders is that profile's, caches apart.
-                    if (!NeverOfferedInside::mayOfferBeside(part, cache, guarded)) continue;
+                    if (!beside.mayOffer(part)) continue;
                     const QUrl partUrl = QUrl::fromLocalFile(part);
                     const qint64 bytes = measured(partUrl);
                     parts.append({partUrl, bytes});

@@ -33,14 +33,15 @@ inline constexpr qint64 kRestKeptAbove = AppThresholds::kFolderKeptAbove;
 // - a cache the same as or inside a card's place, or one of `leftAlone` (the places the user ignored or
 //   cleaned before), leaves its orphanURLs, and so does one whose own name no card may offer
 //   (ExtendedRulesEngine::namesNeverOfferedData);
-// - a cache that holds card places, places left alone, or entries no card may offer (a browser or
-//   Electron profile's cookies, site data or saved passwords, NeverOfferedInside::find) leaves its
+// - a cache that holds card places, places left alone, or entries no card may offer (a browser, Gecko or
+//   Electron profile's cookies, site data or saved passwords, NeverOfferedInside::look) leaves its
 //   orphanURLs too, and its rest takes its place: the parts of the folder that hold none of them
 //   (FolderRest::partsWithout), pass `mayOffer` (when given) and, in a folder that holds such profile
-//   data, are a web engine's own caches (NeverOfferedInside::mayOfferBeside), each measured with
-//   `measure`, when they add up to more than kRestKeptAbove. A clean of the row, a slimming or a
-//   removal, then takes the rest and none of those places in that folder, and its figure counts none of
-//   them;
+//   data, are a web engine's own caches (NeverOfferedInside::Beside), each measured with `measure`, when
+//   they add up to more than kRestKeptAbove. A clean of the row, a slimming or a removal, then takes the
+//   rest and none of those places in that folder, and its figure counts none of them. A cache the look
+//   could not go through (a folder it could not list, one too deep) leaves with no rest: what it missed
+//   may lie in any part;
 // - when a cache left orphanURLs, the caches kept are counted again, each with its own figure (see
 //   InstalledAppItem::scannedPlaces), measured with `measure` where the entry holds none;
 // - a data folder's figure keeps the card places inside it, since removing the application takes the

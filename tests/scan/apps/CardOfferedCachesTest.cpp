@@ -131,7 +131,7 @@ TEST(CardOfferedCaches, TheRestOfACacheFolderACardOffersInPartStaysOnTheRow) {
         h.card("Browser", {{".cache/big/Default/Cache", 100}, {".cache/small/Default/Cache", 100},
                            {".cache/linked/Default/Cache", 100}, {".config/Editor/Cache/Cache_Data", 100}})};
     h.fill(".cache/big/Default/Cache/d", 100);
-    h.fill(".cache/big/Default/Local State", 40);
+    h.fill(".cache/big/Default/Media Cache/m", 40);
     h.fill(".cache/big/Crashpad/r", 40);
     // A part must pass the test every offered place passes: a link to a user folder is not offered.
     h.fill("Documents/letter", 40);
@@ -156,7 +156,7 @@ TEST(CardOfferedCaches, TheRestOfACacheFolderACardOffersInPartStaysOnTheRow) {
         qint64 cacheBlocks;
         qint64 dataBlocks;
     } cases[] = {
-        {"the rest, in parts", h.app("Big", "big", {".cache/big"}, 180), {".cache/big/Crashpad", ".cache/big/Default/Local State"},
+        {"the rest, in parts", h.app("Big", "big", {".cache/big"}, 180), {".cache/big/Crashpad", ".cache/big/Default/Media Cache"},
          80, 0},
         {"a rest too small to list", h.app("Small", "small", {".cache/small"}, 110), {}, 0, 0},
         {"a link on the way", h.app("Linked", "linked", {".cache/linked"}, 80), {".cache/linked/GPUCache"}, 80, 0},
