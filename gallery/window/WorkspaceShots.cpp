@@ -63,8 +63,16 @@ void drawCacheAndMediaWorkspaces(const QString& dir) {
 // English and in Simplified Chinese; and the app workspace with no application.
 void drawDeveloperAndAppWorkspaces(const QString& dir) {
     SampleWindow w;
+    // An idle virtual environment with no manifest beside it: left unticked, and its row says why.
+    ProjectBloatItem venv = sampleBloat(w.world.home, QStringLiteral("scratch-notebook"), QStringLiteral(".venv"),
+                                        412'000'000, 40, QString());
+    venv.rebuildCommand.clear();
+    venv.isSelected = false;
+    QList<ProjectBloatItem> bloats = w.scanner()->projectBloats();
+    bloats.append(venv);
+    ScannerTestAccess(*w.scanner()).setProjectBloats(bloats);
     for (const char* appearance : {"obsidian", "dawn"}) {
-        for (const char* language : {"en", "zh-Hans"}) {
+        for (const char* language : {"en", "zh-Hans", "ja"}) {
             AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
             AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
             const QString suffix = QString::fromLatin1(appearance) + QLatin1Char('-') + QString::fromLatin1(language);
@@ -74,6 +82,8 @@ void drawDeveloperAndAppWorkspaces(const QString& dir) {
             w.window->setState(&MainViewState::inspectedItem,
                                std::optional<InspectedItem>(InspectedItem{w.scanner()->projectBloats()[1]}));
             shootWindow(*w.window, dir, QStringLiteral("workspace-dev-build-") + suffix);
+            w.window->setState(&MainViewState::inspectedItem, std::optional<InspectedItem>(InspectedItem{venv}));
+            shootWindow(*w.window, dir, QStringLiteral("workspace-dev-venv-") + suffix);
             w.window->setState(&MainViewState::devSubTab, 1);
             shootWindow(*w.window, dir, QStringLiteral("workspace-dev-clones-") + suffix);
             w.show(Workspace::appSlimming);
