@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 
@@ -116,6 +117,34 @@ QString elideKeepingTellingParts(const QString& name, const QFont& font, qreal w
     const QString shown = joined();
     if (metrics.horizontalAdvance(shown) <= width) return shown;
     return cutMiddle(shown, metrics, width);
+}
+
+QStringList wrappedName(const QString& name, const QFont& font, qreal width, int lines) {
+    const QFontMetricsF metrics(font);
+    if (lines <= 1 || metrics.horizontalAdvance(name) <= width) return {elideKeepingTellingParts(name, font, width)};
+    QStringList shown;
+    // Broken between words only, never after the hyphen of a profile ("x7k2m9qp.default-release"): the
+    // layout sees non-breaking hyphens, of the same length, and the lines are cut from the name itself.
+    QString unbroken = name;
+    unbroken.replace(u'-', QChar(0x2011));
+    QTextLayout layout(unbroken, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        if (shown.size() + 1 == lines) {
+            // The last line takes the rest, cut where it must be so that the parts that tell it apart stay.
+            shown << elideKeepingTellingParts(name.mid(line.textStart()).trimmed(), font, width);
+            break;
+        }
+        shown << name.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return shown;
 }
 
 QString elideKeepingFigures(const QString& line, const QFont& font, qreal width) {
