@@ -33,7 +33,8 @@ struct CachesAndFilms : ShownWindow {
 };
 
 void shootWindow(QWidget& window, const QString& dir, const QString& name) {
-    QCoreApplication::processEvents();
+    // A label that wraps asks for its height once it knows its width: a second turn lays that out.
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
     save(window.grab().toImage(), dir, name);
 }
 

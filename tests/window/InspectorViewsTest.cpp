@@ -270,7 +270,8 @@ TEST(QuickLookPreview, SpaceOpensAndClosesThePreviewOfTheInspectedFile) {
     QByteArray header("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24);
     const QUrl film = QUrl::fromLocalFile(w.world.home.writeFile("Movies/holiday.mp4", header + QByteArray(8192, '\0')));
     w.window->toggleQuickLookFromExplorer(film);
-    ASSERT_TRUE(spinUntil([&] { return !preview->isLoading() && preview->kind() == QuickLookPreviewKind::icon; }));
+    // The multimedia back end answers in its own time, slowly on a busy machine.
+    ASSERT_TRUE(spinUntil([&] { return !preview->isLoading() && preview->kind() == QuickLookPreviewKind::icon; }, 60000));
     EXPECT_EQ(preview->shownNote(), QuickLookPreviewWindow::unplayableNote(AppLanguage::en));
     bool said = false;
     for (QLabel* label : preview->findChildren<QLabel*>()) said = said || label->text() == preview->shownNote();

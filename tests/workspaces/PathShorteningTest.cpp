@@ -92,4 +92,9 @@ TEST(NameElision, ANameWrapsToASecondLineBeforeItLosesAWord) {
     ASSERT_EQ(cut.size(), 2);
     EXPECT_TRUE(cut.first().startsWith(QStringLiteral("Firefox"))) << cut.first().toStdString();
     for (const QString& line : cut) EXPECT_LE(metrics.horizontalAdvance(line), narrow);
+
+    // The profile and the last folder stay on one line each, never broken inside.
+    const QString chromium = QStringLiteral("Chromium [Profile 1] Cache (Code Cache)");
+    const QStringList lines = wrappedName(chromium, font, metrics.horizontalAdvance(QStringLiteral("Chromium [Profile 1] Cache (Code")), 2);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Chromium [Profile 1] Cache"), QStringLiteral("(Code Cache)")}));
 }

@@ -123,10 +123,17 @@ QStringList wrappedName(const QString& name, const QFont& font, qreal width, int
     const QFontMetricsF metrics(font);
     if (lines <= 1 || metrics.horizontalAdvance(name) <= width) return {elideKeepingTellingParts(name, font, width)};
     QStringList shown;
-    // Broken between words only, never after the hyphen of a profile ("x7k2m9qp.default-release"): the
-    // layout sees non-breaking hyphens, of the same length, and the lines are cut from the name itself.
+    // Broken between words only, never inside the bracketed profile nor the parenthesised last folder
+    // ("[Profile 1]", "(Code Cache)") nor after a hyphen ("x7k2m9qp.default-release"): the layout sees
+    // non-breaking spaces and hyphens there, of the same length, and the lines are cut from the name itself.
     QString unbroken = name;
-    unbroken.replace(u'-', QChar(0x2011));
+    int depth = 0;
+    for (QChar& c : unbroken) {
+        if (c == u'[' || c == u'(') ++depth;
+        if (c == u']' || c == u')') depth = std::max(0, depth - 1);
+        if (c == u'-') c = QChar(0x2011);
+        if (depth > 0 && c == u' ') c = QChar(0x00A0);
+    }
     QTextLayout layout(unbroken, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
