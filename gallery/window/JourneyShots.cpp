@@ -321,10 +321,28 @@ void drawPowerToolQuestionsAndFailures(const QString& dir) {
     }
 }
 
+namespace {
+
+// The cache card's inspector and the app workspace on a Linux desktop home with many browser profiles,
+// at `size`, in both appearances and the three other languages, each picture named after `stem`.
+void drawBrowserProfiles(const QString& dir, QSize size, const QString& stem, bool folderChooser);
+
+}  // namespace
+
 // A window 1600 wide on a Linux desktop home with many browser profiles: the cache card's inspector with
 // every browser, profile and folder whole, the app workspace with a cache a card offers, and the sidebar,
 // in both appearances and the three other languages; and the folder chooser in Chinese.
-void drawWideWindow(const QString& dir) {
+void drawWideWindow(const QString& dir) { drawBrowserProfiles(dir, QSize(1600, 1000), QStringLiteral("wide"), true); }
+
+// The same at the size the window opens at: names that do not fit wrap, paths keep the browser, the
+// profile and the folder.
+void drawOpeningSizeWindow(const QString& dir) {
+    drawBrowserProfiles(dir, QSize(1400, 880), QStringLiteral("opening"), false);
+}
+
+namespace {
+
+void drawBrowserProfiles(const QString& dir, QSize size, const QString& stem, bool folderChooser) {
     QApplication::setWindowIcon(ApplicationIcon::icon());
     DesktopJourney j;
     const QString chromium = DesktopTest::systemEntry(j.world.home, "chromium.desktop",
@@ -334,10 +352,11 @@ void drawWideWindow(const QString& dir) {
                               ".config/chromium/Default/GPUCache/data_1", ".config/chromium/Profile 1/Code Cache/js/data_2",
                               ".cache/mozilla/firefox/ozwk3x1a.default-esr/startupCache/scriptCache",
                               ".cache/mozilla/firefox/ozwk3x1a.default-esr/cache2/entries/A1",
-                              ".var/app/org.mozilla.firefox/cache/mozilla/firefox/q8d2mz0v.default-release/cache2/entries/B2"}) {
+                              ".var/app/org.mozilla.firefox/cache/mozilla/firefox/q8d2mz0v.default-release/cache2/entries/B2",
+                              ".cache/chromium/Work/Code Cache/js/data_3", ".cache/chromium/Default/Code Cache/js/data_4"}) {
         DesktopTest::fillAt(j.world.home.path(QString::fromLatin1(place)), 1000);
     }
-    j.ShownWindow::show(QSize(1600, 1000));
+    j.ShownWindow::show(size);
     Camera camera{j, dir};
     // Qt's own words (the folder chooser's) follow the window's language, as the application has them.
     QtTranslations qtWords(AppSettings::shared());
@@ -357,21 +376,22 @@ void drawWideWindow(const QString& dir) {
         }
         need(browsers.has_value(), QStringLiteral("no card offers the Firefox profile's caches"));
         j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{*browsers}));
-        camera.shoot(QStringLiteral("wide-safe-") + suffix);
+        camera.shoot(stem + QStringLiteral("-safe-") + suffix);
         // Further down the same inspector: the Firefox profiles' rows.
         QCoreApplication::processEvents();
         for (QScrollArea* area : j.window->findChild<InspectorPanel*>()->findChildren<QScrollArea*>()) {
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         }
-        camera.shoot(QStringLiteral("wide-safe-firefox-") + suffix);
+        camera.shoot(stem + QStringLiteral("-safe-firefox-") + suffix);
         j.open(Workspace::appSlimming);
         for (const InstalledAppItem& app : j.scanner().installedApps()) {
             if (app.name == QLatin1String("Chromium")) {
                 j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{app}));
             }
         }
-        camera.shoot(QStringLiteral("wide-apps-") + suffix);
+        camera.shoot(stem + QStringLiteral("-apps-") + suffix);
     }
+    if (!folderChooser) return;
 
     // The folder chooser, as the explorer's Choose Folder button opens it, in a Chinese window.
     camera.setLook(QStringLiteral("dawn"), QStringLiteral("zh-Hans"));
@@ -388,5 +408,7 @@ void drawWideWindow(const QString& dir) {
     save(chooser.grab().toImage(), dir, QStringLiteral("folder-dialog-dawn-zh-Hans"));
     chooser.hide();
 }
+
+}  // namespace
 
 }  // namespace WindowGallery

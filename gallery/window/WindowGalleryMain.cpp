@@ -36,6 +36,8 @@ constexpr PictureSet sets[] = {
      WindowGallery::drawWordsOfThisDesktop},
     {"wide", "a wide window: whole cache names in the inspector, app rows, the sidebar, the folder dialog (docs/screenshots)",
      WindowGallery::drawWideWindow},
+    {"opening", "the window at its opening size: browser profiles' names and paths in the inspector",
+     WindowGallery::drawOpeningSizeWindow},
     {"workspaces", "the cache and large-file workspaces under a banner", WindowGallery::drawCacheAndMediaWorkspaces},
     {"developer-and-apps", "the developer and app workspaces on sample lists",
      WindowGallery::drawDeveloperAndAppWorkspaces},

@@ -31,6 +31,7 @@ void drawLinuxDesktopApps(const QString& dir);
 void drawLinesAboutUnreadableFolders(const QString& dir);
 void drawWordsOfThisDesktop(const QString& dir);
 void drawWideWindow(const QString& dir);
+void drawOpeningSizeWindow(const QString& dir);
 void drawCacheAndMediaWorkspaces(const QString& dir);
 void drawDeveloperAndAppWorkspaces(const QString& dir);
 void drawInspector(const QString& dir);

@@ -33,7 +33,8 @@ struct CachesAndFilms : ShownWindow {
 };
 
 void shootWindow(QWidget& window, const QString& dir, const QString& name) {
-    QCoreApplication::processEvents();
+    // A label that wraps asks for its height once it knows its width: a second turn lays that out.
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
     save(window.grab().toImage(), dir, name);
 }
 
@@ -69,8 +70,16 @@ void drawDeveloperAndAppWorkspaces(const QString& dir) {
     apps[0].runningApp = apps[0].name;
     apps[0].isSelected = false;
     ScannerTestAccess(*w.scanner()).setInstalledApps(apps);
+    // An idle virtual environment with no manifest beside it: left unticked, and its row says why.
+    ProjectBloatItem venv = sampleBloat(w.world.home, QStringLiteral("scratch-notebook"), QStringLiteral(".venv"),
+                                        412'000'000, 40, QString());
+    venv.rebuildCommand.clear();
+    venv.isSelected = false;
+    QList<ProjectBloatItem> bloats = w.scanner()->projectBloats();
+    bloats.append(venv);
+    ScannerTestAccess(*w.scanner()).setProjectBloats(bloats);
     for (const char* appearance : {"obsidian", "dawn"}) {
-        for (const char* language : {"en", "zh-Hans"}) {
+        for (const char* language : {"en", "zh-Hans", "ja"}) {
             AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
             AppSettings::shared().setLanguageRaw(QString::fromLatin1(language));
             const QString suffix = QString::fromLatin1(appearance) + QLatin1Char('-') + QString::fromLatin1(language);
@@ -80,6 +89,8 @@ void drawDeveloperAndAppWorkspaces(const QString& dir) {
             w.window->setState(&MainViewState::inspectedItem,
                                std::optional<InspectedItem>(InspectedItem{w.scanner()->projectBloats()[1]}));
             shootWindow(*w.window, dir, QStringLiteral("workspace-dev-build-") + suffix);
+            w.window->setState(&MainViewState::inspectedItem, std::optional<InspectedItem>(InspectedItem{venv}));
+            shootWindow(*w.window, dir, QStringLiteral("workspace-dev-venv-") + suffix);
             w.window->setState(&MainViewState::devSubTab, 1);
             shootWindow(*w.window, dir, QStringLiteral("workspace-dev-clones-") + suffix);
             w.show(Workspace::appSlimming);

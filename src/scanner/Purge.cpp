@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMetaObject>
@@ -102,8 +104,13 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
     // The names of the items by path: a banner of one cleaned item names it.
     QHash<QString, QString> namesByPath;
     for (const PurgeItem& item : items) namesByPath.insert(item.url.path(), item.name);
+    // A batch that deletes every item for good (all on temporary storage) is spoken of as a delete, whatever
+    // the Trash setting: "Could not delete", never "Could not move … to Trash".
+    const bool allForGood = std::all_of(items.cbegin(), items.cend(), [&job](const PurgeItem& item) {
+        return PurgeWorker::deletesForGood(item.url.path(), job);
+    });
 
-    auto finish = [this, shared, label, namesByPath = std::move(namesByPath), trashOn = job.moveToTrash,
+    auto finish = [this, shared, label, namesByPath = std::move(namesByPath), trashOn = job.moveToTrash && !allForGood,
                    onItemCleaned = std::move(onItemCleaned),
                    historyAtStart = recentPurgeRecords_] {
         const PurgeWorker::Outcome& outcome = shared->outcome;
@@ -144,6 +151,7 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
             banner.name = namesByPath.constBegin().value();
         }
         setCleaningBanner(banner);
+        lastBannerBusyPlaces_ = outcome.busyPlaces;
     };
 
     // The scanner is going away before the finish could run: keep the records of what was moved.
@@ -229,6 +237,7 @@ void StorageScanner::setCleaningBanner(const CleaningBanner& given) {
     if (historyUnsaved_ && !purgeKind) banner.historyNotSaved = true;
     lastCleaningBanner_ = banner;
     lastCleaningBannerText_ = banner.text();
+    lastBannerBusyPlaces_.clear();
     lastBannerNotes_.clear();
     if (lastPurgeBanner_ == lastCleaningBannerText_) {
         emit bannerChanged();  // the same words for another outcome

@@ -13,6 +13,24 @@ namespace {
 
 bool isIntact(const DuplicateFileGroup& group) { return KeepPolicy::hasIntactLockedOriginal(group); }
 
+// What a full removal's banner counts: the files and folders it moves (a program, its launcher, each data
+// folder), never applications, of the one application named or of how many there are.
+LanguageTexts appRemovalLabel(const QList<InstalledAppItem>& apps) {
+    QStringList names;
+    for (const InstalledAppItem& app : apps) {
+        if (app.isSelected) names << app.name;
+    }
+    if (names.size() == 1) {
+        const QString& name = names.first();
+        return {QStringLiteral("files & folders of ") + name, name + QStringLiteral(" 的文件与文件夹"),
+                name + QStringLiteral(" 的檔案與資料夾"), name + QStringLiteral(" のファイルとフォルダ")};
+    }
+    const QString n = QString::number(names.size());
+    return {QStringLiteral("files & folders of ") + n + QStringLiteral(" apps"),
+            n + QStringLiteral(" 个应用的文件与文件夹"), n + QStringLiteral(" 個應用的檔案與資料夾"),
+            n + QStringLiteral(" 個のアプリのファイルとフォルダ")};
+}
+
 }  // namespace
 
 void StorageScanner::submitPurgeBatch(const PurgeBatches::Batch& batch, const QString& label,
@@ -70,8 +88,7 @@ void StorageScanner::uninstallSelectedApps(bool cleanOrphansOnly) {
     const PurgeBatches::Batch batch = PurgeBatches::buildAppBatch(installedApps_, cleanOrphansOnly);
     const QString label = cleanOrphansOnly ? bi(QStringLiteral("associated app caches"), QStringLiteral("应用关联缓存"), std::nullopt,
                                                     QStringLiteral("アプリ関連のキャッシュ"))
-                                           : bi(QStringLiteral("apps & leftover files"), QStringLiteral("应用及残留文件"), std::nullopt,
-                                                    QStringLiteral("アプリと残存ファイル"));
+                                           : appRemovalLabel(installedApps_).chosen();
     const QList<PurgeBatches::RemovalCommand> commands =
         cleanOrphansOnly ? QList<PurgeBatches::RemovalCommand>() : PurgeBatches::buildAppRemovalCommands(installedApps_);
     // A Flatpak without data to move: nothing for the engine, the command alone removes it.

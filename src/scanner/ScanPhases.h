@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -23,6 +25,10 @@ struct AppsAndFilesResult {
     QList<LargeFileItem> largeFiles;
     QList<DuplicateFileGroup> duplicateGroups;
     qint64 unreadableFolders = 0;  // folders of the personal-folder walk that could not be read
+    // The places a clean's banner says running applications kept (as the scan started), and the
+    // applications that still keep them now (sorted, distinct); none when the banner named none.
+    QList<QUrl> busyPlacesChecked;
+    std::optional<QStringList> stillBusyApplications;
 
     bool operator==(const AppsAndFilesResult&) const = default;
 };

@@ -89,6 +89,10 @@ StorageScanner::ScanContext StorageScanner::captureScanContext() const {
     // The engines pick a text per card, file and group: they get the language here instead of each
     // reading the settings file.
     context.languageCode = DefaultLocale::activeLanguageCode();
+    if (const std::optional<CleaningBanner> banner = lastCleaningBanner(); banner && !banner->busyApplications.isEmpty()) {
+        context.busyPlaces = lastBannerBusyPlaces_;
+        context.busyRules = purgeRules();
+    }
     return context;
 }
 
@@ -155,6 +159,22 @@ void StorageScanner::runScanPhases(Context context, std::stop_source scan) {
         result.duplicateGroups = ScanResultFilters::duplicateGroupsWithoutCleaned(
             survey.duplicateGroups, c.cleanedPaths, c.keepPolicy, c.realHomePath);
         result.unreadableFolders = survey.unreadableFolders;
+        if (!c.busyPlaces.isEmpty()) {
+            // Which applications keep those places now, asked as the purge asks.
+            PurgeSkipRules::Context rules = c.busyRules;
+            rules.running = c.running->get();
+            QSet<QString> busy;
+            for (const QUrl& place : c.busyPlaces) {
+                QString owner;
+                if (PurgeSkipRules::skipReason(place, rules, &owner) == PurgeSkipRules::Reason::busyApplication) {
+                    busy.insert(owner);
+                }
+            }
+            QStringList still(busy.cbegin(), busy.cend());
+            still.sort();
+            result.busyPlacesChecked = c.busyPlaces;
+            result.stillBusyApplications = still;
+        }
         return result;
     });
 
@@ -228,6 +248,13 @@ void StorageScanner::publishAppsAndFilesPhase(const AppsAndFilesResult& result) 
     setIsScanning(false);
     setCurrentScanningPath(ScanTexts::completedPath(DiskFormat::bytes(grandTotalDiscoverableBytes())));
     setScanStatusText(ScanTexts::completedStatus());
+    // A banner that tells the user to quit applications first is no longer true once the scan finds that
+    // they no longer keep what the clean left: it goes, and the rows speak for themselves.
+    if (const std::optional<CleaningBanner> banner = lastCleaningBanner();
+        banner && result.stillBusyApplications && result.busyPlacesChecked == lastBannerBusyPlaces_ &&
+        *result.stillBusyApplications != banner->busyApplications) {
+        dismissBanner();
+    }
     // The results can now be cleaned, ignored or restored, and each of those ends with a banner.
     warmUpBannerTexts();
     // The finished scan's switch stays in place; only cancel and restart clear it.

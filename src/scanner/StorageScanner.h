@@ -393,6 +393,10 @@ private:
         // Taken by the first phase that needs it, on its worker.
         std::shared_ptr<RunningAppsOnce> running;
         QString languageCode;  // the texts' language, read once when the scan starts
+        // What the banner says running applications kept from a clean, and the purge's rules to ask
+        // again whether they still do; no places when it says nothing of the kind.
+        QList<QUrl> busyPlaces;
+        PurgeSkipRules::Context busyRules;
     };
 
     // Hands a command's batch to the engine; `prune` runs with the cleaned paths (plus the left-out
@@ -529,6 +533,8 @@ private:
     // The application is quitting: a cleaning job's end starts no new work.
     bool quitting_ = false;
     std::optional<CleaningBanner> lastCleaningBanner_;
+    // The items the purge of that banner left in place for running applications.
+    QList<QUrl> lastBannerBusyPlaces_;
     QString lastCleaningBannerText_;  // the text it was shown with
     QList<LanguageTexts> lastBannerNotes_;
     // Kept last: destroyed first, it waits for a running purge or emptying while everything it saves

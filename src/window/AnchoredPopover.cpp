@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <algorithm>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -13,8 +14,7 @@ constexpr qreal kArrowHalfWidth = 9;
 
 }  // namespace
 
-void paintPopoverPanel(QPainter& painter, const QRectF& bounds, const Palette& palette, PopoverArrowEdge edge,
-                       qreal arrowCentre) {
+QPainterPath popoverPanelShape(const QRectF& bounds, PopoverArrowEdge edge, qreal arrowCentre) {
     const QRectF outer = bounds.adjusted(0.5, 0.5, -0.5, -0.5);
     QRectF body = outer;
     QPolygonF arrow;
@@ -33,12 +33,29 @@ void paintPopoverPanel(QPainter& painter, const QRectF& bounds, const Palette& p
     QPainterPath point;
     point.addPolygon(arrow);
     point.closeSubpath();
+    return panel.united(point).simplified();
+}
+
+void paintPopoverPanel(QPainter& painter, const QRectF& bounds, const Palette& palette, PopoverArrowEdge edge,
+                       qreal arrowCentre) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(palette.popoverSurface());
     painter.setPen(QPen(palette.popoverBorder(), 1));
-    painter.drawPath(panel.united(point).simplified());
+    painter.drawPath(popoverPanelShape(bounds, edge, arrowCentre));
     painter.restore();
+}
+
+void paintOpaquePopover(QPainter& painter, const QRectF& bounds, const Palette& palette, PopoverArrowEdge edge,
+                        qreal arrowCentre) {
+    // What lies outside the panel's shape is never shown (the mask): the whole surface is filled, so no
+    // pixel the window system shows is translucent.
+    painter.fillRect(bounds, palette.popoverSurface());
+    paintPopoverPanel(painter, bounds, palette, edge, arrowCentre);
+}
+
+QRegion popoverMask(const QRectF& bounds, PopoverArrowEdge edge, qreal arrowCentre) {
+    return QRegion(popoverPanelShape(bounds, edge, arrowCentre).toFillPolygon().toPolygon(), Qt::WindingFill);
 }
 
 int popoverStart(int centre, int length, int windowStart, int windowEnd, int screenStart, int screenEnd) {
@@ -52,7 +69,7 @@ int popoverStart(int centre, int length, int windowStart, int windowEnd, int scr
 }
 
 AnchoredPopover::AnchoredPopover(int width, QWidget* parent) : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Opaque, shaped by a mask: a translucent window shows black corners on a screen without a compositor.
     // A click outside only closes the popover, so clicking its own button does not open it again.
     setAttribute(Qt::WA_NoMouseReplay);
     setFixedWidth(width);
@@ -78,6 +95,7 @@ void AnchoredPopover::placeBelow(QWidget* anchor) {
     move(topLeft);
     // Pushed aside by the window's or the screen's edge, the arrow still points at the button.
     arrowCentre_ = anchorCentre.x() - topLeft.x();
+    keepShape();
     update();
 }
 
@@ -86,9 +104,18 @@ void AnchoredPopover::openBelow(QWidget* anchor) {
     show();
 }
 
+qreal AnchoredPopover::arrowCentre() const { return arrowCentre_ < 0 ? width() / 2.0 : arrowCentre_; }
+
+void AnchoredPopover::keepShape() { setMask(popoverMask(rect(), PopoverArrowEdge::top, arrowCentre())); }
+
 void AnchoredPopover::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintPopoverPanel(painter, rect(), palette_, PopoverArrowEdge::top, arrowCentre_ < 0 ? width() / 2.0 : arrowCentre_);
+    paintOpaquePopover(painter, rect(), palette_, PopoverArrowEdge::top, arrowCentre());
+}
+
+void AnchoredPopover::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    keepShape();
 }
 
 void AnchoredPopover::hideEvent(QHideEvent* event) {

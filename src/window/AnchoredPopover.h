@@ -5,6 +5,8 @@
 #include "appearance/Palette.h"
 
 class QPainter;
+class QPainterPath;
+class QRegion;
 class QVBoxLayout;
 
 // Which edge of a popover carries the arrow that points at its button.
@@ -18,6 +20,15 @@ inline constexpr int kPopoverArrowDepth = 8;
 // (clamped so the arrow never meets a rounded corner).
 void paintPopoverPanel(QPainter& painter, const QRectF& bounds, const Palette& palette, PopoverArrowEdge edge,
                        qreal arrowCentre);
+// The outline paintPopoverPanel fills: the rounded body and its arrow.
+QPainterPath popoverPanelShape(const QRectF& bounds, PopoverArrowEdge edge, qreal arrowCentre);
+
+// A popover window is opaque and shaped by a mask to its panel, never translucent: a window manager
+// without a compositor shows a translucent window's clear corners black. paintOpaquePopover fills the
+// whole of `bounds` before the panel; popoverMask is the part of it the window system shows.
+void paintOpaquePopover(QPainter& painter, const QRectF& bounds, const Palette& palette, PopoverArrowEdge edge,
+                        qreal arrowCentre);
+QRegion popoverMask(const QRectF& bounds, PopoverArrowEdge edge, qreal arrowCentre);
 
 // How far a popover keeps from the edges of its window.
 inline constexpr int kPopoverWindowMargin = 8;
@@ -51,9 +62,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    qreal arrowCentre() const;
+    // The mask follows the panel's size and its arrow.
+    void keepShape();
+
     Palette palette_;
     QVBoxLayout* column_;
     qreal arrowCentre_ = -1;  // below 0: the middle of the top edge

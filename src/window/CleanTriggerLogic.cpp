@@ -101,7 +101,9 @@ void addSelected(CleanTab tab, const InspectedItemSync::ScannerLists& lists, QLi
         for (const DuplicateFileGroup& group : lists.duplicateGroups) {
             for (const DuplicateFileMember& member : group.members) {
                 if (member.isSelectedForDelete && !member.isLockedOriginal) {
-                    items.append({member.name, member.sizeBytes});
+                    // Its copies share the name: the folder says which copy goes.
+                    items.append({member.folderName.isEmpty() ? member.name : member.folderName + u'/' + member.name,
+                                  member.sizeBytes});
                 }
             }
         }
@@ -202,7 +204,8 @@ bool isRisky(CleanTab tab, const InspectedItemSync::ScannerLists& lists) {
     }
     if (tab == CleanTab::buildFolders) {
         return std::any_of(lists.projectBloats.begin(), lists.projectBloats.end(), [](const ProjectBloatItem& item) {
-            return item.isSelected && item.daysSinceModified < kRecentBuildFolderDays;
+            return item.isSelected &&
+                   (item.daysSinceModified < kRecentBuildFolderDays || heldBack(item) != BloatHold::none);
         });
     }
     return false;

@@ -49,8 +49,9 @@ QList<NamedSize> masterItems(const InspectedItemSync::ScannerLists& lists);
 // The primary button's title for `bytes` selected in the tab.
 QString primaryTitle(CleanTab tab, bool trashOn, qint64 bytes, AppLanguage language);
 
-// A selection that deserves a question even with the Trash on: a selected cache location that is not
-// safe by default, or a selected build folder touched within the last two weeks.
+// A selection that deserves a question even with the Trash on: one that holds an item the scan did not
+// tick: a selected cache location that is not safe by default, or a selected build folder touched within
+// the last two weeks, without its manifest (nothing could rebuild it) or named "dist".
 bool isRisky(CleanTab tab, const InspectedItemSync::ScannerLists& lists);
 // Days a build folder must have rested before it is cleaned without a question.
 inline constexpr qint64 kRecentBuildFolderDays = 14;

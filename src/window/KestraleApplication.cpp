@@ -7,6 +7,7 @@
 #include "language/AppSettings.h"
 #include "language/QtTranslations.h"
 #include "window/MainView.h"
+#include "window/NewWindowPlacement.h"
 
 KestraleApplication::KestraleApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrale"));
@@ -19,13 +20,14 @@ KestraleApplication::KestraleApplication() {
     new QtTranslations(AppSettings::shared(), QtTranslations::defaultFolder(), this);
 }
 
-MainView* KestraleApplication::openWindow() {
+MainView* KestraleApplication::openWindow(QWidget* from) {
     auto* window = new MainView();
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* newWindow = new QAction(window);
     newWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    connect(newWindow, &QAction::triggered, this, [this] { openWindow(); });
+    connect(newWindow, &QAction::triggered, this, [this, window] { openWindow(window); });
     window->addAction(newWindow);
+    if (from) placeNewWindowBeside(*window, *from);
     window->show();
     return window;
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class MainView;
+class QWidget;
 
 // The application: names the settings domain, gives the windows the application's icon and desktop
 // entry, opens the first window and, on Ctrl+N, another one.
@@ -12,6 +13,7 @@ class KestraleApplication : public QObject {
 
 public:
     KestraleApplication();
-    // Opens a new main window and shows it.
-    MainView* openWindow();
+    // Opens a new main window and shows it; opened from the window `from`, one step beside it, whole on
+    // its screen.
+    MainView* openWindow(QWidget* from = nullptr);
 };

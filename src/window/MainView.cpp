@@ -370,7 +370,12 @@ void MainView::removeFromExplorer(const QList<PurgeItem>& items, const QString& 
     }
     if (!forGood) return remove();
     const CleanConfirmationTexts texts = cleanConfirmationTexts(false, int(items.size()), bytes, language());
-    setPendingConfirmation(PendingConfirmation(texts.title, texts.message, texts.confirmButtonTitle, true, remove));
+    // The question names what it deletes, not only how many.
+    QList<std::pair<QString, qint64>> named;
+    for (const PurgeItem& item : items) named.append({item.name, std::max<qint64>(item.sizeBytes, 0)});
+    const QString listing = cleanItemListing(named, language());
+    const QString message = listing.isEmpty() ? texts.message : texts.message + QStringLiteral("\n\n") + listing;
+    setPendingConfirmation(PendingConfirmation(texts.title, message, texts.confirmButtonTitle, true, remove));
 }
 
 void MainView::followRestoredItems(const QStringList& paths) {

@@ -96,9 +96,11 @@ QWidget* RestoreHistoryPopover::makeRow(const PurgeHistoryRecord& record, const 
     name->setObjectName(QStringLiteral("restoreRecordName"));
     name->setText(record.name);
     // Records of one batch often differ only in a profile and a last folder ("Chromium [Default] Cache
-    // (Code Cache)", "Chromium [Profile 1] Cache (GPUCache)"): a cut takes the words they share first, so
-    // two rows never read alike.
+    // (Code Cache)", "Chromium [Profile 1] Cache (GPUCache)"): a name wider than the list wraps to a second
+    // line rather than losing a word, and one too long for two is cut in the words they share first, so two
+    // rows never read alike.
     name->setKeepsTellingParts(true);
+    name->setMaxLines(2);
     name->setTextFont(AppFonts::font(11.5, QFont::DemiBold, lang));
     name->setColor(palette.inkPrimary());
     name->setToolTip(record.name);

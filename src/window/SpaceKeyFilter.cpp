@@ -8,6 +8,7 @@
 #include "window/EditMenuController.h"
 #include "workspaces/inspector/InspectorPathList.h"
 #include "window/WindowModel.h"
+#include "window/sidebar/SidebarPieces.h"
 
 SpaceKeyFilter::SpaceKeyFilter(WindowModel& model, QWidget& window)
     : QObject(&window), model_(model), window_(window) {
@@ -32,9 +33,11 @@ bool SpaceKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (QApplication::activeWindow() != &window_ || QApplication::activeModalWidget() != nullptr) return false;
     if (EditMenuController::editableTextFocus() != nullptr) return false;
     QWidget* focus = QApplication::focusWidget();
-    // A button the keyboard reached presses with Space, as does the ringed button of a list of path rows.
+    // A button the keyboard reached presses with Space, as do the ringed button of a list of path rows and
+    // a clickable panel of the sidebar.
     if (focus && focus == keyboardFocused_ &&
-        (qobject_cast<QAbstractButton*>(focus) || qobject_cast<InspectorPathList*>(focus))) {
+        (qobject_cast<QAbstractButton*>(focus) || qobject_cast<InspectorPathList*>(focus) ||
+         qobject_cast<RoundedPanel*>(focus))) {
         return false;
     }
     return model_.toggleInspectedItemPreview();

@@ -280,6 +280,38 @@ TEST(ScannerPurge, ARunningBrowsersCachesAreLeftAndNamed) {
               QStringLiteral("Moved \"Cache\" to Trash · Freed 4 KB · Skipped active app(s): quit Firefox first"));
 }
 
+// "Quit Firefox first" stays while Firefox runs; a scan that finds it gone takes the banner away, as the
+// banner no longer speaks the truth (the caches are offered again on their rows).
+TEST(ScannerPurge, ABannerNamingARunningApplicationGoesWithTheScanThatFindsItQuit) {
+    CleaningHarness h;
+    auto running = std::make_shared<bool>(true);
+    h.environment.captureRunningApps = [running] {
+        if (!*running) return RunningAppGuard::RunningAppsSnapshot{};
+        RunningProcess firefox;
+        firefox.name = QStringLiteral("firefox-esr");
+        firefox.executablePath = QStringLiteral("/usr/lib/firefox-esr/firefox-esr");
+        return RunningAppGuard::snapshotOf({firefox});
+    };
+    h.rebuild();
+    const QString profile = QStringLiteral(".cache/mozilla/firefox/k3x.default-esr/");
+    h.home.writeFile(profile + QStringLiteral("cache2/entries/A1"), 100);
+    h.home.writeFile(QStringLiteral(".cache/chromium/Default/Cache/data_0"), 100);
+    ASSERT_TRUE(spinUntil([&] { return !h.scanner->isScanning(); }));
+    h.purge({h.item(profile + QStringLiteral("cache2"), 4096), h.item(QStringLiteral(".cache/chromium/Default/Cache"), 4096)});
+    const QString banner = QStringLiteral("Moved \"Cache\" to Trash · Freed 4 KB · Skipped active app(s): quit Firefox first");
+    ASSERT_EQ(h.scanner->lastPurgeBanner(), banner);
+
+    // Still running: the banner is still true and stays.
+    h.scanner->startInstantScan();
+    ASSERT_TRUE(spinUntil([&] { return !h.scanner->isScanning(); }));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), banner);
+
+    *running = false;
+    h.scanner->startInstantScan();
+    ASSERT_TRUE(spinUntil([&] { return !h.scanner->isScanning(); }));
+    EXPECT_EQ(h.scanner->lastPurgeBanner(), std::nullopt);
+}
+
 TEST(ScannerPurge, RefusesAnEmptyBatchAndASecondPurgeWithoutACallback) {
     CleaningHarness h;
     h.home.writeFile(QStringLiteral("Downloads/a"), 10);

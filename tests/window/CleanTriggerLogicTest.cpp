@@ -117,6 +117,34 @@ TEST(CleanTriggerLogic, RiskySelections) {
     InspectedItemSync::ScannerLists unselected;
     unselected.projectBloats = {buildFolder("/p", 1, false)};
     EXPECT_FALSE(isRisky(CleanTab::buildFolders, unselected));
+
+    // Idle, and still not ticked by the scan: ticked by hand, its clean asks first.
+    ProjectBloatItem venv = buildFolder("/p/tool/.venv", 40, true);
+    venv.artifactType = QStringLiteral(".venv");
+    venv.rebuildCommand.clear();  // no requirements.txt nor pyproject.toml beside it
+    ProjectBloatItem dist = buildFolder("/p/web/dist", 40, true);
+    dist.artifactType = QStringLiteral("dist");
+    dist.rebuildCommand = QStringLiteral("npm run build");
+    ProjectBloatItem tests = buildFolder("/p/tool/.pytest_cache", 2, true);
+    tests.artifactType = QStringLiteral(".pytest_cache");
+    tests.rebuildCommand = QStringLiteral("pytest");
+    const struct {
+        const char* what;
+        ProjectBloatItem folder;
+        BloatHold hold;
+    } held[] = {
+        {"no manifest", venv, BloatHold::noManifest},
+        {"release output", dist, BloatHold::releaseOutput},
+        {"recent work", buildFolder("/p", 3, true), BloatHold::recentActivity},
+        {"a recent test cache is ticked all the same", tests, BloatHold::none},
+    };
+    for (const auto& c : held) {
+        EXPECT_EQ(heldBack(c.folder), c.hold) << c.what;
+        InspectedItemSync::ScannerLists one;
+        one.projectBloats = {buildFolder("/p/idle", 40, true), c.folder};
+        // A test cache changed within two weeks asks as any recent folder does.
+        EXPECT_TRUE(isRisky(CleanTab::buildFolders, one)) << c.what;
+    }
 }
 
 TEST(CleanTriggerLogic, WhichCleansRunAtOnce) {
@@ -248,6 +276,21 @@ TEST(CleanTriggerLogic, TheQuestionListsWhatTheCleanTakesLargestFirst) {
               (QList<NamedSize>{{QStringLiteral("big.iso"), 30}, {QStringLiteral("small.mov"), 10}}));
     EXPECT_TRUE(selectedItems(CleanTab::safeCaches, lists).isEmpty());
     EXPECT_EQ(masterItems(lists).size(), 2);
+
+    // Copies share their name: each line says which copy goes, by its folder.
+    DuplicateFileGroup group;
+    group.members = {copy("/home/u/Documents/report-data.bin", true, false),
+                     copy("/home/u/Downloads/report-data.bin", false, true)};
+    group.members[0].folderName = QStringLiteral("~/Documents");
+    group.members[1].folderName = QStringLiteral("~/Downloads");
+    for (DuplicateFileMember& member : group.members) {
+        member.name = QStringLiteral("report-data.bin");
+        member.sizeBytes = 6'300'000;
+    }
+    lists.duplicateGroups = {group};
+    const NamedSize goes{QStringLiteral("~/Downloads/report-data.bin"), 6'300'000};
+    EXPECT_EQ(selectedItems(CleanTab::duplicates, lists), QList<NamedSize>{goes});
+    EXPECT_EQ(masterItems(lists).first(), goes);
 }
 
 TEST(CleanTriggerLogic, ACleanThatDeletesAnyItemForGoodIsKnownBeforeItRuns) {

@@ -457,9 +457,29 @@ TEST(ExplorerWorkspaceView, TemporaryItemsAskEvenWithTheTrashOn) {
     w.window->trashFromExplorer(QUrl::fromLocalFile(scratch), 2 * MiB, QStringLiteral("cache.bin"));
     ASSERT_TRUE(w.window->state().pendingConfirmation);
     EXPECT_EQ(w.window->state().pendingConfirmation->title, "Permanently Delete Selected Items?");
+    // The question names the file it deletes.
+    EXPECT_TRUE(w.window->state().pendingConfirmation->message.endsWith(QStringLiteral("• cache.bin — 2.1 MB")))
+        << w.window->state().pendingConfirmation->message.toStdString();
     w.window->setPendingConfirmation(std::nullopt);
     spinFor(50);
     EXPECT_TRUE(QFileInfo::exists(scratch));
+}
+
+// A delete for good that fails says it could not delete, not that it could not move to the Trash.
+TEST(ExplorerWorkspaceView, AFailedDeleteOfATemporaryItemSaysItCouldNotDelete) {
+    // The program's own data, on temporary storage here: never removed, and deleted for good if it were.
+    ExplorerWindow w({}, {}, [](WindowWorld& world) { world.temporaryPrefixes << world.home.dataHome() + "/Kestrale/"; });
+    ASSERT_TRUE(w.window->scanner()->moveToTrashByDefault());
+    const QString own = w.world.home.dataHome() + "/Kestrale/own.bin";
+    HomeFixture::writeBytes(own, QByteArray(4096, 'o'));
+    w.window->trashFromExplorer(QUrl::fromLocalFile(own), 4096, QStringLiteral("own.bin"));
+    ASSERT_TRUE(w.window->state().pendingConfirmation);
+    const std::function<void()> confirm = w.window->state().pendingConfirmation->action;
+    w.window->setPendingConfirmation(std::nullopt);
+    confirm();
+    ASSERT_TRUE(spinUntil([&] { return !w.window->scanner()->isPurgingAnimation() && w.window->shell()->isBannerShown(); }));
+    EXPECT_TRUE(QFileInfo::exists(own));
+    EXPECT_EQ(w.window->shell()->bannerText(), "Could not delete \"own.bin\": a protected place or a kept copy");
 }
 
 // The purge never moves the kept copy of a duplicate group, nor a folder holding it: such rows offer no

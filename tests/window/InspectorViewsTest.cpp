@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -260,7 +262,21 @@ TEST(QuickLookPreview, SpaceOpensAndClosesThePreviewOfTheInspectedFile) {
     w.window->toggleQuickLookFromExplorer(QUrl::fromLocalFile(w.path("Documents/gone.pdf")));
     ASSERT_TRUE(spinUntil([&] { return !preview->isLoading(); }));
     EXPECT_EQ(preview->kind(), QuickLookPreviewKind::icon);
+    EXPECT_TRUE(preview->shownNote().isEmpty());
     w.window->toggleQuickLookFromExplorer(QUrl::fromLocalFile(w.path("Documents/gone.pdf")));
+    EXPECT_FALSE(preview->isVisible());
+
+    // A film that cannot be decoded is never a silent black player: it shows as its icon, saying why.
+    QByteArray header("\0\0\0\x18" "ftypmp42\0\0\0\0mp42isom", 24);
+    const QUrl film = QUrl::fromLocalFile(w.world.home.writeFile("Movies/holiday.mp4", header + QByteArray(8192, '\0')));
+    w.window->toggleQuickLookFromExplorer(film);
+    // The multimedia back end answers in its own time, slowly on a busy machine.
+    ASSERT_TRUE(spinUntil([&] { return !preview->isLoading() && preview->kind() == QuickLookPreviewKind::icon; }, 60000));
+    EXPECT_EQ(preview->shownNote(), QuickLookPreviewWindow::unplayableNote(AppLanguage::en));
+    bool said = false;
+    for (QLabel* label : preview->findChildren<QLabel*>()) said = said || label->text() == preview->shownNote();
+    EXPECT_TRUE(said);
+    w.window->toggleQuickLookFromExplorer(film);
     EXPECT_FALSE(preview->isVisible());
 }
 

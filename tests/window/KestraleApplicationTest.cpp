@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 
 #include "appearance/ApplicationIcon.h"
 #include "window/KestraleApplication.h"
+#include "window/NewWindowPlacement.h"
 
 namespace {
 
@@ -59,6 +62,47 @@ TEST(KestraleApplication, windowsCarryTheInstalledEntrysNameAndIcon) {
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);                 // the margin around the rounded square
         EXPECT_EQ(qAlpha(image.pixel(side / 2, side / 2)), 255);  // the hub
     }
+}
+
+// A window opened with Ctrl+N stands one step beside the one it was opened from, its frame whole on the
+// screen's free area: on a 1080-pixel screen (1053 free under a panel) a window of the opening size
+// (880 high, 917 with its title bar) never runs past the bottom.
+TEST(NewWindowPlacement, OneStepBesideAndWholeOnTheScreen) {
+    const QRect screen(0, 27, 1920, 1053);
+    const QRect right(1920, 27, 1920, 1053);  // a second screen to the right of the first
+    const QSize frame(1400, 917);
+    const struct {
+        const char* what;
+        QRect from;
+        QSize size;
+        QRect available;
+        QRect expected;
+    } cases[] = {
+        {"room below and to the right", QRect(100, 60, 1400, 917), frame, screen, QRect(132, 92, 1400, 917)},
+        {"the step would run past the bottom", QRect(200, 140, 1400, 917), frame, screen, QRect(232, 27, 1400, 917)},
+        {"the step would run past the right", QRect(500, 60, 1400, 917), frame, screen, QRect(0, 92, 1400, 917)},
+        {"a window already off the bottom", QRect(300, 400, 1400, 917), frame, screen, QRect(332, 27, 1400, 917)},
+        {"a frame taller than the screen", QRect(0, 27, 1400, 917), QSize(1400, 1200), screen, QRect(32, 27, 1400, 1053)},
+        {"on the second screen", QRect(2000, 27, 1400, 917), frame, right, QRect(2032, 59, 1400, 917)},
+    };
+    for (const auto& c : cases) {
+        const QRect placed = newWindowFrame(c.size, c.from, c.available);
+        EXPECT_EQ(placed, c.expected) << c.what;
+        EXPECT_TRUE(c.available.contains(placed)) << c.what;
+    }
+
+    // A real window: the new one stands beside the one it was opened from, inside the screen's free area.
+    QWidget from;
+    const QRect free = from.screen()->availableGeometry();
+    from.setGeometry(free.left() + 10, free.top() + 10, free.width() / 2, free.height() / 2);
+    QWidget opened;
+    opened.resize(from.size());
+    placeNewWindowBeside(opened, from);
+    EXPECT_EQ(opened.pos(), from.pos() + QPoint(kNewWindowStep, kNewWindowStep));
+    EXPECT_TRUE(free.contains(opened.frameGeometry()));
+    from.move(free.left() + 10, free.bottom() - from.height() / 2);
+    placeNewWindowBeside(opened, from);
+    EXPECT_TRUE(free.contains(opened.frameGeometry())) << opened.frameGeometry().y();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "language/AppSettings.h"
 #include "appearance/FocusRing.h"
 #include "window/MainDesktopShell.h"
+#include "window/WindowModel.h"
 #include "window/sidebar/SidebarTab.h"
 #include "window/sidebar/TrustSidebar.h"
 #include "workspaces/shared/SelectAllButton.h"
@@ -203,4 +204,37 @@ TEST(KeyboardReach, EveryStopBetweenSelectAllAndTheListShowsTheFocus) {
         }
         EXPECT_TRUE(reachedList) << rawValue(workspace).toStdString();
     }
+}
+
+// The sidebar's safety-list panel is a Tab stop: reached with Tab it shows the focus ring, and Space
+// opens its list as Return does.
+TEST(KeyboardReach, TheSafetyPanelReachedWithTabShowsItsRingAndSpaceOpensIt) {
+    ShownWindow w;
+    w.show(QSize(1400, 880));
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    auto* panel = w.window->findChild<QWidget*>(QStringLiteral("safetyWhiteListButton"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->focusPolicy() & Qt::TabFocus);
+
+    panel->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), panel);
+    EXPECT_TRUE(FocusRing::shows(*panel));
+    const QImage drawn = panel->grab().toImage();
+    bool ring = false;
+    for (int x = 0; x < drawn.width() && !ring; ++x) {
+        ring = drawn.pixelColor(x, drawn.height() / 2) == FocusRing::colour();
+    }
+    EXPECT_TRUE(ring) << "no ring drawn across the panel";
+
+    ASSERT_FALSE(w.window->windowModel().isPopoverShown(WindowPopover::safety));
+    QTest::keyClick(panel, Qt::Key_Space);
+    EXPECT_TRUE(w.window->windowModel().isPopoverShown(WindowPopover::safety));
+    EXPECT_FALSE(w.window->state().qlURL);
+    w.window->windowModel().setPopoverShown(WindowPopover::safety, false);
+
+    // Clicked into focus, it shows none.
+    panel->clearFocus();
+    panel->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(FocusRing::shows(*panel));
 }

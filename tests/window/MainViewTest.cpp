@@ -428,6 +428,32 @@ TEST(MainView, TheUninstallQuestionNamesOneFigureForWhatEachRemovalTakes) {
     QThreadPool::globalInstance()->waitForDone();
 }
 
+// An idle virtual environment with neither requirements.txt nor pyproject.toml is left unticked; ticked by
+// hand, its clean asks first though the Trash is on, and the question names it.
+TEST(MainView, ABuildFolderTheScanLeftUntickedAsksBeforeItsClean) {
+    WindowWorld world;
+    world.home.writeFile("Projects/tool/.venv/lib/blob", 16 * 1024 * 1024, 'v');
+    world.home.writeFile("Projects/tool/main.py", 100, 'x', Date{Date::now().secondsSince2001 - 40 * 86400.0});
+    world.home.setModified("Projects/tool", Date{Date::now().secondsSince2001 - 40 * 86400.0});
+    MainView window(world.environment());
+    ASSERT_NO_FATAL_FAILURE(showAndScan(window));
+    ASSERT_TRUE(window.scanner()->moveToTrashByDefault());
+    ASSERT_EQ(window.scanner()->projectBloats().size(), 1);
+    const ProjectBloatItem venv = window.scanner()->projectBloats().first();
+    EXPECT_FALSE(venv.isSelected);
+    EXPECT_TRUE(venv.rebuildCommand.isEmpty());
+    window.scanner()->toggleProjectBloat(venv.id);
+    window.showWorkspace(Workspace::devAndDuplicates);
+    window.setState(&MainViewState::devSubTab, 0);
+
+    window.triggerPrimaryCleanAction();
+    ASSERT_TRUE(window.state().pendingConfirmation);
+    EXPECT_TRUE(window.state().pendingConfirmation->message.contains(QStringLiteral("tool/.venv")));
+    window.setPendingConfirmation(std::nullopt);
+    EXPECT_TRUE(QFileInfo::exists(world.home.path("Projects/tool/.venv/lib/blob")));
+    QThreadPool::globalInstance()->waitForDone();
+}
+
 TEST(MainView, ExplorerDeleteWithTheTrashOffAsksFirst) {
     WindowWorld world;
     const QString doomed = world.home.writeFile("Downloads/old.iso", 64 * 1024, 'o');
@@ -439,6 +465,9 @@ TEST(MainView, ExplorerDeleteWithTheTrashOffAsksFirst) {
     ASSERT_TRUE(window.state().pendingConfirmation);
     EXPECT_TRUE(window.state().pendingConfirmation->isDestructive);
     EXPECT_EQ(window.state().pendingConfirmation->title, QStringLiteral("Permanently Delete Selected Items?"));
+    // The question names what it deletes, not only how many.
+    EXPECT_TRUE(window.state().pendingConfirmation->message.contains(QStringLiteral("• old.iso — ")))
+        << window.state().pendingConfirmation->message.toStdString();
     spinFor(50);
     EXPECT_TRUE(QFileInfo::exists(doomed));  // nothing happens before the user confirms
 

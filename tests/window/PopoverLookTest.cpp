@@ -118,3 +118,54 @@ TEST(PopoverLook, EveryTextReadsOnThePopoversOwnSurfaceInBothAppearances) {
     }
     ignore.resetAll();
 }
+
+namespace {
+
+// The popover shows only its panel: a window of its own that is opaque and shaped by a mask, so a screen
+// without a compositor has no translucent corner to show black. Every pixel the mask lets through is
+// opaque, the corners are left out, the middle and the arrow's tip are in.
+void expectOpaqueAndShaped(QWidget* popover, const QPoint& arrowTip, const std::string& where) {
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(popover->testAttribute(Qt::WA_TranslucentBackground)) << where;
+    const QRegion shown = popover->mask();
+    ASSERT_FALSE(shown.isEmpty()) << where;
+    EXPECT_FALSE(shown.contains(QPoint(0, 0))) << where;
+    EXPECT_FALSE(shown.contains(QPoint(popover->width() - 1, popover->height() - 1))) << where;
+    EXPECT_TRUE(shown.contains(popover->rect().center())) << where;
+    EXPECT_TRUE(shown.contains(arrowTip)) << where;
+    const QImage image = popover->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int translucent = 0;
+    for (const QRect& part : shown) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x) translucent += qAlpha(image.pixel(x, y)) < 255;
+        }
+    }
+    EXPECT_EQ(translucent, 0) << where;
+}
+
+}  // namespace
+
+TEST(PopoverLook, ThePopoversAreOpaqueAndShapedInBothAppearances) {
+    ShownWindow w;
+    w.show();
+    for (const char* appearance : {"dawn", "obsidian"}) {
+        AppSettings::shared().setAppearanceRaw(QString::fromLatin1(appearance));
+        ASSERT_TRUE(w.waitIdle());
+        auto* languageButton = w.header().findChild<PieceCapsuleButton*>(QStringLiteral("languageButton"));
+        languageButton->click();
+        QWidget* language = w.header().languagePopover();
+        ASSERT_NE(language, nullptr);
+        const QPoint languageTip = language->mapFromGlobal(languageButton->mapToGlobal(QPoint(languageButton->width() / 2, 0)));
+        expectOpaqueAndShaped(language, QPoint(languageTip.x(), 2), std::string(appearance) + " language");
+        language->hide();
+
+        TrustSidebar* sidebar = w.window->findChild<TrustSidebar*>();
+        QTest::mouseClick(sidebar->safetyButton(), Qt::LeftButton);
+        QWidget* safety = sidebar->safetyPopover();
+        ASSERT_NE(safety, nullptr);
+        const QPoint buttonMiddle = safety->mapFromGlobal(
+            sidebar->safetyButton()->mapToGlobal(QPoint(0, sidebar->safetyButton()->height() / 2)));
+        expectOpaqueAndShaped(safety, QPoint(2, buttonMiddle.y()), std::string(appearance) + " safety list");
+        sidebar->safetyPopover()->close();
+    }
+}

@@ -27,6 +27,7 @@
 #include "workspaces/shared/UnreadableFoldersLine.h"
 #include "workspaces/dev/ProjectBloatRows.h"
 #include "workspaces/shared/ElidedLabel.h"
+#include "workspaces/shared/InspectorPathRow.h"
 #include "window/AnchoredPopover.h"
 #include "window/LanguagePopover.h"
 #include "window/RestoreHistoryPopover.h"
@@ -630,8 +631,9 @@ TEST(WindowFit, NamesShowWholeOrKeepWhatTellsThemApart) {
                 j.window->setState(&MainViewState::inspectedItem, std::optional(InspectedItem{*browsers}));
                 // The sidebar fits its texts to the height it was given once it has laid out its tabs.
                 ASSERT_TRUE(layoutSettled(j));
-                // A wide window shows the browser, the profile and the folder of every row whole.
-                const bool wide = size.width() >= 1600;
+                // From the opening size on, every row shows its browser, profile and folder whole (a name
+                // that does not fit on one line wraps to a second).
+                const bool wide = size.width() >= 1400;
                 const std::string where = QStringLiteral("%1 %2 %3x%4")
                                               .arg(QString::fromLatin1(language), QString::fromLatin1(appearance))
                                               .arg(size.width())
@@ -648,10 +650,17 @@ TEST(WindowFit, NamesShowWholeOrKeepWhatTellsThemApart) {
                 for (ElidedLabel* name : j.window->findChildren<ElidedLabel*>(QStringLiteral("subItemName"))) {
                     if (!shownInWindow(name)) continue;
                     const QString whole = name->text();
-                    const QString shown = name->shownText();
+                    QString shown = name->shownText();
                     shownNames << shown;
-                    EXPECT_LE(QFontMetricsF(name->textFont()).horizontalAdvance(shown), name->width() + 1) << where;
-                    if (shown == whole) continue;
+                    for (const QString& line : shown.split(u'\n')) {
+                        EXPECT_LE(QFontMetricsF(name->textFont()).horizontalAdvance(line), name->width() + 1) << where;
+                    }
+                    // A wrapped name reads as one, and is as tall as its lines.
+                    EXPECT_GE(name->height() + 1, int(shown.count(u'\n') + 1) * int(QFontMetricsF(name->textFont()).height()))
+                        << where << ": " << shown.toStdString();
+                    // Lines break between words: the name reads whole again without its line breaks.
+                    shown.replace(u'\n', u' ');
+                    if (QString(shown).remove(u' ') == QString(whole).remove(u' ')) continue;
                     const QString profile = profilePart.match(whole).captured();
                     const QString folder = folderPart.match(whole).captured();
                     // A name with neither part ("Chrome Global Static Media Cache") is cut in its middle.
@@ -671,6 +680,31 @@ TEST(WindowFit, NamesShowWholeOrKeepWhatTellsThemApart) {
                     }
                 }
                 EXPECT_EQ(shownNames.size(), browsers->subItems.size()) << where;
+
+                // Their paths: one that does not fit keeps the browser's folder, the profile and the last
+                // folder; no two read alike.
+                QStringList shownPaths;
+                for (InspectorPathRow* row : j.window->findChildren<InspectorPathRow*>()) {
+                    if (!shownInWindow(row)) continue;
+                    // A path on two lines breaks after a "/": it reads on without its line break.
+                    const QString shown = row->shownPath().remove(u'\n');
+                    shownPaths << shown;
+                    if (!wide || shown == row->displayPath()) continue;
+                    const QStringList parts = row->displayPath().split(u'/');
+                    const QString last = parts.last();
+                    const QString profile = parts.value(parts.size() - 2);
+                    EXPECT_TRUE(shown.endsWith(u'/' + last)) << where << ": " << shown.toStdString();
+                    EXPECT_TRUE(shown.contains(profile.left(3)) && shown.contains(profile.right(3) + u'/' + last))
+                        << where << ": " << shown.toStdString();
+                    for (const char* browser : {"chromium", "mozilla", "org.chromium.Chromium"}) {
+                        if (row->displayPath().contains(u'/' + QString::fromLatin1(browser) + u'/')) {
+                            EXPECT_TRUE(shown.contains(QString::fromLatin1(browser))) << where << ": " << shown.toStdString();
+                            break;
+                        }
+                    }
+                }
+                EXPECT_EQ(QSet<QString>(shownPaths.begin(), shownPaths.end()).size(), shownPaths.size())
+                    << where << ": paths read alike: " << shownPaths.join(" | ").toStdString();
                 EXPECT_EQ(QSet<QString>(shownNames.begin(), shownNames.end()).size(), shownNames.size())
                     << where << ": rows read alike: " << shownNames.join(" | ").toStdString();
 

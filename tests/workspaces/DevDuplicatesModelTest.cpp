@@ -98,6 +98,40 @@ TEST(DevDuplicatesTexts, BuildFolderRowIdleOrActive) {
     }
 }
 
+// A folder the scan left unticked says why on its row, and one nothing can rebuild offers no command:
+// an idle virtual environment without requirements.txt or pyproject.toml never reads "run pip install".
+TEST(DevDuplicatesTexts, AnUntickedBuildFolderRowSaysWhy) {
+    ProjectBloatItem venv = folder(QStringLiteral("tool"), 40);
+    venv.artifactType = QStringLiteral(".venv");
+    venv.displayPath = QStringLiteral("~/code/tool/.venv");
+    venv.rebuildCommand.clear();
+    ProjectBloatItem dist = folder(QStringLiteral("site"), 40);
+    dist.artifactType = QStringLiteral("dist");
+    dist.rebuildCommand = QStringLiteral("npm run build");
+    const struct {
+        const ProjectBloatItem& item;
+        const char* badges[4];
+        const char* detail[4];
+    } cases[] = {
+        {venv,
+         {"No Manifest · Kept", "缺少依赖清单 · 保留", "缺少相依清單 · 保留", "マニフェストなし · 保護"},
+         {"~/code/tool/.venv · No manifest beside it: nothing can rebuild it", "~/code/tool/.venv · 旁边没有依赖清单，无法重建",
+          "~/code/tool/.venv · 旁邊沒有相依清單，無法重建", "~/code/tool/.venv · 隣にマニフェストがなく、再構築できません"}},
+        {dist,
+         {"Release Output · Check by Hand", "发布产物 · 需手动确认", "發佈產物 · 需手動確認", "リリース成果物 · 手動で確認"},
+         {"~/code/site/node_modules · Source safe · run npm run build", "~/code/site/node_modules · 源码保留，可执行 npm run build",
+          "~/code/site/node_modules · 原始碼保留，可執行 npm run build",
+          "~/code/site/node_modules · ソース保護・復元: npm run build"}},
+    };
+    for (const auto& c : cases) {
+        for (int l = 0; l < 4; ++l) {
+            EXPECT_EQ(DevTexts::stateBadge(c.item, kLanguages[l]), QString::fromUtf8(c.badges[l]));
+            EXPECT_EQ(DevTexts::detailLine(c.item, kLanguages[l]), QString::fromUtf8(c.detail[l]));
+        }
+        EXPECT_EQ(DevTexts::stateBadgeSymbol(c.item), QStringLiteral("lock.shield.fill"));
+    }
+}
+
 TEST(DevDuplicatesTexts, GroupRowCountsTheKeptCopyAndShowsWhatIsMarked) {
     const DuplicateFileGroup two = group(QStringLiteral("dup-a"), 2, {false});
     EXPECT_EQ(DevTexts::groupBadge(two, AppLanguage::en), QStringLiteral("SHA-256 · 2 clones"));

@@ -134,6 +134,10 @@ TEST(BuildFolderInspectorTexts, RebuildLineUsesAnAsciiColonInEveryLanguage) {
     EXPECT_EQ(rebuildLine(AppLanguage::en, folder), QStringLiteral("Rebuild Command: npm install"));
     EXPECT_EQ(rebuildLine(AppLanguage::zhHans, folder), QStringLiteral("恢复指令: npm install"));
     EXPECT_EQ(rebuildLine(AppLanguage::ja, folder), QStringLiteral("再構築コマンド: npm install"));
+    // Nothing beside it rebuilds it: no command is offered.
+    folder.rebuildCommand.clear();
+    EXPECT_EQ(rebuildLine(AppLanguage::en, folder), QStringLiteral("No manifest beside it: nothing can rebuild it"));
+    EXPECT_EQ(rebuildLine(AppLanguage::zhHant, folder), QStringLiteral("旁邊沒有相依清單，無法重建"));
 }
 
 TEST(AppInspectorTexts, SizeLineAndBundleRowPerKind) {

@@ -136,3 +136,30 @@ TEST(NameElision, ALineOfSizesLosesWordsNeverAFigure) {
         }
     }
 }
+
+// A name that does not fit on one line wraps between words to a second one; only a name too long for two
+// is cut, on its second line, keeping its profile and last folder.
+TEST(NameElision, ANameWrapsToASecondLineBeforeItLosesAWord) {
+    const QFont font = AppFonts::font(12, QFont::Bold, AppLanguage::en);
+    const QFontMetricsF metrics(font);
+    const QString name = QStringLiteral("Firefox [x652rug.default-esr] Cache (cache2)");
+    const qreal whole = metrics.horizontalAdvance(name);
+
+    EXPECT_EQ(wrappedName(name, font, whole + 1, 2), QStringList{name});
+    const QStringList two = wrappedName(name, font, whole * 0.7, 2);
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(two.join(u' '), name);
+    EXPECT_TRUE(two.first().startsWith(QStringLiteral("Firefox"))) << two.first().toStdString();
+    for (const QString& line : two) EXPECT_LE(metrics.horizontalAdvance(line), whole * 0.7);
+
+    const qreal narrow = metrics.horizontalAdvance(QStringLiteral("[x652rug.default-esr] (cache2)")) + 4;
+    const QStringList cut = wrappedName(name + QStringLiteral(" with many more words after it"), font, narrow, 2);
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_TRUE(cut.first().startsWith(QStringLiteral("Firefox"))) << cut.first().toStdString();
+    for (const QString& line : cut) EXPECT_LE(metrics.horizontalAdvance(line), narrow);
+
+    // The profile and the last folder stay on one line each, never broken inside.
+    const QString chromium = QStringLiteral("Chromium [Profile 1] Cache (Code Cache)");
+    const QStringList lines = wrappedName(chromium, font, metrics.horizontalAdvance(QStringLiteral("Chromium [Profile 1] Cache (Code")), 2);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Chromium [Profile 1] Cache"), QStringLiteral("(Code Cache)")}));
+}

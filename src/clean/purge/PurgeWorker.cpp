@@ -133,7 +133,10 @@ Outcome run(const Job& job, PurgeFileOps& ops, const Hooks& hooks) {
         }
         QString owner;
         if (const auto reason = PurgeSkipRules::skipReason(item.url, job.rules, &owner)) {
-            if (*reason == PurgeSkipRules::Reason::busyApplication) busy.insert(owner);
+            if (*reason == PurgeSkipRules::Reason::busyApplication) {
+                busy.insert(owner);
+                outcome.busyPlaces.append(item.url);
+            }
             ++outcome.skippedCount;
             continue;  // no progress and no pause for an item never touched
         }

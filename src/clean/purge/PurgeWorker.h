@@ -41,6 +41,7 @@ struct Progress {
 struct Outcome {
     QSet<QString> cleanedPaths;          // the paths of the items that are gone, as given
     QStringList busyApplications;        // distinct names, in ascending order
+    QList<QUrl> busyPlaces;              // the items left in place because a running application uses them
     int cleanedCount = 0;
     int skippedCount = 0;                // every item left in place, those below included
     int deletedCount = 0;                // of cleanedCount: removed for good (temporary, or the Trash off)

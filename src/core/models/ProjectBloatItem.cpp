@@ -47,3 +47,13 @@ size_t qHash(const ProjectBloatItem& i, size_t seed) {
                       i.daysSinceModified, i.rebuildCommand, i.verificationBadge, i.verificationReason,
                       i.isSelected);
 }
+
+BloatHold heldBack(const ProjectBloatItem& folder) {
+    if (folder.artifactType == u"dist") return BloatHold::releaseOutput;
+    if (folder.rebuildCommand.isEmpty()) return BloatHold::noManifest;
+    // A test cache is ticked however recent: running the tests writes it again.
+    if (folder.artifactType != u".pytest_cache" && folder.daysSinceModified < kBloatIdleDays) {
+        return BloatHold::recentActivity;
+    }
+    return BloatHold::none;
+}

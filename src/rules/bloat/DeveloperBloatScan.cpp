@@ -46,6 +46,9 @@ public:
         items_.emplace_back(id, Paths::lastPathComponent(projectPath), name, url,
                             Paths::abbreviatingHome(id, displayHome_), size, activity.days, activity.cmd,
                             verdict.badge, verdict.reason, activity.autoSelect);
+        // The model's stand-in command is for values built without one; a folder nothing can rebuild
+        // offers none.
+        if (activity.cmd.isEmpty()) items_.back().rebuildCommand.clear();
     }
 
     std::vector<ProjectBloatItem> takeSorted() {

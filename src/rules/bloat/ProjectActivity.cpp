@@ -144,6 +144,8 @@ ProjectActivity evaluateProjectActivity(const QUrl& parentDir, const QString& ar
     case Kind::unknown:
         break;
     }
+    // Without its manifest nothing rebuilds the folder: no command is offered that could not work.
+    if (!result.hasManifest) result.cmd.clear();
     return result;
 }
 

@@ -58,7 +58,7 @@ SafetyWhiteListPopover::SafetyWhiteListPopover(IgnoreListManager& ignoreList, QS
       ignoreList_(ignoreList),
       realHomePath_(std::move(realHomePath)),
       rescan_(std::move(rescan)) {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Opaque, shaped by a mask (see paintOpaquePopover).
     // The click that closes the popover does not reach the button below, so that button does not open it again.
     setAttribute(Qt::WA_NoMouseReplay);
     setFixedWidth(kWidth + kPopoverArrowDepth);
@@ -219,12 +219,22 @@ void SafetyWhiteListPopover::showBeside(QWidget* anchor) {
     // Held inside the window and the screen, the popover may slide along its button; the arrow still
     // points at the button.
     arrowCentre_ = anchorCentre.y() - topLeft.y();
+    keepShape();
     show();
 }
 
+qreal SafetyWhiteListPopover::arrowCentre() const { return arrowCentre_ < 0 ? height() / 2.0 : arrowCentre_; }
+
+void SafetyWhiteListPopover::keepShape() { setMask(popoverMask(rect(), PopoverArrowEdge::leading, arrowCentre())); }
+
 void SafetyWhiteListPopover::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintPopoverPanel(painter, rect(), palette_, PopoverArrowEdge::leading, arrowCentre_ < 0 ? height() / 2.0 : arrowCentre_);
+    paintOpaquePopover(painter, rect(), palette_, PopoverArrowEdge::leading, arrowCentre());
+}
+
+void SafetyWhiteListPopover::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    keepShape();
 }
 
 void SafetyWhiteListPopover::hideEvent(QHideEvent* event) {

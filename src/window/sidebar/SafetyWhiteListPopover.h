@@ -37,9 +37,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    qreal arrowCentre() const;
+    // The mask follows the panel's size and its arrow.
+    void keepShape();
     void rebuild();
     void rebuildRows();
 

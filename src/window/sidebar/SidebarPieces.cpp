@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "appearance/FocusRing.h"
 #include "appearance/SymbolIcon.h"
 
 void styleLabel(QLabel* label, const QFont& font, const QColor& colour) {
@@ -64,6 +65,21 @@ void RoundedPanel::paintEvent(QPaintEvent*) {
     painter.setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : Qt::NoPen);
     painter.setBrush(fill_);
     painter.drawRoundedRect(box, radius_, radius_);
+    if (showsFocusRing()) FocusRing::paint(painter, QRectF(rect()), radius_);
+}
+
+bool RoundedPanel::showsFocusRing() const { return clickable_ && FocusRing::shows(*this); }
+
+void RoundedPanel::focusInEvent(QFocusEvent* event) {
+    FocusRing::follow(*this, *event);
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void RoundedPanel::focusOutEvent(QFocusEvent* event) {
+    FocusRing::follow(*this, *event);
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 void RoundedPanel::mousePressEvent(QMouseEvent* event) {
@@ -72,7 +88,8 @@ void RoundedPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void RoundedPanel::keyPressEvent(QKeyEvent* event) {
-    if (!clickable_ || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) {
+    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (!clickable_ || !press || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return QFrame::keyPressEvent(event);
     }
     event->accept();

@@ -34,8 +34,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // A clickable panel is reached with Tab; Return or Enter is a click.
+    // A clickable panel is reached with Tab and then shows the focus ring; Return, Enter or Space is a click.
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+public:
+    // Whether the panel draws the focus ring now.
+    bool showsFocusRing() const;
 
 private:
     QColor fill_ = Qt::transparent;

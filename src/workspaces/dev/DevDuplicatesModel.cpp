@@ -10,6 +10,7 @@ namespace {
 // The whole days of the finder's idle threshold; the finder counts days by truncation, so a folder is
 // idle here exactly when the finder found it idle.
 constexpr qint64 kIdleDays = qint64(BloatRules::idleThresholdSeconds / BloatRules::secondsPerDay);
+static_assert(kIdleDays == kBloatIdleDays, "the rows and the clean question count idle days as the finder does");
 constexpr int kDuplicatePageStep = 30;
 }  // namespace
 
@@ -139,6 +140,19 @@ QString clonesEmptyButton(AppLanguage language) {
 }
 
 QString stateBadge(const ProjectBloatItem& folder, AppLanguage language) {
+    // A folder the scan left unticked says why, before anything else about it.
+    switch (heldBack(folder)) {
+    case BloatHold::releaseOutput:
+        return Texts4{QStringLiteral("Release Output · Check by Hand"), QStringLiteral("发布产物 · 需手动确认"),
+                      QStringLiteral("發佈產物 · 需手動確認"), QStringLiteral("リリース成果物 · 手動で確認")}
+            .pick(language);
+    case BloatHold::noManifest:
+        return Texts4{QStringLiteral("No Manifest · Kept"), QStringLiteral("缺少依赖清单 · 保留"),
+                      QStringLiteral("缺少相依清單 · 保留"), QStringLiteral("マニフェストなし · 保護")}
+            .pick(language);
+    case BloatHold::recentActivity:
+    case BloatHold::none: break;
+    }
     if (!isIdle(folder)) {
         return Texts4{QStringLiteral("14d Active Safe"), QStringLiteral("14 天活跃保护"), QStringLiteral("14 天活躍保護"),
                       QStringLiteral("14日開発保護")}
@@ -152,10 +166,20 @@ QString stateBadge(const ProjectBloatItem& folder, AppLanguage language) {
 }
 
 QString stateBadgeSymbol(const ProjectBloatItem& folder) {
+    const BloatHold hold = heldBack(folder);
+    if (hold == BloatHold::releaseOutput || hold == BloatHold::noManifest) return QStringLiteral("lock.shield.fill");
     return isIdle(folder) ? QStringLiteral("clock.badge.checkmark") : QStringLiteral("bolt.horizontal.circle.fill");
 }
 
+QString noRebuildText(AppLanguage language) {
+    return Texts4{QStringLiteral("No manifest beside it: nothing can rebuild it"),
+                  QStringLiteral("旁边没有依赖清单，无法重建"), QStringLiteral("旁邊沒有相依清單，無法重建"),
+                  QStringLiteral("隣にマニフェストがなく、再構築できません")}
+        .pick(language);
+}
+
 QString detailLine(const ProjectBloatItem& folder, AppLanguage language) {
+    if (folder.rebuildCommand.isEmpty()) return folder.displayPath + QStringLiteral(" · ") + noRebuildText(language);
     const QString rebuild = Texts4{QStringLiteral("Source safe · run"), QStringLiteral("源码保留，可执行"),
                                    QStringLiteral("原始碼保留，可執行"), QStringLiteral("ソース保護・復元:")}
                                 .pick(language);

@@ -56,10 +56,13 @@ QString clonesEmptyTitle(AppLanguage language);
 QString clonesEmptySubtitle(AppLanguage language);
 QString clonesEmptyButton(AppLanguage language);
 
-// Build-folder row: "Idle 21d" or the fixed active text, its symbol, and the path with the rebuild command.
+// Build-folder row: why the scan left it unticked (a release folder, no manifest, recent work), else
+// "Idle 21d"; its symbol; and the path with the rebuild command, or that nothing can rebuild it.
 QString stateBadge(const ProjectBloatItem& folder, AppLanguage language);
 QString stateBadgeSymbol(const ProjectBloatItem& folder);
 QString detailLine(const ProjectBloatItem& folder, AppLanguage language);
+// Said of a folder nothing can rebuild, in place of a command.
+QString noRebuildText(AppLanguage language);
 
 // Group row: "SHA-256 · 3 clones" (the kept original counted), the fixed line, "Up to +1.2 MB", "Each 600 KB".
 QString groupBadge(const DuplicateFileGroup& group, AppLanguage language);

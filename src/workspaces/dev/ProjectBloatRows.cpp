@@ -47,7 +47,8 @@ BadgePill ProjectBloatRowDelegate::badge(const ProjectBloatItem& folder) const {
 }
 
 QColor ProjectBloatRowDelegate::tileGlow(const ProjectBloatItem& folder) const {
-    return isIdle(folder) ? Palette::amberGlow() : Palette::emeraldGlow();
+    // A folder the scan keeps back is drawn as protected, whatever its idle days.
+    return isIdle(folder) && heldBack(folder) == BloatHold::none ? Palette::amberGlow() : Palette::emeraldGlow();
 }
 
 QString ProjectBloatRowDelegate::detailText(const ProjectBloatItem& folder) const {

@@ -6,6 +6,7 @@
 #include "core/text/DefaultLocale.h"
 #include "language/DisplayText.h"
 #include "language/WindowTexts.h"
+#include "workspaces/dev/DevDuplicatesModel.h"
 #include "workspaces/inspector/InspectorTexts.h"
 #include "workspaces/shared/InspectorPathRow.h"
 
@@ -42,6 +43,7 @@ LargeFileVerification largeFileVerificationTexts(AppLanguage language, const Lar
 }
 
 QString rebuildLine(AppLanguage language, const ProjectBloatItem& folder) {
+    if (folder.rebuildCommand.isEmpty()) return DevTexts::noRebuildText(language);
     return InspectorTexts::rebuildWord(language) + QStringLiteral(": ") + folder.rebuildCommand;
 }
 

@@ -42,7 +42,7 @@ struct LargeFileVerification {
 };
 LargeFileVerification largeFileVerificationTexts(AppLanguage language, const LargeFileItem& file);
 
-// Build folder: "Rebuild Command: npm install".
+// Build folder: "Rebuild Command: npm install"; for a folder nothing can rebuild, that it cannot be.
 QString rebuildLine(AppLanguage language, const ProjectBloatItem& folder);
 
 // App: "App 1.20 GB · Cache 30 MB", or for leftovers without a bundle "com.x.y · 30 MB".

@@ -23,6 +23,7 @@
 #include "workspaces/inspector/WrappingText.h"
 #include "workspaces/shared/InspectorPathRow.h"
 #include "workspaces/shared/ListKeys.h"
+#include "workspaces/shared/PathShortening.h"
 #include "workspaces/shared/WorkspaceTexts.h"
 
 namespace {
@@ -163,7 +164,10 @@ InspectorPathGeometry InspectorPathDelegate::geometry(const QRect& cell, const I
 
 const InspectorPathDelegate::ShownPath& InspectorPathDelegate::laidPath(int row, const QString& path, qreal width) const {
     if (const ShownPath* kept = shownPaths_.object(row); kept && kept->width == width) return *kept;
-    auto* laid = new ShownPath{width, TextLine(path, pathFont_, width, Qt::ElideMiddle)};
+    // Cut where it does not fit, keeping the application's folder, the profile and the last folder.
+    const QFont& font = pathFont_;
+    const QString shortened = shortenedPath(path, width, [&font](const QString& text) { return TextLine(text, font).advance(); });
+    auto* laid = new ShownPath{width, TextLine(shortened, pathFont_, width, Qt::ElideMiddle)};
     shownPaths_.insert(row, laid);
     return *laid;
 }

@@ -66,7 +66,7 @@ struct InspectorPathGeometry {
 };
 
 // Paints a path row as the inspectors' path rows look: the folder symbol in the place's tint, the path
-// in the fixed-width face cut in the middle, the eye and the file-manager button, on a faint rounded
+// in the fixed-width face shortened where it does not fit (shortenedPath), the eye and the file-manager button, on a faint rounded
 // surface; then the note, wrapped, under it.
 class InspectorPathDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -84,7 +84,7 @@ public:
     // The height `note` wraps to at `width` (0 for none).
     int noteHeight(const QString& note, int width) const;
     InspectorPathGeometry geometry(const QRect& cell, const InspectorPath& path) const;
-    // The path `row` shows in `width`: cut in the middle when it does not fit.
+    // The path `row` shows in `width`: shortened (shortenedPath) when it does not fit.
     QString shownPath(int row, const QString& path, qreal width) const;
     // What was kept of the rows is forgotten (a new list or a new look).
     void forgetRows() { shownPaths_.clear(); }

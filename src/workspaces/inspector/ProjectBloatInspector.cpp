@@ -48,6 +48,12 @@ ProjectBloatInspector::ProjectBloatInspector(WorkspaceHost& host, const ProjectB
     column->addWidget(infoCard(palette, 13, 12, 8, &card, this));
     card->addWidget(symbolLabel(QStringLiteral("checkmark.shield.fill"), 12, InspectorTexts::protectionText(language),
                                 AppFonts::font(12, QFont::Bold, language), palette.emerald()));
+    // A folder nothing can rebuild offers no command: it says so, in the words of a warning.
+    if (folder.rebuildCommand.isEmpty()) {
+        card->addWidget(wrappingLabel(rebuildText_, AppFonts::font(11.5, QFont::DemiBold, language), palette.amber(), this));
+        column->addWidget(new InspectorPathRow(host, folder.url, palette.amber(), this));
+        return;
+    }
     auto* command = new CommandLine;
     command->setTextFormat(Qt::PlainText);
     command->setWordWrap(true);

@@ -229,8 +229,11 @@ void SafeCardInspector::buildBlock(int index) {
     name->setObjectName(QStringLiteral("subItemName"));
     name->setText(block.texts.name);
     // Names of one card often differ only in their profile and their last folder ("Chromium [Default]
-    // Cache (Code Cache)", "Chromium [Profile 1] Cache (GPUCache)"): a cut takes the words they share first.
+    // Cache (Code Cache)", "Chromium [Profile 1] Cache (GPUCache)"): one that does not fit wraps onto the
+    // next line (a generated profile such as "[x7k2m9qp.default-release]" may take a line of its own), and
+    // only a name too long for three is cut, the words they share first.
     name->setKeepsTellingParts(true);
+    name->setMaxLines(3);
     name->setToolTip(block.texts.name);
     name->setTextFont(AppFonts::font(12, QFont::Bold, language));
     name->setColor(palette.inkPrimary());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
@@ -15,6 +16,9 @@ public:
     virtual void pause() = 0;
     // The multimedia player a video view or the transport controls attach to; none for a stand-in.
     virtual QMediaPlayer* mediaPlayer() { return nullptr; }
+    // Calls `failed` once if the file turns out not to play here (no decoder for it, or it is damaged),
+    // on the thread the player lives on, possibly from inside the player's own signal.
+    virtual void whenUnplayable(std::function<void()> failed) { Q_UNUSED(failed) }
 };
 
 // Builds the player for a file; tests hand their own so they need no multimedia back end.

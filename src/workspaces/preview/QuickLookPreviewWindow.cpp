@@ -15,6 +15,7 @@
 #include "appearance/AppFonts.h"
 #include "core/icons/AppIconCache.h"
 #include "core/text/DiskFormat.h"
+#include "language/Texts4.h"
 #include "platform/Paths.h"
 #include "platform/WhenFinished.h"
 #include "workspaces/player/InlineVideoView.h"
@@ -121,7 +122,7 @@ void QuickLookPreviewWindow::present(QuickLookPreviewContent content) {
         case QuickLookPreviewKind::picture: view = pictureView(content.picture); break;
         case QuickLookPreviewKind::text: view = textView(content.text); break;
         case QuickLookPreviewKind::pdf: view = pdfView(content.pdfPages); break;
-        case QuickLookPreviewKind::media: view = mediaView(url); break;
+        case QuickLookPreviewKind::media: view = mediaView(url, content.fileSize); break;
         case QuickLookPreviewKind::icon: break;
     }
     // Whatever cannot be shown as itself shows as its icon.
@@ -149,6 +150,7 @@ void QuickLookPreviewWindow::clearContent() {
     player_.reset();
     text_ = nullptr;
     pageCount_ = 0;
+    note_.clear();
 }
 
 QWidget* QuickLookPreviewWindow::pictureView(const QImage& picture) {
@@ -183,16 +185,36 @@ QWidget* QuickLookPreviewWindow::pdfView(const QList<QImage>& images) {
     return scroll;
 }
 
-QWidget* QuickLookPreviewWindow::mediaView(const QUrl& url) {
+QWidget* QuickLookPreviewWindow::mediaView(const QUrl& url, std::optional<qint64> fileSize) {
     if (!makePlayer_) return nullptr;
     player_ = makePlayer_(url);
     if (!player_) return nullptr;
     playerView_ = new InlineVideoView(this);
     playerView_->setPlayer(player_.get());
+    // A film that does not play here would be a silent black player: it shows as its icon, saying why.
+    // Later, as the player may be inside its own signal; by then another file may be shown.
+    const quint64 generation = loadGeneration_;
+    player_->whenUnplayable([this, generation, url, fileSize] {
+        QMetaObject::invokeMethod(this, [this, generation, url, fileSize] {
+            if (generation != loadGeneration_ || shownURL_ != url || kind_ != QuickLookPreviewKind::media) return;
+            clearContent();
+            kind_ = QuickLookPreviewKind::icon;
+            note_ = unplayableNote(host_.language());
+            setContent(iconView(url.toLocalFile(), fileSize, note_));
+        }, Qt::QueuedConnection);
+    });
     return playerView_;
 }
 
-QWidget* QuickLookPreviewWindow::iconView(const QString& path, std::optional<qint64> fileSize) {
+QString QuickLookPreviewWindow::unplayableNote(AppLanguage language) {
+    return Texts4{QStringLiteral("This file cannot be played here: its format has no decoder on this system, or the file is damaged."),
+                  QStringLiteral("此文件无法在这里播放：系统没有它所需的解码器，或文件已损坏。"),
+                  QStringLiteral("此檔案無法在這裡播放：系統沒有它所需的解碼器，或檔案已損壞。"),
+                  QStringLiteral("このファイルはここでは再生できません：この形式のデコーダがないか、ファイルが壊れています。")}
+        .pick(language);
+}
+
+QWidget* QuickLookPreviewWindow::iconView(const QString& path, std::optional<qint64> fileSize, const QString& note) {
     const Palette palette = host_.palette();
     const AppLanguage language = host_.language();
     auto* view = new QWidget(this);
@@ -206,6 +228,7 @@ QWidget* QuickLookPreviewWindow::iconView(const QString& path, std::optional<qin
     column->addWidget(icon, 0, Qt::AlignHCenter);
     QStringList lines{Paths::lastPathComponent(path)};
     if (fileSize) lines << DiskFormat::bytes(*fileSize);
+    if (!note.isEmpty()) lines << note;
     for (int i = 0; i < lines.size(); ++i) {
         auto* label = new QLabel(view);
         label->setTextFormat(Qt::PlainText);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "language/AppLanguage.h"
 #include "workspaces/player/InlineMediaPlayer.h"
 #include "workspaces/preview/QuickLookPreviewContent.h"
 #include "workspaces/preview/QuickLookPreviewKind.h"
@@ -36,6 +37,10 @@ public:
     QString shownText() const;
     // How many PDF pages are on screen.
     int shownPageCount() const { return pageCount_; }
+    // What the window says of a file it cannot show as itself (a film that does not play here); empty
+    // otherwise.
+    QString shownNote() const { return note_; }
+    static QString unplayableNote(AppLanguage language);
 
     // At most this many PDF pages are drawn.
     static constexpr int kMaxPdfPages = QuickLookPreviewContent::kMaxPdfPages;
@@ -56,8 +61,8 @@ private:
     QWidget* pictureView(const QImage& picture);
     QWidget* textView(const QString& text);
     QWidget* pdfView(const QList<QImage>& pages);
-    QWidget* mediaView(const QUrl& url);
-    QWidget* iconView(const QString& path, std::optional<qint64> fileSize);
+    QWidget* mediaView(const QUrl& url, std::optional<qint64> fileSize);
+    QWidget* iconView(const QString& path, std::optional<qint64> fileSize, const QString& note = QString());
 
     WorkspaceHost& host_;
     InlineMediaPlayerFactory makePlayer_;
@@ -67,6 +72,7 @@ private:
     QWidget* content_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     int pageCount_ = 0;
+    QString note_;
     bool loading_ = false;
     // Tells the answer for the file shown now from one for a file shown before it.
     quint64 loadGeneration_ = 0;

@@ -1,6 +1,7 @@
 #include "workspaces/shared/ElidedLabel.h"
 
 #include "workspaces/shared/NameElision.h"
+#include "workspaces/shared/PathShortening.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -42,6 +43,26 @@ void ElidedLabel::setKeepsTellingParts(bool keeps) {
     update();
 }
 
+void ElidedLabel::setKeepsPathParts(bool keeps) {
+    keepsPathParts_ = keeps;
+    update();
+}
+
+bool ElidedLabel::wrapsName() const { return (keepsTellingParts_ || keepsPathParts_) && maxLines_ > 1; }
+
+int ElidedLabel::heightLines() const { return wrapsName() ? neededLines_ : maxLines_; }
+
+void ElidedLabel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A wrapping name asks for the lines it needs at its new width; the layout then gives it that height.
+    if (!wrapsName()) return;
+    const int needed = int(lines(width()).size());
+    if (needed != neededLines_) {
+        neededLines_ = needed;
+        updateGeometry();
+    }
+}
+
 void ElidedLabel::setMaxLines(int lines) {
     maxLines_ = std::max(1, lines);
     updateGeometry();
@@ -57,8 +78,14 @@ QStringList ElidedLabel::lines(qreal width) const {
     const QFontMetricsF metrics(font_);
     QString flat = text_;
     flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (maxLines_ == 1 && keepsPathParts_) {
+        return {shortenedPath(flat, width, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); })};
+    }
     if (maxLines_ == 1 && keepsTellingParts_) return {elideKeepingTellingParts(flat, font_, width)};
     if (maxLines_ == 1) return {metrics.elidedText(flat, mode_, width)};
+    const auto advance = [&metrics](const QString& text) { return metrics.horizontalAdvance(text); };
+    if (keepsPathParts_) return wrappedPath(flat, width, advance);
+    if (wrapsName()) return wrappedName(flat, font_, width, maxLines_);
     // Wrap with a text layout; the last allowed line takes the rest of the text, cut at its end.
     QStringList result;
     QTextLayout layout(flat, font_);
@@ -83,13 +110,13 @@ QSize ElidedLabel::sizeHint() const {
     const QFontMetricsF metrics(font_);
     const int lineHeight = int(std::ceil(metrics.height()));
     const int textWidth = int(std::ceil(metrics.horizontalAdvance(text_)));
-    return QSize(textWidth, lineHeight * maxLines_);
+    return QSize(textWidth, lineHeight * heightLines());
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
     const QFontMetricsF metrics(font_);
     return QSize(int(std::ceil(metrics.horizontalAdvance(QStringLiteral("…")))) * 2,
-                 int(std::ceil(metrics.height())) * maxLines_);
+                 int(std::ceil(metrics.height())) * heightLines());
 }
 
 bool ElidedLabel::event(QEvent* event) {

@@ -20,6 +20,11 @@ public:
     // On one line, cuts the words that names of one list share before the parts that tell them apart
     // (elideKeepingTellingParts); the elide mode is then not used.
     void setKeepsTellingParts(bool keeps);
+    // A name that does not fit on one line wraps to a second one rather than losing a word (with
+    // setKeepsTellingParts and two lines); the label is one line tall while the text fits on one.
+    // A path is shortened keeping its application's folder, profile and last folder (shortenedPath), or
+    // on two lines broken after a "/" (wrappedPath); the elide mode is then not used.
+    void setKeepsPathParts(bool keeps);
     void setMaxLines(int lines);
     void setAlignment(Qt::Alignment alignment);
     // The text as painted at the current width (with its ellipsis), lines joined by "\n".
@@ -32,15 +37,21 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QStringList lines(qreal width) const;
+    bool wrapsName() const;
 
     QString text_;
     QFont font_;
     QColor color_;
     Qt::TextElideMode mode_ = Qt::ElideRight;
     bool keepsTellingParts_ = false;
+    bool keepsPathParts_ = false;
+    // Lines the label is tall: all it may have, or (a wrapping name) those it needs at its width.
+    int heightLines() const;
+    int neededLines_ = 1;
     int maxLines_ = 1;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
 };

@@ -27,7 +27,10 @@ InspectorPathRow::InspectorPathRow(WorkspaceHost& host, const QUrl& url, const Q
     folder_ = new QLabel(this);
     row->addWidget(folder_);
     path_ = new ElidedLabel(this);
-    path_->setElideMode(Qt::ElideMiddle);
+    // On a second line where it does not fit on one, cut only where two are not enough, keeping the
+    // application's folder, the profile and the last folder.
+    path_->setKeepsPathParts(true);
+    path_->setMaxLines(2);
     path_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     row->addWidget(path_, 1);
     eye_ = new QToolButton(this);

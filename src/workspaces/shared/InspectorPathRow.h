@@ -14,7 +14,8 @@ class WorkspaceHost;
 // other path, also one that merely contains the home path or starts with a longer name, is unchanged.
 QString displayPathWithTilde(const QString& path, const QString& home);
 
-// Where an item lies: a folder symbol in the caller's tint, the path (monospaced, cut in the middle),
+// Where an item lies: a folder symbol in the caller's tint, the path (monospaced, shortened by
+// shortenedPath where it does not fit),
 // the preview eye and the button that reveals it in the file manager.
 class InspectorPathRow : public QWidget {
     Q_OBJECT

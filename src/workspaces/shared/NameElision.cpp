@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 
@@ -116,6 +117,41 @@ QString elideKeepingTellingParts(const QString& name, const QFont& font, qreal w
     const QString shown = joined();
     if (metrics.horizontalAdvance(shown) <= width) return shown;
     return cutMiddle(shown, metrics, width);
+}
+
+QStringList wrappedName(const QString& name, const QFont& font, qreal width, int lines) {
+    const QFontMetricsF metrics(font);
+    if (lines <= 1 || metrics.horizontalAdvance(name) <= width) return {elideKeepingTellingParts(name, font, width)};
+    QStringList shown;
+    // Broken between words only, never inside the bracketed profile nor the parenthesised last folder
+    // ("[Profile 1]", "(Code Cache)") nor after a hyphen ("x7k2m9qp.default-release"): the layout sees
+    // non-breaking spaces and hyphens there, of the same length, and the lines are cut from the name itself.
+    QString unbroken = name;
+    int depth = 0;
+    for (QChar& c : unbroken) {
+        if (c == u'[' || c == u'(') ++depth;
+        if (c == u']' || c == u')') depth = std::max(0, depth - 1);
+        if (c == u'-') c = QChar(0x2011);
+        if (depth > 0 && c == u' ') c = QChar(0x00A0);
+    }
+    QTextLayout layout(unbroken, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        if (shown.size() + 1 == lines) {
+            // The last line takes the rest, cut where it must be so that the parts that tell it apart stay.
+            shown << elideKeepingTellingParts(name.mid(line.textStart()).trimmed(), font, width);
+            break;
+        }
+        shown << name.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return shown;
 }
 
 QString elideKeepingFigures(const QString& line, const QFont& font, qreal width) {

@@ -52,6 +52,30 @@ TEST_F(DeveloperBloatScanTest, BuildsOneItemPerArtifact) {
     EXPECT_EQ(items[0], expected);
 }
 
+// An idle virtual environment with neither requirements.txt nor pyproject.toml beside it: unticked, and
+// no command is offered for a file that is not there.
+TEST_F(DeveloperBloatScanTest, AFolderWithoutItsManifestOffersNoCommand) {
+    const QString venv = artifact(QStringLiteral("Projects/tool/.venv"), 16 * kMiB);
+    home.writeFile(QStringLiteral("Projects/tool/main.py"), 100, 'x', ago(40 * kDay));
+    home.setModified(QStringLiteral("Projects/tool"), ago(40 * kDay));
+    const QString modules = artifact(QStringLiteral("Projects/web/node_modules"), 16 * kMiB);
+    home.writeFile(QStringLiteral("Projects/web/package.json"), 100, 'x', ago(40 * kDay));
+
+    const std::vector<ProjectBloatItem> items = scan();
+    ASSERT_EQ(items.size(), 2u);
+    for (const ProjectBloatItem& item : items) {
+        if (item.id == venv) {
+            EXPECT_FALSE(item.isSelected);
+            EXPECT_EQ(item.rebuildCommand, QString());
+            EXPECT_EQ(item.verificationBadge, QStringLiteral("No Sibling Manifest · Protected"));
+        } else {
+            EXPECT_EQ(item.id, modules);
+            EXPECT_TRUE(item.isSelected);
+            EXPECT_EQ(item.rebuildCommand, QStringLiteral("npm install"));
+        }
+    }
+}
+
 TEST_F(DeveloperBloatScanTest, KeepsArtifactsFromFifteenMebibytes) {
     const QString exact = artifact(QStringLiteral("Developer/a/target"), 15 * kMiB);
     artifact(QStringLiteral("Developer/b/target"), 15 * kMiB - 4096);

@@ -55,25 +55,25 @@ TEST_F(ProjectActivityTest, CommandAndManifestFollowTheFilesNextToTheArtifact) {
         {"node_modules", {"package.json", "pnpm-lock.yaml", "yarn.lock"}, true, "pnpm install"},
         {"node_modules", {"package.json", "yarn.lock", "package-lock.json"}, true, "yarn install"},
         {"node_modules", {"package.json", "package-lock.json"}, true, "npm install"},
-        {"node_modules", {"yarn.lock"}, false, "yarn install"},
+        {"node_modules", {"yarn.lock"}, false, ""},
         {".next", {"package.json"}, true, "npm run build"},
         {".turbo", {"package.json", "yarn.lock"}, true, "yarn install"},
         {".nuxt", {"package.json", "pnpm-lock.yaml"}, true, "pnpm install"},
-        {".svelte-kit", {}, false, "npm run build"},
-        {".venv", {"uv.lock"}, false, "uv sync"},
+        {".svelte-kit", {}, false, ""},
+        {".venv", {"uv.lock"}, false, ""},
         {".venv", {"pyproject.toml", "uv.lock"}, true, "uv sync"},
         {"venv", {"pyproject.toml", "requirements.txt"}, true, "pip install -e ."},
         {"venv", {"requirements.txt"}, true, "pip install -r requirements.txt"},
-        {".venv", {"package.json"}, false, "pip install -r requirements.txt"},
+        {".venv", {"package.json"}, false, ""},
         {".pytest_cache", {}, true, "pytest"},
         {"Pods", {"Podfile"}, true, "pod install"},
-        {"Pods", {"package.json"}, false, "pod install"},
+        {"Pods", {"package.json"}, false, ""},
         {"target", {"Cargo.toml", "Cargo.lock"}, true, "cargo build"},
-        {"target", {"Cargo.lock"}, false, "cargo build"},
+        {"target", {"Cargo.lock"}, false, ""},
         {".build", {"Package.swift"}, true, "swift build"},
-        {".build", {"Cargo.toml"}, false, "swift build"},
+        {".build", {"Cargo.toml"}, false, ""},
         {"dist", {"package.json", "pnpm-lock.yaml"}, true, "npm run build"},
-        {"dist", {}, false, "npm run build"},
+        {"dist", {}, false, ""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -137,7 +137,7 @@ TEST_F(ProjectActivityTest, FallsBackToTheFolderDateThenToNow) {
 
     const QString missing = home.path(QStringLiteral("Developer/gone"));
     EXPECT_EQ(evaluate(missing, QStringLiteral("node_modules")),
-              (ProjectActivity{0, false, QStringLiteral("npm install"), false}));
+              (ProjectActivity{0, false, QString(), false}));
     EXPECT_EQ(evaluate(missing, QStringLiteral(".pytest_cache")),
               (ProjectActivity{0, true, QStringLiteral("pytest"), true}));
 }
