@@ -23,6 +23,7 @@
 #include "platform/StoredRoots.h"
 #include "scanner/StorageScanner.h"
 #include "support/BenchText.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void printSummary(const StorageScanner& scanner) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: %s <home> [<Applications folder>]\n", argv[0]);
         return 2;
