@@ -74,8 +74,9 @@ int InspectorPathModel::runOf(int row) const {
 
 InspectorPath InspectorPathModel::path(int row) const {
     if (row < 0 || row >= starts_.last()) return {};
-    const InspectorPathRun& run = runs_.at(runOf(row));
-    return {run.urls.at(row - starts_.at(runOf(row))), run.tint, run.note};
+    const int r = runOf(row);
+    const InspectorPathRun& run = runs_.at(r);
+    return {run.urls.at(row - starts_.at(r)), run.tint, run.note};
 }
 
 QString InspectorPathModel::displayPath(int row) const {
