@@ -28,6 +28,7 @@
 #include "rules/cards/UpdaterLeftoversCard.h"
 #include "rules/cards/XcodeAndDockerCard.h"
 #include "support/BenchText.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: %s <home> [runs]\n", argv[0]);
         return 2;

@@ -14,6 +14,7 @@
 
 #include "core/measure/DirectoryMeasure.h"
 #include "support/BenchText.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void buildTree(const QString& root, int files) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     QCoreApplication app(argc, argv);
     const int files = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir temp;

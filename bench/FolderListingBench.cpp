@@ -16,6 +16,7 @@
 #include "core/measure/DirectoryMeasure.h"
 #include "support/BenchText.h"
 #include "explorer/engine/FolderListing.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ ExplorerEngine::DirectoryInspection sequentialListing(const QString& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     QCoreApplication app(argc, argv);
     const int files = argc > 1 ? std::atoi(argv[1]) : 60000;
     QTemporaryDir temp;

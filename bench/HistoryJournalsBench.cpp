@@ -19,6 +19,7 @@
 #include "core/history/PendingHistoryJournal.h"
 #include "core/history/PurgeHistoryStore.h"
 #include "support/BenchText.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ double msSince(const QElapsedTimer& timer) { return static_cast<double>(timer.ns
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     QCoreApplication app(argc, argv);
     const int journals = argc > 1 ? std::atoi(argv[1]) : 3000;
     const int perJournal = argc > 2 ? std::atoi(argv[2]) : 4;

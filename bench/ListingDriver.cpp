@@ -8,8 +8,10 @@
 #include <cstdio>
 
 #include "explorer/engine/FolderListing.h"
+#include "platform/ProcessSetup.h"
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;

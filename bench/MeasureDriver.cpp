@@ -7,8 +7,10 @@
 #include <cstdio>
 
 #include "core/measure/DirectoryMeasure.h"
+#include "platform/ProcessSetup.h"
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;

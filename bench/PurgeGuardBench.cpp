@@ -13,6 +13,7 @@
 #include "clean/purge/PurgeSkipRules.h"
 #include "core/guard/RunningAppGuard.h"
 #include "support/BenchText.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ double timeRules(const QList<QUrl>& urls, const PurgeSkipRules::Context& context
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 20000;
     const int processes = argc > 2 ? std::atoi(argv[2]) : 400;

@@ -27,6 +27,7 @@
 #include "scan/desktop/DesktopAppRoots.h"
 #include "scanner/StorageScanner.h"
 #include "support/BenchText.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ DesktopAppRoots desktopRootsIn(const QString& home) {
 }
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     const bool desktop = argc > 1 && std::string(argv[1]) == "--desktop";
     if (desktop) {
         --argc;

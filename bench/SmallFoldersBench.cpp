@@ -13,6 +13,7 @@
 
 #include "core/measure/DirectoryMeasure.h"
 #include "support/BenchText.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void collect(const QString& folder, int depth, std::vector<QUrl>& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     QCoreApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <tree> [depth]\n", argv[0]);

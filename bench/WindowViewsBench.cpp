@@ -59,7 +59,7 @@
 #include "core/access/SandboxAccessManager.h"
 #include "explorer/model/ExplorerModel.h"
 #include "language/AppSettings.h"
-#include "platform/FreedMemory.h"
+#include "platform/ProcessSetup.h"
 #include "platform/Paths.h"
 #include "platform/StoredRoots.h"
 #include "scanner/StorageScanner.h"
@@ -910,6 +910,8 @@ void manyParts(int parts) {
     StallWatch stalls;
     const auto timed = [&](const char* what, const std::function<void()>& step) {
         stalls.start();
+        // Under callgrind (--instr-atstart=no) each step is a dump of its own, named after it.
+        CALLGRIND_START_INSTRUMENTATION;
         QElapsedTimer clock;
         clock.start();
         step();
@@ -917,6 +919,8 @@ void manyParts(int parts) {
         const double ms = msSince(clock);
         // What the inspector leaves for later turns of the loop counts too.
         spinFor(300);
+        CALLGRIND_DUMP_STATS_AT(what);
+        CALLGRIND_STOP_INSTRUMENTATION;
         line(what, ms, stalls.stop());
     };
     timed("40,000 parts: open the workspace and inspector", [&] { window->showWorkspace(Workspace::appSlimming); });
@@ -1043,8 +1047,7 @@ void useOffscreenDesktopScreen(QTemporaryDir& dir) {
 }
 
 int main(int argc, char** argv) {
-    // As the program itself starts.
-    FreedMemory::returnLargeBlocksWhenFreed();
+    ProcessSetup::beforeAnything();
     QTemporaryDir screen;
     useOffscreenDesktopScreen(screen);
     QTemporaryDir stored;

@@ -22,6 +22,7 @@
 #include "workspaces/media/LargeMediaWorkspace.h"
 #include "workspaces/safe/SafeCachesWorkspace.h"
 #include "workspaces/shared/WorkspaceHost.h"
+#include "platform/ProcessSetup.h"
 
 namespace {
 
@@ -223,6 +224,7 @@ View* timedBuild(BenchHost& host, int width, const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ProcessSetup::beforeAnything();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

@@ -10,7 +10,7 @@
 #include <QGuiApplication>
 
 #include "platform/BackgroundPools.h"
-#include "platform/FreedMemory.h"
+#include "platform/ProcessSetup.h"
 #include "platform/RealHome.h"
 #include "platform/instance/SingleInstance.h"
 #include "window/KestraleApplication.h"
@@ -29,7 +29,7 @@ void requestQuit(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    FreedMemory::returnLargeBlocksWhenFreed();
+    ProcessSetup::beforeAnything();
     QApplication application(argc, argv);
     // The start-and-quit test scans a fixture home; a desktop start never runs offscreen.
     if (const QByteArray home = qgetenv("KESTRALE_TEST_HOME");

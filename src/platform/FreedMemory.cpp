@@ -1,5 +1,8 @@
 #include "platform/FreedMemory.h"
 
+#include <QThreadPool>
+#include <atomic>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -12,11 +15,19 @@ void returnToSystem() {
 #endif
 }
 
-void returnLargeBlocksWhenFreed() {
-#if defined(__GLIBC__)
-    // A fixed bound also stops the allocator from moving it.
-    ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+void returnToSystemSoon() {
+    static std::atomic_bool waiting = false;
+    if (waiting.exchange(true)) return;
+    static QThreadPool* const giver = [] {
+        auto* pool = new QThreadPool;  // lives until the process ends
+        pool->setMaxThreadCount(1);
+        return pool;
+    }();
+    giver->start([] {
+        // Cleared first: what is freed while this one trims is served by the next request.
+        waiting = false;
+        returnToSystem();
+    });
 }
 
 }  // namespace FreedMemory

@@ -1,18 +1,17 @@
 #pragma once
 
 // Hands the pages of memory that were freed but are still held by the allocator back to the system.
-// Worth calling after thousands of objects went at once (a big view torn down): the allocator keeps
-// such pages for reuse, and the process would go on holding them. Takes a few milliseconds.
+// The allocator keeps such pages for reuse, and raises the size from which it maps a block on its own
+// to the largest block freed so far: after big lists and pictures went, the next ones are cut from its
+// heaps, whose pages it keeps. So wherever thousands of objects or a big list go at once (a view torn
+// down, a scan's results replaced, a window closed), the pages are given back there, once.
 namespace FreedMemory {
 
+// Gives the free pages back now, on the calling thread; takes a few milliseconds.
 void returnToSystem();
 
-// From now on, every block of 128 KiB or more (a list of thousands of entries, a picture, a window's
-// backing store) is mapped on its own and goes back to the system as soon as it is freed. Call it once,
-// first thing in the process. The allocator otherwise raises that bound to the largest block freed so
-// far (up to 32 MiB): after the first big picture or list goes, the next ones are cut from its heaps,
-// whose pages it keeps once they are freed, and a process that scanned and showed a few windows held
-// about 30 MB more than one that had just started.
-void returnLargeBlocksWhenFreed();
+// The same on a thread of its own, so the window's thread never waits for it. Requests made while one
+// is waiting to run are served by that one.
+void returnToSystemSoon();
 
 }  // namespace FreedMemory

@@ -2,16 +2,17 @@
 
 #include "core/history/PurgeHistoryStore.h"
 
-bool StorageScanner::saveHistory() {
-    return acceptHistoryWrite(writeHistoryFile(recentPurgeRecords_, environment_.dataHome, historyBase_));
+void StorageScanner::saveHistory(std::function<void(bool saved)> then) {
+    historyWrites_.queue(recentPurgeRecords_, environment_.dataHome, historyBase_,
+                         [this, then = std::move(then)](const HistoryFileWrite& write) {
+                             const bool saved = acceptHistoryWrite(write);
+                             if (then) then(saved);
+                         });
 }
 
 HistoryFileWrite StorageScanner::writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
                                                   PurgeHistoryStore::HistoryBase base) {
-    HistoryFileWrite write;
-    write.error = PurgeHistoryStore::saveRecords(records, dataHome, &base);
-    write.base = std::move(base);
-    return write;
+    return historyWrites_.write(records, dataHome, std::move(base));
 }
 
 bool StorageScanner::acceptHistoryWrite(const HistoryFileWrite& write) {
@@ -24,14 +25,17 @@ bool StorageScanner::acceptHistoryWrite(const HistoryFileWrite& write) {
     return !historyUnsaved_;
 }
 
-bool StorageScanner::publishJobHistory(const QList<PurgeHistoryRecord>& history,
-                                       const QList<PurgeHistoryRecord>& startedFrom,
-                                       const std::optional<HistoryFileWrite>& workerWrite) {
+std::optional<bool> StorageScanner::publishJobHistory(const QList<PurgeHistoryRecord>& history,
+                                                      const QList<PurgeHistoryRecord>& startedFrom,
+                                                      const std::optional<HistoryFileWrite>& workerWrite,
+                                                      std::function<void(bool saved)> whenSavedLater) {
     // The worker wrote the file from the list of the job's start: it holds `history` only if nothing
     // changed the list meanwhile.
     const bool written = workerWrite && recentPurgeRecords_ == startedFrom;
     setRecentPurgeRecords(history);
-    return written ? acceptHistoryWrite(*workerWrite) : saveHistory();
+    if (written) return acceptHistoryWrite(*workerWrite);
+    saveHistory(std::move(whenSavedLater));
+    return std::nullopt;
 }
 
 void StorageScanner::keepJobHistory(const QList<PurgeHistoryRecord>& history,
@@ -42,5 +46,6 @@ void StorageScanner::keepJobHistory(const QList<PurgeHistoryRecord>& history,
         acceptHistoryWrite(*workerWrite);
         return;
     }
+    // Made before the scanner is gone: its writes are waited for.
     saveHistory();
 }

@@ -125,14 +125,16 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
         setLastFreedBytes(outcome.freedBytes);
         setLastSkippedCount(outcome.skippedCount);
         setSessionTotalFreedBytes(sessionTotalFreedBytes_ + outcome.freedBytes);
-        const bool historySaved =
-            outcome.records.isEmpty() ||
-            publishJobHistory(outcome.records + recentPurgeRecords_, historyAtStart, shared->historyWrite);
+        // A save made here tells whether it succeeded later: the banner waits for it.
+        auto showLater = std::make_shared<std::function<void(bool)>>();
+        const std::optional<bool> historySaved =
+            outcome.records.isEmpty()
+                ? std::optional<bool>(true)
+                : publishJobHistory(outcome.records + recentPurgeRecords_, historyAtStart, shared->historyWrite,
+                                    [showLater](bool saved) { if (*showLater) (*showLater)(saved); });
         // What went to a volume's Trash was not yet known to the measurement that just ended.
         if (shared->volumeTrashTouched) refreshDiskOverviewAsync();
         CleaningBanner banner;
-        // The records stay in the list either way, and the next save writes them.
-        banner.kind = historySaved ? CleaningBanner::Kind::purge : CleaningBanner::Kind::purgeHistoryNotSaved;
         banner.count = outcome.cleanedCount;
         banner.skippedCount = outcome.skippedCount;
         banner.unrecordedCount = outcome.unrecordedCount;
@@ -150,8 +152,13 @@ void StorageScanner::executeAnimatedPurge(QList<PurgeItem> items, QString label,
             // A batch of one that moved nothing says which item it could not move.
             banner.name = namesByPath.constBegin().value();
         }
-        setCleaningBanner(banner);
-        lastBannerBusyPlaces_ = outcome.busyPlaces;
+        // The records stay in the list either way, and the next save writes them.
+        *showLater = [this, banner, busyPlaces = outcome.busyPlaces](bool saved) mutable {
+            banner.kind = saved ? CleaningBanner::Kind::purge : CleaningBanner::Kind::purgeHistoryNotSaved;
+            setCleaningBanner(banner);
+            lastBannerBusyPlaces_ = busyPlaces;
+        };
+        if (historySaved) (*showLater)(*historySaved);
     };
 
     // The scanner is going away before the finish could run: keep the records of what was moved.
@@ -230,7 +237,7 @@ PlatformTrash StorageScanner::historyTrash(const QString& dataHome, const Volume
 
 void StorageScanner::setCleaningBanner(const CleaningBanner& given) {
     CleaningBanner banner = given;
-    // Every save goes through saveHistory(); a failed one reaches the user with the next banner. The purge
+    // Every save's outcome reaches historyUnsaved_; a failed one reaches the user with the next banner. The purge
     // banners have their own words for it.
     const bool purgeKind = banner.kind == CleaningBanner::Kind::purge ||
                            banner.kind == CleaningBanner::Kind::purgeHistoryNotSaved;

@@ -5,6 +5,7 @@
 #include "core/ignore/IgnoreListManager.h"
 #include "core/text/DefaultLocale.h"
 #include "core/text/DiskFormat.h"
+#include "platform/FreedMemory.h"
 #include "rules/conventions/CardFilter.h"
 #include "rules/shared/NeverOffered.h"
 #include "rules/shared/OfferablePlace.h"
@@ -257,5 +258,8 @@ void StorageScanner::publishAppsAndFilesPhase(const AppsAndFilesResult& result) 
     }
     // The results can now be cleaned, ignored or restored, and each of those ends with a banner.
     warmUpBannerTexts();
+    // The earlier results are gone and so is what the scan's workers built on the way: the allocator
+    // would keep those pages for good.
+    FreedMemory::returnToSystemSoon();
     // The finished scan's switch stays in place; only cancel and restart clear it.
 }

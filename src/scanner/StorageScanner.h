@@ -28,6 +28,8 @@
 #include "platform/WhenFinished.h"
 #include "platform/trash/PlatformTrash.h"
 #include "scanner/CleaningWork.h"
+#include "scanner/HistoryFileWrite.h"
+#include "scanner/HistoryWrites.h"
 #include "scanner/LatestStep.h"
 #include "scanner/ReadOnce.h"
 #include "scanner/StorageScannerEnvironment.h"
@@ -52,13 +54,6 @@ namespace PurgeBatches {
 struct RemovalCommand;
 struct Batch;
 }
-
-// One write of the history file by the scanner or a cleaning job's worker: its error (0: written) and
-// what the written list has of the history afterwards.
-struct HistoryFileWrite {
-    int error = 0;
-    PurgeHistoryStore::HistoryBase base;
-};
 
 class StorageScanner : public QObject {
     Q_OBJECT
@@ -479,21 +474,25 @@ private:
     void setCleaningWorkKind(CleaningWorkKind kind);
     void setCleaningBanner(const CleaningBanner& banner);
     PlatformTrash cleaningTrash() const;
-    // Writes the history file; false when that failed (the list keeps every record for the next save).
-    // The write merges with the file as it is now and takes in the journals that purges and restores of
-    // gone processes left behind.
-    bool saveHistory();
-    // The same for a worker: writes `records` as the history file, `base` being what the scanner's list had
-    // of the history when the job started.
-    static HistoryFileWrite writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
-                                             PurgeHistoryStore::HistoryBase base);
+    // Writes the list as the history file, off the main thread, after the writes asked for before; then,
+    // on the main thread, takes what the write learnt and calls `then` with whether it succeeded (on a
+    // failure the list keeps every record for the next save). The write merges with the file as it is
+    // then and takes in the journals that purges and restores of gone processes left behind.
+    void saveHistory(std::function<void(bool saved)> then = {});
+    // The same for a worker, which waits for it: writes `records` as the history file, `base` being what
+    // the scanner's list had of the history when the job started.
+    HistoryFileWrite writeHistoryFile(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
+                                      PurgeHistoryStore::HistoryBase base);
     // Takes the published history as written by `write`, as saveHistory() would have; false when that failed.
     bool acceptHistoryWrite(const HistoryFileWrite& write);
     // The end of a cleaning job whose worker wrote the history file from the list the job `startedFrom`
     // (`workerWrite`; none when it wrote nothing): publishes `history` and takes the worker's file when the
-    // list is still the one the job started from, else saves it here. False when the history is not saved.
-    bool publishJobHistory(const QList<PurgeHistoryRecord>& history, const QList<PurgeHistoryRecord>& startedFrom,
-                           const std::optional<HistoryFileWrite>& workerWrite);
+    // list is still the one the job started from, and returns whether the history is saved; else saves it
+    // (saveHistory), returns none, and calls `whenSavedLater` with that once the save is made.
+    std::optional<bool> publishJobHistory(const QList<PurgeHistoryRecord>& history,
+                                          const QList<PurgeHistoryRecord>& startedFrom,
+                                          const std::optional<HistoryFileWrite>& workerWrite,
+                                          std::function<void(bool saved)> whenSavedLater);
     // The same when the scanner goes away before the job's end was published: the list becomes `history`
     // without a signal and is saved unless the worker wrote it.
     void keepJobHistory(const QList<PurgeHistoryRecord>& history, const std::optional<HistoryFileWrite>& workerWrite);
@@ -537,6 +536,9 @@ private:
     QList<QUrl> lastBannerBusyPlaces_;
     QString lastCleaningBannerText_;  // the text it was shown with
     QList<LanguageTexts> lastBannerNotes_;
+    // Every write of the history file, one after the other off the main thread. Destroyed after the
+    // cleaning work, whose teardown may still ask for one, it waits for them all.
+    HistoryWrites historyWrites_;
     // Kept last: destroyed first, it waits for a running purge or emptying while everything it saves
     // into is still there.
     CleaningWork cleaningWork_;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/guard/RunningAppGuard.h"
+#include "core/history/PurgeHistoryStore.h"
 #include "platform/trash/VolumeTrash.h"
 #include "scan/apps/ApplicationRoots.h"
 #include "scanner/CleaningEnvironment.h"
@@ -33,6 +34,11 @@ struct StorageScannerEnvironment {
     std::function<void(const QStringList& appPaths)> prewarmIcons;
     // The engine of every scan phase.
     ScanPhases phases;
+    // Writes the purge history under the data home (PurgeHistoryStore::saveRecords when empty); a test
+    // may wrap it to see where and when the scanner writes.
+    std::function<int(const QList<PurgeHistoryRecord>& records, const QString& dataHome,
+                      PurgeHistoryStore::HistoryBase* base)>
+        saveHistory;
     // Sounds, reveal and open, the pace of a purge and the ignore list; left empty, cleaning is silent
     // and unpaced.
     CleaningEnvironment cleaning;

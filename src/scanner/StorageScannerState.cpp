@@ -24,7 +24,7 @@ StorageScanner::StorageScanner(QObject* parent)
     : StorageScanner(StorageScannerEnvironment::current(), parent) {}
 
 StorageScanner::StorageScanner(StorageScannerEnvironment environment, QObject* parent)
-    : QObject(parent), environment_(std::move(environment)) {
+    : QObject(parent), environment_(std::move(environment)), historyWrites_(this, environment_.saveHistory) {
     overview_ = DiskOverview{DiskOverviewQuery::fallbackVolumeName(), 0, 0, 0};
     currentScanningPath_ = bi(QStringLiteral("Ready"), QStringLiteral("就绪"), QStringLiteral("就緒"),
                               QStringLiteral("準備完了"));
@@ -71,7 +71,8 @@ void StorageScanner::loadPurgeHistory() {
                                                                       : CleaningBanner::Kind::historyPartlyUnreadable));
     }
     historyBase_ = loaded.base;
-    // A purge or a restore that never ended left its journal: write what it says into the history file now.
+    // A purge or a restore that never ended left its journal: write what it says into the history file now,
+    // off the main thread (the window is being built).
     if (loaded.journalsLeftBehind) saveHistory();
 }
 

@@ -38,8 +38,12 @@ void StorageScanner::emptySystemTrashNow() {
 
     auto finish = [this, shared, startedFrom = recentPurgeRecords_] {
         const TrashEmptyingRun::Listing& listing = shared->listing;
+        // A banner says whether the history was saved: one made here is waited for.
+        auto showLater = std::make_shared<CleaningBanner>();
         const auto publishKeptHistory = [&] {
-            publishJobHistory(shared->keptHistory, startedFrom, shared->historyWrite);
+            return publishJobHistory(shared->keptHistory, startedFrom, shared->historyWrite,
+                                     [this, showLater](bool) { setCleaningBanner(*showLater); })
+                .has_value();
         };
         if (listing.state == State::unreadable) {
             // Nothing is known about what the Trash holds: the history stays, and no success is reported.
@@ -49,8 +53,8 @@ void StorageScanner::emptySystemTrashNow() {
         }
         if (listing.isEmpty()) {
             setIsPurgingAnimation(false);
-            publishKeptHistory();
-            setCleaningBanner(CleaningBanner::of(CleaningBanner::Kind::trashAlreadyEmpty));
+            *showLater = CleaningBanner::of(CleaningBanner::Kind::trashAlreadyEmpty);
+            if (publishKeptHistory()) setCleaningBanner(*showLater);
             refreshDiskOverviewAsync();
             return;
         }
@@ -58,7 +62,7 @@ void StorageScanner::emptySystemTrashNow() {
         const qint64 reclaimed = shared->outcome.reclaimedBytes();
         setIsPurgingAnimation(false);
         // Only what really left the Trash loses its record; what stayed can still be restored.
-        publishKeptHistory();
+        const bool savedNow = publishKeptHistory();
         setOverview(shared->overview);
         setLastFreedBytes(reclaimed);
         setSessionTotalFreedBytes(sessionTotalFreedBytes_ + reclaimed);
@@ -66,7 +70,8 @@ void StorageScanner::emptySystemTrashNow() {
         banner.kind = CleaningBanner::Kind::trashEmptied;
         banner.count = shared->outcome.removedCount;
         banner.bytes = reclaimed;
-        setCleaningBanner(banner);
+        *showLater = banner;
+        if (savedNow) setCleaningBanner(banner);
     };
 
     // The scanner is going away before the finish could run: the history must still say what is gone.

@@ -55,9 +55,15 @@ void StorageScanner::startRestoreWork(RestoreRun::Job job) {
         const RestoreRun::Outcome& outcome = shared->outcome;
         for (const QString& path : outcome.restoredOriginalPaths) sessionCleanedPaths_.remove(path);
         setIsPurgingAnimation(false);
-        if (outcome.historyChanged) publishJobHistory(outcome.history, startedFrom, shared->historyWrite);
+        // A banner says whether the history was saved: one made here is waited for.
+        const auto showBanner = [this, banner = outcome.banner](bool) {
+            if (banner) setCleaningBanner(*banner);
+        };
+        const std::optional<bool> historySaved =
+            outcome.historyChanged ? publishJobHistory(outcome.history, startedFrom, shared->historyWrite, showBanner)
+                                   : std::optional<bool>(true);
         setSessionTotalFreedBytes(BatchRestore::lowered(sessionTotalFreedBytes_, outcome.restoredBytes));
-        if (outcome.banner) setCleaningBanner(*outcome.banner);
+        if (historySaved) showBanner(*historySaved);
         // Quitting: the figures and the results are not shown again.
         if (!outcome.restoreAttempted || quitting_) return;
         if (!outcome.restoredOriginalPaths.isEmpty()) {

@@ -30,6 +30,7 @@
 #include "language/DisplayText.h"
 #include "language/Texts4.h"
 #include "language/WindowTexts.h"
+#include "platform/FreedMemory.h"
 #include "platform/Paths.h"
 #include "scanner/FollowScanner.h"
 #include "scanner/StorageScanner.h"
@@ -143,6 +144,11 @@ MainView::MainView(MainViewEnvironment environment, QWidget* parent)
 }
 
 MainView::~MainView() {
+    // Once the window's views and lists are gone (after this destructor), their pages go back to the
+    // system: the allocator would keep them for the next window.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        QTimer::singleShot(0, application, [] { FreedMemory::returnToSystemSoon(); });
+    }
     // The edit menu follows the application's focus, and closing the window moves the focus while the
     // base class is torn down, after this window's own members are gone: it must stop listening first.
     delete editMenu_;

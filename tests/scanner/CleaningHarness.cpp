@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ScannerTestAccess.h"
 #include "TestFiles.h"
 #include "platform/Paths.h"
 
@@ -50,7 +51,9 @@ std::optional<QSet<QString>> CleaningHarness::purge(const QList<PurgeItem>& item
 }
 
 bool CleaningHarness::waitUntilIdle() {
-    return spinUntil([this] { return !scanner->isPurgingAnimation(); });
+    return spinUntil([this] {
+        return !scanner->isPurgingAnimation() && ScannerTestAccess(*scanner).historyWritesPending() == 0;
+    });
 }
 
 bool CleaningHarness::exists(const QString& relative) const {

@@ -57,6 +57,7 @@ TEST(ScannerPurgeKilled, ItemsMovedBeforeTheKillAreInTheStoredHistory) {
 
     // The next start writes the journalled records into the history file.
     StorageScanner restarted(fixtureEnvironment(home));
+    ASSERT_TRUE(waitForHistoryWrites(restarted));
     EXPECT_EQ(restarted.recentPurgeRecords(), records);
     EXPECT_FALSE(PendingHistoryJournal::leftBehind(home.dataHome()));
     EXPECT_EQ(PurgeHistoryStore::loadRecords(home.dataHome()), records);

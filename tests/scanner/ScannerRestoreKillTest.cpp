@@ -66,6 +66,7 @@ TEST(ScannerRestoreKilled, RecordsOfItemsPutBackBeforeTheKillLeaveTheHistoryAtTh
 
     // What is back has no record any more; what is still in the Trash keeps its record.
     StorageScanner restarted(fixtureEnvironment(home));
+    ASSERT_TRUE(waitForHistoryWrites(restarted));
     QSet<QString> recorded;
     for (const PurgeHistoryRecord& record : restarted.recentPurgeRecords()) recorded.insert(record.id);
     int stale = 0;

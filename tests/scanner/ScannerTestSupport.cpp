@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
+#include "ScannerTestAccess.h"
 
 namespace ScannerTest {
 
@@ -21,6 +22,10 @@ StorageScannerEnvironment fixtureEnvironment(const HomeFixture& home) {
     environment.captureRunningApps = [] { return RunningAppGuard::RunningAppsSnapshot{}; };
     environment.phases = ScanPhases::standard(environment.applicationRoots);
     return environment;
+}
+
+bool waitForHistoryWrites(StorageScanner& scanner) {
+    return spinUntil([&scanner] { return ScannerTestAccess(scanner).historyWritesPending() == 0; });
 }
 
 }  // namespace ScannerTest

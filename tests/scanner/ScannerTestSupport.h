@@ -6,6 +6,8 @@
 #include "HomeFixture.h"
 #include "scanner/StorageScannerEnvironment.h"
 
+class StorageScanner;
+
 namespace ScannerTest {
 
 // Points the stored settings at the fixture's own file for the lifetime of the object and restores the
@@ -24,5 +26,9 @@ private:
 // The fixture home as the scanner's whole world: its home, its data home (Trash, history), its
 // Applications folder, no access manager, nobody running, no icon rendering and the standard engines.
 StorageScannerEnvironment fixtureEnvironment(const HomeFixture& home);
+
+// Runs the event loop until every history write the scanner asked for is made and taken back (a start
+// that found journals left behind writes them into the history off the main thread); false on a timeout.
+bool waitForHistoryWrites(StorageScanner& scanner);
 
 }  // namespace ScannerTest

@@ -116,6 +116,7 @@ TEST(ScannerTwoProcesses, AKillOfEitherPurgeLosesNoRecordOfTheOther) {
 
         // The next start writes what the killed one left into the history file.
         StorageScanner restarted(fixtureEnvironment(home));
+        ASSERT_TRUE(waitForHistoryWrites(restarted));
         EXPECT_EQ(restarted.recentPurgeRecords().size(), records.size());
         EXPECT_FALSE(PendingHistoryJournal::leftBehind(home.dataHome()));
         EXPECT_EQ(PurgeHistoryStore::loadRecords(home.dataHome()).size(), records.size());
@@ -359,6 +360,7 @@ TEST(ScannerTwoProcesses, AfterAnyInterleavingTheHistoryNamesWhatTheTrashHolds) 
 
         const QStringList inTrash = trashEntries(home);
         StorageScanner restarted(fixtureEnvironment(home));
+        ASSERT_TRUE(waitForHistoryWrites(restarted));
         EXPECT_TRUE(sameNames(trashedPaths(restarted.recentPurgeRecords()), inTrash)) << "listed at the next start";
         EXPECT_TRUE(sameNames(trashedPaths(PurgeHistoryStore::loadRecords(home.dataHome())), inTrash)) << "in the file";
     }

@@ -33,6 +33,8 @@ public:
     void setPurgeCurrentItemName(const QString& value) { scanner_.setPurgeCurrentItemName(value); }
     void setLastFreedBytes(qint64 value) { scanner_.setLastFreedBytes(value); }
     void setSessionTotalFreedBytes(qint64 value) { scanner_.setSessionTotalFreedBytes(value); }
+    // History writes asked for whose outcome the scanner has not taken yet.
+    int historyWritesPending() const { return scanner_.historyWrites_.pending(); }
 
 private:
     StorageScanner& scanner_;

@@ -575,6 +575,16 @@ TEST(AppInspectorView, ManyPartsAddNoWidgets) {
     QTest::keyClick(list, Qt::Key_Left);
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(w.window->state().qlURL, list->pathModel()->path(ringed + 1).url);
+
+    // Past the card's cache and its note, every row is where it is painted: the data folder's eye
+    // previews the data folder, and the note lies between the two rows.
+    list->scrollTo(list->pathModel()->index(3'002));
+    QCoreApplication::processEvents();
+    EXPECT_GT(list->rowRect(3'002).top() - list->rowRect(3'001).bottom(),
+              list->rowRect(2'001).top() - list->rowRect(2'000).bottom());
+    EXPECT_EQ(list->partAt(list->previewRect(3'002).center()), InspectorPathPart::preview);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->previewRect(3'002).center());
+    EXPECT_EQ(w.window->state().qlURL, app.leftoverURLs[0]);
 }
 
 // Locations of one card whose names differ only at their end read apart where their names are cut.

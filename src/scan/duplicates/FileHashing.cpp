@@ -3,6 +3,7 @@
 #include "platform/Cancellation.h"
 #include "platform/text/Decimal.h"
 #include "scan/duplicates/HashingIO.h"
+#include "scan/duplicates/ReadBuffer.h"
 
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <memory>
 
 namespace FileHashing {
 
@@ -55,13 +55,13 @@ std::optional<QString> fullFileSHA256(const char* nativePath) {
 
     HashingIO::Sha256 digest;
     if (!digest.ok) return std::nullopt;
-    const auto block = std::make_unique<unsigned char[]>(kFullHashBlock);
+    unsigned char* const block = ReadBuffer::forThisThread(kFullHashBlock);
     for (qint64 offset = 0;; ) {
         if (isTaskCancelled()) return std::nullopt;
-        const qint64 got = readAt(file, block.get(), kFullHashBlock, offset);
+        const qint64 got = readAt(file, block, kFullHashBlock, offset);
         if (got < 0) return std::nullopt;
         if (got == 0) break;
-        digest.update(block.get(), got);
+        digest.update(block, got);
         offset += got;
     }
     QString text = digest.finalHex();

@@ -14,7 +14,7 @@ namespace {
 
 struct OpenFile {
     std::optional<HashingIO::FileDescriptor> file;
-    std::unique_ptr<unsigned char[]> block;
+    unsigned char* block = nullptr;
     qint64 got = 0;
     bool reading = false;  // still shares everything so far with another file and has not ended
 };
@@ -25,11 +25,13 @@ std::vector<std::size_t> equalFilesInRange(const std::vector<const char*>& paths
     const std::size_t count = paths.size();
     std::vector<std::size_t> leader(count, kAlone);
     std::vector<OpenFile> files(count);
+    // One allocation for every file's block, left unfilled: each step overwrites what it compares.
+    const auto blocks = std::make_unique_for_overwrite<unsigned char[]>(count * static_cast<std::size_t>(kBlock));
     for (std::size_t i = 0; i < count; ++i) {
         files[i].file.emplace(paths[i]);
         if (files[i].file->fd < 0) continue;
         ::posix_fadvise(files[i].file->fd, start, end < 0 ? 0 : end - start, POSIX_FADV_SEQUENTIAL);
-        files[i].block = std::make_unique<unsigned char[]>(kBlock);
+        files[i].block = blocks.get() + i * static_cast<std::size_t>(kBlock);
         files[i].reading = true;
         leader[i] = 0;  // every readable file starts in one class; fixed at the first step
     }
@@ -43,7 +45,7 @@ std::vector<std::size_t> equalFilesInRange(const std::vector<const char*>& paths
         bool anyReading = false;
         for (std::size_t i = 0; i < count; ++i) {
             if (!files[i].reading) continue;
-            files[i].got = HashingIO::readAt(*files[i].file, files[i].block.get(), step, position);
+            files[i].got = HashingIO::readAt(*files[i].file, files[i].block, step, position);
             anyReading = true;
         }
         if (!anyReading) break;
@@ -56,7 +58,7 @@ std::vector<std::size_t> equalFilesInRange(const std::vector<const char*>& paths
             for (std::size_t j = 0; j < i; ++j) {
                 if (next[j] != j || leader[j] != leader[i]) continue;
                 if (files[j].got == files[i].got &&
-                    std::memcmp(files[j].block.get(), files[i].block.get(), static_cast<size_t>(files[i].got)) == 0) {
+                    std::memcmp(files[j].block, files[i].block, static_cast<size_t>(files[i].got)) == 0) {
                     next[i] = j;
                     break;
                 }

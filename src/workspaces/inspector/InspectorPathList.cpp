@@ -53,18 +53,36 @@ qreal centredTop(const QRectF& row, int inner, int height) {
 
 // ---- Model ---------------------------------------------------------------------------------------------
 
-void InspectorPathModel::setPaths(const QList<InspectorPath>& paths, const QString& homePath) {
+void InspectorPathModel::setRuns(const QList<InspectorPathRun>& runs, const QString& homePath) {
     beginResetModel();
-    paths_ = paths;
+    runs_.clear();
+    starts_ = {0};
+    for (const InspectorPathRun& run : runs) {
+        if (run.urls.isEmpty()) continue;
+        runs_.append(run);
+        starts_.append(starts_.last() + int(run.urls.size()));
+    }
     homePath_ = homePath;
     ringedRow_ = -1;
     ringedButton_.clear();
     endResetModel();
 }
 
+int InspectorPathModel::runOf(int row) const {
+    // The last run that starts at or before `row`.
+    return int(std::upper_bound(starts_.begin(), starts_.end() - 1, row) - starts_.begin()) - 1;
+}
+
+InspectorPath InspectorPathModel::path(int row) const {
+    if (row < 0 || row >= starts_.last()) return {};
+    const int r = runOf(row);
+    const InspectorPathRun& run = runs_.at(r);
+    return {run.urls.at(row - starts_.at(r)), run.tint, run.note};
+}
+
 QString InspectorPathModel::displayPath(int row) const {
-    if (row < 0 || row >= paths_.size()) return {};
-    return displayPathWithTilde(paths_.at(row).url.toLocalFile(), homePath_);
+    if (row < 0 || row >= starts_.last()) return {};
+    return displayPathWithTilde(path(row).url.toLocalFile(), homePath_);
 }
 
 void InspectorPathModel::setRingedButton(int row, const QString& button) {
@@ -73,14 +91,14 @@ void InspectorPathModel::setRingedButton(int row, const QString& button) {
     ringedRow_ = button.isEmpty() ? -1 : row;
     ringedButton_ = button;
     for (int changed : {before, ringedRow_}) {
-        if (changed >= 0 && changed < paths_.size()) emit dataChanged(index(changed), index(changed));
+        if (changed >= 0 && changed < starts_.last()) emit dataChanged(index(changed), index(changed));
     }
 }
 
-int InspectorPathModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(paths_.size()); }
+int InspectorPathModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : starts_.last(); }
 
 QVariant InspectorPathModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= paths_.size()) return {};
+    if (!index.isValid() || index.row() >= starts_.last()) return {};
     switch (role) {
     case Qt::DisplayRole:
         return displayPath(index.row());
@@ -89,7 +107,7 @@ QVariant InspectorPathModel::data(const QModelIndex& index, int role) const {
         return index.row() == ringedRow_ ? path + QStringLiteral(" \u2014 ") + ringedButton_ : path;
     }
     case Qt::AccessibleDescriptionRole:
-        return paths_.at(index.row()).note;
+        return path(index.row()).note;
     default:
         return {};
     }
@@ -180,7 +198,7 @@ void InspectorPathDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const auto* model = qobject_cast<const InspectorPathModel*>(index.model());
     if (!model || index.row() >= model->rowCount()) return;
     const int row = index.row();
-    const InspectorPath& path = model->path(row);
+    const InspectorPath path = model->path(row);
     const InspectorPathGeometry g = geometry(option.rect, path);
     const auto* list = qobject_cast<const InspectorPathList*>(option.widget);
 
@@ -270,55 +288,66 @@ InspectorPathList::InspectorPathList(AppLanguage language, const Palette& palett
     setAutoFillBackground(false);
 }
 
-void InspectorPathList::setPaths(const QList<InspectorPath>& paths, const QString& homePath) {
+void InspectorPathList::setRuns(const QList<InspectorPathRun>& runs, const QString& homePath) {
     delegate_->forgetRows();
     hoveredRow_ = -1;
     hoveredPart_ = InspectorPathPart::none;
     pressedRow_ = -1;
     pressedPart_ = InspectorPathPart::none;
-    model_->setPaths(paths, homePath);
-    hasNotes_ = std::any_of(paths.begin(), paths.end(), [](const InspectorPath& path) { return !path.note.isEmpty(); });
+    model_->setRuns(runs, homePath);
+    hasNotes_ = std::any_of(runs.begin(), runs.end(), [](const InspectorPathRun& run) { return !run.note.isEmpty(); });
     laidWidth_ = -1;
     layOutRows();
 }
 
+void InspectorPathList::doItemsLayout() { QAbstractItemView::doItemsLayout(); }
+
 void InspectorPathList::layOutRows() {
     const int width = viewport()->width();
+    const QList<InspectorPathRun>& runs = model_->runs();
     // Only notes wrap; rows without one are as tall at any width.
-    if (laidWidth_ >= 0 && (!hasNotes_ || laidWidth_ == width) && tops_.size() == count() + 1) return;
+    if (laidWidth_ >= 0 && (!hasNotes_ || laidWidth_ == width) && laidRuns_.size() == runs.size() + 1) return;
     laidWidth_ = width;
-    const int rows = count();
-    tops_.resize(rows + 1);
+    // Every row of a run is as tall as the others: a run is laid out as a whole, whatever its length.
+    laidRuns_.resize(runs.size() + 1);
     const int rowStride = delegate_->rowHeight() + InspectorPathDelegate::kSpacing;
     int top = 0;
-    for (int row = 0; row < rows; ++row) {
-        tops_[row] = top;
-        top += rowStride;
-        if (hasNotes_) {
-            if (const QString& note = model_->path(row).note; !note.isEmpty()) {
-                top += delegate_->noteHeight(note, width) + InspectorPathDelegate::kSpacing;
-            }
-        }
+    for (int r = 0; r < runs.size(); ++r) {
+        const QString& note = runs.at(r).note;
+        const int stride =
+            rowStride + (note.isEmpty() ? 0 : delegate_->noteHeight(note, width) + InspectorPathDelegate::kSpacing);
+        laidRuns_[r] = {top, stride};
+        top += stride * int(runs.at(r).urls.size());
     }
-    tops_[rows] = top;
-    const int height = rows == 0 ? 0 : top - InspectorPathDelegate::kSpacing;
+    laidRuns_[runs.size()] = {top, 0};
+    const int height = count() == 0 ? 0 : top - InspectorPathDelegate::kSpacing;
     if (maximumHeight() != height || minimumHeight() != height) setFixedHeight(height);
     viewport()->update();
+}
+
+int InspectorPathList::topOf(int row) const {
+    const QList<InspectorPathRun>& runs = model_->runs();
+    int r = 0;
+    while (r + 1 < runs.size() && model_->runStart(r + 1) <= row) ++r;
+    return laidRuns_[r].top + (row - model_->runStart(r)) * laidRuns_[r].stride;
 }
 
 QSize InspectorPathList::sizeHint() const { return {QListView::sizeHint().width(), height()}; }
 
 int InspectorPathList::rowAtY(int y) const {
-    const int rows = count();
-    if (rows == 0 || y < 0 || tops_.size() != rows + 1 || y >= tops_.last()) return -1;
-    // The last row that starts at or above `y`.
-    const auto after = std::upper_bound(tops_.begin(), tops_.end() - 1, y);
-    return int(after - tops_.begin()) - 1;
+    const QList<InspectorPathRun>& runs = model_->runs();
+    if (count() == 0 || y < 0 || laidRuns_.size() != runs.size() + 1 || y >= laidRuns_.last().top) return -1;
+    // The run whose cells hold `y`, then the cell within it.
+    int r = 0;
+    while (r + 1 < runs.size() && laidRuns_[r + 1].top <= y) ++r;
+    return model_->runStart(r) + (y - laidRuns_[r].top) / std::max(1, laidRuns_[r].stride);
 }
 
 QRect InspectorPathList::cellRect(int row) const {
-    if (row < 0 || row >= count() || tops_.size() != count() + 1) return {};
-    return QRect(0, tops_[row], viewport()->width(), tops_[row + 1] - tops_[row]);
+    if (row < 0 || row >= count() || laidRuns_.size() != model_->runs().size() + 1) return {};
+    const int top = topOf(row);
+    const int bottom = row + 1 < count() ? topOf(row + 1) : laidRuns_.last().top;
+    return QRect(0, top, viewport()->width(), bottom - top);
 }
 
 QRect InspectorPathList::visualRect(const QModelIndex& index) const {

@@ -24,19 +24,30 @@ struct InspectorPath {
     bool operator==(const InspectorPath&) const = default;
 };
 
+// Places listed one after another with one tint and one note (none: empty). The locations are the
+// item's own list, shared rather than copied, so a run of thousands of places costs nothing to hand over.
+struct InspectorPathRun {
+    QList<QUrl> urls;
+    QColor tint;
+    QString note;
+};
+
 // The part of a path row the pointer or the keyboard is on: its preview eye or its file-manager button.
 enum class InspectorPathPart { none, preview, reveal };
 
-// The places of one inspector as a list model, in the order given. The shown path ("~/..." for a place in
-// the home) is made only for the rows that are asked for, so a list of many places costs little to set.
+// The places of one inspector as a list model, in the order given. A row's place and its shown path
+// ("~/..." for a place in the home) are made only when the row is asked for, so a list of many places
+// costs nothing to set, whatever their number.
 class InspectorPathModel : public QAbstractListModel {
     Q_OBJECT
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setPaths(const QList<InspectorPath>& paths, const QString& homePath);
-    const QList<InspectorPath>& paths() const { return paths_; }
-    const InspectorPath& path(int row) const { return paths_.at(row); }
+    void setRuns(const QList<InspectorPathRun>& runs, const QString& homePath);
+    const QList<InspectorPathRun>& runs() const { return runs_; }
+    // Where run `index` starts among the rows; runs().size() gives the row count.
+    int runStart(int index) const { return starts_.at(index); }
+    InspectorPath path(int row) const;
     // The path as the row shows it.
     QString displayPath(int row) const;
 
@@ -48,7 +59,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QList<InspectorPath> paths_;
+    // The run that holds `row` (a valid row).
+    int runOf(int row) const;
+
+    QList<InspectorPathRun> runs_;
+    QList<int> starts_{0};  // per run where it starts, then the row count
     QString homePath_;
     int ringedRow_ = -1;
     QString ringedButton_;
@@ -126,7 +141,7 @@ class InspectorPathList : public QListView {
 public:
     InspectorPathList(AppLanguage language, const Palette& palette, QWidget* parent = nullptr);
 
-    void setPaths(const QList<InspectorPath>& paths, const QString& homePath);
+    void setRuns(const QList<InspectorPathRun>& runs, const QString& homePath);
     InspectorPathModel* pathModel() const { return model_; }
     int count() const { return model_->rowCount(); }
     QString displayPath(int row) const { return model_->displayPath(row); }
@@ -147,6 +162,8 @@ public:
     bool showsFocusRing() const;
 
     QRect visualRect(const QModelIndex& index) const override;
+    // The rows are placed by layOutRows(), without the list view's own layout, which visits every row.
+    void doItemsLayout() override;
     QModelIndex indexAt(const QPoint& point) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QSize sizeHint() const override;
@@ -174,8 +191,10 @@ private:
     // The row whose cell holds `y`, or -1.
     int rowAtY(int y) const;
     QRect cellRect(int row) const;
-    // Where each row starts, measured again for the list's width.
+    // Where each run's rows start and how tall they are, measured again for the list's width.
     void layOutRows();
+    // Where `row`'s cell starts (a valid row, rows laid out).
+    int topOf(int row) const;
     QScrollArea* enclosingScrollArea() const;
     void setHovered(int row, InspectorPathPart part);
     void updateRow(int row);
@@ -184,7 +203,12 @@ private:
 
     InspectorPathModel* model_;
     InspectorPathDelegate* delegate_;
-    QList<int> tops_;  // per row where its cell starts, then where the last one ends
+    // Per run where its first cell starts and how tall each of its cells is, then where the last one ends.
+    struct LaidRun {
+        int top = 0;
+        int stride = 0;
+    };
+    QList<LaidRun> laidRuns_;
     int laidWidth_ = -1;
     bool hasNotes_ = false;
     int hoveredRow_ = -1;

@@ -59,29 +59,32 @@ InstalledAppInspector::InstalledAppInspector(WorkspaceHost& host, const Installe
     }
 
     // Every place is a row of one painted list, so a cache folder of thousands of parts costs no more
-    // widgets than one of a few. The note that an application has no leftovers splits the list in two.
-    QList<InspectorPath> paths;
+    // widgets than one of a few; the application's own lists of places are handed to it as they are, and
+    // a row is made only when it is painted. The note that an application has no leftovers splits the
+    // list in two.
+    QList<InspectorPathRun> runs;
     const QString home = host.realHomePath();
     const auto addPaths = [&] {
-        if (paths.isEmpty()) return;
+        runs.removeIf([](const InspectorPathRun& run) { return run.urls.isEmpty(); });
+        if (runs.isEmpty()) return;
         auto* list = new InspectorPathList(language, palette, this);
-        list->setPaths(paths, home);
+        list->setRuns(runs, home);
         connect(list, &InspectorPathList::previewRequested, this, [&host](const QUrl& url) { host.toggleQuickLook(url); });
         connect(list, &InspectorPathList::revealRequested, this, [&host](const QUrl& url) { host.reveal(url); });
         column->addWidget(list);
         pathLists_ << list;
-        paths.clear();
+        runs.clear();
     };
-    if (showsBundleRow(app)) paths << InspectorPath{app.appURL, palette.cobalt(), {}};
+    if (showsBundleRow(app)) runs << InspectorPathRun{{app.appURL}, palette.cobalt(), {}};
     if (!app.orphanURLs.isEmpty() || !app.cardOfferedPlaces.isEmpty()) {
-        paths.reserve(paths.size() + app.orphanURLs.size() + app.cardOfferedPlaces.size() + app.leftoverURLs.size());
-        for (const QUrl& leftover : app.orphanURLs) paths << InspectorPath{leftover, palette.violet(), {}};
+        runs << InspectorPathRun{app.orphanURLs, palette.violet(), {}};
         // Caches a card counts and cleans: shown here with the card that offers them.
         const WindowTexts words{language};
         for (const CardOfferedPlace& place : app.cardOfferedPlaces) {
-            paths << InspectorPath{place.url, palette.emerald(),
-                                   InspectorTexts::offeredOnCardNote(language, words.localizeCardTitle(place.cardTitle)) +
-                                       QStringLiteral(" · ") + DiskFormat::bytes(place.sizeBytes)};
+            runs << InspectorPathRun{{place.url},
+                                     palette.emerald(),
+                                     InspectorTexts::offeredOnCardNote(language, words.localizeCardTitle(place.cardTitle)) +
+                                         QStringLiteral(" · ") + DiskFormat::bytes(place.sizeBytes)};
         }
     } else {
         addPaths();
@@ -92,6 +95,6 @@ InstalledAppInspector::InstalledAppInspector(WorkspaceHost& host, const Installe
                                     AppFonts::font(11.5, QFont::DemiBold, language), palette.emerald()));
     }
     // The application's own data, which only a full removal takes.
-    for (const QUrl& data : app.leftoverURLs) paths << InspectorPath{data, palette.amber(), {}};
+    runs << InspectorPathRun{app.leftoverURLs, palette.amber(), {}};
     addPaths();
 }
