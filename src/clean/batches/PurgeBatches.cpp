@@ -4,6 +4,7 @@
 
 #include "clean/selection/SelectionRules.h"
 #include "platform/Paths.h"
+#include "rules/shared/PackageStoreCards.h"
 
 namespace PurgeBatches {
 
@@ -58,7 +59,11 @@ Batch withoutOverlaps(const QList<PurgeItem>& candidates, const QList<qsizetype>
 void appendSafeCaches(QList<PurgeItem>& out, const QList<SafeCacheRuleCard>& cards) {
     for (const SafeCacheRuleCard& card : cards) {
         for (const CacheSubItem& item : card.subItems) {
-            if (item.isSelected && !item.isReadOnlyGuidance) out.append({item.url, item.sizeBytes, item.name, item.seen, true});
+            if (!item.isSelected || item.isReadOnlyGuidance) continue;
+            PurgeItem place{item.url, item.sizeBytes, item.name, item.seen, true};
+            place.looksForProfileDataOnly =
+                PackageStoreCards::namesLookedForIn(card.id) == NeverOfferedInside::Names::profileDataOnly;
+            out.append(std::move(place));
         }
     }
 }

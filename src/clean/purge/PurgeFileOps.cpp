@@ -16,8 +16,10 @@ std::optional<SeenIdentity> PurgeFileOps::examine(const QString& path) {
     return SeenIdentity::examine(QFile::encodeName(path));
 }
 
-bool PurgeFileOps::holdsWhatIsNeverOffered(const QString& path) {
-    return !NeverOfferedInside::look(path).offersWhole();
+bool PurgeFileOps::holdsWhatIsNeverOffered(const QString& path, bool profileDataOnly) {
+    const auto names = profileDataOnly ? NeverOfferedInside::Names::profileDataOnly
+                                       : NeverOfferedInside::Names::profileDataOrCredentialStore;
+    return !NeverOfferedInside::look(path, NeverOfferedInside::kLookDepth, names).offersWhole();
 }
 
 bool SystemPurgeFileOps::itemExists(const QString& path) {

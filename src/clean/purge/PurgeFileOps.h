@@ -38,8 +38,10 @@ public:
     // What is at the path now, its last component not followed; nullopt when it cannot be examined.
     virtual std::optional<SeenIdentity> examine(const QString& path);
     // Whether the folder at the path now holds what no list offers, or cannot be looked through
-    // (NeverOfferedInside::look); false for anything that is not a folder.
-    virtual bool holdsWhatIsNeverOffered(const QString& path);
+    // (NeverOfferedInside::look); false for anything that is not a folder. With `profileDataOnly` only a
+    // profile's own data files count, not a credential store's name: a package store's entries are named
+    // after their packages.
+    virtual bool holdsWhatIsNeverOffered(const QString& path, bool profileDataOnly);
 };
 
 // The disk, with `trash` as the Trash.

@@ -27,6 +27,9 @@ struct PurgeItem {
     QString applicationId = {};
     QString applicationName = {};
     QList<QUrl> applicationPlaces = {};
+    // Whether that look stops only at a profile's own data files, not at a credential store's name too:
+    // a package store's place is looked through as the scan looked through it (PackageStoreCards).
+    bool looksForProfileDataOnly = false;
 
     bool operator==(const PurgeItem&) const = default;
 };

@@ -69,7 +69,7 @@ ItemResult processItem(const PurgeItem& item, qsizetype index, const Job& job, P
         // Nothing deleted for good can come back: what changed since the scan stays where it is.
         // Nor does a cache folder that has received a profile's data since the scan found it had none.
         if ((item.seen && !stillAsSeen(*item.seen, ops.examine(path))) ||
-            (item.looksInsideFirst && ops.holdsWhatIsNeverOffered(path))) {
+            (item.looksInsideFirst && ops.holdsWhatIsNeverOffered(path, item.looksForProfileDataOnly))) {
             ItemResult changed{false, true, std::nullopt};
             changed.changed = true;
             return changed;

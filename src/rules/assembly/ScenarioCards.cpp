@@ -15,6 +15,7 @@
 #include "rules/conventions/CardFilter.h"
 #include "rules/shared/NeverOffered.h"
 #include "rules/shared/NeverOfferedInside.h"
+#include "rules/shared/PackageStoreCards.h"
 #include "rules/shared/OfferablePlace.h"
 
 namespace {
@@ -130,9 +131,14 @@ QList<SafeCacheRuleCard> scanScenarioCards(const CardRoots& roots, const Running
     // for a job stopped meanwhile (it reads only the places built so far): a look cut short would take
     // every folder out of the cards a stopped assembly hands back.
     const CancellationScope lookThroughEveryPlace{std::stop_token{}};
-    removeSubItems(cards, [](const CacheSubItem& item) {
-        return !item.isReadOnlyGuidance && !NeverOfferedInside::look(item.url.toLocalFile()).offersWhole();
-    });
+    for (SafeCacheRuleCard& card : cards) {
+        const NeverOfferedInside::Names names = PackageStoreCards::namesLookedForIn(card.id);
+        card.subItems.removeIf([names](const CacheSubItem& item) {
+            return !item.isReadOnlyGuidance &&
+                   !NeverOfferedInside::look(item.url.toLocalFile(), NeverOfferedInside::kLookDepth, names).offersWhole();
+        });
+    }
+    cards.removeIf([](const SafeCacheRuleCard& card) { return card.subItems.isEmpty(); });
 
     if (!whole) return cards;  // a stopped assembly's cards stay in build order
     std::stable_sort(cards.begin(), cards.end(), [](const SafeCacheRuleCard& a, const SafeCacheRuleCard& b) {

@@ -39,6 +39,8 @@ bool namesProtectedDataBelow(const QString& standardized, const QString& base) {
 
 bool namesNeverOfferedData(const QString& name) { return isProfileDataName(name) || namesCredentialStore(name); }
 
+bool namesProfileData(const QString& name) { return isProfileDataName(name); }
+
 bool isNeverOffered(const QString& path, const QString& home) {
     const QString standardized = Paths::standardizedPath(path);
     const QString homePath = Paths::standardizedPath(home);

@@ -27,4 +27,7 @@ bool isNeverOffered(const QString& path, const XdgHomes& homes);
 // depth, holds data no card may offer.
 bool namesNeverOfferedData(const QString& name);
 
+// The first half of that test alone: one of the eight exact names of a profile's data.
+bool namesProfileData(const QString& name);
+
 }  // namespace ExtendedRulesEngine

@@ -38,12 +38,15 @@ bool isGeckoData(const QString& name) { return WebEngineNames::isOneOf(name, Web
 
 }  // namespace
 
-bool namesProfileData(const QString& name) {
-    return ExtendedRulesEngine::namesNeverOfferedData(name) ||
-           WebEngineNames::isOneOf(name, WebEngineNames::chromiumDataFolderFiles) || isGeckoData(name);
+bool namesProfileData(const QString& name) { return namesProfileData(name, Names::profileDataOrCredentialStore); }
+
+bool namesProfileData(const QString& name, Names names) {
+    const bool named = names == Names::profileDataOrCredentialStore ? ExtendedRulesEngine::namesNeverOfferedData(name)
+                                                                    : ExtendedRulesEngine::namesProfileData(name);
+    return named || WebEngineNames::isOneOf(name, WebEngineNames::chromiumDataFolderFiles) || isGeckoData(name);
 }
 
-Look look(const QString& folder, int maxDepth) {
+Look look(const QString& folder, int maxDepth, Names names) {
     Look result;
     const QByteArray root = QFile::encodeName(Paths::standardizedPath(folder));
     if (!isRealFolder(root)) return result;
@@ -80,7 +83,7 @@ Look look(const QString& folder, int maxDepth) {
             }
             path.truncate(folderLength);
             path.append(entry->d_name);
-            if (namesProfileData(QFile::decodeName(entry->d_name))) {
+            if (namesProfileData(QFile::decodeName(entry->d_name), names)) {
                 // What cannot be named as text cannot be left out of what is offered by name.
                 if (!Paths::pathSurvivesAsText(path)) result.complete = false;
                 result.found.append(QFile::decodeName(path));

@@ -21,6 +21,16 @@ inline constexpr int kLookDepth = 32;
 // Gecko profile's data (cookies.sqlite, logins.json, key4.db, places.sqlite, prefs.js, ...).
 bool namesProfileData(const QString& name);
 
+// Which names a look stops at. A store of downloaded packages (Cargo, Gradle, Go modules, conda, pip)
+// names its entries after the packages their authors published ("aws-credential-types",
+// "google-auth-library-credentials", "keyring"), so there only a browser's, Gecko's or an Electron
+// application's own data files (exact names) tell of a profile, not the words a credential store's
+// folder is known by.
+enum class Names { profileDataOrCredentialStore, profileDataOnly };
+
+// The same test with a choice of which names count.
+bool namesProfileData(const QString& name, Names names);
+
 // What a look through a folder found.
 struct Look {
     // False when the look could not go through everything: a folder it could not list, one deeper than
@@ -37,7 +47,7 @@ struct Look {
 // Looks through everything below `folder` (never through a link, at most `maxDepth` levels down). The
 // folder itself is not tested by name; a `folder` that is no real folder (a file, a link, nothing)
 // holds nothing and is looked through completely.
-Look look(const QString& folder, int maxDepth = kLookDepth);
+Look look(const QString& folder, int maxDepth = kLookDepth, Names names = Names::profileDataOrCredentialStore);
 
 // Which parts of a folder may be offered beside the profile data a look found in it, built once per
 // folder from what the look found, so that testing a part costs as much as its depth.

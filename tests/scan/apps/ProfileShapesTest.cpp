@@ -126,3 +126,40 @@ TEST(ProfileShapes, AnApplicationsRowOffersOnlyTheEnginesCachesAndWhatLiesBeside
         EXPECT_EQ(offered, shape.rowOffers);
     }
 }
+
+// A package store names its entries after the packages in it: a Gradle, Cargo or conda package whose
+// name holds "credential" or "keyring" is a package, and the store stays offered. A profile's own data
+// files still keep a store from being offered whole, and an application's cache folder holding a
+// keyring stays off its card.
+TEST(ProfileShapes, APackageNamedLikeACredentialStoreLeavesItsStoreOffered) {
+    struct Case {
+        const char* what;
+        QString file;    // written into the home
+        QString place;   // the card place it lies in
+        bool offered;
+    };
+    const QList<Case> cases = {
+        {"a Gradle artifact", ".gradle/caches/modules-2/files-2.1/com.google.auth/google-auth-library-credentials/1.0/a.jar",
+         ".gradle/caches", true},
+        {"a Cargo crate", ".cargo/registry/cache/index.crates.io-6f17d22bba15001f/aws-credential-types-1.1.8.crate",
+         ".cargo/registry/cache", true},
+        {"a conda package", ".conda/pkgs/keyring-24.3.0/info/index.json", ".conda/pkgs", true},
+        {"a Chromium profile kept in a package store", ".gradle/caches/profile/Default/Cookies", ".gradle/caches", false},
+        {"a keyring in an application's cache folder", ".cache/SomeApp/keyrings/login.keyring", ".cache/SomeApp", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HomeFixture home;
+        fillAt(home.path(c.file), 1000);
+        fillAt(home.path(c.place + "/other/blob"), 1000);
+        const QList<SafeCacheRuleCard> cards =
+            ScanRulesEngine::scanScenarioCards(QUrl::fromLocalFile(home.home()), {}, {});
+        bool found = false;
+        for (const SafeCacheRuleCard& card : cards) {
+            for (const CacheSubItem& item : card.subItems) {
+                if (Paths::isSameOrInside(home.path(c.file), item.url.toLocalFile())) found = true;
+            }
+        }
+        EXPECT_EQ(found, c.offered);
+    }
+}
