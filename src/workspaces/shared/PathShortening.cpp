@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kEllipsis = QStringLiteral("…");
+const QString kPathEllipsis = QStringLiteral("…");
 
 bool isSharedFolder(const QString& component) {
     static const QStringList shared{QStringLiteral("~"),      QStringLiteral(""),      QStringLiteral(".cache"),
@@ -16,17 +16,17 @@ bool isSharedFolder(const QString& component) {
 }
 
 // `text` cut in its middle to at most `width`, at least its first and last letter and the ellipsis.
-QString cutMiddle(const QString& text, qreal width, const std::function<qreal(const QString&)>& advance) {
+QString cutComponentMiddle(const QString& text, qreal width, const std::function<qreal(const QString&)>& advance) {
     if (advance(text) <= width || text.size() <= 2) return text;
     // Keep as many letters of each end as fit, the start one ahead.
     qsizetype keep = text.size() - 1;
     while (keep > 2) {
         const qsizetype head = (keep + 1) / 2;
-        const QString cut = text.left(head) + kEllipsis + text.right(keep - head);
+        const QString cut = text.left(head) + kPathEllipsis + text.right(keep - head);
         if (advance(cut) <= width) return cut;
         --keep;
     }
-    return text.left(1) + kEllipsis + text.right(1);
+    return text.left(1) + kPathEllipsis + text.right(1);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ QString shortenedPath(const QString& path, qreal width, const std::function<qrea
     if (advance(path) <= width) return path;
     QStringList parts = path.split(u'/');
     const qsizetype count = parts.size();
-    if (count < 3) return cutMiddle(path, width, advance);
+    if (count < 3) return cutComponentMiddle(path, width, advance);
 
     // The application's folder, and where the tail of the last two components starts.
     qsizetype app = 0;
@@ -53,7 +53,7 @@ QString shortenedPath(const QString& path, qreal width, const std::function<qrea
                 shown << parts[i];
                 folded = false;
             } else if (!folded) {
-                shown << kEllipsis;
+                shown << kPathEllipsis;
                 folded = true;
             }
         }
@@ -74,11 +74,11 @@ QString shortenedPath(const QString& path, qreal width, const std::function<qrea
         const QString whole = parts[index];
         parts[index] = QString();
         const qreal others = advance(joined());
-        parts[index] = cutMiddle(whole, std::max<qreal>(width - others, 0), advance);
+        parts[index] = cutComponentMiddle(whole, std::max<qreal>(width - others, 0), advance);
         if (advance(joined()) <= width) return joined();
     }
     const QString shown = joined();
-    return advance(shown) <= width ? shown : cutMiddle(shown, width, advance);
+    return advance(shown) <= width ? shown : cutComponentMiddle(shown, width, advance);
 }
 
 QStringList wrappedPath(const QString& path, qreal width, const std::function<qreal(const QString&)>& advance) {
@@ -98,9 +98,9 @@ QStringList wrappedPath(const QString& path, qreal width, const std::function<qr
     // The first line: the way to the application's folder and that folder, without the home's shared
     // folders when they do not fit, and the folders after it while they fit.
     QString first = QStringList(parts.mid(0, app + 1)).join(u'/') + u'/';
-    if (advance(first) > width) first = kEllipsis + u'/' + parts[app] + u'/';
-    if (advance(first) > width) first = cutMiddle(parts[app], width - advance(kEllipsis + QStringLiteral("//")), advance);
-    if (!first.endsWith(u'/')) first = kEllipsis + u'/' + first + u'/';
+    if (advance(first) > width) first = kPathEllipsis + u'/' + parts[app] + u'/';
+    if (advance(first) > width) first = cutComponentMiddle(parts[app], width - advance(kPathEllipsis + QStringLiteral("//")), advance);
+    if (!first.endsWith(u'/')) first = kPathEllipsis + u'/' + first + u'/';
     qsizetype next = app + 1;
     while (next < tail && advance(first + parts[next] + u'/') <= width) first += parts[next++] + u'/';
     // The second line: the rest of the folders before the profile when they fit, else "…"; then the
@@ -108,13 +108,13 @@ QStringList wrappedPath(const QString& path, qreal width, const std::function<qr
     const QString rest = QStringList(parts.mid(tail)).join(u'/');
     const QString between = QStringList(parts.mid(next, tail - next)).join(u'/');
     QString second = between.isEmpty() ? rest : between + u'/' + rest;
-    if (advance(second) > width && !between.isEmpty()) second = kEllipsis + u'/' + rest;
+    if (advance(second) > width && !between.isEmpty()) second = kPathEllipsis + u'/' + rest;
     if (advance(second) > width) {
-        const QString lead = between.isEmpty() ? QString() : kEllipsis + u'/';
+        const QString lead = between.isEmpty() ? QString() : kPathEllipsis + u'/';
         const QString last = parts[count - 1];
-        const QString profile = cutMiddle(parts[tail], width - advance(lead + u'/' + last), advance);
+        const QString profile = cutComponentMiddle(parts[tail], width - advance(lead + u'/' + last), advance);
         second = lead + profile + u'/' + last;
-        if (advance(second) > width) second = cutMiddle(second, width, advance);
+        if (advance(second) > width) second = cutComponentMiddle(second, width, advance);
     }
     return {first, second};
 }
