@@ -278,6 +278,8 @@ void StorageScanner::startCleaningWork(std::function<void(int generation)> work,
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
             quitting_ = true;
             finishCleaningWorkNow();
+            // A save its end asked for is made before the process goes.
+            historyWrites_.waitForAll();
         });
         quitWaitsForCleaning_ = true;
     }

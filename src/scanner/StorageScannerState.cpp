@@ -1,5 +1,6 @@
 #include "scanner/StorageScanner.h"
 
+#include <QCoreApplication>
 
 #include "core/access/SandboxAccessManager.h"
 #include "core/history/PurgeHistoryStore.h"
@@ -73,7 +74,13 @@ void StorageScanner::loadPurgeHistory() {
     historyBase_ = loaded.base;
     // A purge or a restore that never ended left its journal: write what it says into the history file now,
     // off the main thread (the window is being built).
-    if (loaded.journalsLeftBehind) saveHistory();
+    if (loaded.journalsLeftBehind) {
+        saveHistory();
+        // Made before the process goes, should it quit at once.
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            connect(application, &QCoreApplication::aboutToQuit, this, [this] { historyWrites_.waitForAll(); });
+        }
+    }
 }
 
 QString StorageScanner::bi(const QString& en, const QString& zhHans, std::optional<QString> zhHant,
