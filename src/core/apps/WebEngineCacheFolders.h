@@ -2,12 +2,13 @@
 
 #include <QString>
 #include <QStringView>
-#include <array>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 
 // The folders each web engine fills again by itself, by their exact names, and where in an engine's
 // folders it keeps each. The cache cards offer these names only where the engine keeps them; the look
-// inside an offered folder (NeverOfferedInside) may recognise them by the same list.
+// inside an offered folder (NeverOfferedInside) recognises them by the same list.
 namespace WebEngineCacheFolders {
 
 // Where a Chromium-engine cache folder sits.
@@ -43,8 +44,14 @@ inline constexpr std::array<Folder, 10> chromium{{
 // compiled scripts and downloaded extension packages, and the logs.
 inline constexpr std::array<const char*, 3> electronOwn{"CachedData", "CachedExtensionVSIXs", "logs"};
 
-// The Gecko engine's caches in a profile of the browser's cache home folder.
-inline constexpr std::array<const char*, 2> gecko{"cache2", "startupCache"};
+// The Gecko engine's caches (Firefox, LibreWolf, Thunderbird), in a profile's local folder of the cache
+// home: the disk cache and the start-up cache of compiled scripts, which the browser card offers, and the
+// new tab page's thumbnails, which the engine also draws again by itself.
+inline constexpr std::array<Folder, 3> gecko{{
+    {"cache2", profileInCacheHome},
+    {"startupCache", profileInCacheHome},
+    {"thumbnails", nowhereOffered},
+}};
 
 // The Chromium cache names kept at `where`, in the order of `chromium`.
 inline QStringList chromiumAt(Where where) {
@@ -55,12 +62,27 @@ inline QStringList chromiumAt(Where where) {
     return names;
 }
 
-// Whether `name` is one of the Chromium engine's cache folders (wherever it is kept).
-inline bool isChromiumCache(QStringView name) {
-    for (const Folder& folder : chromium) {
+// The Gecko cache names kept at `where`, in the order of `gecko`.
+inline QStringList geckoAt(Where where) {
+    QStringList names;
+    for (const Folder& folder : gecko) {
+        if ((folder.where & where) != 0) names << QString::fromUtf8(folder.name);
+    }
+    return names;
+}
+
+template <std::size_t N>
+bool isOneOf(QStringView name, const std::array<Folder, N>& folders) {
+    for (const Folder& folder : folders) {
         if (name == QLatin1String(folder.name)) return true;
     }
     return false;
 }
+
+// Whether `name` is one of the Chromium engine's cache folders (wherever it is kept).
+inline bool isChromiumCache(QStringView name) { return isOneOf(name, chromium); }
+
+// Whether `name` is one of the Gecko engine's cache folders (wherever it is kept).
+inline bool isGeckoCache(QStringView name) { return isOneOf(name, gecko); }
 
 }  // namespace WebEngineCacheFolders

@@ -95,11 +95,7 @@ const QStringList& shaderFolders() {
     return names;
 }
 const QStringList& firefoxFolders() {
-    static const QStringList names = [] {
-        QStringList list;
-        for (const char* name : WebEngineCacheFolders::gecko) list << QString::fromUtf8(name);
-        return list;
-    }();
+    static const QStringList names = WebEngineCacheFolders::geckoAt(WebEngineCacheFolders::profileInCacheHome);
     return names;
 }
 

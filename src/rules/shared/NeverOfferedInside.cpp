@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/apps/WebEngineCacheFolders.h"
 #include "platform/Cancellation.h"
 #include "platform/Paths.h"
 #include "rules/shared/NeverOffered.h"
@@ -118,8 +119,8 @@ bool Beside::mayOffer(const QString& part) const {
     // Only an engine's own cache, directly in a folder that holds that engine's data.
     const quint8 engines = direct_.value(parent);
     const QString name = Paths::lastPathComponent(path);
-    const bool engineCache = ((engines & chromium) && WebEngineNames::isOneOf(name, WebEngineNames::chromiumCaches)) ||
-                             ((engines & gecko) && WebEngineNames::isOneOf(name, WebEngineNames::geckoCaches));
+    const bool engineCache = ((engines & chromium) && WebEngineCacheFolders::isChromiumCache(name)) ||
+                             ((engines & gecko) && WebEngineCacheFolders::isGeckoCache(name));
     if (!engineCache) return false;
     // A folder named like a cache in a site's or an extension's storage is that site's or extension's.
     if (parent == root_) return true;

@@ -5,23 +5,14 @@
 #include <string_view>
 
 // The names web engines give the files and folders of a profile, by engine: what a folder holding
-// profile data is recognised by, which of its folders the engine fills again by itself, and which hold
-// a site's or an extension's own storage. Every look inside an offered folder reads them from here.
+// profile data is recognised by, and which of its folders hold a site's or an extension's own storage.
+// Which of its folders the engine fills again by itself is the one list of WebEngineCacheFolders. Every
+// look inside an offered folder reads them from here.
 namespace WebEngineNames {
-
-// The folders Chromium and the Electron applications built on it keep their rebuildable caches in,
-// directly in a profile folder (or an Electron partition) or in the data folder above the profiles.
-inline constexpr std::array<std::string_view, 10> chromiumCaches{
-    "Cache",         "Code Cache",        "GPUCache",          "Media Cache", "DawnCache",
-    "DawnWebGPUCache", "DawnGraphiteCache", "GraphiteDawnCache", "ShaderCache", "GrShaderCache"};
 
 // The file Chromium keeps directly in its data folder, beside the profile folders: its own settings and
 // the list of profiles. A folder holding it is a data folder, whatever else lies beside it.
 inline constexpr std::array<std::string_view, 1> chromiumDataFolderFiles{"Local State"};
-
-// The folders Gecko (Firefox, LibreWolf, Thunderbird) fills again by itself in a profile's local folder:
-// the disk cache, the start-up cache of compiled scripts and the page thumbnails of the new tab page.
-inline constexpr std::array<std::string_view, 3> geckoCaches{"cache2", "startupCache", "thumbnails"};
 
 // What a Gecko profile keeps of the user's: cookies, saved passwords and the key that opens them, the
 // history and bookmarks, settings, certificates and form history.

@@ -1,5 +1,6 @@
 #include "scan/desktop/AppDataFolders.h"
 
+#include "core/apps/WebEngineCacheFolders.h"
 #include "platform/Paths.h"
 #include "scan/desktop/RealFolder.h"
 #include "platform/files/ChildListing.h"
@@ -10,7 +11,7 @@ namespace {
 
 // Web-engine caches an Electron or Chromium application keeps inside its config folder.
 const QStringList& engineCacheNames() {
-    static const QStringList names{QStringLiteral("Cache"), QStringLiteral("Code Cache"), QStringLiteral("GPUCache")};
+    static const QStringList names = WebEngineCacheFolders::chromiumAt(WebEngineCacheFolders::electronAppFolder);
     return names;
 }
 
