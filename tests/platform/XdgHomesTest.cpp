@@ -333,7 +333,9 @@ TEST(XdgHomes, DocumentsStayGuardedWhateverUserDirsSaysOfThem) {
         });
         EXPECT_EQ(homes.cacheHome, home + "/.cache");
         EXPECT_EQ(homes.refused, (QList<XdgHomes::Refused>{{Folder::cache, c.cache}}));
-        if (c.cache == Refusal::overlaps) EXPECT_TRUE(homes.userFolders.contains(home + "/Documents"));
+        if (c.cache == Refusal::overlaps) {
+            EXPECT_TRUE(homes.userFolders.contains(home + "/Documents"));
+        }
     }
 }
 

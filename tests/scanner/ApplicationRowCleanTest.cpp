@@ -106,9 +106,11 @@ TEST(ApplicationRowClean, ProfileDataBesideTheCardsPlacesStaysWhenTheRowIsCleane
 
 // With the Trash off, a folder of the row that was replaced since the scan holds something the scan never
 // saw: it is left where it is and counted, while the row's other folders go. `replace` puts the new folder
-// in place of the scanned one (it may skip the test).
+// in place of the scanned one (it may skip the test), or writes into it; `written`, inside the folder,
+// holds "written after the scan" once it has.
 namespace {
-void expectReplacedFolderLeftWithTheTrashOff(const std::function<void(HomeFixture&, const QString&)>& replace) {
+void expectReplacedFolderLeftWithTheTrashOff(const std::function<void(HomeFixture&, const QString&)>& replace,
+                                             const QString& written = QStringLiteral("new.dmp")) {
     ChromiumHome h;
     const QString replaced = h.home.path(".cache/chromium/Crashpad");
     const QString unchanged = h.home.path(".cache/chromium/Default/Storage");
@@ -124,7 +126,7 @@ void expectReplacedFolderLeftWithTheTrashOff(const std::function<void(HomeFixtur
 
     scanner->uninstallSelectedApps(true);
     ASSERT_TRUE(spinUntil([&] { return !scanner->isPurgingAnimation(); }, 60000));
-    EXPECT_EQ(readAll(replaced + "/new.dmp"), QByteArray("written after the scan"));
+    EXPECT_EQ(readAll(replaced + "/" + written), QByteArray("written after the scan"));
     EXPECT_FALSE(existsNoFollow(unchanged));
     ASSERT_TRUE(scanner->lastCleaningBanner().has_value());
     EXPECT_EQ(scanner->lastCleaningBanner()->changedCount, 1);
@@ -157,25 +159,11 @@ TEST(ApplicationRowClean, AFolderRenamedIntoPlaceSinceTheScanIsLeftWithTheTrashO
 // now keeps its cookies there) is looked through again before it is deleted for good: it is left and
 // counted as changed, while the row's other folders go.
 TEST(ApplicationRowClean, AFolderThatReceivedProfileDataSinceTheScanIsLeftWithTheTrashOff) {
-    ChromiumHome h;
-    const QString received = h.home.path(".cache/chromium/Crashpad");
-    const QString unchanged = h.home.path(".cache/chromium/Default/Storage");
-    fillAt(received + "/reports/r1", 70);
-    fillAt(unchanged + "/ext/s", 70);
-    auto scanner = h.scanned();
-    scanner->setMoveToTrashByDefault(false);
-    selectChromiumOnly(*scanner);
-    ASSERT_TRUE(chromiumRow(*scanner)->orphanURLs.contains(QUrl::fromLocalFile(received)));
-
-    h.home.writeFile(".cache/chromium/Crashpad/Default/Cookies", QByteArray("written after the scan"));
-    scanner->uninstallSelectedApps(true);
-    ASSERT_TRUE(spinUntil([&] { return !scanner->isPurgingAnimation(); }, 60000));
-    EXPECT_EQ(readAll(received + "/Default/Cookies"), QByteArray("written after the scan"));
-    EXPECT_TRUE(QFileInfo::exists(received + "/reports/r1"));
-    EXPECT_FALSE(existsNoFollow(unchanged));
-    ASSERT_TRUE(scanner->lastCleaningBanner().has_value());
-    EXPECT_EQ(scanner->lastCleaningBanner()->changedCount, 1);
-    QThreadPool::globalInstance()->waitForDone();
+    expectReplacedFolderLeftWithTheTrashOff(
+        [](HomeFixture& home, const QString&) {
+            home.writeFile(".cache/chromium/Crashpad/Default/Cookies", QByteArray("written after the scan"));
+        },
+        QStringLiteral("Default/Cookies"));
 }
 
 // A card place the user ignored lies in the cache folder: the row neither lists nor counts it, and it

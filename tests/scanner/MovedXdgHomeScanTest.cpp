@@ -12,6 +12,7 @@
 #include "EventLoopWait.h"
 #include "ForkedChild.h"
 #include "HomeFixture.h"
+#include "ScannerTestSupport.h"
 #include "TestFiles.h"
 #include "platform/Paths.h"
 #include "platform/dirs/XdgHomes.h"
@@ -69,17 +70,6 @@ StorageScannerEnvironment environmentFor(const QString& root, const QMap<QByteAr
     return environment;
 }
 
-QStringList offeredPaths(const StorageScanner& scanner) {
-    QStringList paths;
-    for (const SafeCacheRuleCard& card : scanner.ruleCards()) {
-        for (const CacheSubItem& item : card.subItems) paths << item.url.toLocalFile();
-    }
-    for (const InstalledAppItem& app : scanner.installedApps()) {
-        for (const QUrl& url : app.orphanURLs + app.leftoverURLs) paths << url.toLocalFile();
-    }
-    return paths;
-}
-
 // What the child saw, one line per file: whether a place that holds it or lies inside its folder was
 // offered, and whether it is still there after everything offered was cleaned.
 QByteArray scanAndClean(const QString& root, const QMap<QByteArray, QByteArray>& variables) {
@@ -114,7 +104,7 @@ QByteArray scanAndClean(const QString& root, const QMap<QByteArray, QByteArray>&
     StorageScanner scanner(environmentFor(root, variables));
     scanner.startInstantScan();
     if (!spinUntil([&] { return !scanner.isScanning(); }, 120000)) return "the scan did not end";
-    const QStringList offered = offeredPaths(scanner);
+    const QStringList offered = ScannerTest::offeredPaths(scanner);
 
     scanner.setAllSafeCards(true);
     scanner.purgeSelectedSafeCaches();

@@ -17,17 +17,6 @@ using namespace ScannerTest;
 
 constexpr qint64 MiB = 1'048'576;
 
-QStringList offeredPaths(const StorageScanner& scanner) {
-    QStringList paths;
-    for (const SafeCacheRuleCard& card : scanner.ruleCards()) {
-        for (const CacheSubItem& item : card.subItems) paths << item.url.toLocalFile();
-    }
-    for (const InstalledAppItem& app : scanner.installedApps()) {
-        for (const QUrl& url : app.orphanURLs + app.leftoverURLs) paths << url.toLocalFile();
-    }
-    return paths;
-}
-
 }  // namespace
 
 // $XDG_CONFIG_HOME inside the cache home: the resolver keeps cleaning's config home at its default, but the

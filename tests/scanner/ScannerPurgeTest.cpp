@@ -258,14 +258,21 @@ TEST(ScannerPurge, FilesOfARunningApplicationAreLeftAndNamed) {
               QStringLiteral("Nothing was moved to Trash: in use by Xcode, quit it first (2 items)"));
 }
 
+namespace {
+
+// What a desktop with Firefox ESR open runs.
+RunningAppGuard::RunningAppsSnapshot firefoxRunning() {
+    RunningProcess firefox;
+    firefox.name = QStringLiteral("firefox-esr");
+    firefox.executablePath = QStringLiteral("/usr/lib/firefox-esr/firefox-esr");
+    return RunningAppGuard::snapshotOf({firefox});
+}
+
+}  // namespace
+
 TEST(ScannerPurge, ARunningBrowsersCachesAreLeftAndNamed) {
     CleaningHarness h;
-    h.environment.captureRunningApps = [] {
-        RunningProcess firefox;
-        firefox.name = QStringLiteral("firefox-esr");
-        firefox.executablePath = QStringLiteral("/usr/lib/firefox-esr/firefox-esr");
-        return RunningAppGuard::snapshotOf({firefox});
-    };
+    h.environment.captureRunningApps = [] { return firefoxRunning(); };
     h.rebuild();
     const QString profile = QStringLiteral(".cache/mozilla/firefox/k3x.default-esr/");
     h.home.writeFile(profile + QStringLiteral("cache2/entries/A1"), 100);
@@ -287,10 +294,7 @@ TEST(ScannerPurge, ABannerNamingARunningApplicationGoesWithTheScanThatFindsItQui
     auto running = std::make_shared<bool>(true);
     h.environment.captureRunningApps = [running] {
         if (!*running) return RunningAppGuard::RunningAppsSnapshot{};
-        RunningProcess firefox;
-        firefox.name = QStringLiteral("firefox-esr");
-        firefox.executablePath = QStringLiteral("/usr/lib/firefox-esr/firefox-esr");
-        return RunningAppGuard::snapshotOf({firefox});
+        return firefoxRunning();
     };
     h.rebuild();
     const QString profile = QStringLiteral(".cache/mozilla/firefox/k3x.default-esr/");

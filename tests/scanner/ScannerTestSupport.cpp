@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/UserDefaults.h"
 #include "ScannerTestAccess.h"
+#include "scanner/StorageScanner.h"
 
 namespace ScannerTest {
 
@@ -26,6 +27,17 @@ StorageScannerEnvironment fixtureEnvironment(const HomeFixture& home) {
 
 bool waitForHistoryWrites(StorageScanner& scanner) {
     return spinUntil([&scanner] { return ScannerTestAccess(scanner).historyWritesPending() == 0; });
+}
+
+QStringList offeredPaths(const StorageScanner& scanner) {
+    QStringList paths;
+    for (const SafeCacheRuleCard& card : scanner.ruleCards()) {
+        for (const CacheSubItem& item : card.subItems) paths << item.url.toLocalFile();
+    }
+    for (const InstalledAppItem& app : scanner.installedApps()) {
+        for (const QUrl& url : app.orphanURLs + app.leftoverURLs) paths << url.toLocalFile();
+    }
+    return paths;
 }
 
 }  // namespace ScannerTest

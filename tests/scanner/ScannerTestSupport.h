@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "EventLoopWait.h"
 #include "HomeFixture.h"
@@ -30,5 +31,8 @@ StorageScannerEnvironment fixtureEnvironment(const HomeFixture& home);
 // Runs the event loop until every history write the scanner asked for is made and taken back (a start
 // that found journals left behind writes them into the history off the main thread); false on a timeout.
 bool waitForHistoryWrites(StorageScanner& scanner);
+
+// Every place the scanner offers: the cards' places and the applications' caches and data folders.
+QStringList offeredPaths(const StorageScanner& scanner);
 
 }  // namespace ScannerTest
