@@ -144,20 +144,23 @@ QStringList wordsCutWithoutEllipsis(QWidget& window) {
 // low for further lines (`textsWhole` false) a title or subtitle may show one line cut with an ellipsis,
 // its first half kept and its whole text in its tooltip.
 // Waits until the window has laid out what it was last given: the sidebar has fitted its tabs' texts to
-// the height it has, and no widget of the window moved or changed size in the last turn of the event loop.
+// the height it has, and no widget of the window moved or changed size in the last two turns of the event
+// loop.
 bool layoutSettled(Journey& j) {
     QList<QRect> last;
-    bool first = true;
+    int stillFor = 0;
     return spinUntil(
         [&] {
+            // A turn of the loop may end (on a busy machine) with layout requests still queued: they are
+            // taken in before the geometry is read, so that "unchanged" means laid out, not waiting.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QList<QRect> now;
             for (const QWidget* widget : j.window->findChildren<QWidget*>()) {
                 now << (widget->isVisible() ? QRect(widget->mapTo(j.window.get(), QPoint()), widget->size()) : QRect());
             }
-            const bool still = !first && now == last;
-            first = false;
+            stillFor = now == last ? stillFor + 1 : 0;
             last = std::move(now);
-            return still && j.sidebar().tabTextsSettled();
+            return stillFor >= 2 && j.sidebar().tabTextsSettled();
         },
         10000);
 }
