@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/apps/AppImageName.h"
 #include "core/guard/DesktopPlaceRules.h"
 #include "platform/Paths.h"
 #include "platform/bundles/BundleInfo.h"
@@ -141,6 +142,14 @@ RunningAppsSnapshot snapshotOf(const QList<RunningProcess>& processes) {
         addName(snapshot, process.bundleName);
         for (const QString& path : {process.executablePath, process.appImagePath}) {
             if (path.startsWith(u'/')) snapshot.executablePaths.append(path);
+        }
+        // An AppImage keeps its folders in the cache, config, data and state homes under its application's
+        // name, as a program launched under that id does: while its file runs, they are its own.
+        const QString appImage = !process.appImagePath.isEmpty() ? process.appImagePath : process.executablePath;
+        if (appImage.startsWith(u'/') && AppImageName::endsLikeOne(Paths::lastPathComponent(appImage))) {
+            for (const QString& name : AppImageName::folderNames(Paths::lastPathComponent(appImage))) {
+                addIdentifier(snapshot, name);
+            }
         }
     }
     std::sort(snapshot.executablePaths.begin(), snapshot.executablePaths.end());

@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QRegularExpression>
 
+#include "core/apps/AppImageName.h"
 #include "platform/Paths.h"
 #include "platform/files/ChildListing.h"
 
@@ -37,21 +37,12 @@ QStringList find(const QStringList& folders) {
             if (name.startsWith(u'.')) continue;
             const QString path = Paths::appending(folder, name);
             if (!isRegularFile(path)) continue;
-            if (name.endsWith(QLatin1String(".appimage"), Qt::CaseInsensitive) || carriesMark(path)) found << path;
+            if (AppImageName::endsLikeOne(name) || carriesMark(path)) found << path;
         }
     }
     return found;
 }
 
-QString applicationName(const QString& fileName) {
-    QString base = fileName;
-    if (base.endsWith(QLatin1String(".appimage"), Qt::CaseInsensitive)) base.chop(9);
-    QStringList kept;
-    for (const QString& word : base.split(QRegularExpression(QStringLiteral("[-_ ]")), Qt::SkipEmptyParts)) {
-        if (word.front().isDigit() || (word.size() > 1 && word.front() == u'v' && word[1].isDigit())) break;
-        kept << word;
-    }
-    return kept.isEmpty() ? base : kept.join(u' ');
-}
+QString applicationName(const QString& fileName) { return AppImageName::applicationName(fileName); }
 
 }  // namespace AppImageFiles

@@ -202,6 +202,26 @@ TEST(RunningAppGuard, MovedHomesAndRunningExecutables) {
     EXPECT_EQ(owner(QStringLiteral("/h/.xdg/cache/mozilla/firefox/p/cache2"), running({}, {"firefox"})), std::nullopt);
 }
 
+// An AppImage keeps its folders under its application's name: while its file runs, started from the file
+// itself or through the runtime that mounts it, those folders are its own, and nobody else's are.
+TEST(RunningAppGuard, ARunningAppImageHoldsTheFoldersOfItsName) {
+    RunningProcess fromItsFile;
+    fromItsFile.name = QStringLiteral("BigEditor-2.1.0");
+    fromItsFile.executablePath = QStringLiteral("/h/Applications/BigEditor-2.1.0-x86_64.AppImage");
+    RunningProcess mounted;
+    mounted.name = QStringLiteral("bigeditor");
+    mounted.executablePath = QStringLiteral("/tmp/.mount_BigEdiQx81/usr/bin/bigeditor");
+    mounted.appImagePath = QStringLiteral("/h/Applications/BigEditor.AppImage");
+    for (const RunningProcess& process : {fromItsFile, mounted}) {
+        SCOPED_TRACE(process.executablePath.toStdString());
+        const RunningAppsSnapshot snapshot = RunningAppGuard::snapshotOf({process});
+        for (const char* held : {"/h/.cache/BigEditor", "/h/.config/BigEditor/settings.json", "/h/.local/share/BigEditor"}) {
+            EXPECT_EQ(owner(QString::fromUtf8(held), snapshot), QStringLiteral("BigEditor")) << held;
+        }
+        EXPECT_EQ(owner(QStringLiteral("/h/.cache/OtherEditor"), snapshot), std::nullopt);
+    }
+}
+
 // A folder that holds a busy place is busy too, whatever made the place busy: a running Flatpak's or
 // Snap's folder, a folder named after a running application id, the desktop entry it was launched from,
 // a ~/Library folder of its identifier, an application's own folder, a running executable.
