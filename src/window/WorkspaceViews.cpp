@@ -208,7 +208,15 @@ void MainViewHost::trashGroupFromExplorer(const QList<std::pair<QUrl, qint64>>& 
 void MainViewHost::trashUnitFromExplorer(const QList<std::pair<QUrl, qint64>>& items, const QString& label,
                                          const LaunchAgentEntry& unit) {
     QList<PurgeItem> batch;
-    for (const auto& [url, sizeBytes] : items) batch << PurgeItem{url, sizeBytes, Paths::lastPathComponent(url.path())};
+    for (const auto& [url, sizeBytes] : items) {
+        // The unit's file comes first; each enable link after it carries the unit's name too, so it is
+        // named with the folder that enables it ("default.target.wants/backup.service"), and a question or
+        // the restore list never shows one name twice.
+        const QString name = Paths::lastPathComponent(url.path());
+        batch << PurgeItem{url, sizeBytes,
+                           batch.isEmpty() ? name
+                                           : Paths::lastPathComponent(Paths::parentPath(url.path())) + u'/' + name};
+    }
     window_.trashUnitFromExplorer(batch, label, unit);
 }
 void MainViewHost::askToConfirm(PendingConfirmation confirmation) {

@@ -96,14 +96,14 @@ TEST(CleaningBanner, ItemsThatChangedSinceTheScanAreCountedApartInEachLanguage) 
     CleaningBanner moved = purge(3, 2, 4096, true, {QStringLiteral("Xcode")});
     moved.changedCount = 1;
     const Case cases[] = {
-        {"en", moved, QStringLiteral("Moved 3 cache items to Trash · Freed 4 KB · Skipped active app(s): quit Xcode first · 1 item left in place: they changed since the scan")},
+        {"en", moved, QStringLiteral("Moved 3 cache items to Trash · Freed 4 KB · Skipped active app(s): quit Xcode first · 1 item left in place: it changed since the scan")},
         {"zh-Hant", moved, QStringLiteral("已移入資源回收筒 3 項 cache items · 騰出 4 KB · 已跳過運行中軟體 (Xcode)，請退出後再清 · 1 項未刪除：掃描後已有變動")},
         {"ja", moved, QStringLiteral("3 件のcache itemsをゴミ箱に移動 · 4 KB を解放 · 実行中のアプリをスキップしました：Xcode を終了してから再度お試しください · 1 件は削除していません：スキャン後に変更されています")},
         {"en", deleted, QStringLiteral("Permanently Deleted 2 cache items · Freed 4 KB · 2 items left in place: they changed since the scan")},
         {"zh-Hans", deleted, QStringLiteral("已永久删除 2 项 cache items · 释放 4 KB · 2 项未删除：扫描后已有变动")},
         {"zh-Hant", deleted, QStringLiteral("已永久刪除 2 項 cache items · 釋放 4 KB · 2 項未刪除：掃描後已有變動")},
         {"ja", deleted, QStringLiteral("2 件のcache itemsを完全に削除 · 4 KB を解放 · 2 件は削除していません：スキャン後に変更されています")},
-        {"en", unsaved, QStringLiteral("Moved 1 of the cache items to Trash · Freed 4 KB (1 busy/protected skipped) · Could not save the undo record · 1 item left in place: no room to save the way to restore them · 1 item left in place: they changed since the scan")},
+        {"en", unsaved, QStringLiteral("Moved 1 of the cache items to Trash · Freed 4 KB (1 busy/protected skipped) · Could not save the undo record · 1 item left in place: no room to save the way to restore it · 1 item left in place: it changed since the scan")},
         {"zh-Hans", unsaved, QStringLiteral("已移入回收站 1 项 cache items · 腾出 4 KB（1 项占用或保护已跳过） · 撤销记录未能保存 · 1 项未移动：磁盘空间不足，无法保存还原记录 · 1 项未删除：扫描后已有变动")},
         {"zh-Hant", unsaved, QStringLiteral("已移入資源回收筒 1 項 cache items · 騰出 4 KB（1 項佔用或保護已跳過） · 撤銷記錄未能儲存 · 1 項未移動：磁碟空間不足，無法儲存還原記錄 · 1 項未刪除：掃描後已有變動")},
         {"ja", unsaved, QStringLiteral("1 件のcache itemsをゴミ箱に移動 · 4 KB を解放（使用中または保護された 1 件をスキップ） · 元に戻すための記録を保存できませんでした · 1 件は移動していません：復元用の記録を保存する空き容量がありません · 1 件は削除していません：スキャン後に変更されています")},

@@ -73,7 +73,7 @@ TEST(ScannerCacheReplaced, APlaceReplacedSinceTheScanIsLeftAndCountedWhileTheOth
         ASSERT_TRUE(scanner.lastCleaningBanner().has_value());
         EXPECT_EQ(scanner.lastCleaningBanner()->changedCount, 1);
         const QString banner = scanner.lastPurgeBanner().value_or(QString());
-        EXPECT_TRUE(banner.contains(QStringLiteral("1 item left in place: they changed since the scan"))) << banner.toStdString();
+        EXPECT_TRUE(banner.contains(QStringLiteral("1 item left in place: it changed since the scan"))) << banner.toStdString();
     }
 }
 

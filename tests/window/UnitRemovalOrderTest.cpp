@@ -75,6 +75,9 @@ TEST(UnitRemovalOrder, TheQuestionComesBeforeTheStopAndCancelLeavesTheUnitRunnin
     j.trashSync();
     ASSERT_TRUE(spinUntil([&] { return j.dialog() != nullptr; }));
     EXPECT_FALSE(j.unitStopped()) << "stopped before the user answered";
+    // The question names the unit's file and its enable link apart, not one name twice.
+    const QString asked = j.dialog()->text() + u'\n' + j.dialog()->informativeText();
+    EXPECT_TRUE(asked.contains(QStringLiteral("default.target.wants/sync.service"))) << asked.toStdString();
     j.answer(false);
     spinFor(200);
     ASSERT_TRUE(j.waitIdle());

@@ -64,7 +64,8 @@ CleaningBanner::Texts withUnrecorded(const CleaningBanner& b, const CleaningBann
     const QString u = Decimal::text(b.unrecordedCount);
     return appended(moved,
                     {QStringLiteral(" · ") + u + items(b.unrecordedCount) +
-                         QStringLiteral(" left in place: no room to save the way to restore them"),
+                         (b.unrecordedCount == 1 ? QStringLiteral(" left in place: no room to save the way to restore it")
+                                                  : QStringLiteral(" left in place: no room to save the way to restore them")),
                      QStringLiteral(" · ") + u + QStringLiteral(" 项未移动：磁盘空间不足，无法保存还原记录"),
                      QStringLiteral(" · ") + u + QStringLiteral(" 項未移動：磁碟空間不足，無法儲存還原記錄"),
                      QStringLiteral(" · ") + u + QStringLiteral(" 件は移動していません：復元用の記録を保存する空き容量がありません")});
@@ -75,7 +76,9 @@ CleaningBanner::Texts withUnrecorded(const CleaningBanner& b, const CleaningBann
 CleaningBanner::Texts withChanged(const CleaningBanner& b, const CleaningBanner::Texts& t) {
     const QString c = Decimal::text(b.changedCount);
     return appended(t,
-                    {QStringLiteral(" · ") + c + items(b.changedCount) + QStringLiteral(" left in place: they changed since the scan"),
+                    {QStringLiteral(" · ") + c + items(b.changedCount) +
+                         (b.changedCount == 1 ? QStringLiteral(" left in place: it changed since the scan")
+                                              : QStringLiteral(" left in place: they changed since the scan")),
                      QStringLiteral(" · ") + c + QStringLiteral(" 项未删除：扫描后已有变动"),
                      QStringLiteral(" · ") + c + QStringLiteral(" 項未刪除：掃描後已有變動"),
                      QStringLiteral(" · ") + c + QStringLiteral(" 件は削除していません：スキャン後に変更されています")});
