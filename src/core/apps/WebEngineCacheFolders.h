@@ -53,23 +53,21 @@ inline constexpr std::array<Folder, 3> gecko{{
     {"thumbnails", nowhereOffered},
 }};
 
-// The Chromium cache names kept at `where`, in the order of `chromium`.
-inline QStringList chromiumAt(Where where) {
+// The names of `folders` kept at `where`, in their order.
+template <std::size_t N>
+QStringList namesAt(const std::array<Folder, N>& folders, Where where) {
     QStringList names;
-    for (const Folder& folder : chromium) {
+    for (const Folder& folder : folders) {
         if ((folder.where & where) != 0) names << QString::fromUtf8(folder.name);
     }
     return names;
 }
 
+// The Chromium cache names kept at `where`, in the order of `chromium`.
+inline QStringList chromiumAt(Where where) { return namesAt(chromium, where); }
+
 // The Gecko cache names kept at `where`, in the order of `gecko`.
-inline QStringList geckoAt(Where where) {
-    QStringList names;
-    for (const Folder& folder : gecko) {
-        if ((folder.where & where) != 0) names << QString::fromUtf8(folder.name);
-    }
-    return names;
-}
+inline QStringList geckoAt(Where where) { return namesAt(gecko, where); }
 
 template <std::size_t N>
 bool isOneOf(QStringView name, const std::array<Folder, N>& folders) {
